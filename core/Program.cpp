@@ -1,0 +1,137 @@
+#include "Program.h"
+
+#include "MessageWindow.h"
+#include "Module1.h"
+#include "QuizFile.h"
+#include "SettingsFile.h"
+
+#include <QDir>
+#include <QLockFile>
+#include <QMessageBox>
+#include <QStandardPaths>
+
+#include <memory>
+
+namespace {
+std::unique_ptr<QLockFile>& instanceLock()
+{
+    static std::unique_ptr<QLockFile> lock;
+    return lock;
+}
+} // namespace
+
+bool acquireInstanceLock()
+{
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (dir.isEmpty())
+        dir = QDir::tempPath();
+    auto lock = std::make_unique<QLockFile>(QDir(dir).filePath(QStringLiteral("cramdeck.lock")));
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(0))
+        return false;
+    instanceLock() = std::move(lock);
+    return true;
+}
+
+void releaseInstanceLock()
+{
+    instanceLock().reset();
+}
+
+bool readSettings()
+{
+    const SettingsReadResult r = readSettingsFile(QDir::currentPath());
+    if (r.code != SettingsRead::Ok)
+        return false;
+    Module1& m = module1();
+    m.settings = r.values.settings;
+    m.roster.strStudent = r.values.students;
+    return true;
+}
+
+bool writeSettings()
+{
+    const Module1& m = module1();
+    return writeSettingsFile(QDir::currentPath(), m.settings, m.roster.strStudent);
+}
+
+bool runStartup(QWidget* mainWindow)
+{
+    if (!acquireInstanceLock()) {
+        QMessageBox box(QMessageBox::Warning,
+                        QStringLiteral("The requested ") + QStringLiteral("application is already open"),
+                        QStringLiteral("Cannot load program again."), QMessageBox::Ok);
+        box.exec();
+        return false;
+    }
+    Module1& m = module1();
+    m.colours.fill();
+    m.doc.boolListSelected = false;
+    m.roster.clear();
+    m.roster.intStudent = 0;
+
+    const SettingsReadResult r = readSettingsFile(QDir::currentPath());
+    if (r.code == SettingsRead::Ok) {
+        m.settings = r.values.settings;
+        m.roster.strStudent = r.values.students;
+        return true;
+    }
+    if (r.code == SettingsRead::CannotOpen) {
+        m.settings = Settings{};
+        m.settings.strProgramDir = QDir::currentPath();
+        m.settings.strQuizDir = m.settings.strProgramDir;
+        if (writeSettings())
+            return true;
+    }
+    showMessage(QString::fromLatin1(Msg::FatalIni), mainWindow);
+    return false;
+}
+
+void runQuit(QWidget* mainWindow)
+{
+    saveQuizFile();
+    const Module1& m = module1();
+    if (!QDir::setCurrent(m.settings.strProgramDir) || !writeSettings())
+        showMessage(QString::fromLatin1(Msg::WriteIni), mainWindow);
+}
+
+bool saveQuizFile()
+{
+    QuizDocument& doc = module1().doc;
+    if (!doc.boolFileOpen || !(doc.boolModified || doc.boolNewFile))
+        return true;
+    if (writeQuizFile(doc) != QuizWrite::Ok) {
+        showMessage(QString::fromLatin1(Msg::WriteFile), nullptr);
+        return false;
+    }
+    doc.boolModified = false;
+    doc.boolNewFile = false;
+    return true;
+}
+
+QuizLoadOutcome loadQuizFile(QWidget* owner)
+{
+    Module1& m = module1();
+    QuizDocument& doc = m.doc;
+    const QuizReadResult r = readQuizFile(doc.strQuizFile, doc);
+    QuizLoadOutcome out;
+    out.entries = r.entries;
+    if (r.code == QuizRead::CannotOpen || r.code == QuizRead::Invalid) {
+        showMessage(QString::fromLatin1(Msg::NotQuiz), owner);
+        doc.boolFileOpen = false;
+        doc.strQuizFile.clear();
+        doc.boolListSelected = false;
+        return out;
+    }
+    // A colour index the program never writes is shown as White and kept
+    // as it is; the user is told the file holds something unexpected.
+    if (r.code == QuizRead::TrailerWrong || r.colourOutOfRange)
+        showMessage(QString::fromLatin1(Msg::ReadError), owner);
+    // A loaded document is on disk as it is: whatever a previous document
+    // had pending was dropped with it.
+    doc.boolFileOpen = true;
+    doc.boolNewFile = false;
+    doc.boolModified = false;
+    out.opened = true;
+    return out;
+}

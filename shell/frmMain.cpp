@@ -1,0 +1,96 @@
+#include "frmMain.h"
+
+#include "Module1.h"
+#include "Program.h"
+
+#include <QLabel>
+
+namespace {
+QLabel* hoverLabel(QWidget* parent, const char* name, int top)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setFont(boldFont(9.6));
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setGeometry(twipsRect(1200, top, 3252, 612));
+    return l;
+}
+} // namespace
+
+frmMain::frmMain(QWidget* parent) : CramdeckDialog(parent, QStringLiteral("Cramdeck"), 4644, 4428)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowIcon(cramdeckIcon(QStringLiteral("cramdeck")));
+    auto button = [this](const char* name, const char* caption, const char* icon, int top) {
+        auto* b = new PictureButton(QString::fromLatin1(name), QString::fromLatin1(caption),
+                                    QString::fromLatin1(icon), this);
+        b->setGeometry(twipsRect(120, top, 852, 852));
+        return b;
+    };
+    cmdList = button("cmdList", "&Open", "open", 120);
+    cmdQuiz = button("cmdQuiz", "&Begin", "begin", 960);
+    cmdEdit = button("cmdEdit", "&Edit", "edit", 1800);
+    cmdOptions = button("cmdOptions", "&Options", "options", 2640);
+    cmdQuit = button("cmdQuit", "&Quit", "quit", 3480);
+    lblList = hoverLabel(this, "lblList", 240);
+    lblQuiz = hoverLabel(this, "lblQuiz", 1080);
+    lblEdit = hoverLabel(this, "lblEdit", 1920);
+    lblOptions = hoverLabel(this, "lblOptions", 2760);
+    lblQuit = hoverLabel(this, "lblQuit", 3600);
+    setDefaultButton(cmdList);
+    setCancelButton(cmdQuit);
+
+    const Module1& m = module1();
+    addHover(cmdList, lblList, [] { return QStringLiteral("Open a Quiz List. (Do this first)"); });
+    addHover(cmdQuiz, lblQuiz, [&m] {
+        return m.doc.boolListSelected ? QStringLiteral("Quiz yourself on the Quiz List you've selected.")
+                                      : QStringLiteral("First Open a Quiz.");
+    });
+    addHover(cmdEdit, lblEdit, [&m] {
+        if (m.settings.boolLockEditor)
+            return QStringLiteral("Editor Locked.");
+        return m.doc.boolListSelected ? QStringLiteral("Edit the current Quiz List.")
+                                      : QStringLiteral("First Open a Quiz.");
+    });
+    addHover(cmdOptions, lblOptions, [] { return QStringLiteral("Modify Cramdeck options."); });
+    addHover(cmdQuit, lblQuit, [] { return QStringLiteral("Your brain is full, better quit."); });
+
+    connect(cmdList, &QPushButton::clicked, this, [this] {
+        if (m_openers.openLoader)
+            m_openers.openLoader(this);
+    });
+    connect(cmdQuiz, &QPushButton::clicked, this, &frmMain::cmdQuiz_Click);
+    connect(cmdEdit, &QPushButton::clicked, this, &frmMain::cmdEdit_Click);
+    connect(cmdOptions, &QPushButton::clicked, this, [this] {
+        if (m_openers.openOptions)
+            m_openers.openOptions(this);
+    });
+    connect(cmdQuit, &QPushButton::clicked, this, &frmMain::cmdQuit_Click);
+}
+
+bool frmMain::load()
+{
+    return runStartup(this);
+}
+
+void frmMain::cmdQuiz_Click()
+{
+    if (module1().doc.boolListSelected && m_openers.openQuiz)
+        m_openers.openQuiz(this);
+}
+
+void frmMain::cmdEdit_Click()
+{
+    const Module1& m = module1();
+    if (!m.settings.boolLockEditor && m.doc.boolListSelected && m_openers.openEditor)
+        m_openers.openEditor(this);
+}
+
+void frmMain::cmdQuit_Click()
+{
+    runQuit(this);
+    closeWindow();
+    if (m_openers.endProgram)
+        m_openers.endProgram();
+}

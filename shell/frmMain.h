@@ -1,0 +1,44 @@
+#pragma once
+#include "WindowKit.h"
+
+#include <functional>
+
+class QLabel;
+
+// The program's lasting window: five picture buttons leading to everything.
+class frmMain : public CramdeckDialog {
+    Q_OBJECT
+public:
+    explicit frmMain(QWidget* parent = nullptr);
+
+    // What the buttons open; set by the program at start so that this library
+    // depends on none of those windows.
+    struct Openers {
+        std::function<void(QWidget*)> openLoader;
+        std::function<void(QWidget*)> openQuiz;
+        std::function<void(QWidget*)> openEditor;
+        std::function<void(QWidget*)> openOptions;
+        std::function<void()> endProgram;
+    };
+    void setOpeners(Openers o) { m_openers = std::move(o); }
+
+    // Start-up, run when the window loads; false: the program must end.
+    bool load();
+
+    QPushButton* cmdList;
+    QPushButton* cmdQuiz;
+    QPushButton* cmdEdit;
+    QPushButton* cmdOptions;
+    QPushButton* cmdQuit;
+    QLabel* lblList;
+    QLabel* lblQuiz;
+    QLabel* lblEdit;
+    QLabel* lblOptions;
+    QLabel* lblQuit;
+
+private:
+    void cmdQuiz_Click();
+    void cmdEdit_Click();
+    void cmdQuit_Click();
+    Openers m_openers;
+};

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Set-up, build and run every test.
+set -euo pipefail
+src=$(cd "$(dirname "$0")" && pwd)
+"$src/scripts/deps.sh"
+build=${CRAMDECK_BUILD_DIR:-$src/build}
+cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+cmake --build "$build"
+cd "$build"
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"

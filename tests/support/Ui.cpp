@@ -1,0 +1,192 @@
+#include "Ui.h"
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <deque>
+
+namespace ui {
+namespace {
+
+struct Expectation {
+    QString title;
+    std::function<void(QWidget*)> action;
+};
+
+class ModalWatcher : public QObject {
+public:
+    ModalWatcher()
+    {
+        m_timer.setInterval(15);
+        QObject::connect(&m_timer, &QTimer::timeout, this, [this] { poll(); });
+    }
+    void add(Expectation e)
+    {
+        m_queue.push_back(std::move(e));
+        m_timer.start();
+    }
+    bool empty() const { return m_queue.empty(); }
+    size_t pendingActions() const { return m_running; }
+    void reset()
+    {
+        m_queue.clear();
+        m_last = nullptr;
+    }
+    QString frontTitle() const { return m_queue.empty() ? QString() : m_queue.front().title; }
+
+private:
+    void poll()
+    {
+        if (m_queue.empty()) {
+            m_timer.stop();
+            return;
+        }
+        QWidget* active = QApplication::activeModalWidget();
+        if (!active || !active->isVisible() || active == m_last)
+            return;
+        if (active->windowTitle() != m_queue.front().title)
+            return;
+        Expectation e = std::move(m_queue.front());
+        m_queue.pop_front();
+        m_last = active;
+        QPointer<QWidget> target(active);
+        ++m_running;
+        // Run from the event loop, not the timer, so an action that opens a
+        // nested window does not stop this watcher from seeing it.
+        QMetaObject::invokeMethod(
+            this,
+            [this, target, action = std::move(e.action)] {
+                if (target)
+                    action(target);
+                --m_running;
+            },
+            Qt::QueuedConnection);
+    }
+
+    QTimer m_timer;
+    std::deque<Expectation> m_queue;
+    QPointer<QWidget> m_last;
+    size_t m_running = 0;
+};
+
+ModalWatcher& watcher()
+{
+    static ModalWatcher* w = new ModalWatcher;
+    return *w;
+}
+
+} // namespace
+
+void expectModal(const QString& title, std::function<void(QWidget*)> action)
+{
+    watcher().add({title, std::move(action)});
+}
+
+void verifyModals(int timeoutMs)
+{
+    const bool met = QTest::qWaitFor([] { return watcher().empty() && watcher().pendingActions() == 0; },
+                                     timeoutMs);
+    if (!met) {
+        QWidget* active = QApplication::activeModalWidget();
+        ADD_FAILURE() << "expected window \"" << watcher().frontTitle().toStdString()
+                      << "\" did not appear" << (active ? "; showing instead: \"" : "")
+                      << (active ? active->windowTitle().toStdString() + "\"" : std::string());
+        watcher().reset();
+        // Close whatever waits, so the test does not hang in a modal loop.
+        while (QWidget* w = QApplication::activeModalWidget()) {
+            w->hide();
+            QApplication::processEvents();
+        }
+    }
+}
+
+void resetModals()
+{
+    watcher().reset();
+}
+
+QWidget* findNamed(QWidget* root, const QString& name)
+{
+    if (!root) {
+        ADD_FAILURE() << "no window to look for " << name.toStdString() << " in";
+        return nullptr;
+    }
+    if (root->objectName() == name)
+        return root;
+    QWidget* w = root->findChild<QWidget*>(name);
+    if (!w)
+        ADD_FAILURE() << "control " << name.toStdString() << " not found in "
+                      << root->windowTitle().toStdString();
+    return w;
+}
+
+void click(QWidget* root, const QString& name)
+{
+    if (QWidget* w = findNamed(root, name))
+        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+}
+
+void type(QWidget* root, const QString& name, const QString& text)
+{
+    QWidget* w = findNamed(root, name);
+    if (!w)
+        return;
+    w->setFocus();
+    if (auto* le = qobject_cast<QLineEdit*>(w))
+        le->selectAll();
+    else if (auto* te = qobject_cast<QTextEdit*>(w))
+        te->selectAll();
+    QTest::keyClicks(w, text);
+}
+
+QString labelText(QWidget* root, const QString& name)
+{
+    auto* l = child<QLabel>(root, name);
+    return l ? l->text() : QString();
+}
+
+void hover(QWidget* root, const QString& name, QPoint bare)
+{
+    QWidget* w = name.isEmpty() ? root : findNamed(root, name);
+    if (!w)
+        return;
+    // Qt needs a move to a different place to report one.
+    const QPoint at = name.isEmpty() ? bare : w->rect().center();
+    QTest::mouseMove(w, at + QPoint(1, 1));
+    QTest::mouseMove(w, at);
+    // The offscreen platform reports moves without a button as well.
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+}
+
+void key(QWidget* w, Qt::Key k, Qt::KeyboardModifiers m)
+{
+    QTest::keyClick(w, k, m);
+}
+
+std::function<void(QWidget*)> pressOkay(QString* seen)
+{
+    return [seen](QWidget* w) {
+        if (seen)
+            *seen = labelText(w, QStringLiteral("lblMsg"));
+        click(w, QStringLiteral("cmdOkay"));
+    };
+}
+
+std::function<void(QWidget*)> pressKey(Qt::Key k, QString* seen, const QString& label)
+{
+    return [k, seen, label](QWidget* w) {
+        if (seen && !label.isEmpty())
+            *seen = labelText(w, label);
+        QWidget* target = w->focusWidget() ? w->focusWidget() : w;
+        QTest::keyClick(target, k);
+    };
+}
+
+} // namespace ui

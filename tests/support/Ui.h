@@ -1,0 +1,51 @@
+#pragma once
+// Helpers that drive the real windows: act on the next modal window, find
+// controls by their names, press keys and buttons as a user would.
+#include <QApplication>
+#include <QLabel>
+#include <QString>
+#include <QTest>
+#include <QWidget>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace ui {
+
+// When the next modal window titled `title` is active, runs action on it.
+// Expectations are met in the order given; a nested window can follow its
+// owner, and the owner can be expected again once the nested one closed.
+void expectModal(const QString& title, std::function<void(QWidget*)> action);
+// Waits until every expected window has been met; a window that did not
+// appear fails the test with its title (and the waiting window is closed).
+void verifyModals(int timeoutMs = 5000);
+// Drops expectations that are still waiting (for tests that fail early).
+void resetModals();
+
+// The named child, failing the test loudly when it is missing.
+QWidget* findNamed(QWidget* root, const QString& name);
+template <class T> T* child(QWidget* root, const QString& name)
+{
+    QWidget* w = findNamed(root, name);
+    T* t = qobject_cast<T*>(w);
+    if (w && !t)
+        ADD_FAILURE() << "control " << name.toStdString() << " has the wrong kind";
+    return t;
+}
+
+// A real mouse click in the middle of the named control.
+void click(QWidget* root, const QString& name);
+// Focuses the named box, selects everything and types text.
+void type(QWidget* root, const QString& name, const QString& text);
+QString labelText(QWidget* root, const QString& name);
+// Moves the mouse over the named control (or, with an empty name, over a bare
+// spot of the window).
+void hover(QWidget* root, const QString& name, QPoint bare = QPoint(2, 2));
+void key(QWidget* w, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier);
+
+// Shorthands for the message and confirmation windows.
+std::function<void(QWidget*)> pressOkay(QString* seen = nullptr);
+std::function<void(QWidget*)> pressKey(Qt::Key k, QString* seen = nullptr, const QString& label = {});
+
+} // namespace ui
