@@ -16,6 +16,7 @@ expected=(
   bin/cramdeck-help
   share/applications/$app.desktop
   share/cramdeck/cramdeck.hlp
+  share/cramdeck/examples/sample.cdk
   share/icons/hicolor/scalable/apps/cramdeck.svg
   share/metainfo/$app.metainfo.xml
 )
