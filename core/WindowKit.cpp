@@ -162,7 +162,9 @@ bool CramdeckDialog::eventFilter(QObject* o, QEvent* e)
 
 void CramdeckDialog::mouseMoveEvent(QMouseEvent* e)
 {
-    if (m_bareClears)
+    // Controls pass on the moves they do not use, so a move reaching the
+    // window may still be over a control: only the bare window clears.
+    if (m_bareClears && !childAt(e->position().toPoint()))
         clearHoverLabels();
     QDialog::mouseMoveEvent(e);
 }

@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# Takes the README's screenshots headless: runs Cramdeck on a virtual X screen
+# with the sample quiz, walks through the windows by keyboard as a user would
+# and saves each window into docs/.
+#   scripts/screenshots.sh [BUILD_DIR]     (default: build/)
+# Windows that this build does not have yet are skipped with a note.
+set -euo pipefail
+src=$(cd "$(dirname "$0")/.." && pwd)
+build=$(realpath -m "${1:-$src/build}")
+docs=$src/docs
+
+for tool in Xvfb:xvfb xdotool:xdotool import:imagemagick; do
+  if ! command -v "${tool%%:*}" >/dev/null; then
+    sudo=''
+    [ "$(id -u)" -ne 0 ] && sudo='sudo'
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${tool##*:}" >/dev/null
+  fi
+done
+
+if [ ! -f "$build/build.ninja" ] && [ ! -f "$build/Makefile" ]; then
+  cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+cmake --build "$build" --target cramdeck cramdeck_sample_quiz >/dev/null
+
+# A fresh start directory: Cramdeck's settings file and the quiz copy live there.
+work=$(mktemp -d)
+cp "$build/samples/sample.cdk" "$work/Sample Quiz.cdk"
+mkdir -p "$docs"
+
+disp=''
+for n in $(seq 90 130); do
+  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || { disp=:$n; break; }
+done
+[ -n "$disp" ] || { echo "screenshots: no free X display" >&2; exit 1; }
+Xvfb "$disp" -screen 0 1024x768x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
+xpid=$!
+apid=''
+cleanup() {
+  [ -n "$apid" ] && kill "$apid" 2>/dev/null || true
+  kill "$xpid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+export DISPLAY=$disp
+for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+
+# The id of the visible window whose title matches, waiting up to 5 seconds.
+window() {
+  local id=''
+  for _ in $(seq 50); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -n 1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+# Keys pressed in the window, one at a time, as xdotool names them.
+keys() {
+  local id=$1; shift
+  for k in "$@"; do
+    xdotool windowfocus --sync "$id" key --clearmodifiers "$k"
+    sleep 0.4
+  done
+}
+# The mouse over the point (x, y) of the window, in pixels.
+hover() {
+  xdotool mousemove --window "$1" "$2" "$3"
+  sleep 0.4
+}
+shoot() {
+  sleep 0.5
+  import -window "$1" "$docs/$2"
+  echo "$docs/$2"
+}
+
+# Its own runtime directory, so a Cramdeck the user has open does not count
+# as another instance.
+mkdir -m 700 "$work/run"
+(cd "$work" && XDG_RUNTIME_DIR=$work/run env -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR "$build/app/cramdeck") >/dev/null 2>&1 &
+apid=$!
+main=$(window '^Cramdeck$') || { echo "screenshots: the main window did not appear" >&2; exit 1; }
+sleep 0.5
+# Over the Open button, so its label explains it (twips 120..972 at 96 dpi).
+hover "$main" 30 30
+hover "$main" 36 36
+shoot "$main" main-window.png
+
+keys "$main" alt+o
+if loader=$(window '^Cramdeck Quiz Loader$'); then
+  keys "$loader" alt+o
+  if dialog=$(window '^Get Cramdeck Quiz$'); then
+    xdotool windowfocus --sync "$dialog" type --delay 15 "$work/Sample Quiz.cdk"
+    keys "$dialog" Return
+    sleep 0.5
+    hover "$loader" 40 110
+    shoot "$loader" quiz-loader.png
+  else
+    echo "skipped: the loader's file dialog did not appear"
+  fi
+  # Close chooses the highlighted list.
+  keys "$loader" Escape
+else
+  echo "skipped: quiz loader (not in this build)"
+fi
+
+main=$(window '^Cramdeck$')
+keys "$main" alt+b
+if quiz=$(window '^Cramdeck Quiz : '); then
+  keys "$quiz" alt+b
+  xdotool windowfocus --sync "$quiz" type --delay 40 "Paris"
+  keys "$quiz" Return
+  shoot "$quiz" quiz-window.png
+  keys "$quiz" F10 Escape
+else
+  echo "skipped: quiz window (not in this build, or no list was chosen)"
+fi
