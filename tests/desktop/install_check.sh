@@ -18,10 +18,10 @@ expected=(
   share/cramdeck/cramdeck.hlp
   share/cramdeck/examples/sample.cdk
   share/icons/hicolor/scalable/apps/cramdeck.svg
+  share/icons/hicolor/48x48/apps/cramdeck.png
+  share/icons/hicolor/256x256/apps/cramdeck.png
   share/metainfo/$app.metainfo.xml
 )
-# The bitmap icons exist only where the build found an SVG converter.
-optional='^share/icons/hicolor/(48x48|256x256)/apps/cramdeck\.png$'
 
 for f in "${expected[@]}"; do
   [ -f "$prefix/$f" ] || fail "$f is not installed"
@@ -31,8 +31,7 @@ for f in bin/cramdeck bin/cramdeck-help; do
 done
 # Nothing else: no test programs, benchmarks or build leftovers.
 while read -r f; do
-  printf '%s\n' "${expected[@]}" | grep -qxF "$f" || [[ $f =~ $optional ]] \
-    || fail "unexpected file installed: $f"
+  printf '%s\n' "${expected[@]}" | grep -qxF "$f" || fail "unexpected file installed: $f"
 done < <(cd "$prefix" && find . -type f -printf '%P\n' | sort)
 
 cmp -s "$src/resources/help/cramdeck.hlp" "$prefix/share/cramdeck/cramdeck.hlp" \
@@ -44,6 +43,12 @@ exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
 [ -x "$prefix/bin/$exec_name" ] || fail "desktop entry runs '$exec_name', which is not installed"
 icon=$(sed -n 's/^Icon=//p' "$entry")
 [ -f "$prefix/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "icon '$icon' is not installed"
+for size in 48 256; do
+  # A PNG's signature, then its header chunk with width and height.
+  png=$prefix/share/icons/hicolor/${size}x$size/apps/$icon.png
+  [ "$(od -An -tx1 -N24 "$png" | tr -d ' \n')" = "89504e470d0a1a0a0000000d49484452$(printf '%08x%08x' "$size" "$size")" ] \
+    || fail "icon '$icon' is not a $size px PNG"
+done
 
 meta=$prefix/share/metainfo/$app.metainfo.xml
 grep -q "<release version=\"$version\"" "$meta" || fail "metainfo does not name release $version"
