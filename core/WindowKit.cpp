@@ -32,8 +32,15 @@ QFont boldFont(qreal points)
     return f;
 }
 
+static void initIcons()
+{
+    Q_INIT_RESOURCE(icons);
+}
+
 QIcon cramdeckIcon(const QString& name)
 {
+    static const bool once = (initIcons(), true);
+    (void)once;
     return QIcon(QStringLiteral(":/icons/%1.svg").arg(name));
 }
 
@@ -162,8 +169,7 @@ bool CramdeckDialog::eventFilter(QObject* o, QEvent* e)
 
 void CramdeckDialog::mouseMoveEvent(QMouseEvent* e)
 {
-    // Controls pass on the moves they do not use, so a move reaching the
-    // window may still be over a control: only the bare window clears.
+    // Moves a child ignores also arrive here; only the bare window clears.
     if (m_bareClears && !childAt(e->position().toPoint()))
         clearHoverLabels();
     QDialog::mouseMoveEvent(e);

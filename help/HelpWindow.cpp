@@ -10,6 +10,14 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+// The help and the pictures it shows live in static libraries: registering
+// them here keeps the linker from dropping them.
+static void initHelpResources()
+{
+    Q_INIT_RESOURCE(help);
+    Q_INIT_RESOURCE(icons);
+}
+
 namespace {
 
 // Larger than any help anyone writes; keeps a wrong path (a disk image, a
@@ -37,6 +45,8 @@ int twipsToPixels(const QWidget* w, int t)
 
 HelpText loadHelp(const QString& path)
 {
+    static const bool once = (initHelpResources(), true);
+    (void)once;
     HelpText h;
     if (readFile(path, h.bytes)) {
         h.source = QFileInfo(path).absoluteFilePath();

@@ -31,7 +31,7 @@ for f in bin/cramdeck bin/cramdeck-help; do
 done
 # Nothing else: no test programs, benchmarks or build leftovers.
 while read -r f; do
-  printf '%s\n' "${expected[@]}" | grep -qxF "$f" || fail "unexpected file installed: $f"
+  grep -qxF "$f" <<<"$(printf '%s\n' "${expected[@]}")" || fail "unexpected file installed: $f"
 done < <(cd "$prefix" && find . -type f -printf '%P\n' | sort)
 
 cmp -s "$src/resources/help/cramdeck.hlp" "$prefix/share/cramdeck/cramdeck.hlp" \

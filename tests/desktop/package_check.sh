@@ -17,7 +17,9 @@ depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 names=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//')
 
-dpkg-deb -c "$deb" | grep -q ' \./usr/share/applications/org\.cramdeck\.cramdeck\.desktop$' \
+# Read the whole listing first: grep -q would stop the pipe part way.
+listing=$(dpkg-deb -c "$deb")
+grep -q ' \./usr/share/applications/org\.cramdeck\.cramdeck\.desktop$' <<<"$listing" \
   || fail "no desktop entry under /usr/share/applications"
 
 dpkg-deb -x "$deb" "$out/root"
@@ -28,8 +30,10 @@ for prog in cramdeck cramdeck-help; do
   for lib in $(readelf -d "$bin" | sed -n 's/.*Shared library: \[\(.*\)\]/\1/p'); do
     path=$(ldd "$bin" | awk -v l="$lib" '$1 == l { print $3 }')
     [ -n "$path" ] || fail "$prog: $lib not found on this system"
-    pkg=$(dpkg -S "$(realpath "$path")" 2>/dev/null | head -n 1 | cut -d: -f1) \
-      || pkg=$(dpkg -S "$path" | head -n 1 | cut -d: -f1)
+    # Debian lists a library under its real or its merged-/usr path.
+    pkg=$(dpkg -S "$(realpath "$path")" 2>/dev/null || dpkg -S "$path" 2>/dev/null || true)
+    pkg=$(awk -F: 'NR == 1 { print $1 }' <<<"$pkg")
+    [ -n "$pkg" ] || fail "$prog: no Debian package holds $path"
     grep -qxF "$pkg" <<<"$names" || fail "$prog loads $lib from $pkg, which Depends lacks"
   done
 done
