@@ -1,7 +1,6 @@
 // Draws an SVG icon into a square PNG of the given size, for desktops and
 // menus that show bitmap icons only. Runs at build time.
 //   cramdeck-render-icon IN.svg SIZE OUT.png
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -10,8 +9,7 @@
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    // Paths on an image need no window system, so no application object.
     const int size = argc == 4 ? QByteArray(argv[2]).toInt() : 0;
     if (size <= 0 || size > 4096) {
         std::fprintf(stderr, "usage: cramdeck-render-icon IN.svg SIZE OUT.png\n");
