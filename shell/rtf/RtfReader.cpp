@@ -14,6 +14,8 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace rtf {
@@ -57,6 +59,8 @@ struct CharState {
     int halfPoints = 0; // 0: the document's default size
     bool bold = false, italic = false, underline = false, strike = false, hidden = false;
     int colour = -1; // index into the colour table; -1 automatic
+
+    bool operator==(const CharState&) const = default;
 };
 
 struct ParaState {
@@ -118,30 +122,69 @@ private:
     std::map<int, std::unique_ptr<QStringDecoder>> m_decoders;
 };
 
-bool wordIn(const Token& t, std::initializer_list<const char*> words)
+// Every control word the reader acts on, looked up once per word.
+enum class W {
+    Par, Line, Tab, B, I, Ul, UlNone, Strike, V, F, Fs, Cf, Plain, Pard, Ql, Qr, Qc, Qj, Tx, Ls,
+    U, Uc, Sect, Cell, Deff, Ansicpg, Mac, Pc, Pca, FontTbl, ColourTbl, Fcharset, Cpg, Red, Green,
+    Blue, PnLvlBlt, PnDec, PnLcLtr, PnUcLtr, PnLcRm, PnUcRm, Char, SkipDest
+};
+
+struct WordInfo {
+    W word;
+    char16_t ch = 0; // for Char: the character it stands for
+};
+
+const std::unordered_map<std::string_view, WordInfo>& wordTable()
 {
-    for (const char* w : words)
-        if (t.is(w))
-            return true;
-    return false;
+    static const std::unordered_map<std::string_view, WordInfo> table = [] {
+        std::unordered_map<std::string_view, WordInfo> t = {
+            {"par", {W::Par}}, {"line", {W::Line}}, {"tab", {W::Tab}}, {"b", {W::B}},
+            {"i", {W::I}}, {"ul", {W::Ul}}, {"uld", {W::Ul}}, {"uldb", {W::Ul}},
+            {"ulw", {W::Ul}}, {"uldash", {W::Ul}}, {"ulth", {W::Ul}}, {"ulwave", {W::Ul}},
+            {"ulnone", {W::UlNone}}, {"strike", {W::Strike}}, {"striked", {W::Strike}},
+            {"v", {W::V}}, {"f", {W::F}}, {"fs", {W::Fs}}, {"cf", {W::Cf}},
+            {"plain", {W::Plain}}, {"pard", {W::Pard}}, {"ql", {W::Ql}}, {"qr", {W::Qr}},
+            {"qc", {W::Qc}}, {"qj", {W::Qj}}, {"tx", {W::Tx}}, {"tb", {W::Tx}}, {"ls", {W::Ls}},
+            {"u", {W::U}}, {"uc", {W::Uc}}, {"sect", {W::Sect}}, {"page", {W::Sect}},
+            {"row", {W::Sect}}, {"cell", {W::Cell}}, {"nestcell", {W::Cell}},
+            {"deff", {W::Deff}}, {"ansicpg", {W::Ansicpg}}, {"mac", {W::Mac}}, {"pc", {W::Pc}},
+            {"pca", {W::Pca}}, {"fonttbl", {W::FontTbl}}, {"colortbl", {W::ColourTbl}},
+            {"fcharset", {W::Fcharset}}, {"cpg", {W::Cpg}}, {"red", {W::Red}},
+            {"green", {W::Green}}, {"blue", {W::Blue}}, {"pnlvlblt", {W::PnLvlBlt}},
+            {"pndec", {W::PnDec}}, {"pnlcltr", {W::PnLcLtr}}, {"pnucltr", {W::PnUcLtr}},
+            {"pnlcrm", {W::PnLcRm}}, {"pnucrm", {W::PnUcRm}},
+            {"emdash", {W::Char, 0x2014}}, {"endash", {W::Char, 0x2013}},
+            {"bullet", {W::Char, 0x2022}}, {"lquote", {W::Char, 0x2018}},
+            {"rquote", {W::Char, 0x2019}}, {"ldblquote", {W::Char, 0x201C}},
+            {"rdblquote", {W::Char, 0x201D}}, {"emspace", {W::Char, 0x2003}},
+            {"enspace", {W::Char, 0x2002}}, {"qmspace", {W::Char, 0x2005}},
+            {"zwj", {W::Char, 0x200D}}, {"zwnj", {W::Char, 0x200C}},
+        };
+        // Destinations whose content is never shown. Those written with \*
+        // are skipped anyway; these are the ones writers leave unmarked.
+        for (const char* d :
+             {"stylesheet", "info", "pict", "object", "header", "headerl", "headerr", "headerf",
+              "footer", "footerl", "footerr", "footerf", "footnote", "pntext", "listtext",
+              "listtable", "listoverridetable", "revtbl", "rsidtbl", "generator", "xmlnsfile",
+              "themedata", "colorschememapping", "latentstyles", "datastore", "filetbl",
+              "fldinst", "annotation", "atnid", "atnauthor", "bkmkstart", "bkmkend", "comment",
+              "doccomm", "author", "title", "subject", "keywords", "operator", "company", "xe",
+              "tc", "txe", "rxe", "nonshppict", "shp", "shpinst", "sp", "sn", "sv", "userprops",
+              "docvar", "pgdsctbl", "ftnsep", "ftnsepc", "ftncn", "aftnsep", "aftnsepc",
+              "aftncn", "pnseclvl", "template", "falt", "panose", "objdata", "fchars", "lchars",
+              "protusertbl", "listpicture", "do", "mmathPr", "defchp", "defpap", "passwordhash",
+              "wgrffmtfilter", "pnprev", "pntxta", "pntxtb", "fname"})
+            t.emplace(d, WordInfo{W::SkipDest});
+        return t;
+    }();
+    return table;
 }
 
-// Destinations whose content is never shown. Those written with \* are
-// skipped anyway; these are the ones that old writers leave unmarked.
-bool isSkippedDestination(const Token& t)
+const WordInfo* lookup(const Token& t)
 {
-    return wordIn(t, {"stylesheet", "info", "pict", "object", "header", "headerl", "headerr",
-                      "headerf", "footer", "footerl", "footerr", "footerf", "footnote", "pntext",
-                      "listtext", "listtable", "listoverridetable", "revtbl", "rsidtbl",
-                      "generator", "xmlnsfile", "themedata", "colorschememapping",
-                      "latentstyles", "datastore", "filetbl", "fldinst", "annotation", "atnid",
-                      "atnauthor", "bkmkstart", "bkmkend", "comment", "doccomm", "author",
-                      "title", "subject", "keywords", "operator", "company", "xe", "tc", "txe",
-                      "rxe", "nonshppict", "shp", "shpinst", "sp", "sn", "sv", "userprops",
-                      "docvar", "pgdsctbl", "ftnsep", "ftnsepc", "ftncn", "aftnsep", "aftnsepc",
-                      "aftncn", "pnseclvl", "template", "falt", "panose", "objdata", "fchars",
-                      "lchars", "protusertbl", "listpicture", "do", "mmathPr", "defchp",
-                      "defpap", "passwordhash", "wgrffmtfilter", "pnprev", "pntxta", "pntxtb"});
+    const auto& table = wordTable();
+    auto it = table.find(std::string_view(t.data, size_t(t.size)));
+    return it == table.end() ? nullptr : &it->second;
 }
 
 class Reader {
@@ -391,6 +434,8 @@ private:
     QTextCharFormat charFormat()
     {
         const CharState& c = st().ch;
+        if (m_cacheValid && c == m_cachedChar)
+            return m_cachedFormat;
         QTextCharFormat f;
         const int fontNum = c.font >= 0 ? c.font : m_deff;
         auto it = m_fonts.constFind(fontNum);
@@ -408,6 +453,9 @@ private:
         f.setFontStrikeOut(c.strike);
         if (c.colour >= 0 && c.colour < int(m_colours.size()) && m_colours[c.colour].isValid())
             f.setForeground(m_colours[c.colour]);
+        m_cachedChar = c;
+        m_cachedFormat = f;
+        m_cacheValid = true;
         return f;
     }
 
@@ -503,6 +551,7 @@ private:
                 e.charset = m_fontCharset;
                 e.codePage = cp;
                 m_fonts.insert(m_fontNumber, e);
+                m_cacheValid = false;
             }
         }
         m_fontNumber = -1;
@@ -517,6 +566,7 @@ private:
             m_colours.push_back(QColor(m_red, m_green, m_blue));
         else
             m_colours.push_back(QColor()); // automatic
+        m_cacheValid = false;
         m_red = m_green = m_blue = 0;
         m_colourSet = false;
     }
@@ -565,64 +615,59 @@ private:
         }
         if (s.dest == Dest::Skip)
             return;
-        if (s.dest == Dest::FontTable) {
-            fontTableWord(t);
-            return;
-        }
-        if (s.dest == Dest::ColourTable) {
-            if (t.is("red")) { m_red = clampInt(t.param, 0, 255); m_colourSet = true; }
-            else if (t.is("green")) { m_green = clampInt(t.param, 0, 255); m_colourSet = true; }
-            else if (t.is("blue")) { m_blue = clampInt(t.param, 0, 255); m_colourSet = true; }
-            return;
-        }
-        if (s.dest == Dest::Pn) {
-            pnWord(t);
-            return;
-        }
-        if (m_skip > 0) {
+        const WordInfo* info = lookup(t);
+        if (s.dest == Dest::Text && m_skip > 0) {
             // A fallback for the last \u may be a control word; it counts once.
             --m_skip;
             return;
         }
-        if (t.size == 0)
-            return;
-        // Dispatch on the first letter keeps the common words cheap.
+        if (!info)
+            return; // a word we do not use
         const int p = t.param;
+        switch (s.dest) {
+        case Dest::FontTable: fontTableWord(info->word, p); return;
+        case Dest::ColourTable: colourWord(info->word, p); return;
+        case Dest::Pn: pnWord(info->word); return;
+        case Dest::Skip: return;
+        case Dest::Text: break;
+        }
         const bool on = !t.hasParam || p != 0;
         CharState& ch = s.ch;
         ParaState& para = s.para;
-        if (t.is("par")) { paragraphEnd(); return; }
-        if (t.is("b")) { ch.bold = on; return; }
-        if (t.is("i")) { ch.italic = on; return; }
-        if (t.is("f")) { ch.font = std::max(0, p); return; }
-        if (t.is("fs")) { ch.halfPoints = t.hasParam ? clampInt(p, 2, 3276) : 24; return; }
-        if (t.is("cf")) { ch.colour = std::max(0, p); return; }
-        if (t.is("plain")) { ch = CharState{}; return; }
-        if (t.is("pard")) { para = ParaState{}; return; }
-        if (t.is("ul") || t.is("uld") || t.is("uldb") || t.is("ulw") || t.is("uldash") ||
-            t.is("ulth") || t.is("ulwave")) { ch.underline = on; return; }
-        if (t.is("ulnone")) { ch.underline = false; return; }
-        if (t.is("strike") || t.is("striked")) { ch.strike = on; return; }
-        if (t.is("v")) { ch.hidden = on; return; }
-        if (t.is("ql")) { para.align = 0; return; }
-        if (t.is("qr")) { para.align = 1; return; }
-        if (t.is("qc")) { para.align = 2; return; }
-        if (t.is("qj")) { para.align = 3; return; }
-        if (t.is("tx") || t.is("tb")) {
+        switch (info->word) {
+        case W::Par: paragraphEnd(); return;
+        case W::Sect: paragraphEnd(); return;
+        case W::Line: appendChar(QChar::LineSeparator); return;
+        case W::Tab: case W::Cell: appendChar('\t'); return;
+        case W::Char: appendChar(info->ch); return;
+        case W::B: ch.bold = on; return;
+        case W::I: ch.italic = on; return;
+        case W::Ul: ch.underline = on; return;
+        case W::UlNone: ch.underline = false; return;
+        case W::Strike: ch.strike = on; return;
+        case W::V: ch.hidden = on; return;
+        case W::F: ch.font = std::max(0, p); return;
+        case W::Fs: ch.halfPoints = t.hasParam ? clampInt(p, 2, 3276) : 24; return;
+        case W::Cf: ch.colour = std::max(0, p); return;
+        case W::Plain: ch = CharState{}; return;
+        case W::Pard: para = ParaState{}; return;
+        case W::Ql: para.align = 0; return;
+        case W::Qr: para.align = 1; return;
+        case W::Qc: para.align = 2; return;
+        case W::Qj: para.align = 3; return;
+        case W::Tx:
             if (int(para.tabs.size()) < kMaxTabs && p >= 0)
                 para.tabs.push_back(p);
             return;
-        }
-        if (t.is("ls")) {
+        case W::Ls:
             if (p > 0) {
                 para.list = true;
                 para.style = QTextListFormat::ListDisc;
             }
             return;
-        }
-        if (t.is("line")) { appendChar(QChar::LineSeparator); return; }
-        if (t.is("tab")) { appendChar('\t'); return; }
-        if (t.is("u")) {
+        case W::U: {
+            if (!t.hasParam)
+                return;
             int v = p;
             if (v < 0)
                 v += 65536;
@@ -630,62 +675,61 @@ private:
             m_skip = s.uc;
             return;
         }
-        if (t.is("uc")) { s.uc = clampInt(p, 0, kMaxUc); return; }
-        if (t.is("emdash")) { appendChar(0x2014); return; }
-        if (t.is("endash")) { appendChar(0x2013); return; }
-        if (t.is("bullet")) { appendChar(0x2022); return; }
-        if (t.is("lquote")) { appendChar(0x2018); return; }
-        if (t.is("rquote")) { appendChar(0x2019); return; }
-        if (t.is("ldblquote")) { appendChar(0x201C); return; }
-        if (t.is("rdblquote")) { appendChar(0x201D); return; }
-        if (t.is("emspace")) { appendChar(0x2003); return; }
-        if (t.is("enspace")) { appendChar(0x2002); return; }
-        if (t.is("qmspace")) { appendChar(0x2005); return; }
-        if (t.is("zwj")) { appendChar(0x200D); return; }
-        if (t.is("zwnj")) { appendChar(0x200C); return; }
-        if (t.is("sect") || t.is("page") || t.is("row")) { paragraphEnd(); return; }
-        if (t.is("cell") || t.is("nestcell")) { appendChar('\t'); return; }
-        if (t.is("deff")) { m_deff = std::max(0, p); return; }
-        if (t.is("ansicpg")) {
+        case W::Uc: s.uc = clampInt(p, 0, kMaxUc); return;
+        case W::Deff: m_deff = std::max(0, p); m_cacheValid = false; return;
+        case W::Ansicpg:
             if (p > 0)
                 m_ansiCodePage = p;
             return;
+        case W::Mac: m_ansiCodePage = 10000; return;
+        case W::Pc: m_ansiCodePage = 437; return;
+        case W::Pca: m_ansiCodePage = 850; return;
+        case W::FontTbl: s.dest = Dest::FontTable; m_fontNumber = -1; return;
+        case W::ColourTbl: s.dest = Dest::ColourTable; m_colourSet = false; return;
+        case W::SkipDest: s.dest = Dest::Skip; return;
+        default: return;
         }
-        if (t.is("mac")) { m_ansiCodePage = 10000; return; }
-        if (t.is("pc")) { m_ansiCodePage = 437; return; }
-        if (t.is("pca")) { m_ansiCodePage = 850; return; }
-        if (t.is("fonttbl")) { s.dest = Dest::FontTable; m_fontNumber = -1; return; }
-        if (t.is("colortbl")) { s.dest = Dest::ColourTable; m_colourSet = false; return; }
-        if (isSkippedDestination(t)) { s.dest = Dest::Skip; return; }
-        // Anything else is a word we do not use.
     }
 
-    void fontTableWord(const Token& t)
+    void fontTableWord(W w, int p)
     {
-        if (t.is("f")) {
+        switch (w) {
+        case W::F:
             if (m_fontNumber >= 0 && !m_fontName.trimmed().isEmpty())
                 commitFont();
-            m_fontNumber = std::max(0, t.param);
+            m_fontNumber = std::max(0, p);
             m_fontName.clear();
             m_fontCharset = 0;
             m_fontCodePage = 0;
-        } else if (t.is("fcharset")) {
-            m_fontCharset = clampInt(t.param, 0, 255);
-        } else if (t.is("cpg")) {
-            m_fontCodePage = std::max(0, t.param);
-        } else if (isSkippedDestination(t)) {
-            st().dest = Dest::Skip;
+            return;
+        case W::Fcharset: m_fontCharset = clampInt(p, 0, 255); return;
+        case W::Cpg: m_fontCodePage = std::max(0, p); return;
+        case W::SkipDest: st().dest = Dest::Skip; return;
+        default: return;
         }
     }
 
-    void pnWord(const Token& t)
+    void colourWord(W w, int p)
     {
-        if (t.is("pnlvlblt")) m_pnStyle = QTextListFormat::ListDisc;
-        else if (t.is("pndec")) m_pnStyle = QTextListFormat::ListDecimal;
-        else if (t.is("pnlcltr")) m_pnStyle = QTextListFormat::ListLowerAlpha;
-        else if (t.is("pnucltr")) m_pnStyle = QTextListFormat::ListUpperAlpha;
-        else if (t.is("pnlcrm")) m_pnStyle = QTextListFormat::ListLowerRoman;
-        else if (t.is("pnucrm")) m_pnStyle = QTextListFormat::ListUpperRoman;
+        switch (w) {
+        case W::Red: m_red = clampInt(p, 0, 255); m_colourSet = true; return;
+        case W::Green: m_green = clampInt(p, 0, 255); m_colourSet = true; return;
+        case W::Blue: m_blue = clampInt(p, 0, 255); m_colourSet = true; return;
+        default: return;
+        }
+    }
+
+    void pnWord(W w)
+    {
+        switch (w) {
+        case W::PnLvlBlt: m_pnStyle = QTextListFormat::ListDisc; return;
+        case W::PnDec: m_pnStyle = QTextListFormat::ListDecimal; return;
+        case W::PnLcLtr: m_pnStyle = QTextListFormat::ListLowerAlpha; return;
+        case W::PnUcLtr: m_pnStyle = QTextListFormat::ListUpperAlpha; return;
+        case W::PnLcRm: m_pnStyle = QTextListFormat::ListLowerRoman; return;
+        case W::PnUcRm: m_pnStyle = QTextListFormat::ListUpperRoman; return;
+        default: return;
+        }
     }
 
     QTextCursor& m_cur;
@@ -718,6 +762,9 @@ private:
     int m_bytesCodePage = 1252;
     QString m_run;
     QTextCharFormat m_runFormat;
+    CharState m_cachedChar;
+    QTextCharFormat m_cachedFormat;
+    bool m_cacheValid = false;
     bool m_hasRun = false;
     bool m_wroteText = false;
 
