@@ -96,8 +96,10 @@ RichTextBox::RichTextBox(const QString& objectName, QWidget* parent)
     m_edit->installEventFilter(this);
     setBackColor(m_backColor);
     resetEmpty();
-    connect(m_edit, &QTextEdit::cursorPositionChanged, this, &RichTextBox::noteSelection);
-    connect(m_edit, &QTextEdit::selectionChanged, this, &RichTextBox::noteSelection);
+    connect(m_edit, &QTextEdit::cursorPositionChanged, this, [this] { noteSelection(); });
+    connect(m_edit, &QTextEdit::selectionChanged, this, [this] { noteSelection(); });
+    connect(m_edit->document(), &QTextDocument::contentsChange, this,
+            [this] { m_loadedRtf.clear(); });
 }
 
 QTextCharFormat RichTextBox::baseFormat() const
@@ -129,21 +131,24 @@ void RichTextBox::resetEmpty()
 
 QByteArray RichTextBox::TextRTF() const
 {
+    if (!m_loadedRtf.isEmpty())
+        return m_loadedRtf;
     return rtf::writeDocument(m_edit->document());
 }
 
 void RichTextBox::setTextRTF(const QByteArray& text)
 {
+    m_quiet = true;
     resetEmpty();
-    if (text.isEmpty()) {
-        noteSelection();
-        return;
-    }
-    if (rtf::readDocument(text, m_edit->document()).status == rtf::ReadStatus::NotRtf)
+    if (!text.isEmpty() &&
+        rtf::readDocument(text, m_edit->document()).status == rtf::ReadStatus::NotRtf)
         insertPlainText(text);
     QTextCursor c(m_edit->document());
     m_edit->setTextCursor(c);
-    noteSelection();
+    if (rtf::looksLikeRtf(text))
+        m_loadedRtf = text;
+    m_quiet = false;
+    noteSelection(true);
 }
 
 QByteArray RichTextBox::SelRTF() const
@@ -154,6 +159,7 @@ QByteArray RichTextBox::SelRTF() const
 
 void RichTextBox::setSelRTF(const QByteArray& text)
 {
+    m_quiet = true;
     QTextCursor c = m_edit->textCursor();
     if (rtf::looksLikeRtf(text)) {
         rtf::readInto(text, c);
@@ -161,7 +167,8 @@ void RichTextBox::setSelRTF(const QByteArray& text)
     } else {
         insertPlainText(text);
     }
-    noteSelection();
+    m_quiet = false;
+    noteSelection(true);
 }
 
 // Plain text replaces the selection in the caret's format; CR LF, CR and LF
@@ -542,10 +549,12 @@ void RichTextBox::SelPrint(QPrinter* printer) const
     part.print(printer);
 }
 
-void RichTextBox::noteSelection()
+void RichTextBox::noteSelection(bool force)
 {
+    if (m_quiet)
+        return;
     const QTextCursor c = m_edit->textCursor();
-    if (c.anchor() == m_lastAnchor && c.position() == m_lastPosition)
+    if (!force && c.anchor() == m_lastAnchor && c.position() == m_lastPosition)
         return;
     m_lastAnchor = c.anchor();
     m_lastPosition = c.position();

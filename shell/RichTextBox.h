@@ -104,13 +104,19 @@ private:
     void applySel(const QTextCharFormat& modifier);
     void applyTabs();
     QTextCharFormat baseFormat() const;
-    void noteSelection();
+    // force: the content under the caret changed even if the caret did not.
+    void noteSelection(bool force = false);
 
     QTextEdit* m_edit;
     FontMembers m_font;
     int32_t m_backColor = 0xFFFFFF;
     // Tab stops set through SelTabCount and SelTabs, in twips.
     std::vector<int> m_tabs;
+    // The RTF last set, returned as it was while the content is unchanged,
+    // so a card side that is only looked at keeps what we cannot show.
+    QByteArray m_loadedRtf;
+    // Set while the box changes its own content, so SelChange comes once.
+    bool m_quiet = false;
     int m_lastAnchor = 0;
     int m_lastPosition = 0;
 };

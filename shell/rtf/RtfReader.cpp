@@ -58,6 +58,7 @@ struct CharState {
     int font = -1; // -1: the \deff font
     int halfPoints = 0; // 0: the document's default size
     bool bold = false, italic = false, underline = false, strike = false, hidden = false;
+    int vertical = 0; // 0 normal, 1 superscript, 2 subscript
     int colour = -1; // index into the colour table; -1 automatic
 
     bool operator==(const CharState&) const = default;
@@ -125,7 +126,7 @@ private:
 // Every control word the reader acts on, looked up once per word.
 enum class W {
     Par, Line, Tab, B, I, Ul, UlNone, Strike, V, F, Fs, Cf, Plain, Pard, Ql, Qr, Qc, Qj, Tx, Ls,
-    U, Uc, Sect, Cell, Deff, Ansicpg, Mac, Pc, Pca, FontTbl, ColourTbl, Fcharset, Cpg, Red, Green,
+    Super, Sub, NoSuperSub, U, Uc, Sect, Cell, Deff, Ansicpg, Mac, Pc, Pca, FontTbl, ColourTbl, Fcharset, Cpg, Red, Green,
     Blue, PnLvlBlt, PnDec, PnLcLtr, PnUcLtr, PnLcRm, PnUcRm, Char, SkipDest
 };
 
@@ -142,7 +143,8 @@ const std::unordered_map<std::string_view, WordInfo>& wordTable()
             {"i", {W::I}}, {"ul", {W::Ul}}, {"uld", {W::Ul}}, {"uldb", {W::Ul}},
             {"ulw", {W::Ul}}, {"uldash", {W::Ul}}, {"ulth", {W::Ul}}, {"ulwave", {W::Ul}},
             {"ulnone", {W::UlNone}}, {"strike", {W::Strike}}, {"striked", {W::Strike}},
-            {"v", {W::V}}, {"f", {W::F}}, {"fs", {W::Fs}}, {"cf", {W::Cf}},
+            {"v", {W::V}}, {"super", {W::Super}}, {"sub", {W::Sub}},
+            {"nosupersub", {W::NoSuperSub}}, {"up", {W::Super}}, {"dn", {W::Sub}}, {"f", {W::F}}, {"fs", {W::Fs}}, {"cf", {W::Cf}},
             {"plain", {W::Plain}}, {"pard", {W::Pard}}, {"ql", {W::Ql}}, {"qr", {W::Qr}},
             {"qc", {W::Qc}}, {"qj", {W::Qj}}, {"tx", {W::Tx}}, {"tb", {W::Tx}}, {"ls", {W::Ls}},
             {"u", {W::U}}, {"uc", {W::Uc}}, {"sect", {W::Sect}}, {"page", {W::Sect}},
@@ -451,6 +453,10 @@ private:
         f.setFontItalic(c.italic);
         f.setFontUnderline(c.underline);
         f.setFontStrikeOut(c.strike);
+        if (c.vertical == 1)
+            f.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+        else if (c.vertical == 2)
+            f.setVerticalAlignment(QTextCharFormat::AlignSubScript);
         if (c.colour >= 0 && c.colour < int(m_colours.size()) && m_colours[c.colour].isValid())
             f.setForeground(m_colours[c.colour]);
         m_cachedChar = c;
@@ -646,6 +652,9 @@ private:
         case W::UlNone: ch.underline = false; return;
         case W::Strike: ch.strike = on; return;
         case W::V: ch.hidden = on; return;
+        case W::Super: ch.vertical = on ? 1 : 0; return;
+        case W::Sub: ch.vertical = on ? 2 : 0; return;
+        case W::NoSuperSub: ch.vertical = 0; return;
         case W::F: ch.font = std::max(0, p); return;
         case W::Fs: ch.halfPoints = t.hasParam ? clampInt(p, 2, 3276) : 24; return;
         case W::Cf: ch.colour = std::max(0, p); return;

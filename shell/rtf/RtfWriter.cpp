@@ -39,6 +39,7 @@ struct CharProps {
     int font = -1;
     int halfPoints = -1;
     bool bold = false, italic = false, underline = false, strike = false;
+    int vertical = 0; // 0 normal, 1 superscript, 2 subscript
     int colour = 0; // 0 automatic, else index in the colour table
 };
 
@@ -290,6 +291,9 @@ private:
         c.underline = f.fontUnderline();
         c.strike = f.fontStrikeOut();
         c.colour = colourIndex(f);
+        c.vertical = f.verticalAlignment() == QTextCharFormat::AlignSuperScript ? 1
+                     : f.verticalAlignment() == QTextCharFormat::AlignSubScript ? 2
+                                                                                 : 0;
         const bool all = !m_charWritten;
         if (all || c.font != m_char.font)
             word("\\f", c.font);
@@ -303,6 +307,8 @@ private:
             word(c.underline ? "\\ul" : "\\ulnone");
         if ((all && c.strike) || (!all && c.strike != m_char.strike))
             word(c.strike ? "\\strike" : "\\strike0");
+        if ((all && c.vertical != 0) || (!all && c.vertical != m_char.vertical))
+            word(c.vertical == 1 ? "\\super" : c.vertical == 2 ? "\\sub" : "\\nosupersub");
         if ((all && c.colour != 0) || (!all && c.colour != m_char.colour))
             word("\\cf", c.colour);
         m_char = c;

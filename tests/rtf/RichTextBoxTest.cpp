@@ -1,6 +1,7 @@
 #include "RichTextBox.h"
 
 #include "RtfFormat.h"
+#include "RtfTestUtil.h"
 #include "TempDir.h"
 
 #include <QApplication>
@@ -58,17 +59,39 @@ TEST(RichTextBox, TextRtfThatIsNotRtfIsPlainTextAndEmptyEmpties)
     EXPECT_EQ(box.textEdit()->document()->blockCount(), 1);
 }
 
+TEST(RichTextBox, UnchangedContentGivesBackTheRtfAsSet)
+{
+    // A picture and a table the box cannot show survive a look at the card.
+    const QByteArray rtf = "{\\rtf1\\ansi{\\pict\\wmetafile8 0102}Paris\\cell\\row\\par}";
+    RichTextBox box(QStringLiteral("rtbA"));
+    box.setTextRTF(rtf);
+    box.setSelStart(2);
+    box.setBackColor(0xFF);
+    EXPECT_EQ(box.TextRTF(), rtf);
+    // Any change of text or format makes it ours.
+    box.setSelLength(1);
+    box.setSelBold(true);
+    EXPECT_NE(box.TextRTF(), rtf);
+    EXPECT_TRUE(box.TextRTF().contains("Pa\\b r\\b0 is")) << box.TextRTF().constData();
+}
+
 TEST(RichTextBox, TextRtfReadBackAndSetAgainKeepsEverything)
 {
     for (const char* name : {"richedit_multi.rtf", "wordpad_bullets.rtf", "wordproc_modern.rtf",
                              "wordpad_align_colour.rtf", "charsets.rtf"}) {
         RichTextBox a(QStringLiteral("rtbA"));
         a.setTextRTF(fixture(name));
-        const QByteArray first = a.TextRTF();
+        // An edit at the end makes the box write its own RTF.
+        a.setSelStart(int(a.Text().size()) + 100);
+        a.setSelRTF("!");
+        const QByteArray written = a.TextRTF();
+        EXPECT_NE(written, fixture(name));
         RichTextBox b(QStringLiteral("rtbB"));
-        b.setTextRTF(first);
+        b.setTextRTF(written);
         EXPECT_EQ(b.Text(), a.Text()) << name;
-        EXPECT_EQ(b.TextRTF(), first) << name;
+        EXPECT_EQ(rtftest::signature(*b.textEdit()->document()),
+                  rtftest::signature(*a.textEdit()->document()))
+            << name;
     }
 }
 
@@ -314,6 +337,11 @@ TEST(RichTextBox, FocusAndSelChangeSignals)
     EXPECT_EQ(sel.count(), before + 2);
     box->setSelStart(0); // no change, no event
     EXPECT_EQ(sel.count(), before + 2);
+    // New content under the caret is a change for the toolbar too.
+    box->setTextRTF("{\\rtf1\\fs40 big}");
+    EXPECT_EQ(sel.count(), before + 3);
+    box->setSelRTF("more");
+    EXPECT_EQ(sel.count(), before + 4);
 }
 
 TEST(RichTextBox, SaveFileWritesTheRtf)

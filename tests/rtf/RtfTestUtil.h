@@ -86,7 +86,7 @@ inline QString signature(const QTextDocument& doc)
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment f = it.fragment();
             const QTextCharFormat c = f.charFormat();
-            s += QStringLiteral("<%1 %2 b%3 i%4 u%5 s%6 c%7 cs%8>")
+            s += QStringLiteral("<%1 %2 b%3 i%4 u%5 s%6 c%7 cs%8 v%9>")
                      .arg(family(c))
                      .arg(c.fontPointSize())
                      .arg(c.fontWeight() >= QFont::DemiBold)
@@ -95,7 +95,8 @@ inline QString signature(const QTextDocument& doc)
                      .arg(c.fontStrikeOut())
                      .arg(c.foreground().style() == Qt::NoBrush ? QStringLiteral("auto")
                                                                 : c.foreground().color().name())
-                     .arg(c.intProperty(rtf::kCharsetProperty));
+                     .arg(c.intProperty(rtf::kCharsetProperty))
+                     .arg(int(c.verticalAlignment()));
             s += f.text();
         }
         s += QStringLiteral("\n");

@@ -53,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
         FixtureCase{"wordpad_unicode.rtf",
                     QString::fromUtf8("Greek: αβγ, Russian: привет, € 5 – ok")},
         FixtureCase{"wordpad_align_colour.rtf",
-                    "Left" + CRLF + "Centre" + CRLF + "Right" + CRLF + "Red and blue"},
+                    "Left" + CRLF + "Centre" + CRLF + "Right" + CRLF + "Red and blue" + CRLF +
+                        "H2O, x2"},
         FixtureCase{"wordproc_modern.rtf",
                     QString::fromUtf8("Heading") + CRLF + "First item" + CRLF + "Second item" +
                         CRLF + QString::fromUtf8("“Quoted” — dash") + CRLF + "line one" + CRLF +
