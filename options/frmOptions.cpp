@@ -19,6 +19,8 @@
 #include <QProcess>
 #include <QRadioButton>
 
+#include <type_traits>
+
 // The results window comes with the quiz library; until it is part of the
 // build, View Quiz Results has nothing to show.
 #if __has_include("frmResults.h")
@@ -44,6 +46,10 @@ template <class T> T* control(QWidget* parent, const char* name, const char* cap
     auto* w = new T(QString::fromLatin1(caption), parent);
     w->setObjectName(QString::fromLatin1(name));
     w->setGeometry(where);
+    // A check box or option button reacts only over its box and caption, so
+    // it is no wider than they are: the hover text then follows the same area.
+    if constexpr (std::is_base_of_v<QAbstractButton, T> && !std::is_base_of_v<QPushButton, T>)
+        w->resize(std::min(where.width(), w->sizeHint().width()), where.height());
     return w;
 }
 
