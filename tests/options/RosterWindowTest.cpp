@@ -196,8 +196,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, AddOnNamedSlot,
                                            NamedSlotCase{5, "Zed"}, NamedSlotCase{3, "Open: "}),
                          [](const auto& info) {
                              return "Entry" + std::to_string(info.param.entry) +
-                                    (info.param.typed ? "_TypedOver" : "");
+                                    (info.param.typed ? "_TypedOver" + std::to_string(info.index) : "");
                          });
+
+TEST_F(RosterWindow, TypingAnEntrysExactTextSelectsThatEntry)
+{
+    // "Open:" typed over a named student and left selects the first free
+    // slot, so the new name goes there and the named slot keeps its student.
+    open();
+    chooseEntry(win->cboStudents, 3);
+    typeOver(win->cboStudents, QStringLiteral("Open:"));
+    ui::expectModal(QStringLiteral("New Student"), enterName(QStringLiteral("Finn")));
+    ui::click(win.get(), QStringLiteral("cmdNewStudent"));
+    ui::verifyModals();
+    EXPECT_EQ(module1().roster.strStudent[0], QStringLiteral("Finn"));
+    EXPECT_EQ(module1().roster.strStudent[3], QStringLiteral("Bob "));
+    EXPECT_EQ(module1().roster.intStudent, 0);
+    EXPECT_EQ(win->cboStudents->currentIndex(), 0);
+}
 
 TEST_F(RosterWindow, RemoveFreesTheSlotAfterYesAndLeavesItsMarks)
 {
