@@ -33,15 +33,15 @@ QFont boldFont(qreal points)
     return f;
 }
 
+static void initIcons()
+{
+    Q_INIT_RESOURCE(icons);
+}
+
 QIcon cramdeckIcon(const QString& name)
 {
-    // The pictures sit in a static library, whose resource registration the
-    // linker drops unless something names it.
-    static const bool registered = [] {
-        Q_INIT_RESOURCE(icons);
-        return true;
-    }();
-    (void)registered;
+    static const bool once = (initIcons(), true);
+    (void)once;
     return QIcon(QStringLiteral(":/icons/%1.svg").arg(name));
 }
 
@@ -185,8 +185,7 @@ bool CramdeckDialog::eventFilter(QObject* o, QEvent* e)
 
 void CramdeckDialog::mouseMoveEvent(QMouseEvent* e)
 {
-    // Controls that ignore a move pass it on to the window; only a move over
-    // the bare window clears the texts.
+    // Moves a child ignores also arrive here; only the bare window clears.
     if (m_bareClears && !childAt(e->position().toPoint()))
         clearHoverLabels();
     QDialog::mouseMoveEvent(e);
