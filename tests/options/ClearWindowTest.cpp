@@ -69,6 +69,10 @@ struct ChoiceCase {
     int choice;
     int list;
 };
+void PrintTo(const ChoiceCase& c, std::ostream* os)
+{
+    *os << "choice " << c.choice << " in list " << c.list;
+}
 
 class ClearChoice : public ClearWindow, public ::testing::WithParamInterface<ChoiceCase> {};
 

@@ -87,6 +87,10 @@ struct NameCase {
     const char* name; // UTF-8
     NameCheck expected;
 };
+void PrintTo(const NameCase& c, std::ostream* os)
+{
+    *os << '"' << c.name << "\" expects " << int(c.expected);
+}
 
 class NewStudentName : public ::testing::TestWithParam<NameCase> {};
 
@@ -156,6 +160,10 @@ struct ClearCase {
     int list;
     const char* what;
 };
+void PrintTo(const ClearCase& c, std::ostream* os)
+{
+    *os << c.what << " (choice " << c.choice << ", list " << c.list << ")";
+}
 
 class ClearChoiceRule : public ::testing::TestWithParam<ClearCase> {};
 

@@ -50,6 +50,11 @@ protected:
 struct FlagSet {
     bool overUnder, reverse, mix, track, force, stop, lock;
 };
+void PrintTo(const FlagSet& f, std::ostream* os)
+{
+    *os << "overUnder " << f.overUnder << " reverse " << f.reverse << " mix " << f.mix << " track "
+        << f.track << " force " << f.force << " stop " << f.stop << " lock " << f.lock;
+}
 
 class OptionsLoading : public OptionsWindow, public ::testing::WithParamInterface<FlagSet> {};
 
@@ -272,6 +277,10 @@ struct TypedOverCase {
     const char* typed;
     bool refused;
 };
+void PrintTo(const TypedOverCase& c, std::ostream* os)
+{
+    *os << (c.tracking ? "tracking, " : "no tracking, ") << '"' << c.typed << '"';
+}
 
 class TypedOverStudentBox : public OptionsWindow, public ::testing::WithParamInterface<TypedOverCase> {};
 

@@ -170,6 +170,10 @@ struct NamedSlotCase {
     int entry;
     const char* typed; // null: the entry as selected
 };
+void PrintTo(const NamedSlotCase& c, std::ostream* os)
+{
+    *os << "entry " << c.entry << (c.typed ? " typed over with \"" + std::string(c.typed) + "\"" : "");
+}
 
 class AddOnNamedSlot : public RosterWindow, public ::testing::WithParamInterface<NamedSlotCase> {};
 
