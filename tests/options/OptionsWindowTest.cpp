@@ -267,7 +267,10 @@ TEST_F(OptionsWindow, DoneWithoutTrackingMakesASelectedFreeSlotCurrent)
 {
     open();
     chooseEntry(get<QComboBox>("cboStudents"), 6);
-    QTest::keyClick(win->cmdOkay, Qt::Key_Return);
+    // Escape has no button to reach; Enter anywhere presses Done.
+    QTest::keyClick(get<QLineEdit>("txtPassword"), Qt::Key_Escape);
+    EXPECT_TRUE(win->isVisible());
+    QTest::keyClick(get<QLineEdit>("txtPassword"), Qt::Key_Return);
     EXPECT_FALSE(win->isVisible());
     EXPECT_EQ(module1().roster.intStudent, 6);
 }
@@ -376,5 +379,24 @@ TEST_F(OptionsWindow, AboutShowsTitleVersionAndIcon)
     EXPECT_TRUE(hasIcon);
     EXPECT_TRUE(win->isVisible());
 }
+
+// The results window belongs to the quiz library; once it is part of the
+// build, this checks that the button shows it over the options window.
+#if __has_include("frmResults.h")
+TEST_F(OptionsWindow, ViewQuizResultsShowsTheResultsOverTheOptions)
+{
+    openMarkedQuiz(dir.file(QStringLiteral("quiz.cdk")), 0);
+    open();
+    QWidget* owner = nullptr;
+    ui::expectModal(QStringLiteral("Cramdeck Quiz Results"), [&owner](QWidget* w) {
+        owner = w->parentWidget();
+        ui::click(w, QStringLiteral("cmdOkay"));
+    });
+    ui::click(win.get(), QStringLiteral("cmdViewResults"));
+    ui::verifyModals();
+    EXPECT_EQ(owner, win.get());
+    EXPECT_TRUE(win->isVisible());
+}
+#endif
 
 } // namespace
