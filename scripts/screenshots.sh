@@ -85,7 +85,8 @@ hover "$main" 30 30
 hover "$main" 36 36
 shoot "$main" main-window.png
 
-keys "$main" alt+o
+# Enter presses Open (Alt+O would only move between Open and Options).
+keys "$main" Return
 if loader=$(window '^Cramdeck Quiz Loader$'); then
   keys "$loader" alt+o
   if dialog=$(window '^Get Cramdeck Quiz$'); then
