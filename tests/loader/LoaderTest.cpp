@@ -209,7 +209,6 @@ TEST_F(Loader, ChoosingAListWithOpenOrADoubleClick)
     EXPECT_EQ(module1().doc.intList, 2);
 
     frmOpen& w2 = show();
-    auto* list2 = ui::child<QListWidget>(&w2, QStringLiteral("lstListnames"));
     doubleClickEntry(&w2, 1);
     EXPECT_FALSE(w2.isVisible());
     EXPECT_EQ(module1().doc.intList, 1);
