@@ -13,6 +13,7 @@
 
 namespace {
 constexpr char kNotSaved[] = "File was not saved.";
+constexpr char kSaveTitle[] = "Save Results";
 constexpr int kPrintFlags =
     CommonDialog::PDHidePrintToFile | CommonDialog::PDReturnDC | CommonDialog::PDNoPageNums;
 constexpr int kSaveFlags =
@@ -50,7 +51,6 @@ frmResults::frmResults(QWidget* owner)
     rtbDetails->setGeometry(twipsRect(1080, 120, 5772, 4212));
     rtbDetails->setAccessibleName(QStringLiteral("Quiz results"));
     CommonDialog1 = std::make_unique<CommonDialog>(this);
-    CommonDialog1->DialogTitle = QStringLiteral("Save Results");
 
     // No cancel button: Escape does nothing here.
     setDefaultButton(cmdOkay);
@@ -88,6 +88,9 @@ void frmResults::buildReport()
             rtbDetails->setSelLength(end - q);
             rtbDetails->setSelBold(true);
             rtbDetails->setSelStart(end);
+            // Text typed after a bold run would carry its format on; only
+            // the list names are meant to stand out.
+            rtbDetails->setSelBold(false);
         }
     }
 }
@@ -98,6 +101,9 @@ void frmResults::printReport()
         return;
     const bool hasSelection = rtbDetails->SelLength() != 0;
     CommonDialog1->Flags = kPrintFlags | (hasSelection ? int(CommonDialog::PDSelection) : 0);
+    // The window's one dialog title names the save; the printer dialog
+    // keeps its own.
+    CommonDialog1->DialogTitle.clear();
     // Cancel and every failure end the print without a word.
     if (!CommonDialog1->ShowPrinter())
         return;
@@ -146,6 +152,7 @@ void frmResults::saveReport()
     }
     CommonDialog1->InitDir = QDir::currentPath();
     CommonDialog1->Flags = kSaveFlags;
+    CommonDialog1->DialogTitle = QString::fromLatin1(kSaveTitle);
     CommonDialog1->DefaultExt.clear();
     CommonDialog1->Filter.clear();
     if (!CommonDialog1->ShowSave() || CommonDialog1->FileName.isEmpty() ||
