@@ -81,7 +81,7 @@ void frmResults::buildReport()
     // Each piece goes in at the caret, which stays at the end of the text.
     for (const ReportPiece& piece : report.pieces) {
         const int q = rtbDetails->SelStart();
-        rtbDetails->setSelRTF(CodePage::fromUnicode(piece.text));
+        insertPlain(piece.text);
         const int end = rtbDetails->SelStart();
         if (piece.bold) {
             rtbDetails->setSelStart(q);
@@ -93,6 +93,19 @@ void frmResults::buildReport()
             rtbDetails->setSelBold(false);
         }
     }
+}
+
+void frmResults::insertPlain(const QString& text)
+{
+    const QByteArray bytes = CodePage::fromUnicode(text);
+    // The box reads text that starts like RTF as RTF; a name such as
+    // "{\rtf1 x}" must show as typed, so its first character goes in alone.
+    if (bytes.size() > 1 && bytes.toLower().startsWith("{\\rtf")) {
+        rtbDetails->setSelRTF(bytes.left(1));
+        rtbDetails->setSelRTF(bytes.mid(1));
+        return;
+    }
+    rtbDetails->setSelRTF(bytes);
 }
 
 void frmResults::printReport()

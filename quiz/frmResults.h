@@ -30,4 +30,6 @@ public:
 
 private:
     void buildReport();
+    // Inserts text at the caret as plain text, never as RTF.
+    void insertPlain(const QString& text);
 };
