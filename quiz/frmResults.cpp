@@ -98,11 +98,16 @@ void frmResults::buildReport()
 void frmResults::insertPlain(const QString& text)
 {
     const QByteArray bytes = CodePage::fromUnicode(text);
-    // The box reads text that starts like RTF as RTF; a name such as
-    // "{\rtf1 x}" must show as typed, so its first character goes in alone.
-    if (bytes.size() > 1 && bytes.toLower().startsWith("{\\rtf")) {
-        rtbDetails->setSelRTF(bytes.left(1));
-        rtbDetails->setSelRTF(bytes.mid(1));
+    // The box reads text that starts like RTF, after any blanks and line
+    // breaks, as RTF; a name such as "{\rtf1 x}" must show as typed, so the
+    // text up to its brace goes in on its own.
+    qsizetype i = 0;
+    while (i < bytes.size() && (bytes[i] == ' ' || bytes[i] == '\t' || bytes[i] == '\r' ||
+                                bytes[i] == '\n'))
+        ++i;
+    if (bytes.mid(i, 5).toLower() == "{\\rtf") {
+        rtbDetails->setSelRTF(bytes.left(i + 1));
+        rtbDetails->setSelRTF(bytes.mid(i + 1));
         return;
     }
     rtbDetails->setSelRTF(bytes);
