@@ -1,6 +1,7 @@
 #include "AppWiring.h"
 
 #include "frmOpen.h"
+#include "frmOptions.h"
 
 #include <QApplication>
 
@@ -8,6 +9,10 @@ frmMain::Openers cramdeckOpeners()
 {
     frmMain::Openers o;
     o.openLoader = [](QWidget* owner) { showLoader(owner); };
+    o.openOptions = [](QWidget* owner) {
+        frmOptions options(owner);
+        options.exec();
+    };
     o.endProgram = [] { QApplication::quit(); };
     return o;
 }
