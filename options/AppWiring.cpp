@@ -1,5 +1,6 @@
 #include "AppWiring.h"
 
+#include "frmOpen.h"
 #include "frmOptions.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 frmMain::Openers cramdeckOpeners()
 {
     frmMain::Openers o;
+    o.openLoader = [](QWidget* owner) { showLoader(owner); };
     o.openOptions = [](QWidget* owner) {
         frmOptions options(owner);
         options.exec();
