@@ -23,8 +23,17 @@ fi
 cmake --build "$build" --target cramdeck cramdeck_sample_quiz >/dev/null
 
 # A fresh start directory: Cramdeck's settings file and the quiz copy live there.
-work=$(mktemp -d)
-cp "$build/samples/sample.cdk" "$work/Sample Quiz.cdk"
+work=$(mktemp -d /tmp/cramdeck.XXXXXX)
+apid='' xpid=''
+cleanup() {
+  [ -n "$apid" ] && kill "$apid" 2>/dev/null
+  [ -n "$xpid" ] && kill "$xpid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+mkdir "$work/Quizzes"
+quiz="$work/Quizzes/Sample Quiz.cdk"
+cp "$build/samples/sample.cdk" "$quiz"
 mkdir -p "$docs"
 
 disp=''
@@ -34,13 +43,6 @@ done
 [ -n "$disp" ] || { echo "screenshots: no free X display" >&2; exit 1; }
 Xvfb "$disp" -screen 0 1024x768x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
 xpid=$!
-apid=''
-cleanup() {
-  [ -n "$apid" ] && kill "$apid" 2>/dev/null || true
-  kill "$xpid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
 export DISPLAY=$disp
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
@@ -90,10 +92,12 @@ keys "$main" Return
 if loader=$(window '^Cramdeck Quiz Loader$'); then
   keys "$loader" alt+o
   if dialog=$(window '^Get Cramdeck Quiz$'); then
-    xdotool windowfocus --sync "$dialog" type --delay 15 "$work/Sample Quiz.cdk"
+    xdotool windowfocus --sync "$dialog" type --delay 15 "$quiz"
     keys "$dialog" Return
     sleep 0.5
-    hover "$loader" 40 110
+    # Over the list of lists (twips 1080, 840 and on).
+    hover "$loader" 200 150
+    hover "$loader" 210 160
     shoot "$loader" quiz-loader.png
   else
     echo "skipped: the loader's file dialog did not appear"
@@ -106,12 +110,12 @@ fi
 
 main=$(window '^Cramdeck$')
 keys "$main" alt+b
-if quiz=$(window '^Cramdeck Quiz : '); then
-  keys "$quiz" alt+b
-  xdotool windowfocus --sync "$quiz" type --delay 40 "Paris"
-  keys "$quiz" Return
-  shoot "$quiz" quiz-window.png
-  keys "$quiz" F10 Escape
+if qwin=$(window '^Cramdeck Quiz : '); then
+  keys "$qwin" alt+b
+  xdotool windowfocus --sync "$qwin" type --delay 40 "Paris"
+  keys "$qwin" Return
+  shoot "$qwin" quiz-window.png
+  keys "$qwin" F10 Escape
 else
   echo "skipped: quiz window (not in this build, or no list was chosen)"
 fi
