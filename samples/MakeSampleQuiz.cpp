@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int16_t kYellow = 5, kCyan = 6, kWhite = 7;
+constexpr int16_t kYellow = 5, kWhite = 7;
 
 // One side as RTF: a first line in large type, further lines smaller.
 QByteArray side(const QByteArray& first, const QByteArray& more = {})
@@ -51,7 +51,7 @@ void addList(QuizDocument& doc, const QString& name, const QByteArray& info, con
         c.varQuestion = side(q.question);
         c.varAnswer = side(q.answer, q.note);
         c.intColorA = kWhite;
-        c.intColorB = kCyan;
+        c.intColorB = kWhite;
     }
 }
 

@@ -87,8 +87,17 @@ hover "$main" 30 30
 hover "$main" 36 36
 shoot "$main" main-window.png
 
-# Enter presses Open (Alt+O would only move between Open and Options).
-keys "$main" Return
+# The first card in the picture should be the first of the list: switch off
+# the mixed order, which a first run turns on (Options at twips 120, 2640).
+xdotool mousemove --window "$main" 36 204 click 1
+if options=$(window '^Cramdeck Options$'); then
+  keys "$options" alt+m Return
+fi
+main=$(window '^Cramdeck$')
+
+# Open, by mouse: Alt+O would only move between Open and Options, and Enter
+# would press Options, which has the focus now.
+xdotool mousemove --window "$main" 36 36 click 1
 if loader=$(window '^Cramdeck Quiz Loader$'); then
   keys "$loader" alt+o
   if dialog=$(window '^Get Cramdeck Quiz$'); then
