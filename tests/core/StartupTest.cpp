@@ -86,7 +86,7 @@ TEST_F(Startup, AMalformedFileIsFatalAndLeftUntouched)
 
 TEST_F(Startup, ASecondInstanceShowsTheNoticeAndTouchesNothing)
 {
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     QLockFile first(QDir(runtime).filePath(QStringLiteral("cramdeck.lock")));
     ASSERT_TRUE(first.tryLock(0));
     QString text;
