@@ -11,7 +11,11 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QAbstractTextDocumentLayout>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -216,6 +220,35 @@ TEST_F(QuizWindowTest, RichTextAnswerIsGradedOnItsFirstLine)
     EXPECT_TRUE(w->rtbB->Text().startsWith(QStringLiteral("Paris\r\nFrance, \u00e9t\u00e9")))
         << w->rtbB->Text().toStdString();
     EXPECT_EQ(w->txtTypeInAnswer->text(), QStringLiteral("Paris CORRECT"));
+}
+
+TEST_F(QuizWindowTest, LongSideIsLaidOutToItsLastLine)
+{
+    QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss MS Sans Serif;}}\\pard\\f0\\fs24 ";
+    for (int i = 0; i < 300; ++i)
+        rtf += "Line " + QByteArray::number(i) + " {\\b of} a long card side that wraps in the box\\par\r\n";
+    module1().doc.card(0, 1).varQuestion = rtf + "}";
+    auto w = openWindow();
+    ui::click(w.get(), QStringLiteral("cmdBegin"));
+    QTextEdit* edit = w->rtbA->textEdit();
+    EXPECT_GT(edit->document()->pageSize().width(), 0) << "the box lays out at its own width";
+    // The layout catches up with the whole text, so the box scrolls to its end.
+    QScrollBar* bar = edit->verticalScrollBar();
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        const qreal height = edit->document()->documentLayout()->documentSize().height();
+        return edit->document()->lastBlock().layout()->lineCount() > 0 &&
+               height > 300 * edit->fontMetrics().height() &&
+               std::abs(bar->maximum() + edit->viewport()->height() - int(height)) <= 2;
+    }, 5000));
+    bar->setValue(bar->maximum());
+    QTextBlock last = edit->document()->lastBlock();
+    while (last.isValid() && last.text().isEmpty())
+        last = last.previous();
+    EXPECT_TRUE(last.text().startsWith(QStringLiteral("Line 299"))) << last.text().toStdString();
+    EXPECT_TRUE(last.layout()->lineCount() > 0);
+    EXPECT_TRUE(edit->viewport()->rect().intersects(
+        edit->document()->documentLayout()->blockBoundingRect(last).toRect().translated(
+            0, -bar->value())));
 }
 
 TEST_F(QuizWindowTest, ForcedVerdictWaitsForEnterInTheTypeInBox)
