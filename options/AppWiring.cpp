@@ -1,5 +1,7 @@
 #include "AppWiring.h"
 
+#include "frmOpen.h"
+#include "frmOptions.h"
 #include "frmQuiz.h"
 
 #include <QApplication>
@@ -7,7 +9,12 @@
 frmMain::Openers cramdeckOpeners()
 {
     frmMain::Openers o;
+    o.openLoader = [](QWidget* owner) { showLoader(owner); };
     o.openQuiz = showQuizWindow;
+    o.openOptions = [](QWidget* owner) {
+        frmOptions options(owner);
+        options.exec();
+    };
     o.endProgram = [] { QApplication::quit(); };
     return o;
 }
