@@ -1,10 +1,10 @@
 // frmQuiz on the real window: keys, buttons, pictures and the layouts.
 #include "AppWiring.h"
 #include "Module1.h"
-#include "Program.h"
 #include "QuizFile.h"
 #include "RichTextBox.h"
 #include "TempDir.h"
+#include "CommonDialogUi.h"
 #include "Ui.h"
 #include "frmMain.h"
 #include "frmQuiz.h"
@@ -414,17 +414,19 @@ TEST_F(QuizWindowTest, AccessKeysReachEveryButton)
     EXPECT_FALSE(w->isVisible());
 }
 
-// From the main window: a quiz file on disk, Begin, a run with one wrong
-// answer, Done, and the mark is in the file.
-TEST_F(QuizWindowTest, MainWindowBeginToMarksOnDisk)
+// From the main window: open a quiz file through the loader and the file
+// dialog, Begin, a run with one wrong answer, Done, and the mark is on disk.
+TEST_F(QuizWindowTest, MainWindowOpenBeginAnswerDoneLeavesTheMarkOnDisk)
 {
     TempStartDir dir;
     Module1& m = module1();
-    m.doc.strQuizFile = dir.file(QStringLiteral("geo.cdk"));
+    const QString path = dir.file(QStringLiteral("geo.cdk"));
+    m.doc.strQuizFile = path;
     m.doc.boolNewFile = true;
     ASSERT_EQ(writeQuizFile(m.doc), QuizWrite::Ok);
     m.reset();
     m.colours.fill();
+    m.settings.strQuizDir = dir.path();
     m.settings.boolMixOrder = false;
     m.settings.boolTrackMistakes = true;
     m.roster.intStudent = 4;
@@ -433,17 +435,23 @@ TEST_F(QuizWindowTest, MainWindowBeginToMarksOnDisk)
     main.setOpeners(cramdeckOpeners());
     main.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
-    m.doc.strQuizFile = dir.file(QStringLiteral("geo.cdk"));
-    ASSERT_TRUE(loadQuizFile(&main).opened);
-    m.doc.intList = 0;
-    m.doc.boolListSelected = true;
+
+    ui::expectModal(QStringLiteral("Cramdeck Quiz Loader"), [](QWidget* loader) {
+        ui::click(loader, QStringLiteral("cmdOpenFile"));
+        ui::click(loader, QStringLiteral("cmdOpenList"));
+    });
+    ui::expectModal(QStringLiteral("Get Cramdeck Quiz"), ui::answerFileDialog(path));
+    ui::click(&main, QStringLiteral("cmdList"));
+    ui::verifyModals();
+    ASSERT_TRUE(m.doc.boolListSelected);
+    ASSERT_EQ(m.doc.intList, 0);
 
     QString congrats;
     bool quizSeen = false;
     ui::expectModal(QStringLiteral("Cramdeck Quiz : Capitals (3 Questions)"), [&](QWidget* win) {
         quizSeen = true;
         ui::click(win, QStringLiteral("cmdBegin"));
-        // Keys go where the focus is, once the window has it back.
+        // Keys go where the window's focus is, also after a message closed.
         auto target = [win] {
             QWidget* f = win->focusWidget();
             return f ? f : win;
@@ -464,11 +472,11 @@ TEST_F(QuizWindowTest, MainWindowBeginToMarksOnDisk)
     EXPECT_FALSE(m.doc.boolModified);
 
     QuizDocument back;
-    ASSERT_EQ(readQuizFile(dir.file(QStringLiteral("geo.cdk")), back).code, QuizRead::Ok);
+    ASSERT_EQ(readQuizFile(path, back).code, QuizRead::Ok);
     EXPECT_EQ(back.card(0, 2).strMistakes.bytes, QByteArray(4, 'N') + "Y" + QByteArray(45, 'N'));
     EXPECT_EQ(back.card(0, 1).strMistakes.bytes, QByteArray(50, 'N'));
     EXPECT_EQ(back.card(0, 3).strMistakes.bytes, QByteArray(50, 'N'));
-    EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("geo.cdk.tmp"))));
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral(".tmp")));
 }
 
 } // namespace
