@@ -2,6 +2,7 @@
 
 #include "frmOpen.h"
 #include "frmOptions.h"
+#include "frmQuiz.h"
 
 #include <QApplication>
 
@@ -9,6 +10,7 @@ frmMain::Openers cramdeckOpeners()
 {
     frmMain::Openers o;
     o.openLoader = [](QWidget* owner) { showLoader(owner); };
+    o.openQuiz = showQuizWindow;
     o.openOptions = [](QWidget* owner) {
         frmOptions options(owner);
         options.exec();
