@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QPushButton>
 #include <QSet>
 #include <QTemporaryDir>
@@ -49,6 +50,27 @@ TEST(HelpViewer, ShowsTheGivenHtmlFile)
     EXPECT_FALSE(text.contains(QStringLiteral("<h1>")));
     EXPECT_FALSE(text.contains(builtInMarker));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Cramdeck Help"));
+}
+
+TEST(HelpViewer, PicturesBesideTheGivenFileAreFound)
+{
+    QTemporaryDir dir;
+    QImage red(4, 4, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(dir.filePath(QStringLiteral("school.png"))));
+    const QString path = dir.filePath(QStringLiteral("cramdeck.hlp"));
+    writeFile(path, "<html><body><img src=\"school.png\"> Our school</body></html>");
+
+    HelpWindow w(path);
+    auto* browser = ui::child<QTextBrowser>(&w, QStringLiteral("txtHelp"));
+    const QVariant data = browser->loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("school.png")));
+    QImage shown;
+    if (data.canConvert<QByteArray>())
+        shown.loadFromData(data.toByteArray());
+    if (shown.isNull())
+        shown = data.value<QImage>();
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(shown.pixel(1, 1), QColor(Qt::red).rgb());
 }
 
 TEST(HelpViewer, ShowsAPlainTextFileAsItIs)
