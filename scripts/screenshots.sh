@@ -2,12 +2,14 @@
 # Takes the README's screenshots headless: runs Cramdeck on a virtual X screen
 # with the sample quiz, walks through the windows by keyboard as a user would
 # and saves each window into docs/.
-#   scripts/screenshots.sh [BUILD_DIR]     (default: build/)
+#   scripts/screenshots.sh [BUILD_DIR [OUT_DIR [SCALE]]]
+# (defaults build/, docs/ and 1; SCALE 2 shows the windows at 200 %).
 # Windows that this build does not have yet are skipped with a note.
 set -euo pipefail
 src=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath -m "${1:-$src/build}")
-docs=$src/docs
+docs=$(realpath -m "${2:-$src/docs}")
+scale=${3:-1}
 
 for tool in Xvfb:xvfb xdotool:xdotool import:imagemagick; do
   if ! command -v "${tool%%:*}" >/dev/null; then
@@ -22,8 +24,11 @@ if [ ! -f "$build/build.ninja" ] && [ ! -f "$build/Makefile" ]; then
 fi
 cmake --build "$build" --target cramdeck cramdeck_sample_quiz >/dev/null
 
-# A fresh start directory: Cramdeck's settings file and the quiz copy live there.
-work=$(mktemp -d /tmp/cramdeck.XXXXXX)
+# A fresh start directory: Cramdeck's settings file and the quiz copy live
+# there. Its name is fixed because the loader's picture shows it.
+work=/tmp/cramdeck-shots
+mkdir -m 700 "$work" 2>/dev/null \
+  || { echo "screenshots: $work exists (another run, or a leftover to remove)" >&2; exit 1; }
 apid='' xpid=''
 cleanup() {
   [ -n "$apid" ] && kill "$apid" 2>/dev/null
@@ -31,8 +36,8 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-mkdir "$work/Quizzes"
-quiz="$work/Quizzes/Sample Quiz.cdk"
+
+quiz="$work/Sample Quiz.cdk"
 cp "$build/samples/sample.cdk" "$quiz"
 mkdir -p "$docs"
 
@@ -41,7 +46,7 @@ for n in $(seq 90 130); do
   [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || { disp=:$n; break; }
 done
 [ -n "$disp" ] || { echo "screenshots: no free X display" >&2; exit 1; }
-Xvfb "$disp" -screen 0 1024x768x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$disp" -screen 0 $((1024 * scale))x$((768 * scale))x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
 xpid=$!
 export DISPLAY=$disp
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
@@ -64,9 +69,13 @@ keys() {
     sleep 0.4
   done
 }
-# The mouse over the point (x, y) of the window, in pixels.
+# The point (x, y) of the window, in pixels at 100 %.
+at() {
+  echo "$(( $2 * scale )) $(( $3 * scale ))"
+}
 hover() {
-  xdotool mousemove --window "$1" "$2" "$3"
+  # shellcheck disable=SC2046
+  xdotool mousemove --window "$1" $(at "$@")
   sleep 0.4
 }
 shoot() {
@@ -78,7 +87,7 @@ shoot() {
 # Its own runtime directory, so a Cramdeck the user has open does not count
 # as another instance.
 mkdir -m 700 "$work/run"
-(cd "$work" && XDG_RUNTIME_DIR=$work/run env -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR "$build/app/cramdeck") >/dev/null 2>&1 &
+(cd "$work" && XDG_RUNTIME_DIR=$work/run QT_SCALE_FACTOR=$scale env -u QT_QPA_PLATFORM "$build/app/cramdeck") >/dev/null 2>&1 &
 apid=$!
 main=$(window '^Cramdeck$') || { echo "screenshots: the main window did not appear" >&2; exit 1; }
 sleep 0.5
@@ -89,7 +98,8 @@ shoot "$main" main-window.png
 
 # The first card in the picture should be the first of the list: switch off
 # the mixed order, which a first run turns on (Options at twips 120, 2640).
-xdotool mousemove --window "$main" 36 204 click 1
+# shellcheck disable=SC2046
+xdotool mousemove --window "$main" $(at "$main" 36 204) click 1
 if options=$(window '^Cramdeck Options$'); then
   keys "$options" alt+m Return
 fi
@@ -97,7 +107,8 @@ main=$(window '^Cramdeck$')
 
 # Open, by mouse: Alt+O would only move between Open and Options, and Enter
 # would press Options, which has the focus now.
-xdotool mousemove --window "$main" 36 36 click 1
+# shellcheck disable=SC2046
+xdotool mousemove --window "$main" $(at "$main" 36 36) click 1
 if loader=$(window '^Cramdeck Quiz Loader$'); then
   keys "$loader" alt+o
   if dialog=$(window '^Get Cramdeck Quiz$'); then
