@@ -8,6 +8,7 @@
 #include "WindowKit.h"
 
 #include <QEvent>
+#include <QMimeData>
 #include <QPrinter>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -80,10 +81,52 @@ std::optional<T> commonBlockValue(const QTextEdit* edit, Get get)
     return value;
 }
 
+// Copy and paste carry RTF, through our own reader and writer, so formatting
+// moves between boxes and word processors; other rich formats (HTML, images)
+// arrive as their plain text.
+class RtfEdit : public QTextEdit {
+public:
+    using QTextEdit::QTextEdit;
+
+protected:
+    QMimeData* createMimeDataFromSelection() const override
+    {
+        auto* data = new QMimeData;
+        const QTextCursor c = textCursor();
+        QString text = c.selection().toPlainText();
+        text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+        data->setText(text);
+        data->setData(QStringLiteral("text/rtf"),
+                      rtf::writeRange(document(), c.selectionStart(), c.selectionEnd()));
+        return data;
+    }
+
+    bool canInsertFromMimeData(const QMimeData* source) const override
+    {
+        return source->hasFormat(QStringLiteral("text/rtf")) ||
+               source->hasFormat(QStringLiteral("application/rtf")) || source->hasText();
+    }
+
+    void insertFromMimeData(const QMimeData* source) override
+    {
+        for (const QString& type : {QStringLiteral("text/rtf"), QStringLiteral("application/rtf")}) {
+            if (!source->hasFormat(type))
+                continue;
+            QTextCursor c = textCursor();
+            if (rtf::readInto(source->data(type), c).status != rtf::ReadStatus::NotRtf) {
+                setTextCursor(c);
+                ensureCursorVisible();
+                return;
+            }
+        }
+        QTextEdit::insertFromMimeData(source);
+    }
+};
+
 } // namespace
 
 RichTextBox::RichTextBox(const QString& objectName, QWidget* parent)
-    : QWidget(parent), m_edit(new QTextEdit(this))
+    : QWidget(parent), m_edit(new RtfEdit(this))
 {
     setObjectName(objectName);
     auto* layout = new QVBoxLayout(this);

@@ -5,6 +5,8 @@
 #include "TempDir.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
 #include <QFile>
 #include <QLineEdit>
 #include <QPrinter>
@@ -342,6 +344,39 @@ TEST(RichTextBox, FocusAndSelChangeSignals)
     EXPECT_EQ(sel.count(), before + 3);
     box->setSelRTF("more");
     EXPECT_EQ(sel.count(), before + 4);
+}
+
+TEST(RichTextBox, CopyAndPasteKeepFormattingThroughRtf)
+{
+    RichTextBox a(QStringLiteral("rtbA"));
+    a.setTextRTF("{\\rtf1{\\colortbl;\\red255\\green0\\blue0;}plain \\b\\cf1 bold red\\b0\\cf0  end}");
+    a.setSelStart(6);
+    a.setSelLength(8);
+    a.textEdit()->copy();
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->text(), QStringLiteral("bold red"));
+    EXPECT_TRUE(data->data(QStringLiteral("text/rtf")).startsWith("{\\rtf1"));
+    RichTextBox b(QStringLiteral("rtbB"));
+    b.setTextRTF("{\\rtf1 []}");
+    b.setSelStart(1);
+    b.textEdit()->paste();
+    EXPECT_EQ(b.Text(), QStringLiteral("[bold red]"));
+    b.setSelStart(1);
+    b.setSelLength(8);
+    EXPECT_EQ(b.SelBold(), true);
+    EXPECT_EQ(b.SelColor(), 255);
+    // Rich text from elsewhere that is not RTF arrives as its text.
+    auto* html = new QMimeData;
+    html->setHtml(QStringLiteral("<b>web</b><img src=\"x.png\">"));
+    html->setText(QStringLiteral("web"));
+    QApplication::clipboard()->setMimeData(html);
+    b.setSelStart(0);
+    b.textEdit()->paste();
+    EXPECT_EQ(b.Text(), QStringLiteral("web[bold red]"));
+    b.setSelStart(0);
+    b.setSelLength(3);
+    EXPECT_EQ(b.SelBold(), false);
 }
 
 TEST(RichTextBox, SaveFileWritesTheRtf)
