@@ -69,6 +69,7 @@ struct ParaState {
     bool list = false;
     QTextListFormat::Style style = QTextListFormat::ListDisc;
     std::vector<int> tabs; // twips
+    int left = 0, right = 0, first = 0, before = 0, after = 0; // twips
 
     bool operator==(const ParaState&) const = default;
 };
@@ -126,7 +127,7 @@ private:
 // Every control word the reader acts on, looked up once per word.
 enum class W {
     Par, Line, Tab, B, I, Ul, UlNone, Strike, V, F, Fs, Cf, Plain, Pard, Ql, Qr, Qc, Qj, Tx, Ls,
-    Super, Sub, NoSuperSub, U, Uc, Sect, Cell, Deff, Ansicpg, Mac, Pc, Pca, FontTbl, ColourTbl, Fcharset, Cpg, Red, Green,
+    Li, Ri, Fi, Sb, Sa, Super, Sub, NoSuperSub, U, Uc, Sect, Cell, Deff, Ansicpg, Mac, Pc, Pca, FontTbl, ColourTbl, Fcharset, Cpg, Red, Green,
     Blue, PnLvlBlt, PnDec, PnLcLtr, PnUcLtr, PnLcRm, PnUcRm, Char, SkipDest
 };
 
@@ -143,7 +144,8 @@ const std::unordered_map<std::string_view, WordInfo>& wordTable()
             {"i", {W::I}}, {"ul", {W::Ul}}, {"uld", {W::Ul}}, {"uldb", {W::Ul}},
             {"ulw", {W::Ul}}, {"uldash", {W::Ul}}, {"ulth", {W::Ul}}, {"ulwave", {W::Ul}},
             {"ulnone", {W::UlNone}}, {"strike", {W::Strike}}, {"striked", {W::Strike}},
-            {"v", {W::V}}, {"super", {W::Super}}, {"sub", {W::Sub}},
+            {"li", {W::Li}}, {"ri", {W::Ri}}, {"fi", {W::Fi}}, {"sb", {W::Sb}},
+            {"sa", {W::Sa}}, {"v", {W::V}}, {"super", {W::Super}}, {"sub", {W::Sub}},
             {"nosupersub", {W::NoSuperSub}}, {"up", {W::Super}}, {"dn", {W::Sub}}, {"f", {W::F}}, {"fs", {W::Fs}}, {"cf", {W::Cf}},
             {"plain", {W::Plain}}, {"pard", {W::Pard}}, {"ql", {W::Ql}}, {"qr", {W::Qr}},
             {"qc", {W::Qc}}, {"qj", {W::Qj}}, {"tx", {W::Tx}}, {"tb", {W::Tx}}, {"ls", {W::Ls}},
@@ -504,6 +506,12 @@ private:
         for (int tw : p.tabs)
             tabs.append(QTextOption::Tab(twipsToTabPixels(tw), QTextOption::LeftTab));
         bf.setTabPositions(tabs);
+        // A list brings its own indent; other paragraphs keep theirs.
+        bf.setLeftMargin(p.list ? 0 : twipsToPixels(p.left));
+        bf.setTextIndent(p.list ? 0 : twipsToPixels(p.first));
+        bf.setRightMargin(twipsToPixels(p.right));
+        bf.setTopMargin(twipsToPixels(p.before));
+        bf.setBottomMargin(twipsToPixels(p.after));
         if (!p.list) {
             bf.clearProperty(QTextFormat::ObjectIndex);
             bf.setIndent(0);
@@ -660,6 +668,11 @@ private:
         case W::Cf: ch.colour = std::max(0, p); return;
         case W::Plain: ch = CharState{}; return;
         case W::Pard: para = ParaState{}; return;
+        case W::Li: para.left = clampInt(p, -31680, 31680); return;
+        case W::Ri: para.right = clampInt(p, -31680, 31680); return;
+        case W::Fi: para.first = clampInt(p, -31680, 31680); return;
+        case W::Sb: para.before = clampInt(p, 0, 31680); return;
+        case W::Sa: para.after = clampInt(p, 0, 31680); return;
         case W::Ql: para.align = 0; return;
         case W::Qr: para.align = 1; return;
         case W::Qc: para.align = 2; return;

@@ -32,6 +32,7 @@ struct ParaProps {
     int align = 0;
     int listStyle = 0; // 0 none, else QTextListFormat::Style
     std::vector<int> tabs;
+    int left = 0, right = 0, first = 0, before = 0, after = 0; // twips
     bool operator==(const ParaProps&) const = default;
 };
 
@@ -220,6 +221,13 @@ private:
             r.listStyle = int(p.list->format().style());
         for (const QTextOption::Tab& t : p.format.tabPositions())
             r.tabs.push_back(tabPixelsToTwips(t.position));
+        if (!p.list) {
+            r.left = pixelsToTwips(p.format.leftMargin());
+            r.first = pixelsToTwips(p.format.textIndent());
+        }
+        r.right = pixelsToTwips(p.format.rightMargin());
+        r.before = pixelsToTwips(p.format.topMargin());
+        r.after = pixelsToTwips(p.format.bottomMargin());
         return r;
     }
 
@@ -262,6 +270,16 @@ private:
         case 3: word("\\qj"); break;
         default: break;
         }
+        if (p.left)
+            word("\\li", p.left);
+        if (p.first)
+            word("\\fi", p.first);
+        if (p.right)
+            word("\\ri", p.right);
+        if (p.before)
+            word("\\sb", p.before);
+        if (p.after)
+            word("\\sa", p.after);
         for (int t : p.tabs)
             word("\\tx", t);
     }

@@ -181,6 +181,25 @@ TEST(RtfReader, ParagraphFormats)
     EXPECT_EQ(rtf::tabPixelsToTwips(tabs[1].position), 2880);
 }
 
+TEST(RtfReader, IndentsAndSpacingOutsideLists)
+{
+    QTextDocument doc;
+    read("{\\rtf1\\pard\\li720\\fi-360\\ri144\\sb120\\sa240\\f0\\par"
+         "\\pard\\ls1\\li720\\fi-360 B\\par\\pard C\\par}",
+         doc);
+    const QTextBlockFormat a = doc.findBlockByNumber(0).blockFormat();
+    EXPECT_EQ(rtf::pixelsToTwips(a.leftMargin()), 720);
+    EXPECT_EQ(rtf::pixelsToTwips(a.textIndent()), -360);
+    EXPECT_EQ(rtf::pixelsToTwips(a.rightMargin()), 144);
+    EXPECT_EQ(rtf::pixelsToTwips(a.topMargin()), 120);
+    EXPECT_EQ(rtf::pixelsToTwips(a.bottomMargin()), 240);
+    // In a list the list's own indent holds.
+    EXPECT_EQ(doc.findBlockByNumber(1).blockFormat().leftMargin(), 0);
+    EXPECT_EQ(doc.findBlockByNumber(2).blockFormat().leftMargin(), 0);
+    const QByteArray out = rtf::writeDocument(&doc);
+    EXPECT_TRUE(out.contains("\\pard\\li720\\fi-360\\ri144\\sb120\\sa240\\f0")) << out.constData();
+}
+
 TEST(RtfReader, BulletsFromPnAndFromListTable)
 {
     QTextDocument doc;
