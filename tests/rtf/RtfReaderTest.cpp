@@ -184,7 +184,7 @@ TEST(RtfReader, ParagraphFormats)
 TEST(RtfReader, IndentsAndSpacingOutsideLists)
 {
     QTextDocument doc;
-    read("{\\rtf1\\pard\\li720\\fi-360\\ri144\\sb120\\sa240\\f0\\par"
+    read("{\\rtf1\\pard\\li720\\fi-360\\ri144\\sb120\\sa240 A\\par"
          "\\pard\\ls1\\li720\\fi-360 B\\par\\pard C\\par}",
          doc);
     const QTextBlockFormat a = doc.findBlockByNumber(0).blockFormat();
