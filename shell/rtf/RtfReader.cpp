@@ -395,11 +395,17 @@ private:
             return;
         if (m_pendingPar)
             breakParagraph();
-        QTextCharFormat f = charFormat();
-        if (m_hasRun && f != m_runFormat)
-            flushRun();
-        m_runFormat = f;
-        m_hasRun = true;
+        // Comparing the small state first spares building and comparing
+        // formats for every piece of text.
+        const CharState& c = st().ch;
+        if (!m_hasRun || !m_cacheValid || !(c == m_runChar)) {
+            QTextCharFormat f = charFormat();
+            if (m_hasRun && f != m_runFormat)
+                flushRun();
+            m_runFormat = f;
+            m_runChar = c;
+            m_hasRun = true;
+        }
         m_run += s;
     }
 
@@ -784,6 +790,7 @@ private:
     int m_bytesCodePage = 1252;
     QString m_run;
     QTextCharFormat m_runFormat;
+    CharState m_runChar;
     CharState m_cachedChar;
     QTextCharFormat m_cachedFormat;
     bool m_cacheValid = false;
