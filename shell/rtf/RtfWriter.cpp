@@ -16,12 +16,12 @@ namespace {
 
 struct Run {
     QString text;
-    QTextCharFormat format;
+    int format; // index into the document's formats
 };
 
 struct Paragraph {
     QTextBlockFormat format;
-    QTextCharFormat blockChar; // the format of an empty paragraph
+    int blockChar = -1; // the format of an empty paragraph
     QTextList* list = nullptr;
     QString listText; // the number or bullet shown before it
     std::vector<Run> runs;
@@ -42,6 +42,7 @@ struct CharProps {
     bool bold = false, italic = false, underline = false, strike = false;
     int vertical = 0; // 0 normal, 1 superscript, 2 subscript
     int colour = 0; // 0 automatic, else index in the colour table
+    bool ansi = true; // the font takes Windows-1252 bytes
 };
 
 int alignmentCode(Qt::Alignment a)
@@ -66,13 +67,16 @@ public:
 
     QByteArray write(int from, int to)
     {
+        m_formats = m_doc->allFormats();
+        m_props.assign(size_t(m_formats.size()), CharProps{});
+        m_known.assign(size_t(m_formats.size()), false);
         collect(from, to);
         // Fonts and colours in order of first use.
         for (const Paragraph& p : m_paras) {
             if (p.runs.empty())
-                fontIndex(p.blockChar), colourIndex(p.blockChar);
+                propsOf(p.blockChar);
             for (const Run& r : p.runs)
-                fontIndex(r.format), colourIndex(r.format);
+                propsOf(r.format);
         }
         if (m_fonts.isEmpty())
             fontIndex(QTextCharFormat());
@@ -119,10 +123,11 @@ public:
             if (p.list)
                 writeListText(p, symbolFont);
             if (p.runs.empty())
-                writeChar(p.blockChar);
+                writeChar(propsOf(p.blockChar));
             for (const Run& r : p.runs) {
-                writeChar(r.format);
-                writeText(r.text, r.format);
+                const CharProps& c = propsOf(r.format);
+                writeChar(c);
+                writeText(r.text, c.ansi);
             }
             m_out += "\\par\r\n";
             m_delim = false;
@@ -139,7 +144,7 @@ private:
         while (b.isValid()) {
             Paragraph p;
             p.format = b.blockFormat();
-            p.blockChar = b.charFormat();
+            p.blockChar = b.charFormatIndex();
             p.list = b.textList();
             if (p.list)
                 p.listText = p.list->itemText(b);
@@ -158,10 +163,11 @@ private:
                 if (s != fs || e != fe)
                     t = t.mid(s - fs, e - s);
                 m_textSize += t.size();
-                if (!p.runs.empty() && p.runs.back().format == frag.charFormat())
+                const int fmt = frag.charFormatIndex();
+                if (!p.runs.empty() && p.runs.back().format == fmt)
                     p.runs.back().text += t;
                 else
-                    p.runs.push_back(Run{t, frag.charFormat()});
+                    p.runs.push_back(Run{t, fmt});
             }
             (void)bStart;
             m_paras.push_back(std::move(p));
@@ -299,7 +305,21 @@ private:
         m_delim = false;
     }
 
-    void writeChar(const QTextCharFormat& f)
+    // The properties of one of the document's formats, worked out once.
+    const CharProps& propsOf(int index)
+    {
+        if (index < 0 || index >= int(m_props.size())) {
+            m_fallback = makeProps(QTextCharFormat());
+            return m_fallback;
+        }
+        if (!m_known[size_t(index)]) {
+            m_props[size_t(index)] = makeProps(m_formats[index].toCharFormat());
+            m_known[size_t(index)] = true;
+        }
+        return m_props[size_t(index)];
+    }
+
+    CharProps makeProps(const QTextCharFormat& f)
     {
         CharProps c;
         c.font = fontIndex(f);
@@ -312,6 +332,14 @@ private:
         c.vertical = f.verticalAlignment() == QTextCharFormat::AlignSuperScript ? 1
                      : f.verticalAlignment() == QTextCharFormat::AlignSubScript ? 2
                                                                                  : 0;
+        // \'hh means a byte in the font's own code page; only Windows-1252
+        // fonts can take the 8-bit characters that way.
+        c.ansi = codePageForCharset(f.intProperty(kCharsetProperty)) == 0;
+        return c;
+    }
+
+    void writeChar(const CharProps& c)
+    {
         const bool all = !m_charWritten;
         if (all || c.font != m_char.font)
             word("\\f", c.font);
@@ -342,11 +370,8 @@ private:
                 writeCharacter(c.unicode(), ansi);
     }
 
-    void writeText(const QString& text, const QTextCharFormat& f)
+    void writeText(const QString& text, bool ansi)
     {
-        // \'hh means a byte in the font's own code page; only Windows-1252
-        // fonts can take the 8-bit characters that way.
-        const bool ansi = codePageForCharset(f.intProperty(kCharsetProperty)) == 0;
         const QChar* d = text.constData();
         const qsizetype n = text.size();
         for (qsizetype i = 0; i < n; ++i) {
@@ -410,6 +435,10 @@ private:
     QString m_defaultFamily;
     double m_defaultPoints = 12;
     std::vector<Paragraph> m_paras;
+    QList<QTextFormat> m_formats;
+    std::vector<CharProps> m_props;
+    std::vector<bool> m_known;
+    CharProps m_fallback;
     qsizetype m_textSize = 0;
     QHash<QString, int> m_fonts;
     QList<QPair<QString, int>> m_fontList;
