@@ -134,7 +134,10 @@ RichTextBox::RichTextBox(const QString& objectName, QWidget* parent)
     layout->addWidget(m_edit);
     m_edit->setObjectName(objectName + QStringLiteral("_edit"));
     m_edit->setAcceptRichText(false); // pasted content arrives as text, like typed text
-    m_edit->setTabChangesFocus(false);
+    // Tab moves on to the next control, as in the other windows' boxes;
+    // tab characters come from code (the results report) or from pasting.
+    m_edit->setTabChangesFocus(true);
+    m_edit->setAccessibleName(objectName);
     setFocusProxy(m_edit);
     m_edit->installEventFilter(this);
     setBackColor(m_backColor);

@@ -132,6 +132,30 @@ TEST(RtfWriter, RangeWritesTheSelectedPartWithItsFormats)
     EXPECT_EQ(read(rtf::writeRange(&doc, 0, 5), whole), "abcd" + CRLF);
 }
 
+TEST(RtfWriter, LongTextInOneFormatCostsLittleMoreThanItsCharacters)
+{
+    // Card sides must fit a 65,535-byte text value: no control words are
+    // repeated where the format does not change.
+    QTextDocument doc;
+    doc.setDefaultFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    QTextCursor c(&doc);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    const QString line = QStringLiteral("The quick brown fox jumps over the lazy dog. ");
+    int textSize = 0;
+    for (int i = 0; i < 500; ++i) {
+        c.insertText(line);
+        c.insertText(QStringLiteral("bold"), bold);
+        c.insertText(line.left(10), QTextCharFormat());
+        c.insertBlock();
+        textSize += int(line.size()) + 4 + 10;
+    }
+    const QByteArray out = rtf::writeDocument(&doc);
+    // \b and \b0 around each bold word, \par and CR LF per paragraph.
+    EXPECT_LT(out.size(), textSize + 501 * (6 + 4 + 6) + 200) << out.left(400).constData();
+    EXPECT_EQ(out.count("\\fs16"), 1);
+}
+
 TEST(RtfWriter, EmptyDocumentIsOneEmptyParagraph)
 {
     QTextDocument doc;
