@@ -1,6 +1,7 @@
 #include "WindowKit.h"
 
 #include <QCloseEvent>
+#include <QEnterEvent>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QAbstractScrollArea>
@@ -32,8 +33,15 @@ QFont boldFont(qreal points)
     return f;
 }
 
+static void initIcons()
+{
+    Q_INIT_RESOURCE(icons);
+}
+
 QIcon cramdeckIcon(const QString& name)
 {
+    static const bool once = (initIcons(), true);
+    (void)once;
     return QIcon(QStringLiteral(":/icons/%1.svg").arg(name));
 }
 
@@ -146,9 +154,24 @@ void CramdeckDialog::clearHoverLabels()
 
 bool CramdeckDialog::eventFilter(QObject* o, QEvent* e)
 {
-    if (e->type() == QEvent::MouseMove || e->type() == QEvent::Enter) {
+    auto* ow = qobject_cast<QWidget*>(o);
+    // Over a control inside a frame the mouse is over that control, which
+    // speaks for itself (or, without a text, stays silent); the frame only
+    // answers over its bare area. Unnamed children are parts of their owner.
+    const auto overOwnControl = [ow](QPointF at) {
+        if (!ow)
+            return false;
+        for (QWidget* c = ow->childAt(at.toPoint()); c && c != ow; c = c->parentWidget())
+            if (!c->objectName().isEmpty() && !c->objectName().startsWith(QLatin1String("qt_")))
+                return true;
+        return false;
+    };
+    const bool moved = e->type() == QEvent::MouseMove &&
+                       !overOwnControl(static_cast<QMouseEvent*>(e)->position());
+    const bool entered = e->type() == QEvent::Enter &&
+                         !overOwnControl(static_cast<QEnterEvent*>(e)->position());
+    if (ow && (moved || entered)) {
         for (const Hover& h : m_hovers) {
-            auto* ow = qobject_cast<QWidget*>(o);
             if (ow && (h.widget == ow || h.widget->isAncestorOf(ow))) {
                 const QString text = h.text();
                 clearHoverLabels();
@@ -162,7 +185,8 @@ bool CramdeckDialog::eventFilter(QObject* o, QEvent* e)
 
 void CramdeckDialog::mouseMoveEvent(QMouseEvent* e)
 {
-    if (m_bareClears)
+    // Moves a child ignores also arrive here; only the bare window clears.
+    if (m_bareClears && !childAt(e->position().toPoint()))
         clearHoverLabels();
     QDialog::mouseMoveEvent(e);
 }
