@@ -607,9 +607,23 @@ void RichTextBox::noteSelection(bool force)
     Q_EMIT SelChange();
 }
 
+void RichTextBox::syncAccessibleName()
+{
+    if (!accessibleName().isEmpty() && m_edit->accessibleName() != accessibleName())
+        m_edit->setAccessibleName(accessibleName());
+}
+
+void RichTextBox::showEvent(QShowEvent* event)
+{
+    syncAccessibleName();
+    QWidget::showEvent(event);
+}
+
 bool RichTextBox::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_edit && event->type() == QEvent::FocusIn)
+    if (watched == m_edit && event->type() == QEvent::FocusIn) {
+        syncAccessibleName();
         Q_EMIT GotFocus();
+    }
     return QWidget::eventFilter(watched, event);
 }

@@ -146,7 +146,9 @@ private:
             p.format = b.blockFormat();
             p.blockChar = b.charFormatIndex();
             p.list = b.textList();
-            if (p.list)
+            // A bullet needs no text of its own; numbering is looked up only
+            // for numbered lists, as the lookup walks the list.
+            if (p.list && p.list->format().style() != QTextListFormat::ListDisc)
                 p.listText = p.list->itemText(b);
             const int bStart = b.position();
             for (auto it = b.begin(); !it.atEnd(); ++it) {

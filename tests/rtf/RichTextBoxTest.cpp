@@ -322,10 +322,15 @@ TEST(RichTextBox, FocusAndSelChangeSignals)
     ASSERT_TRUE(QTest::qWaitFor([&] { return other->hasFocus(); }, 2000));
     QSignalSpy focus(box, &RichTextBox::GotFocus);
     QSignalSpy sel(box, &RichTextBox::SelChange);
-    // The box is reached by keyboard.
+    box->setAccessibleName(QStringLiteral("Question"));
+    // The box is reached by keyboard, and left by it.
     QTest::keyClick(other, Qt::Key_Tab);
     EXPECT_EQ(focus.count(), 1);
     EXPECT_TRUE(box->textEdit()->hasFocus());
+    EXPECT_EQ(box->textEdit()->accessibleName(), QStringLiteral("Question"));
+    QTest::keyClick(box->textEdit(), Qt::Key_Tab);
+    EXPECT_TRUE(other->hasFocus());
+    EXPECT_EQ(box->Text(), QString());
     other->setFocus();
     box->SetFocus();
     EXPECT_EQ(focus.count(), 2);
