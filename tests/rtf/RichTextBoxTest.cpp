@@ -226,6 +226,26 @@ TEST(RichTextBox, SelRtfReplacesTheSelectionAndRoundTripsThroughAScratchBox)
     EXPECT_EQ(box.Text(), "Hello big world" + CRLF + "next");
 }
 
+TEST(RichTextBox, SelRtfOfNothingIsEmptyAndOfEverythingIsTheWholeBox)
+{
+    RichTextBox box(QStringLiteral("rtbA"));
+    box.setTextRTF("{\\rtf1\\qc one\\par\\pard\\b two\\par}");
+    box.setSelStart(2);
+    RichTextBox temp(QStringLiteral("rtbTemp"));
+    temp.setTextRTF(box.SelRTF());
+    EXPECT_EQ(temp.Text(), QString());
+    box.setSelStart(0);
+    box.setSelLength(1000);
+    EXPECT_EQ(box.SelLength(), 7);
+    temp.setTextRTF(box.SelRTF());
+    EXPECT_EQ(temp.Text(), box.Text());
+    EXPECT_EQ(rtftest::signature(*temp.textEdit()->document()),
+              rtftest::signature(*box.textEdit()->document()));
+    // Replacing the selection with RTF that is not closed still inserts it.
+    box.setSelRTF("{\\rtf1 cut sh");
+    EXPECT_EQ(box.Text(), QStringLiteral("cut sh"));
+}
+
 TEST(RichTextBox, SelRtfWithPlainTextInsertsAtTheCaret)
 {
     RichTextBox box(QStringLiteral("rtbDetails"));

@@ -156,6 +156,23 @@ TEST(RtfWriter, LongTextInOneFormatCostsLittleMoreThanItsCharacters)
     EXPECT_EQ(out.count("\\fs16"), 1);
 }
 
+TEST(RtfWriter, NumberedListsKeepTheirStyleAndNumbersAreNotText)
+{
+    QTextDocument doc;
+    read("{\\rtf1\\pard{\\pntext 1.\\tab}{\\*\\pn\\pnlvlbody\\pndec{\\pntxta.}}one\\par"
+         "{\\pntext 2.\\tab}two\\par\\pard{\\pntext a.\\tab}{\\*\\pn\\pnlvlbody\\pnlcltr}x\\par}",
+         doc);
+    EXPECT_EQ(plain(doc), "one" + CRLF + "two" + CRLF + "x");
+    ASSERT_NE(doc.begin().textList(), nullptr);
+    EXPECT_EQ(doc.begin().textList()->format().style(), QTextListFormat::ListDecimal);
+    EXPECT_EQ(doc.lastBlock().textList()->format().style(), QTextListFormat::ListLowerAlpha);
+    const QByteArray out = rtf::writeDocument(&doc);
+    EXPECT_TRUE(out.contains("{\\pntext 2.\\tab}two")) << out.constData();
+    QTextDocument back;
+    read(out, back);
+    EXPECT_EQ(signature(back), signature(doc));
+}
+
 TEST(RtfWriter, EmptyDocumentIsOneEmptyParagraph)
 {
     QTextDocument doc;
