@@ -123,6 +123,42 @@ protected:
     }
 };
 
+// Whether merging modifier into the selection would change any text.
+bool changesChars(const QTextCursor& c, const QTextCharFormat& modifier)
+{
+    const int from = c.selectionStart();
+    const int to = c.selectionEnd();
+    for (QTextBlock b = c.document()->findBlock(from); b.isValid() && b.position() < to;
+         b = b.next()) {
+        if (b.length() == 1)
+            return true; // an empty paragraph keeps the format as its own
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            if (!f.isValid() || f.position() + f.length() <= from || f.position() >= to)
+                continue;
+            QTextCharFormat merged = f.charFormat();
+            merged.merge(modifier);
+            if (merged != f.charFormat())
+                return true;
+        }
+    }
+    return false;
+}
+
+bool changesBlocks(const QTextCursor& c, const QTextBlockFormat& modifier)
+{
+    const int to = c.selectionEnd();
+    for (QTextBlock b = c.document()->findBlock(c.selectionStart()); b.isValid(); b = b.next()) {
+        QTextBlockFormat merged = b.blockFormat();
+        merged.merge(modifier);
+        if (merged != b.blockFormat())
+            return true;
+        if (b.position() + b.length() > to)
+            break;
+    }
+    return false;
+}
+
 } // namespace
 
 RichTextBox::RichTextBox(const QString& objectName, QWidget* parent)
@@ -291,6 +327,10 @@ void RichTextBox::applySel(const QTextCharFormat& modifier)
 {
     QTextCursor c = m_edit->textCursor();
     if (c.hasSelection()) {
+        // Setting what is already there changes nothing, so the content
+        // keeps counting as unchanged (and the RTF as set is kept).
+        if (!changesChars(c, modifier))
+            return;
         // A selection that ends with a paragraph break leaves the next
         // paragraph's own format alone: text typed there is not changed.
         const QTextBlock after = m_edit->document()->findBlock(c.selectionEnd());
@@ -453,7 +493,8 @@ void RichTextBox::setSelAlignment(int alignment)
                    : alignment == 2 ? Qt::AlignHCenter
                                     : Qt::AlignLeft);
     QTextCursor c = m_edit->textCursor();
-    c.mergeBlockFormat(f);
+    if (changesBlocks(c, f))
+        c.mergeBlockFormat(f);
 }
 
 void RichTextBox::setSelTabCount(int count)
@@ -484,7 +525,8 @@ void RichTextBox::applyTabs()
     QTextBlockFormat f;
     f.setTabPositions(tabs);
     QTextCursor c = m_edit->textCursor();
-    c.mergeBlockFormat(f);
+    if (changesBlocks(c, f))
+        c.mergeBlockFormat(f);
 }
 
 void RichTextBox::applyToAll(const QTextCharFormat& modifier)

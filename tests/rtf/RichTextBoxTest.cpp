@@ -70,6 +70,11 @@ TEST(RichTextBox, UnchangedContentGivesBackTheRtfAsSet)
     box.setSelStart(2);
     box.setBackColor(0xFF);
     EXPECT_EQ(box.TextRTF(), rtf);
+    // Setting what is already there is no change.
+    box.setSelLength(3);
+    box.setSelBold(false);
+    box.setSelAlignment(0);
+    EXPECT_EQ(box.TextRTF(), rtf);
     // Any change of text or format makes it ours.
     box.setSelLength(1);
     box.setSelBold(true);
