@@ -221,11 +221,14 @@ QByteArray RichTextBox::TextRTF() const
 void RichTextBox::setTextRTF(const QByteArray& text)
 {
     m_quiet = true;
+    // New content starts a new history: undo cannot take it away again.
+    QTextDocument* doc = m_edit->document();
+    doc->setUndoRedoEnabled(false);
     resetEmpty();
-    if (!text.isEmpty() &&
-        rtf::readDocument(text, m_edit->document()).status == rtf::ReadStatus::NotRtf)
+    if (!text.isEmpty() && rtf::readDocument(text, doc).status == rtf::ReadStatus::NotRtf)
         insertPlainText(text);
-    QTextCursor c(m_edit->document());
+    doc->setUndoRedoEnabled(true);
+    QTextCursor c(doc);
     m_edit->setTextCursor(c);
     if (rtf::looksLikeRtf(text))
         m_loadedRtf = text;

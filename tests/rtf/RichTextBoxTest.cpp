@@ -56,9 +56,15 @@ TEST(RichTextBox, TextRtfThatIsNotRtfIsPlainTextAndEmptyEmpties)
     box.setTextRTF("Paris\r\ncaf\xe9");
     EXPECT_EQ(box.Text(), "Paris" + CRLF + QString::fromUtf8("café"));
     EXPECT_EQ(box.SelFontName(), QStringLiteral("MS Sans Serif"));
+    // New content is not an edit that undo takes back.
+    box.textEdit()->undo();
+    EXPECT_EQ(box.Text(), "Paris" + CRLF + QString::fromUtf8("café"));
     box.setTextRTF(QByteArray());
     EXPECT_EQ(box.Text(), QString());
     EXPECT_EQ(box.textEdit()->document()->blockCount(), 1);
+    box.setSelRTF("typed");
+    box.textEdit()->undo();
+    EXPECT_EQ(box.Text(), QString());
 }
 
 TEST(RichTextBox, UnchangedContentGivesBackTheRtfAsSet)
