@@ -245,6 +245,9 @@ private:
     {
         if (t.kind != Token::Text && t.kind != Token::Hex)
             flushBytes();
+        // \* marks only the control word right after it.
+        if (m_star && t.kind != Token::Word && !(t.kind == Token::Symbol && t.param == '*'))
+            m_star = false;
         switch (t.kind) {
         case Token::GroupOpen:
             m_skip = 0;

@@ -54,6 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                  QString::fromUtf8("\xF0\x9F\x98\x80")},
         TextCase{"group closes the fallback", "{\\rtf1\\uc4\\u945{}xy}", QString::fromUtf8("αxy")},
         TextCase{"ignorable destination", "{\\rtf1 a{\\*\\unknown secret}b}", "ab"},
+        TextCase{"a stray star marks nothing later", "{\\rtf1{\\*x\\b y}z}", "xyz"},
         TextCase{"unknown word ignored", "{\\rtf1 a\\foobar12 b}", "ab"},
         TextCase{"skipped destinations",
                  "{\\rtf1{\\stylesheet{\\s0 Normal;}}{\\info{\\title T}{\\author A}}"
