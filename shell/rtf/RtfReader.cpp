@@ -11,6 +11,7 @@
 #include <QTextList>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -200,7 +201,6 @@ public:
         m_defaultFamily = f.family();
         m_defaultPoints = f.pointSizeF() > 0 ? f.pointSizeF() : 12.0;
         m_origBlock = m_cur.blockFormat();
-        m_origBlockChar = m_cur.blockCharFormat();
     }
 
     ReadResult run(const QByteArray& bytes)
@@ -424,7 +424,6 @@ private:
         if (!m_run.isEmpty()) {
             repairSurrogates(m_run);
             m_cur.insertText(m_run, m_runFormat);
-            m_wroteText = true;
         }
         m_run.clear();
     }
@@ -499,7 +498,6 @@ private:
             m_cur.insertBlock(QTextBlockFormat(), charFormat());
         else
             m_cur.insertBlock(m_origBlock, charFormat());
-        ++m_breaks;
     }
 
     void applyPara(const ParaState& p)
@@ -768,7 +766,6 @@ private:
     QString m_defaultFamily;
     double m_defaultPoints = 12;
     QTextBlockFormat m_origBlock;
-    QTextCharFormat m_origBlockChar;
 
     std::vector<State> m_stack;
     int m_overflow = 0;
@@ -798,12 +795,10 @@ private:
     QTextCharFormat m_cachedFormat;
     bool m_cacheValid = false;
     bool m_hasRun = false;
-    bool m_wroteText = false;
 
     bool m_pendingPar = false;
     ParaState m_pendingPara;
     ParaState m_lastPara;
-    int m_breaks = 0;
 };
 
 } // namespace
@@ -814,7 +809,17 @@ bool looksLikeRtf(const QByteArray& bytes)
     while (i < bytes.size() && (bytes[i] == ' ' || bytes[i] == '\t' || bytes[i] == '\r' ||
                                 bytes[i] == '\n'))
         ++i;
-    return bytes.mid(i, 5) == "{\\rtf";
+    if (i >= bytes.size() || bytes[i] != '{')
+        return false;
+    ++i;
+    // The tokenizer passes over line ends here too.
+    while (i < bytes.size() && (bytes[i] == '\r' || bytes[i] == '\n'))
+        ++i;
+    if (bytes.mid(i, 4) != "\\rtf")
+        return false;
+    i += 4;
+    // \rtf must be the whole control word, not the start of a longer one.
+    return i >= bytes.size() || !std::isalpha(static_cast<unsigned char>(bytes[i]));
 }
 
 ReadResult readDocument(const QByteArray& rtf, QTextDocument* doc)

@@ -252,7 +252,14 @@ TEST(RichTextBox, SelRtfOfNothingIsEmptyAndOfEverythingIsTheWholeBox)
     EXPECT_EQ(temp.Text(), box.Text());
     EXPECT_EQ(rtftest::signature(*temp.textEdit()->document()),
               rtftest::signature(*box.textEdit()->document()));
+    // Text that only starts like RTF is text.
+    box.setSelStart(0);
+    box.setSelLength(1000);
+    box.setSelRTF("{\\rtfx} name");
+    EXPECT_EQ(box.Text(), QStringLiteral("{\\rtfx} name"));
     // Replacing the selection with RTF that is not closed still inserts it.
+    box.setSelStart(0);
+    box.setSelLength(1000);
     box.setSelRTF("{\\rtf1 cut sh");
     EXPECT_EQ(box.Text(), QStringLiteral("cut sh"));
 }

@@ -90,7 +90,17 @@ TEST(RtfReader, NotRtfIsReportedAndLeavesTheDocument)
     EXPECT_EQ(rtf::readDocument("{\\pict}", &doc).status, rtf::ReadStatus::NotRtf);
     EXPECT_EQ(doc.toPlainText(), QStringLiteral("keep"));
     EXPECT_TRUE(rtf::looksLikeRtf("  \r\n{\\rtf1}"));
+    EXPECT_TRUE(rtf::looksLikeRtf("{\r\n\\rtf"));
     EXPECT_FALSE(rtf::looksLikeRtf("{rtf1}"));
+    EXPECT_FALSE(rtf::looksLikeRtf("{\\rtfx}"));
+    EXPECT_FALSE(rtf::looksLikeRtf("{ \\rtf1}"));
+    // What looks like RTF is read as RTF, and the other way round.
+    for (const QByteArray& b : {QByteArray("{\\rtf1 a}"), QByteArray("{\\rtfx a}"),
+                                QByteArray(" {\n\\rtf}"), QByteArray("{\\RTF1 a}")}) {
+        QTextDocument d;
+        EXPECT_EQ(rtf::readDocument(b, &d).status != rtf::ReadStatus::NotRtf, rtf::looksLikeRtf(b))
+            << b.constData();
+    }
 }
 
 TEST(RtfReader, DamageIsReportedWithBestEffortText)
