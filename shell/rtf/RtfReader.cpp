@@ -52,6 +52,7 @@ namespace {
 constexpr int kMaxDepth = 128;
 constexpr int kMaxTabs = 64;
 constexpr int kMaxUc = 16;
+constexpr int kMaxBulletRun = 64;
 
 enum class Dest { Text, Skip, FontTable, ColourTable, Pn };
 
@@ -532,8 +533,13 @@ private:
                 return;
             if (existing)
                 existing->remove(block);
-            if (prev.isValid() && prev.textList() && prev.textList()->format().style() == p.style) {
-                prev.textList()->add(block);
+            // Qt touches every item of a list when one is added, so a long
+            // bullet run is kept as lists of a bounded length; bullets look
+            // the same either way. Numbered lists must stay whole.
+            QTextList* before = prev.isValid() ? prev.textList() : nullptr;
+            if (before && before->format().style() == p.style &&
+                (p.style != QTextListFormat::ListDisc || before->count() < kMaxBulletRun)) {
+                before->add(block);
             } else {
                 QTextListFormat lf;
                 lf.setStyle(p.style);

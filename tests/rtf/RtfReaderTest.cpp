@@ -228,6 +228,25 @@ TEST(RtfReader, BulletsFromPnAndFromListTable)
     EXPECT_NE(doc.findBlockByNumber(3).textList(), nullptr);
 }
 
+TEST(RtfReader, LongBulletRunStaysOneRunOfBullets)
+{
+    QByteArray rtf = "{\\rtf1\\pard{\\*\\pn\\pnlvlblt\\pnf1{\\pntxtb\\'B7}}";
+    for (int i = 0; i < 300; ++i)
+        rtf += "{\\pntext\\f1\\'B7\\tab}item " + QByteArray::number(i) + "\\par ";
+    rtf += "}";
+    QTextDocument doc;
+    read(rtf, doc);
+    ASSERT_EQ(doc.blockCount(), 300);
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        ASSERT_NE(b.textList(), nullptr) << b.blockNumber();
+        EXPECT_EQ(b.textList()->format().style(), QTextListFormat::ListDisc);
+    }
+    // Written back as one paragraph format for the whole run.
+    const QByteArray out = rtf::writeDocument(&doc);
+    EXPECT_EQ(out.count("\\pard"), 1) << out.left(600).constData();
+    EXPECT_EQ(out.count("{\\pntext"), 300);
+}
+
 TEST(RtfReader, IntoCursorReplacesTheSelectionAndJoinsTheLastParagraph)
 {
     QTextDocument doc;
