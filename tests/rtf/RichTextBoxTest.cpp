@@ -237,6 +237,38 @@ TEST(RichTextBox, SelRtfReplacesTheSelectionAndRoundTripsThroughAScratchBox)
     EXPECT_EQ(box.Text(), "Hello big world" + CRLF + "next");
 }
 
+TEST(RichTextBox, ReformattingAcrossBulletedParagraphsKeepsTheBullets)
+{
+    RichTextBox box(QStringLiteral("rtbA"));
+    box.setTextRTF(fixture("wordpad_bullets.rtf"));
+    // "cury" + break + "Ven", as the editor's font-name step does it.
+    const int start = 12;
+    const int len = 8;
+    box.setSelStart(start);
+    box.setSelLength(len);
+    RichTextBox temp(QStringLiteral("rtbTemp"));
+    temp.setTextRTF(box.SelRTF());
+    temp.setFontName(QStringLiteral("Courier New"));
+    temp.setFontCharset(2);
+    temp.setFontSize(12);
+    temp.setSelStart(0);
+    temp.setSelLength(len);
+    temp.setSelFontName(QStringLiteral("Courier New"));
+    box.setSelRTF(temp.SelRTF());
+    box.setSelStart(start);
+    box.setSelLength(len);
+    EXPECT_EQ(box.Text(), "Planets:" + CRLF + "Mercury" + CRLF + "Venus" + CRLF + "Earth" + CRLF +
+                              "Done");
+    EXPECT_EQ(box.SelFontName(), QStringLiteral("Courier New"));
+    EXPECT_EQ(box.SelFontSize(), 12.0);
+    EXPECT_EQ(box.SelBullet(), true);
+    box.setSelStart(0);
+    box.setSelLength(3);
+    EXPECT_EQ(box.SelBullet(), false);
+    box.setSelStart(30); // in "Done"
+    EXPECT_EQ(box.SelBullet(), false);
+}
+
 TEST(RichTextBox, SelRtfOfNothingIsEmptyAndOfEverythingIsTheWholeBox)
 {
     RichTextBox box(QStringLiteral("rtbA"));
