@@ -61,7 +61,12 @@ INSTANTIATE_TEST_SUITE_P(
                         "line two"},
         FixtureCase{"leading_empty.rtf", CRLF + "Answer" + CRLF},
         FixtureCase{"escapes_groups.rtf", QString::fromUtf8("{braces} \\ back a\u00a0b split run")},
-        FixtureCase{"charsets.rtf", QString::fromUtf8("ΑΘΗΝΑ Москва café")}),
+        FixtureCase{"charsets.rtf", QString::fromUtf8("ΑΘΗΝΑ Москва café")},
+        FixtureCase{"textedit_mac.rtf", "Capital of France?" + CRLF +
+                                            QString::fromUtf8("Naïve “quotes”") + CRLF +
+                                            "centred"},
+        FixtureCase{"office_suite.rtf", "Water is H2O; 103 m" + CRLF + "Next page" + CRLF +
+                                            QString::fromUtf8("after “quoted”")}),
     [](const auto& info) {
         std::string n = info.param.file;
         return n.substr(0, n.find('.'));
