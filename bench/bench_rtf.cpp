@@ -7,9 +7,9 @@
 #include "RtfWriter.h"
 
 #include <QApplication>
-#include <QTextEdit>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextEdit>
 
 #include <benchmark/benchmark.h>
 

@@ -34,8 +34,7 @@ int32_t colourValue(const QColor& c)
 
 // Walks the character formats of the selection (or the caret's format) and
 // gives the one value they share, or none when they differ.
-template <class T, class Get>
-std::optional<T> commonValue(const QTextEdit* edit, Get get)
+template <class T, class Get> std::optional<T> commonValue(const QTextEdit* edit, Get get)
 {
     const QTextCursor c = edit->textCursor();
     if (!c.hasSelection())
@@ -61,8 +60,7 @@ std::optional<T> commonValue(const QTextEdit* edit, Get get)
     return value;
 }
 
-template <class T, class Get>
-std::optional<T> commonBlockValue(const QTextEdit* edit, Get get)
+template <class T, class Get> std::optional<T> commonBlockValue(const QTextEdit* edit, Get get)
 {
     const QTextCursor c = edit->textCursor();
     const QTextDocument* doc = edit->document();
@@ -128,8 +126,7 @@ bool changesChars(const QTextCursor& c, const QTextCharFormat& modifier)
 {
     const int from = c.selectionStart();
     const int to = c.selectionEnd();
-    for (QTextBlock b = c.document()->findBlock(from); b.isValid() && b.position() < to;
-         b = b.next()) {
+    for (QTextBlock b = c.document()->findBlock(from); b.isValid() && b.position() < to; b = b.next()) {
         if (b.length() == 1)
             return true; // an empty paragraph keeps the format as its own
         for (auto it = b.begin(); !it.atEnd(); ++it) {
@@ -180,8 +177,7 @@ RichTextBox::RichTextBox(const QString& objectName, QWidget* parent)
     resetEmpty();
     connect(m_edit, &QTextEdit::cursorPositionChanged, this, [this] { noteSelection(); });
     connect(m_edit, &QTextEdit::selectionChanged, this, [this] { noteSelection(); });
-    connect(m_edit->document(), &QTextDocument::contentsChange, this,
-            [this] { m_loadedRtf.clear(); });
+    connect(m_edit->document(), &QTextDocument::contentsChange, this, [this] { m_loadedRtf.clear(); });
 }
 
 QTextCharFormat RichTextBox::baseFormat() const
@@ -298,7 +294,10 @@ QString RichTextBox::Text() const
     return out;
 }
 
-int RichTextBox::SelStart() const { return m_edit->textCursor().selectionStart(); }
+int RichTextBox::SelStart() const
+{
+    return m_edit->textCursor().selectionStart();
+}
 
 void RichTextBox::setSelStart(int pos)
 {
@@ -492,9 +491,7 @@ std::optional<int> RichTextBox::SelAlignment() const
 void RichTextBox::setSelAlignment(int alignment)
 {
     QTextBlockFormat f;
-    f.setAlignment(alignment == 1 ? Qt::AlignRight
-                   : alignment == 2 ? Qt::AlignHCenter
-                                    : Qt::AlignLeft);
+    f.setAlignment(alignment == 1 ? Qt::AlignRight : alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft);
     QTextCursor c = m_edit->textCursor();
     if (changesBlocks(c, f))
         c.mergeBlockFormat(f);
@@ -612,12 +609,27 @@ void RichTextBox::setBackColor(int32_t colour)
     m_edit->setPalette(p);
 }
 
-void RichTextBox::setLeft(int twipsValue) { move(twips(twipsValue), y()); }
-void RichTextBox::setTop(int twipsValue) { move(x(), twips(twipsValue)); }
-void RichTextBox::setWidth(int twipsValue) { resize(twips(twipsValue), height()); }
-void RichTextBox::setHeight(int twipsValue) { resize(width(), twips(twipsValue)); }
+void RichTextBox::setLeft(int twipsValue)
+{
+    move(twips(twipsValue), y());
+}
+void RichTextBox::setTop(int twipsValue)
+{
+    move(x(), twips(twipsValue));
+}
+void RichTextBox::setWidth(int twipsValue)
+{
+    resize(twips(twipsValue), height());
+}
+void RichTextBox::setHeight(int twipsValue)
+{
+    resize(width(), twips(twipsValue));
+}
 
-void RichTextBox::SetFocus() { m_edit->setFocus(Qt::OtherFocusReason); }
+void RichTextBox::SetFocus()
+{
+    m_edit->setFocus(Qt::OtherFocusReason);
+}
 
 bool RichTextBox::SaveFile(const QString& fileName) const
 {

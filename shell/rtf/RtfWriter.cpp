@@ -41,7 +41,7 @@ struct CharProps {
     int halfPoints = -1;
     bool bold = false, italic = false, underline = false, strike = false;
     int vertical = 0; // 0 normal, 1 superscript, 2 subscript
-    int colour = 0; // 0 automatic, else index in the colour table
+    int colour = 0;   // 0 automatic, else index in the colour table
     bool ansi = true; // the font takes Windows-1252 bytes
 };
 
@@ -103,9 +103,8 @@ public:
         if (!m_colourList.isEmpty()) {
             m_out += "{\\colortbl ;";
             for (QRgb c : m_colourList)
-                m_out += "\\red" + QByteArray::number(qRed(c)) + "\\green" +
-                         QByteArray::number(qGreen(c)) + "\\blue" + QByteArray::number(qBlue(c)) +
-                         ';';
+                m_out += "\\red" + QByteArray::number(qRed(c)) + "\\green" + QByteArray::number(qGreen(c)) +
+                         "\\blue" + QByteArray::number(qBlue(c)) + ';';
             m_out += "}\r\n";
         }
         m_out += "\\viewkind4\\uc1";
@@ -257,26 +256,42 @@ private:
             const auto style = QTextListFormat::Style(p.listStyle);
             m_out += "{\\*\\pn";
             if (style == QTextListFormat::ListDisc) {
-                m_out += "\\pnlvlblt\\pnf" + QByteArray::number(symbolFont) +
-                         "\\pnindent0{\\pntxtb\\'B7}}";
+                m_out += "\\pnlvlblt\\pnf" + QByteArray::number(symbolFont) + "\\pnindent0{\\pntxtb\\'B7}}";
             } else {
                 m_out += "\\pnlvlbody\\pnindent0\\pnstart1";
                 switch (style) {
-                case QTextListFormat::ListLowerAlpha: m_out += "\\pnlcltr"; break;
-                case QTextListFormat::ListUpperAlpha: m_out += "\\pnucltr"; break;
-                case QTextListFormat::ListLowerRoman: m_out += "\\pnlcrm"; break;
-                case QTextListFormat::ListUpperRoman: m_out += "\\pnucrm"; break;
-                default: m_out += "\\pndec"; break;
+                case QTextListFormat::ListLowerAlpha:
+                    m_out += "\\pnlcltr";
+                    break;
+                case QTextListFormat::ListUpperAlpha:
+                    m_out += "\\pnucltr";
+                    break;
+                case QTextListFormat::ListLowerRoman:
+                    m_out += "\\pnlcrm";
+                    break;
+                case QTextListFormat::ListUpperRoman:
+                    m_out += "\\pnucrm";
+                    break;
+                default:
+                    m_out += "\\pndec";
+                    break;
                 }
                 m_out += "{\\pntxta.}}";
             }
             word("\\fi-360\\li360");
         }
         switch (p.align) {
-        case 1: word("\\qr"); break;
-        case 2: word("\\qc"); break;
-        case 3: word("\\qj"); break;
-        default: break;
+        case 1:
+            word("\\qr");
+            break;
+        case 2:
+            word("\\qc");
+            break;
+        case 3:
+            word("\\qj");
+            break;
+        default:
+            break;
         }
         if (p.left)
             word("\\li", p.left);
@@ -333,7 +348,7 @@ private:
         c.colour = colourIndex(f);
         c.vertical = f.verticalAlignment() == QTextCharFormat::AlignSuperScript ? 1
                      : f.verticalAlignment() == QTextCharFormat::AlignSubScript ? 2
-                                                                                 : 0;
+                                                                                : 0;
         // \'hh means a byte in the font's own code page; only Windows-1252
         // fonts can take the 8-bit characters that way.
         c.ansi = codePageForCharset(f.intProperty(kCharsetProperty)) == 0;
@@ -380,8 +395,8 @@ private:
             const char16_t u = d[i].unicode();
             if (u >= 0x20 && u < 0x7F && u != '\\' && u != '{' && u != '}') {
                 if (m_delim) {
-                    if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') ||
-                        (u >= '0' && u <= '9') || u == ' ' || u == '-')
+                    if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') ||
+                        u == ' ' || u == '-')
                         m_out += ' ';
                     m_delim = false;
                 }
@@ -396,23 +411,48 @@ private:
     {
         static const char hex[] = "0123456789ABCDEF";
         switch (u) {
-        case '\\': m_out += "\\\\"; m_delim = false; return;
-        case '{': m_out += "\\{"; m_delim = false; return;
-        case '}': m_out += "\\}"; m_delim = false; return;
-        case '\t': word("\\tab"); return;
-        case 0x2028: word("\\line"); return;
-        case 0x2029: word("\\par"); return;
-        case 0x00A0: m_out += "\\~"; m_delim = false; return;
-        case 0x00AD: m_out += "\\-"; m_delim = false; return;
-        case 0x2011: m_out += "\\_"; m_delim = false; return;
-        default: break;
+        case '\\':
+            m_out += "\\\\";
+            m_delim = false;
+            return;
+        case '{':
+            m_out += "\\{";
+            m_delim = false;
+            return;
+        case '}':
+            m_out += "\\}";
+            m_delim = false;
+            return;
+        case '\t':
+            word("\\tab");
+            return;
+        case 0x2028:
+            word("\\line");
+            return;
+        case 0x2029:
+            word("\\par");
+            return;
+        case 0x00A0:
+            m_out += "\\~";
+            m_delim = false;
+            return;
+        case 0x00AD:
+            m_out += "\\-";
+            m_delim = false;
+            return;
+        case 0x2011:
+            m_out += "\\_";
+            m_delim = false;
+            return;
+        default:
+            break;
         }
         if (u < 0x20 || u == 0xFFFC)
             return; // control characters and object marks are not text here
         if (u < 0x7F) {
             if (m_delim) {
-                if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') ||
-                    u == ' ' || u == '-')
+                if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == ' ' ||
+                    u == '-')
                     m_out += ' ';
                 m_delim = false;
             }

@@ -6,9 +6,9 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QMimeData>
 #include <QFile>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPrinter>
 #include <QSignalSpy>
 #include <QTest>
@@ -257,8 +257,7 @@ TEST(RichTextBox, ReformattingAcrossBulletedParagraphsKeepsTheBullets)
     box.setSelRTF(temp.SelRTF());
     box.setSelStart(start);
     box.setSelLength(len);
-    EXPECT_EQ(box.Text(), "Planets:" + CRLF + "Mercury" + CRLF + "Venus" + CRLF + "Earth" + CRLF +
-                              "Done");
+    EXPECT_EQ(box.Text(), "Planets:" + CRLF + "Mercury" + CRLF + "Venus" + CRLF + "Earth" + CRLF + "Done");
     EXPECT_EQ(box.SelFontName(), QStringLiteral("Courier New"));
     EXPECT_EQ(box.SelFontSize(), 12.0);
     EXPECT_EQ(box.SelBullet(), true);
@@ -310,8 +309,7 @@ TEST(RichTextBox, SelRtfWithPlainTextInsertsAtTheCaret)
     box.setSelBold(true);
     box.setSelStart(q + int(s.size()));
     box.setSelRTF("Ann\t3 of 4\t75%\n");
-    EXPECT_EQ(box.Text(), "C:/quiz.cdk" + CRLF + CRLF + CRLF + "List" + CRLF + "Ann\t3 of 4\t75%" +
-                              CRLF);
+    EXPECT_EQ(box.Text(), "C:/quiz.cdk" + CRLF + CRLF + CRLF + "List" + CRLF + "Ann\t3 of 4\t75%" + CRLF);
     box.setSelStart(q + 1);
     box.setSelLength(4);
     EXPECT_EQ(box.SelBold(), true);

@@ -29,21 +29,18 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"last par is the end mark", "{\\rtf1 X\\par}", "X"},
         TextCase{"two pars give one break", "{\\rtf1 X\\par\\par}", "X" + CRLF},
         TextCase{"no final par", "{\\rtf1 X\\par Y}", "X" + CRLF + "Y"},
-        TextCase{"empty box", "{\\rtf1\\ansi\\pard\\par}", ""},
-        TextCase{"empty group", "{\\rtf1}", ""},
+        TextCase{"empty box", "{\\rtf1\\ansi\\pard\\par}", ""}, TextCase{"empty group", "{\\rtf1}", ""},
         TextCase{"leading empty paragraph", "{\\rtf1\\par Paris\\par}", CRLF + "Paris"},
         TextCase{"raw CR LF are not text", "{\\rtf1 Pa\r\nris\rX\nY\\par}", "ParisXY"},
         TextCase{"one space delimits a word", "{\\rtf1\\b  two\\b0   three\\par}", " two  three"},
         TextCase{"line is CR LF", "{\\rtf1 one\\line two\\par}", "one" + CRLF + "two"},
-        TextCase{"tab", "{\\rtf1 a\\tab b}", "a\tb"},
-        TextCase{"escapes", "{\\rtf1 \\{a\\}\\\\b}", "{a}\\b"},
+        TextCase{"tab", "{\\rtf1 a\\tab b}", "a\tb"}, TextCase{"escapes", "{\\rtf1 \\{a\\}\\\\b}", "{a}\\b"},
         TextCase{"special characters",
                  "{\\rtf1 a\\~b\\_c\\emdash\\endash\\bullet\\lquote\\rquote\\ldblquote\\rdblquote}",
                  QString::fromUtf8("a\u00a0b\u2011c\u2014\u2013\u2022\u2018\u2019\u201c\u201d")},
-        TextCase{"hex in 1252, 0x80 to 0x9F not Latin-1",
-                 "{\\rtf1\\ansi caf\\'e9 \\'80\\'96\\'93\\'9f}", QString::fromUtf8("café €–“Ÿ")},
-        TextCase{"unicode with uc1 fallback", "{\\rtf1\\uc1 \\u945?\\u946?}",
-                 QString::fromUtf8("αβ")},
+        TextCase{"hex in 1252, 0x80 to 0x9F not Latin-1", "{\\rtf1\\ansi caf\\'e9 \\'80\\'96\\'93\\'9f}",
+                 QString::fromUtf8("café €–“Ÿ")},
+        TextCase{"unicode with uc1 fallback", "{\\rtf1\\uc1 \\u945?\\u946?}", QString::fromUtf8("αβ")},
         TextCase{"uc2 skips two units, hex counts one", "{\\rtf1\\uc2\\u945\\'e1\\'e1x}",
                  QString::fromUtf8("αx")},
         TextCase{"uc0 skips nothing", "{\\rtf1\\uc0\\u945 x}", QString::fromUtf8("αx")},
@@ -64,8 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "{\\rtf1\\pard{\\pntext\\f1\\'B7\\tab}{\\*\\pn\\pnlvlblt\\pnf1{\\pntxtb\\'B7}}"
                  "Item\\par}",
                  "Item"},
-        TextCase{"listtext not content",
-                 "{\\rtf1{\\listtext\\f1 \\'b7\\tab}\\ls1\\ilvl0 Item\\par}", "Item"},
+        TextCase{"listtext not content", "{\\rtf1{\\listtext\\f1 \\'b7\\tab}\\ls1\\ilvl0 Item\\par}", "Item"},
         TextCase{"field result kept, instruction dropped",
                  "{\\rtf1{\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt link}}}", "link"},
         TextCase{"NUL after the outer brace", QByteArray("{\\rtf1 X\\par}\0junk", 17), "X"},
@@ -95,8 +91,8 @@ TEST(RtfReader, NotRtfIsReportedAndLeavesTheDocument)
     EXPECT_FALSE(rtf::looksLikeRtf("{\\rtfx}"));
     EXPECT_FALSE(rtf::looksLikeRtf("{ \\rtf1}"));
     // What looks like RTF is read as RTF, and the other way round.
-    for (const QByteArray& b : {QByteArray("{\\rtf1 a}"), QByteArray("{\\rtfx a}"),
-                                QByteArray(" {\n\\rtf}"), QByteArray("{\\RTF1 a}")}) {
+    for (const QByteArray& b : {QByteArray("{\\rtf1 a}"), QByteArray("{\\rtfx a}"), QByteArray(" {\n\\rtf}"),
+                                QByteArray("{\\RTF1 a}")}) {
         QTextDocument d;
         EXPECT_EQ(rtf::readDocument(b, &d).status != rtf::ReadStatus::NotRtf, rtf::looksLikeRtf(b))
             << b.constData();

@@ -48,25 +48,20 @@ INSTANTIATE_TEST_SUITE_P(
                         QString::fromUtf8("Think of the Seine, café and crème brûlée.")},
         FixtureCase{"wordpad_paris.rtf", "Paris"},
         FixtureCase{"wordpad_bullets.rtf",
-                    "Planets:" + CRLF + "Mercury" + CRLF + "Venus" + CRLF + "Earth" + CRLF +
-                        "Done"},
-        FixtureCase{"wordpad_unicode.rtf",
-                    QString::fromUtf8("Greek: αβγ, Russian: привет, € 5 – ok")},
+                    "Planets:" + CRLF + "Mercury" + CRLF + "Venus" + CRLF + "Earth" + CRLF + "Done"},
+        FixtureCase{"wordpad_unicode.rtf", QString::fromUtf8("Greek: αβγ, Russian: привет, € 5 – ok")},
         FixtureCase{"wordpad_align_colour.rtf",
-                    "Left" + CRLF + "Centre" + CRLF + "Right" + CRLF + "Red and blue" + CRLF +
-                        "H2O, x2"},
-        FixtureCase{"wordproc_modern.rtf",
-                    QString::fromUtf8("Heading") + CRLF + "First item" + CRLF + "Second item" +
-                        CRLF + QString::fromUtf8("“Quoted” — dash") + CRLF + "line one" + CRLF +
-                        "line two"},
+                    "Left" + CRLF + "Centre" + CRLF + "Right" + CRLF + "Red and blue" + CRLF + "H2O, x2"},
+        FixtureCase{"wordproc_modern.rtf", QString::fromUtf8("Heading") + CRLF + "First item" + CRLF +
+                                               "Second item" + CRLF + QString::fromUtf8("“Quoted” — dash") +
+                                               CRLF + "line one" + CRLF + "line two"},
         FixtureCase{"leading_empty.rtf", CRLF + "Answer" + CRLF},
         FixtureCase{"escapes_groups.rtf", QString::fromUtf8("{braces} \\ back a\u00a0b split run")},
         FixtureCase{"charsets.rtf", QString::fromUtf8("ΑΘΗΝΑ Москва café")},
-        FixtureCase{"textedit_mac.rtf", "Capital of France?" + CRLF +
-                                            QString::fromUtf8("Naïve “quotes”") + CRLF +
-                                            "centred"},
-        FixtureCase{"office_suite.rtf", "Water is H2O; 103 m" + CRLF + "Next page" + CRLF +
-                                            QString::fromUtf8("after “quoted”")}),
+        FixtureCase{"textedit_mac.rtf",
+                    "Capital of France?" + CRLF + QString::fromUtf8("Naïve “quotes”") + CRLF + "centred"},
+        FixtureCase{"office_suite.rtf",
+                    "Water is H2O; 103 m" + CRLF + "Next page" + CRLF + QString::fromUtf8("after “quoted”")}),
     [](const auto& info) {
         std::string n = info.param.file;
         return n.substr(0, n.find('.'));
