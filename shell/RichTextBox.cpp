@@ -217,8 +217,13 @@ QByteArray RichTextBox::TextRTF() const
 void RichTextBox::setTextRTF(const QByteArray& text)
 {
     m_quiet = true;
-    // New content starts a new history: undo cannot take it away again.
+    // A shown box would lay out every line of the new text at once. With no
+    // page size the layout waits; restoring it lays the text out from the
+    // top as it is needed, so a long side costs about what reading it does.
     QTextDocument* doc = m_edit->document();
+    const QSizeF page = doc->pageSize();
+    doc->setPageSize(QSizeF(0, 0));
+    // New content starts a new history: undo cannot take it away again.
     doc->setUndoRedoEnabled(false);
     resetEmpty();
     if (!text.isEmpty() && rtf::readDocument(text, doc).status == rtf::ReadStatus::NotRtf)
@@ -230,6 +235,7 @@ void RichTextBox::setTextRTF(const QByteArray& text)
         m_loadedRtf = text;
     m_quiet = false;
     noteSelection(true);
+    doc->setPageSize(page);
 }
 
 QByteArray RichTextBox::SelRTF() const
