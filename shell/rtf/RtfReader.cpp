@@ -238,7 +238,7 @@ const std::unordered_map<std::string_view, WordInfo>& wordTable()
             {"fi", {W::Fi}},
             {"sb", {W::Sb}},
             {"sa", {W::Sa}},
-            {"v", {W::V}},
+            {"v", {W::V}}, {"deleted", {W::V}},
             {"super", {W::Super}},
             {"sub", {W::Sub}},
             {"nosupersub", {W::NoSuperSub}},

@@ -67,6 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"NUL after the outer brace", QByteArray("{\\rtf1 X\\par}\0junk", 17), "X"},
         TextCase{"binary data skipped", "{\\rtf1 a{\\*\\blob\\bin3 }}}}b}", "ab"},
         TextCase{"hidden text", "{\\rtf1 a{\\v hidden}b}", "ab"},
+        TextCase{"tracked deletion", "{\\rtf1 Par{\\deleted\\revauthdel1 XX}is}", "Paris"},
         TextCase{"stray control bytes", QByteArray("{\\rtf1 a\x01\x7f b}", 12),
                  QString::fromLatin1("a\x7f b")},
         TextCase{"tail of an unclosed file", "{\\rtf1 abc\\par de", "abc" + CRLF + "de"}),
