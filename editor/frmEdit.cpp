@@ -65,6 +65,36 @@ QString plainCaption(QString caption)
 
 } // namespace
 
+// Key preview: the window sees Ctrl+S (whatever else is held) before the
+// focused control does, and leaves the key to it afterwards.
+class frmEdit::SaveKeyPreview : public QObject {
+public:
+    explicit SaveKeyPreview(frmEdit* window) : QObject(window), m_window(window)
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress || !m_window->isActiveWindow())
+            return false;
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != m_window)
+            return false;
+        // A key travels up from the focused control; act on its first stop only.
+        QWidget* first = QApplication::focusWidget() ? QApplication::focusWidget() : m_window;
+        if (o != first || !(first == m_window || m_window->isAncestorOf(first)))
+            return false;
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_S && (k->modifiers() & Qt::ControlModifier))
+            m_window->saveKey();
+        return false;
+    }
+
+private:
+    frmEdit* m_window;
+};
+
 void EditorComboBox::showPopup()
 {
     Q_EMIT DropDown();
@@ -154,8 +184,7 @@ frmEdit::frmEdit(QWidget* owner)
             mirrorBox(rtbB);
     });
 
-    // Key preview: the window sees Ctrl+S before the focused control does.
-    qApp->installEventFilter(this);
+    m_saveKey = new SaveKeyPreview(this);
 
     load();
     // The author can start typing the info card at once.
@@ -383,8 +412,6 @@ void frmEdit::saveKey()
 void frmEdit::cmdDone_Click()
 {
     saveKey();
-    // Boxes keep a selection of their own; the next opening starts afresh.
-    qApp->removeEventFilter(this);
     closeWindow();
 }
 
@@ -392,20 +419,6 @@ void frmEdit::cmdLaunch_Click()
 {
     if (!startWordProcessor())
         showMessage(QStringLiteral("Error Loading Editor!"), this);
-}
-
-bool frmEdit::eventFilter(QObject* o, QEvent* e)
-{
-    if (e->type() == QEvent::KeyPress && QApplication::activeModalWidget() == this) {
-        // A key travels up from the focused control; act on its first stop only.
-        QWidget* first = QApplication::focusWidget() ? QApplication::focusWidget() : this;
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (o == first && (first == this || isAncestorOf(first)) && k->key() == Qt::Key_S &&
-            (k->modifiers() & Qt::ControlModifier))
-            saveKey();
-        // Not consumed: the control gets the key as well.
-    }
-    return CramdeckDialog::eventFilter(o, e);
 }
 
 void frmEdit::boxGotFocus(bool boxA)

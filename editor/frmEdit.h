@@ -60,10 +60,9 @@ public:
     int intRecord() const { return m_intRecord; }
     bool boolLoaded() const { return m_boolLoaded; }
 
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-
 private:
+    class SaveKeyPreview;
+
     void buildToolbar();
     void load();
 
@@ -96,6 +95,7 @@ private:
     void cmdFont_Click();
     void mirrorBox(RichTextBox* box);
 
+    SaveKeyPreview* m_saveKey = nullptr;
     int m_intRecord = 0;
     bool m_boolLoaded = false;
     bool m_mirroring = false; // lists follow the selection; no feedback into it
