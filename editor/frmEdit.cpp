@@ -10,10 +10,7 @@
 #include "ToolbarRules.h"
 #include "WordProcessor.h"
 #include "frmDel.h"
-#if __has_include("frmRenameList.h")
 #include "frmRenameList.h"
-#define HAVE_RENAME 1
-#endif
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -395,10 +392,7 @@ void frmEdit::cmdDelete_Click()
 
 void frmEdit::cmdRename_Click()
 {
-#ifdef HAVE_RENAME
-    frmRenameList dlg(this);
-    dlg.exec();
-#endif
+    renameCurrentList(this);
     setCaption();
 }
 
