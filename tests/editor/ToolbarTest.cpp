@@ -2,6 +2,8 @@
 #include "EditorTestSupport.h"
 #include "MessageWindow.h"
 
+#include <QDialogButtonBox>
+#include <QFontDialog>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -291,6 +293,53 @@ TEST_F(ToolbarOnText, FontDialogWantsASelection)
     ui::verifyModals();
     EXPECT_EQ(seen, QStringLiteral("You must select text first."));
     EXPECT_EQ(a()->Text().trimmed(), QStringLiteral("abcd"));
+}
+
+// The font dialog gives the selection all six font values and a colour in
+// one change; a colour outside the table leaves the colour list alone.
+TEST_F(ToolbarOnText, FontDialogAppliesItsFontAndColourToTheSelection)
+{
+    selectFromStart("rtbA", 2);
+    const int colourEntry = list("cboFontColor")->currentIndex();
+    ui::expectModal(QStringLiteral("Font"), [](QWidget* w) {
+        auto* fonts = ui::child<QFontDialog>(w, QStringLiteral("fontChooser"));
+        QFont f(QStringLiteral("DejaVu Serif"));
+        f.setPointSize(18);
+        f.setBold(true);
+        f.setUnderline(true);
+        fonts->setCurrentFont(f);
+        auto* colour = ui::child<QComboBox>(w, QStringLiteral("cboColor"));
+        colour->setCurrentIndex(colour->findText(QStringLiteral("Maroon")));
+        QPushButton* ok = w->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    ui::click(win.get(), QStringLiteral("cmdFont"));
+    ui::verifyModals();
+    EXPECT_TRUE(edit("rtbA")->hasFocus());
+    selectFromStart("rtbA", 2);
+    EXPECT_EQ(a()->SelFontName(), QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(a()->SelFontSize(), 18.0);
+    EXPECT_EQ(a()->SelBold(), true);
+    EXPECT_EQ(a()->SelUnderline(), true);
+    EXPECT_EQ(a()->SelItalic(), false);
+    EXPECT_EQ(a()->SelColor(), 0x000080);
+    EXPECT_EQ(list("cboFontColor")->currentIndex(), colourEntry);
+    EXPECT_EQ(a()->Text().trimmed(), QStringLiteral("abcd"));
+    // The rest of the text keeps its font.
+    a()->setSelStart(2);
+    a()->setSelLength(2);
+    EXPECT_EQ(a()->SelBold(), false);
+}
+
+TEST_F(ToolbarOnText, CancelledFontDialogChangesNothing)
+{
+    selectAll("rtbA");
+    const QByteArray before = a()->TextRTF();
+    ui::expectModal(QStringLiteral("Font"), ui::pressKey(Qt::Key_Escape));
+    ui::click(win.get(), QStringLiteral("cmdFont"));
+    ui::verifyModals();
+    EXPECT_EQ(a()->TextRTF(), before);
+    EXPECT_TRUE(edit("rtbA")->hasFocus());
 }
 
 } // namespace
