@@ -62,6 +62,8 @@ protected:
     void focusBox(const char* name)
     {
         QTextEdit* e = edit(name);
+        if (e->hasFocus())
+            return;
         QTest::mouseClick(e->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
         QTest::qWaitFor([e] { return e->hasFocus(); }, 1000);
     }
@@ -86,7 +88,9 @@ protected:
         QTest::keyClick(edit(name), Qt::Key_A, Qt::ControlModifier);
     }
 
-    // Opens the named list with the mouse and clicks the entry in it.
+    // Opens the named list with the mouse and picks the entry with the keys
+    // of its open list (a click into a list that has just opened is ignored
+    // for a moment, by design).
     void choose(const char* list, int row)
     {
         auto* c = ui::child<QComboBox>(win.get(), QString::fromLatin1(list));
@@ -96,10 +100,16 @@ protected:
         QTest::mouseClick(c, Qt::LeftButton, Qt::NoModifier, at);
         QAbstractItemView* view = c->view();
         ASSERT_TRUE(QTest::qWaitFor([view] { return view->isVisible(); }, 2000)) << list << " did not open";
-        const QRect r = view->visualRect(view->model()->index(row, 0));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
-        QTest::qWaitFor([view] { return !view->isVisible(); }, 2000);
+        QTest::keyClick(view, Qt::Key_Home);
+        for (int i = 0; i < row; ++i)
+            QTest::keyClick(view, Qt::Key_Down);
+        QTest::keyClick(view, Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([view] { return !view->isVisible(); }, 2000)) << list << " stayed open";
+        ASSERT_EQ(c->currentIndex(), row) << list;
     }
+    // After a nested window the box is the one to get the focus back when
+    // the editor is active again (the test platform does not reactivate it).
+    bool focusReturnsTo(const char* name) { return win->focusWidget() == edit(name); }
     QComboBox* list(const char* name) { return ui::child<QComboBox>(win.get(), QString::fromLatin1(name)); }
 
     QString caption() const { return win->windowTitle(); }

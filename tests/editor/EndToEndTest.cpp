@@ -52,7 +52,10 @@ TEST_F(EndToEnd, ThreeFormattedCardsSurviveDoneAndALoad)
     // Card 3: a question in another font, on green, with a letter outside
     // plain ASCII; an underlined word in the answer.
     ui::click(win.get(), QStringLiteral("cmdNext"));
-    typeIn("rtbA", QStringLiteral("Z\u00fcrich"));
+    typeIn("rtbA", QStringLiteral("Z"));
+    // A key whose text is outside ASCII, as a German keyboard sends it.
+    QTest::sendKeyEvent(QTest::Click, edit("rtbA"), Qt::Key_Udiaeresis, QStringLiteral("\u00fc"), Qt::NoModifier);
+    typeIn("rtbA", QStringLiteral("rich"));
     selectAll("rtbA");
     const int serif = list("cboFontName")->findText(QStringLiteral("DejaVu Serif"));
     ASSERT_GE(serif, 0);

@@ -141,6 +141,8 @@ TEST_F(ToolbarOnText, ColourListColoursTheTextAndPreviewsItOnTheBackground)
     QTest::mouseClick(colour, Qt::LeftButton, Qt::NoModifier, colour->rect().center());
     ASSERT_TRUE(QTest::qWaitFor([colour] { return colour->view()->isVisible(); }, 2000));
     EXPECT_EQ(textColour(colour), QColor(0, 0, 0));
+    // A click into a list that has just opened is ignored for a moment.
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
     const QRect blue = colour->view()->visualRect(colour->model()->index(2, 0));
     QTest::mouseClick(colour->view()->viewport(), Qt::LeftButton, Qt::NoModifier, blue.center());
     QTest::qWaitFor([colour] { return !colour->view()->isVisible(); }, 2000);
@@ -315,7 +317,9 @@ TEST_F(ToolbarOnText, FontDialogAppliesItsFontAndColourToTheSelection)
     });
     ui::click(win.get(), QStringLiteral("cmdFont"));
     ui::verifyModals();
-    EXPECT_TRUE(edit("rtbA")->hasFocus());
+    EXPECT_TRUE(focusReturnsTo("rtbA"));
+    win->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(win.get()));
     selectFromStart("rtbA", 2);
     EXPECT_EQ(a()->SelFontName(), QStringLiteral("DejaVu Serif"));
     EXPECT_EQ(a()->SelFontSize(), 18.0);
@@ -339,7 +343,7 @@ TEST_F(ToolbarOnText, CancelledFontDialogChangesNothing)
     ui::click(win.get(), QStringLiteral("cmdFont"));
     ui::verifyModals();
     EXPECT_EQ(a()->TextRTF(), before);
-    EXPECT_TRUE(edit("rtbA")->hasFocus());
+    EXPECT_TRUE(focusReturnsTo("rtbA"));
 }
 
 } // namespace
