@@ -182,6 +182,10 @@ frmEdit::frmEdit(QWidget* owner)
     });
 
     m_saveKey = new SaveKeyPreview(this);
+    // The window has no default button: Enter in a list or on a button must
+    // not start the word processor or step to another card.
+    for (QPushButton* b : findChildren<QPushButton*>())
+        b->setAutoDefault(false);
 
     load();
     // The author can start typing the info card at once.

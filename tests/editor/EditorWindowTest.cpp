@@ -358,6 +358,23 @@ TEST_F(WordPadButton, NoWordProcessorShowsTheErrorAndTheEditorStays)
     EXPECT_TRUE(win->isVisible());
 }
 
+TEST_F(EditorWindow, EnterInAListPressesNoButton)
+{
+    addQuestions(1);
+    open();
+    QStringList pressed;
+    for (QPushButton* b : win->findChildren<QPushButton*>())
+        QObject::connect(b, &QPushButton::clicked, [&pressed, b] { pressed << b->objectName(); });
+    for (const char* name : {"cboFontSize", "cboFontColor", "cboBackGround", "cboFontName"}) {
+        QWidget* list = ui::findNamed(win.get(), QString::fromLatin1(name));
+        list->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    QTest::qWait(50);
+    EXPECT_TRUE(pressed.isEmpty()) << pressed.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(caption(), QStringLiteral("Cramdeck Quiz Editor: Capitals 0 of 1"));
+}
+
 // The main window's Edit opens the editor over the selected list unless the
 // editor is locked.
 class MainWindowEdit : public EditorFixture {
