@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QSignalBlocker>
+#include <QTextEdit>
 
 #include <algorithm>
 
@@ -63,7 +64,8 @@ QString plainCaption(QString caption)
 } // namespace
 
 // Key preview: the window sees Ctrl+S (whatever else is held) before the
-// focused control does, and leaves the key to it afterwards.
+// focused control does, and leaves the key to it afterwards. Ctrl+Tab and
+// Ctrl+Shift+Tab move out of a rich-text box.
 class frmEdit::SaveKeyPreview : public QObject {
 public:
     explicit SaveKeyPreview(frmEdit* window) : QObject(window), m_window(window)
@@ -83,8 +85,16 @@ protected:
         if (o != first || !(first == m_window || m_window->isAncestorOf(first)))
             return false;
         const auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_S && (k->modifiers() & Qt::ControlModifier))
+        const bool ctrl = (k->modifiers() & Qt::ControlModifier) != 0;
+        if (k->key() == Qt::Key_S && ctrl)
             m_window->saveKey();
+        // Tab writes a tab into a card, so Ctrl+Tab is the way out of a box.
+        const bool tab = k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab;
+        if (tab && ctrl && (first == m_window->rtbA->textEdit() || first == m_window->rtbB->textEdit())) {
+            const bool back = k->key() == Qt::Key_Backtab || (k->modifiers() & Qt::ShiftModifier);
+            m_window->focusNextPrevChild(!back);
+            return true;
+        }
         return false;
     }
 
@@ -153,15 +163,13 @@ frmEdit::frmEdit(QWidget* owner)
 
     buildToolbar();
 
-    setTabOrder(rtbA, rtbB);
-    setTabOrder(rtbB, cmdLaunch);
-    setTabOrder(cmdLaunch, cmdNext);
-    setTabOrder(cmdNext, cmdPrevious);
-    setTabOrder(cmdPrevious, cmdRename);
-    setTabOrder(cmdRename, cmdNextList);
-    setTabOrder(cmdNextList, cmdDelete);
-    setTabOrder(cmdDelete, cmdDone);
-    setTabOrder(cmdDone, cboFontName);
+    // Tab order: the two boxes, the column of buttons, then the toolbar.
+    const std::initializer_list<QWidget*> order = {
+        rtbA, rtbB, cmdLaunch, cmdNext, cmdPrevious, cmdRename, cmdNextList, cmdDelete, cmdDone,
+        cboFontName, cboFontSize, cboFontColor, cboBackGround, cmdBold, cmdItalics, cmdUnderline,
+        cmdStrikethrough, cmdNormal, cmdLeft, cmdCenter, cmdRight, cmdBullets, cmdFont};
+    for (auto it = order.begin(); it + 1 != order.end(); ++it)
+        setTabOrder(*it, *(it + 1));
 
     connect(cmdNext, &QPushButton::clicked, this, &frmEdit::cmdNext_Click);
     connect(cmdPrevious, &QPushButton::clicked, this, &frmEdit::cmdPrevious_Click);
@@ -241,16 +249,6 @@ void frmEdit::buildToolbar()
     cmdRight = small("cmdRight", "Right", "alignright", 2, 1);
     cmdBullets = small("cmdBullets", "Bullets", "bullets", 3, 1);
     cmdFont = small("cmdFont", "Font", "font", 4, 1);
-
-    setTabOrder(cboFontName, cboFontSize);
-    setTabOrder(cboFontSize, cboFontColor);
-    setTabOrder(cboFontColor, cboBackGround);
-    QWidget* previous = cboBackGround;
-    for (QWidget* b : {cmdBold, cmdItalics, cmdUnderline, cmdStrikethrough, cmdNormal, cmdLeft,
-                       cmdCenter, cmdRight, cmdBullets, cmdFont}) {
-        setTabOrder(previous, b);
-        previous = b;
-    }
 
     // A user's choice runs the handling even when the entry does not change,
     // so picking the shown size applies it to a mixed selection.

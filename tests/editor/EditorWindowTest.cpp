@@ -272,6 +272,49 @@ TEST_F(EditorWindow, FocusMakesABoxActiveAndClearsTheOthersSelection)
     EXPECT_EQ(box("rtbA")->SelLength(), 0);
 }
 
+// Tab writes a tab into a card; Ctrl+Tab and Ctrl+Shift+Tab leave the box,
+// so every control can be reached from the keyboard.
+TEST_F(EditorWindow, CtrlTabLeavesTheBoxes)
+{
+    open();
+    focusBox("rtbA");
+    QTest::keyClick(edit("rtbA"), Qt::Key_Tab);
+    EXPECT_TRUE(edit("rtbA")->hasFocus());
+    EXPECT_TRUE(box("rtbA")->Text().contains(QLatin1Char('\t')));
+    QTest::keyClick(edit("rtbA"), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_TRUE(edit("rtbB")->hasFocus());
+    QTest::keyClick(edit("rtbB"), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), ui::findNamed(win.get(), QStringLiteral("cmdLaunch"))) << QApplication::focusWidget()->objectName().toStdString();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(edit("rtbB")->hasFocus());
+    QTest::keyClick(edit("rtbB"), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(edit("rtbA")->hasFocus());
+}
+
+TEST_F(EditorWindow, TabVisitsEveryControlFromTheButtonColumnOn)
+{
+    open();
+    ui::findNamed(win.get(), QStringLiteral("cmdLaunch"))->setFocus();
+    const QStringList expected = {
+        QStringLiteral("cmdNext"), QStringLiteral("cmdPrevious"), QStringLiteral("cmdRename"),
+        QStringLiteral("cmdNextList"), QStringLiteral("cmdDelete"), QStringLiteral("cmdDone"),
+        QStringLiteral("cboFontName"), QStringLiteral("cboFontSize"), QStringLiteral("cboFontColor"),
+        QStringLiteral("cboBackGround"), QStringLiteral("cmdBold"), QStringLiteral("cmdItalics"),
+        QStringLiteral("cmdUnderline"), QStringLiteral("cmdStrikethrough"), QStringLiteral("cmdNormal"),
+        QStringLiteral("cmdLeft"), QStringLiteral("cmdCenter"), QStringLiteral("cmdRight"),
+        QStringLiteral("cmdBullets"), QStringLiteral("cmdFont"), QStringLiteral("rtbA")};
+    QStringList visited;
+    for (int i = 0; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* w = QApplication::focusWidget();
+        // The editable list and the boxes take the focus on an inner part.
+        while (w && w != win.get() && !expected.contains(w->objectName()))
+            w = w->parentWidget();
+        visited << (w ? w->objectName() : QString());
+    }
+    EXPECT_EQ(visited, expected);
+}
+
 struct LayoutRow {
     bool overUnder;
     QRect a, labelB, b; // twips
