@@ -2,6 +2,7 @@
 
 #include "Module1.h"
 #include "frmEdit.h"
+#include "frmOpen.h"
 #include "frmOptions.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 frmMain::Openers cramdeckOpeners()
 {
     frmMain::Openers o;
+    o.openLoader = [](QWidget* owner) { showLoader(owner); };
     o.openEditor = [](QWidget* owner) {
         const QuizDocument& doc = module1().doc;
         // The editor works on an existing list of an open file.
