@@ -52,11 +52,12 @@ protected:
         win = std::make_unique<frmEdit>(nullptr);
         win->setWindowModality(Qt::ApplicationModal);
         win->show();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(win.get()));
-        return win.get();
+        current = win.get();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(current));
+        return current;
     }
 
-    RichTextBox* box(const char* name) { return ui::child<RichTextBox>(win.get(), QString::fromLatin1(name)); }
+    RichTextBox* box(const char* name) { return ui::child<RichTextBox>(ed(), QString::fromLatin1(name)); }
     QTextEdit* edit(const char* name) { return box(name)->textEdit(); }
 
     void focusBox(const char* name)
@@ -93,7 +94,7 @@ protected:
     // for a moment, by design).
     void choose(const char* list, int row)
     {
-        auto* c = ui::child<QComboBox>(win.get(), QString::fromLatin1(list));
+        auto* c = ui::child<QComboBox>(ed(), QString::fromLatin1(list));
         ASSERT_TRUE(c);
         // An editable list opens from its arrow, a drop-down list anywhere.
         const QPoint at = c->isEditable() ? QPoint(c->width() - 6, c->height() / 2) : c->rect().center();
@@ -109,13 +110,17 @@ protected:
     }
     // After a nested window the box is the one to get the focus back when
     // the editor is active again (the test platform does not reactivate it).
-    bool focusReturnsTo(const char* name) { return win->focusWidget() == edit(name); }
-    QComboBox* list(const char* name) { return ui::child<QComboBox>(win.get(), QString::fromLatin1(name)); }
+    bool focusReturnsTo(const char* name) { return current->focusWidget() == edit(name); }
+    QComboBox* list(const char* name) { return ui::child<QComboBox>(ed(), QString::fromLatin1(name)); }
 
-    QString caption() const { return win->windowTitle(); }
+    QString caption() const { return current->windowTitle(); }
+    // The editor the helpers act on: the one opened here, or one opened by
+    // the main window.
+    frmEdit* ed() const { return current; }
 
     TempStartDir dir;
     std::unique_ptr<frmEdit> win;
+    frmEdit* current = nullptr;
 };
 
 // The plain text of a stored side.
