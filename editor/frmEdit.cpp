@@ -66,9 +66,9 @@ QString plainCaption(QString caption)
 // Key preview: the window sees Ctrl+S (whatever else is held) before the
 // focused control does, and leaves the key to it afterwards. Ctrl+Tab and
 // Ctrl+Shift+Tab move out of a rich-text box.
-class frmEdit::SaveKeyPreview : public QObject {
+class frmEdit::KeyPreview : public QObject {
 public:
-    explicit SaveKeyPreview(frmEdit* window) : QObject(window), m_window(window)
+    explicit KeyPreview(frmEdit* window) : QObject(window), m_window(window)
     {
         qApp->installEventFilter(this);
     }
@@ -101,6 +101,56 @@ protected:
 private:
     frmEdit* m_window;
 };
+
+FontNameBox::FontNameBox(QWidget* parent) : QComboBox(parent)
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    // Watched before the open list's own handling, which closes it and
+    // reports the choice.
+    view()->installEventFilter(this);
+    view()->viewport()->installEventFilter(this);
+    // The box also reports a typed name that matches an entry when it is
+    // left or Enter is pressed; that is not a pick.
+    connect(this, &QComboBox::activated, this, [this] {
+        if (!m_fromList)
+            return;
+        m_fromList = false;
+        Q_EMIT Picked();
+    });
+}
+
+bool FontNameBox::eventFilter(QObject* o, QEvent* e)
+{
+    bool choosing = e->type() == QEvent::MouseButtonRelease && o == view()->viewport();
+    // The open list takes Enter already as a shortcut override.
+    if ((e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride) && o == view()) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        choosing = k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Select;
+    }
+    if (choosing) {
+        m_fromList = true;
+        // A release beside the entries chooses nothing; forget it afterwards.
+        QMetaObject::invokeMethod(this, [this] { m_fromList = false; }, Qt::QueuedConnection);
+    }
+    return QComboBox::eventFilter(o, e);
+}
+
+void FontNameBox::keyPressEvent(QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        m_fromList = true;
+        QComboBox::keyPressEvent(e);
+        m_fromList = false;
+        break;
+    default:
+        QComboBox::keyPressEvent(e);
+    }
+}
 
 void EditorComboBox::showPopup()
 {
@@ -189,7 +239,7 @@ frmEdit::frmEdit(QWidget* owner)
             mirrorBox(rtbB);
     });
 
-    m_saveKey = new SaveKeyPreview(this);
+    m_keyPreview = new KeyPreview(this);
     // The window has no default button: Enter in a list or on a button must
     // not start the word processor or step to another card.
     for (QPushButton* b : findChildren<QPushButton*>())
@@ -204,11 +254,9 @@ frmEdit::~frmEdit() = default;
 
 void frmEdit::buildToolbar()
 {
-    cboFontName = new QComboBox(this);
+    cboFontName = new FontNameBox(this);
     cboFontName->setObjectName(QStringLiteral("cboFontName"));
     cboFontName->setAccessibleName(QStringLiteral("Font name"));
-    cboFontName->setEditable(true);
-    cboFontName->setInsertPolicy(QComboBox::NoInsert);
     cboFontName->setGeometry(twipsRect(1200, 96, 2040, 330));
 
     auto dropDown = [this](const char* name, const char* accessible, int left, int width) {
@@ -256,8 +304,7 @@ void frmEdit::buildToolbar()
                             static_cast<QComboBox*>(cboBackGround)})
         connect(list, &QComboBox::activated, this, [this, list] { runListHandler(list); });
     connect(cboFontColor, &EditorComboBox::DropDown, this, &frmEdit::cboFontColor_DropDown);
-    // Only a choice from the font list reformats; typing a name does not.
-    connect(cboFontName, &QComboBox::activated, this, &frmEdit::reformatSelection);
+    connect(cboFontName, &FontNameBox::Picked, this, &frmEdit::reformatSelection);
 
     connect(cmdBold, &QPushButton::clicked, this,
             [this] { toggle(&RichTextBox::SelBold, &RichTextBox::setSelBold); });

@@ -20,6 +20,24 @@ Q_SIGNALS:
     void DropDown();
 };
 
+// The font name box: only a choice from its list, with the mouse or the
+// arrow keys, counts as picking a font; a name typed into it, or set from
+// code, does not.
+class FontNameBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit FontNameBox(QWidget* parent);
+Q_SIGNALS:
+    void Picked();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    bool m_fromList = false;
+};
+
 // The quiz editor: the current list card by card, with the formatting
 // toolbar along the top. Left only through Done, which saves.
 class frmEdit : public CramdeckDialog {
@@ -42,7 +60,7 @@ public:
     RichTextBox* rtbTemp;
     std::unique_ptr<CommonDialog> CommonDialog1;
 
-    QComboBox* cboFontName;
+    FontNameBox* cboFontName;
     EditorComboBox* cboFontSize;
     EditorComboBox* cboFontColor;
     EditorComboBox* cboBackGround;
@@ -61,7 +79,7 @@ public:
     bool boolLoaded() const { return m_boolLoaded; }
 
 private:
-    class SaveKeyPreview;
+    class KeyPreview;
 
     void buildToolbar();
     void load();
@@ -95,7 +113,7 @@ private:
     void cmdFont_Click();
     void mirrorBox(RichTextBox* box);
 
-    SaveKeyPreview* m_saveKey = nullptr;
+    KeyPreview* m_keyPreview = nullptr;
     int m_intRecord = 0;
     bool m_boolLoaded = false;
     bool m_mirroring = false; // lists follow the selection; no feedback into it

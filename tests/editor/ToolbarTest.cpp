@@ -3,6 +3,7 @@
 #include "MessageWindow.h"
 
 #include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QFontDialog>
 #include <QPushButton>
 
@@ -238,6 +239,43 @@ TEST_F(ToolbarOnText, FontNamePickWithoutASelectionChangesNothing)
     choose("cboFontName", serif);
     EXPECT_EQ(a()->TextRTF(), before);
     EXPECT_TRUE(edit("rtbA")->hasFocus());
+}
+
+// Only a choice from the font list reformats: a name typed into the box, or
+// put there by the mirroring, does nothing when the box is left.
+TEST_F(ToolbarOnText, TypingAFontNameDoesNotReformat)
+{
+    selectAll("rtbA");
+    auto* name = list("cboFontName");
+    QWidget* line = name->lineEdit();
+    line->setFocus();
+    QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(line, QStringLiteral("DejaVu Serif"));
+    QTest::keyClick(line, Qt::Key_Return);
+    QTest::keyClick(line, Qt::Key_Tab);
+    selectAll("rtbA");
+    EXPECT_EQ(a()->SelFontName(), QStringLiteral("MS Sans Serif"));
+
+    // The arrow keys choose from the list.
+    line->setFocus();
+    QTest::keyClick(line, Qt::Key_Down);
+    EXPECT_TRUE(edit("rtbA")->hasFocus());
+    EXPECT_EQ(a()->SelFontName(), name->currentText());
+    EXPECT_NE(a()->SelFontName(), QStringLiteral("MS Sans Serif"));
+
+    // So does a click on an entry of the open list.
+    const int mono = name->findText(QStringLiteral("DejaVu Sans Mono"));
+    ASSERT_GE(mono, 0);
+    QTest::mouseClick(name, Qt::LeftButton, Qt::NoModifier, QPoint(name->width() - 6, name->height() / 2));
+    QAbstractItemView* view = name->view();
+    ASSERT_TRUE(QTest::qWaitFor([view] { return view->isVisible(); }, 2000));
+    // A click into a list that has just opened is ignored for a moment.
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    view->scrollTo(view->model()->index(mono, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      view->visualRect(view->model()->index(mono, 0)).center());
+    ASSERT_TRUE(QTest::qWaitFor([view] { return !view->isVisible(); }, 2000));
+    EXPECT_EQ(a()->SelFontName(), QStringLiteral("DejaVu Sans Mono"));
 }
 
 TEST_F(Toolbar, MirroringBringsElevenAndSeventyTwoPointTextIntoTheSizeList)
