@@ -501,7 +501,7 @@ void frmEdit::cboFontSize_Click()
         return;
     RichTextBox* box = activeBox();
     box->setSelFontSize(fontSizeForEntry(index));
-    box->SetFocus();
+    returnFocus(box);
 }
 
 void frmEdit::cboFontColor_Click()
@@ -514,8 +514,16 @@ void frmEdit::cboFontColor_Click()
     setListText(cboFontColor, c);
     RichTextBox* box = activeBox();
     box->setSelColor(c);
-    box->SetFocus();
+    returnFocus(box);
     setListText(cboBackGround, c);
+}
+
+void frmEdit::returnFocus(RichTextBox* box)
+{
+    // Lists that follow the selection leave the focus where it is, so that
+    // Next List and Delete keep it on their buttons.
+    if (!m_mirroring)
+        box->SetFocus();
 }
 
 void frmEdit::cboFontColor_DropDown()

@@ -102,6 +102,7 @@ private:
     // Setting a list from code runs its change handling, as a user's choice does.
     void selectEntry(QComboBox* list, int index);
     void runListHandler(QComboBox* list);
+    void returnFocus(RichTextBox* box);
     void cboFontSize_Click();
     void cboFontColor_Click();
     void cboBackGround_Click();

@@ -97,6 +97,7 @@ TEST_F(EditorWindow, NextListStoresTheCardAndGoesRoundToListZero)
     open();
     typeIn("rtbA", QStringLiteral(" edited"));
     ui::click(win.get(), QStringLiteral("cmdNextList"));
+    EXPECT_EQ(QApplication::focusWidget(), ui::findNamed(win.get(), QStringLiteral("cmdNextList")));
     EXPECT_EQ(module1().doc.intList, 1);
     EXPECT_EQ(caption(), QStringLiteral("Cramdeck Quiz Editor: Rivers 0 of 0"));
     EXPECT_TRUE(plainText(module1().doc.card(0, 0).varQuestion).contains(QStringLiteral("edited")));
@@ -148,6 +149,7 @@ TEST_F(EditorWindow, DeleteShiftsTheFollowingCardsAndDoesNotStoreTheShownCard)
     EXPECT_EQ(question, QStringLiteral("Are you sure you want\nto delete this one?"));
 
     EXPECT_EQ(caption(), QStringLiteral("Cramdeck Quiz Editor: Capitals 2 of 4"));
+    EXPECT_EQ(win->focusWidget(), ui::findNamed(win.get(), QStringLiteral("cmdDelete")));
     EXPECT_EQ(box("rtbA")->Text().trimmed(), QStringLiteral("Q2 stored"));
     ASSERT_EQ(doc.list(0).intLastCard(), 4);
     EXPECT_EQ(doc.card(0, 3), fourth);
