@@ -4,6 +4,7 @@
 #include "frmEdit.h"
 #include "frmOpen.h"
 #include "frmOptions.h"
+#include "frmQuiz.h"
 
 #include <QApplication>
 
@@ -11,6 +12,7 @@ frmMain::Openers cramdeckOpeners()
 {
     frmMain::Openers o;
     o.openLoader = [](QWidget* owner) { showLoader(owner); };
+    o.openQuiz = showQuizWindow;
     o.openEditor = [](QWidget* owner) {
         const QuizDocument& doc = module1().doc;
         // The editor works on an existing list of an open file.

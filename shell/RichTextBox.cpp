@@ -139,16 +139,22 @@ QByteArray RichTextBox::TextRTF() const
 void RichTextBox::setTextRTF(const QByteArray& text)
 {
     m_quiet = true;
+    // A shown box would lay out every line of the new text at once. With no
+    // page size the layout waits; restoring it lays the text out from the
+    // top as it is needed, so a long side costs about what reading it does.
+    QTextDocument* doc = m_edit->document();
+    const QSizeF page = doc->pageSize();
+    doc->setPageSize(QSizeF(0, 0));
     resetEmpty();
-    if (!text.isEmpty() &&
-        rtf::readDocument(text, m_edit->document()).status == rtf::ReadStatus::NotRtf)
+    if (!text.isEmpty() && rtf::readDocument(text, doc).status == rtf::ReadStatus::NotRtf)
         insertPlainText(text);
-    QTextCursor c(m_edit->document());
+    QTextCursor c(doc);
     m_edit->setTextCursor(c);
     if (rtf::looksLikeRtf(text))
         m_loadedRtf = text;
     m_quiet = false;
     noteSelection(true);
+    doc->setPageSize(page);
 }
 
 QByteArray RichTextBox::SelRTF() const
