@@ -252,6 +252,15 @@ frmEdit::frmEdit(QWidget* owner)
 
 frmEdit::~frmEdit() = default;
 
+void showEditor(QWidget* owner)
+{
+    const QuizDocument& doc = module1().doc;
+    if (!doc.boolFileOpen || doc.intList < 0 || doc.intList > doc.intLastList())
+        return;
+    frmEdit editor(owner);
+    editor.exec();
+}
+
 void frmEdit::buildToolbar()
 {
     cboFontName = new FontNameBox(this);

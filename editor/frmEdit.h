@@ -120,3 +120,7 @@ private:
     bool m_mirroring = false; // lists follow the selection; no feedback into it
     bool m_reformatting = false; // inside a scratch-box step: one mirroring at its end
 };
+
+// Shows the editor modally over owner, on the current list of the open file;
+// without one there is nothing to edit and nothing opens.
+void showEditor(QWidget* owner);
