@@ -67,6 +67,14 @@ ICONS = {
     "clear": ("#e8590c", f'<path d="M14 34l14-20 8 6-14 20z" {F}/><path d="M10 40h28" {S}/>'),
     "password": ("#5f3dc4", f'<rect x="12" y="22" width="24" height="17" rx="2" {F}/><path d="M17 22v-5a7 7 0 0 1 14 0v5" {S}/>'),
     "font": ("#364fc7", f'<path d="M12 38l12-28 12 28M17 28h14" {S}/>'),
+    "bold": ("#364fc7", f'<path d="M16 10h10a7 7 0 0 1 0 14H16zM16 24h12a7 7 0 0 1 0 14H16z" {S}/>'),
+    "italic": ("#364fc7", f'<path d="M22 10h12M14 38h12M28 10l-8 28" {S}/>'),
+    "underline": ("#364fc7", f'<path d="M15 9v13a9 9 0 0 0 18 0V9M12 40h24" {S}/>'),
+    "strikethrough": ("#364fc7", f'<path d="M32 14c-2-3-5-4-8-4-5 0-8 3-8 6s2 5 8 6M17 34c2 3 5 4 8 4 5 0 8-3 8-7M9 24h30" {S}/>'),
+    "alignleft": ("#495057", f'<path d="M9 12h30M9 20h18M9 28h30M9 36h18" {S}/>'),
+    "aligncenter": ("#495057", f'<path d="M9 12h30M15 20h18M9 28h30M15 36h18" {S}/>'),
+    "alignright": ("#495057", f'<path d="M9 12h30M21 20h18M9 28h30M21 36h18" {S}/>'),
+    "bullets": ("#495057", f'<circle cx="12" cy="14" r="3" {F}/><circle cx="12" cy="24" r="3" {F}/><circle cx="12" cy="34" r="3" {F}/><path d="M20 14h18M20 24h18M20 34h18" {S}/>'),
 }
 
 TEMPLATE = ('<svg xmlns="http://www.w3.org/2000/svg" width="48" height="48" viewBox="0 0 48 48">'
