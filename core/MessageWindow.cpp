@@ -7,17 +7,10 @@
 frmMsg::frmMsg(QWidget* owner) : CramdeckDialog(owner, QStringLiteral("Cramdeck"), 3588, 1500)
 {
     setObjectName(QStringLiteral("frmMsg"));
-    cmdOkay = new PictureButton(QStringLiteral("cmdOkay"), QStringLiteral("&Okay"),
-                                QStringLiteral("okay"), this);
-    cmdOkay->setGeometry(twipsRect(120, 120, 852, 852));
+    cmdOkay = new PictureButton(QStringLiteral("cmdOkay"), QStringLiteral("&Okay"), QStringLiteral("okay"),
+                                this, 120, 120);
     setDefaultButton(cmdOkay);
-    lblMsg = new QLabel(this);
-    lblMsg->setObjectName(QStringLiteral("lblMsg"));
-    lblMsg->setFont(boldFont(9.6));
-    lblMsg->setWordWrap(true);
-    lblMsg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblMsg->setTextFormat(Qt::PlainText);
-    lblMsg->setGeometry(twipsRect(1080, 120, 2292, 1212));
+    lblMsg = boldLabel(this, QStringLiteral("lblMsg"), twipsRect(1080, 120, 2292, 1212));
     // A carriage return starts a new line.
     QString text = module1().strMessage;
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));

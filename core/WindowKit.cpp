@@ -38,6 +38,27 @@ static void initIcons()
     Q_INIT_RESOURCE(icons);
 }
 
+QString plainCaption(const QString& caption)
+{
+    QString plain = caption;
+    plain.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    plain.remove(QLatin1Char('&'));
+    plain.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return plain;
+}
+
+QLabel* boldLabel(QWidget* parent, const QString& objectName, const QRect& place, qreal points)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(objectName);
+    l->setFont(boldFont(points));
+    l->setWordWrap(true);
+    l->setTextFormat(Qt::PlainText);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setGeometry(place);
+    return l;
+}
+
 QIcon cramdeckIcon(const QString& name)
 {
     static const bool once = (initIcons(), true);
@@ -52,11 +73,14 @@ PictureButton::PictureButton(const QString& objectName, const QString& caption,
     setObjectName(objectName);
     setIcon(cramdeckIcon(iconName));
     setFont(boldFont(7.8));
-    QString plain = caption;
-    plain.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    plain.remove(QLatin1Char('&'));
-    plain.replace(QStringLiteral("\x01"), QStringLiteral("&"));
-    setAccessibleName(plain);
+    setAccessibleName(plainCaption(caption));
+}
+
+PictureButton::PictureButton(const QString& objectName, const QString& caption,
+                             const QString& iconName, QWidget* parent, int leftTwips, int topTwips)
+    : PictureButton(objectName, caption, iconName, parent)
+{
+    setGeometry(twipsRect(leftTwips, topTwips, 852, 852));
 }
 
 QSize PictureButton::sizeHint() const

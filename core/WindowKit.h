@@ -11,6 +11,10 @@ class QLabel;
 int twips(int t);
 QRect twipsRect(int left, int top, int width, int height);
 QFont boldFont(qreal points);
+// A caption without its access-key marks ("&&" stays one "&").
+QString plainCaption(const QString& caption);
+// A bold label placed in twips, with plain text that wraps at its width.
+QLabel* boldLabel(QWidget* parent, const QString& objectName, const QRect& place, qreal points = 9.6);
 
 // A button with its picture above the caption; captions mark access keys
 // with '&'. Caption font bold 7.8 point unless the window says otherwise.
@@ -19,6 +23,9 @@ class PictureButton : public QPushButton {
 public:
     PictureButton(const QString& objectName, const QString& caption, const QString& iconName,
                   QWidget* parent);
+    // Placed at left, top in twips, 852 twips square.
+    PictureButton(const QString& objectName, const QString& caption, const QString& iconName,
+                  QWidget* parent, int leftTwips, int topTwips);
     QSize sizeHint() const override;
 
 protected:

@@ -55,12 +55,6 @@ void keepViewLegible(QComboBox* list)
     list->view()->setPalette(p);
 }
 
-QString plainCaption(QString caption)
-{
-    caption.remove(QLatin1Char('&'));
-    return caption;
-}
-
 } // namespace
 
 // Key preview: the window sees Ctrl+S (whatever else is held) before the

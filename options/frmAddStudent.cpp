@@ -10,20 +10,13 @@
 frmAddStudent::frmAddStudent(QWidget* owner) : CramdeckDialog(owner, QStringLiteral("New Student"), 4680, 2040)
 {
     setObjectName(QStringLiteral("frmAddStudent"));
-    cmdOK = new PictureButton(QStringLiteral("cmdOK"), QStringLiteral("&Okay"), QStringLiteral("okay"), this);
-    cmdOK->setGeometry(twipsRect(120, 120, 852, 852));
-    cmdCancel = new PictureButton(QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), QStringLiteral("cancel"), this);
-    cmdCancel->setGeometry(twipsRect(120, 1080, 852, 852));
+    cmdOK = new PictureButton(QStringLiteral("cmdOK"), QStringLiteral("&Okay"), QStringLiteral("okay"), this, 120, 120);
+    cmdCancel =
+        new PictureButton(QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), QStringLiteral("cancel"), this, 120, 1080);
     setDefaultButton(cmdOK);
     setCancelButton(cmdCancel);
 
-    lblRename = new QLabel(this);
-    lblRename->setObjectName(QStringLiteral("lblRename"));
-    lblRename->setFont(boldFont(9.6));
-    lblRename->setWordWrap(true);
-    lblRename->setTextFormat(Qt::PlainText);
-    lblRename->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblRename->setGeometry(twipsRect(1140, 240, 3420, 540));
+    lblRename = boldLabel(this, QStringLiteral("lblRename"), twipsRect(1140, 240, 3420, 540));
 
     txtName = new QLineEdit(this);
     txtName->setObjectName(QStringLiteral("txtName"));

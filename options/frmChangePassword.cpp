@@ -10,19 +10,14 @@ frmChangePassword::frmChangePassword(QWidget* owner, const QString& prompt)
     : CramdeckDialog(owner, QStringLiteral("Delete Password"), 4680, 2040)
 {
     setObjectName(QStringLiteral("frmChangePassword"));
-    cmdOK = new PictureButton(QStringLiteral("cmdOK"), QStringLiteral("&Okay"), QStringLiteral("okay"), this);
-    cmdOK->setGeometry(twipsRect(120, 120, 852, 852));
-    cmdCancel = new PictureButton(QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), QStringLiteral("cancel"), this);
-    cmdCancel->setGeometry(twipsRect(120, 1080, 852, 852));
+    cmdOK = new PictureButton(QStringLiteral("cmdOK"), QStringLiteral("&Okay"), QStringLiteral("okay"), this, 120, 120);
+    cmdCancel =
+        new PictureButton(QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), QStringLiteral("cancel"), this, 120, 1080);
     setDefaultButton(cmdOK);
     setCancelButton(cmdCancel);
 
-    lblPasswordText = new QLabel(prompt, this);
-    lblPasswordText->setObjectName(QStringLiteral("lblPasswordText"));
-    lblPasswordText->setFont(boldFont(9.6));
-    lblPasswordText->setWordWrap(true);
-    lblPasswordText->setTextFormat(Qt::PlainText);
-    lblPasswordText->setGeometry(twipsRect(1140, 240, 3420, 540));
+    lblPasswordText = boldLabel(this, QStringLiteral("lblPasswordText"), twipsRect(1140, 240, 3420, 540));
+    lblPasswordText->setText(prompt);
 
     txtPassword = new QLineEdit(this);
     txtPassword->setObjectName(QStringLiteral("txtPassword"));

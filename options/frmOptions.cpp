@@ -28,14 +28,6 @@ constexpr char kHelpError[] = "Error Loading Help File!";
 constexpr char kPasswordNotice[] = "When you exit Options the Password will be enabled.";
 constexpr char kPasswordDeleted[] = "Password Deleted!";
 
-QString plainCaption(QString caption)
-{
-    caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    caption.remove(QLatin1Char('&'));
-    caption.replace(QStringLiteral("\x01"), QStringLiteral("&"));
-    return caption;
-}
-
 template <class T> T* control(QWidget* parent, const char* name, const char* caption, QRect where)
 {
     auto* w = new T(QString::fromLatin1(caption), parent);
@@ -76,13 +68,7 @@ frmOptions::frmOptions(QWidget* owner)
     cmdHelp->setGeometry(twipsRect(120, 1800, 852, 852));
     setDefaultButton(cmdOkay);
 
-    lblOptions = new QLabel(this);
-    lblOptions->setObjectName(QStringLiteral("lblOptions"));
-    lblOptions->setFont(boldFont(9.6));
-    lblOptions->setWordWrap(true);
-    lblOptions->setTextFormat(Qt::PlainText);
-    lblOptions->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblOptions->setGeometry(twipsRect(1140, 120, 6540, 540));
+    lblOptions = boldLabel(this, QStringLiteral("lblOptions"), twipsRect(1140, 120, 6540, 540));
 
     frmQuizStyle = control<QGroupBox>(this, "frmQuizStyle", "Qui&z Style", twipsRect(1140, 660, 2400, 1140));
     optOverUnder = control<QRadioButton>(frmQuizStyle, "optOverUnder", "&Over/Under", twipsRect(120, 300, 2160, 270));

@@ -16,15 +16,6 @@ QColor fromColourValue(int32_t c)
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 
-QString plainCaption(const QString& caption)
-{
-    QString plain = caption;
-    plain.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    plain.remove(QLatin1Char('&'));
-    plain.replace(QStringLiteral("\x01"), QStringLiteral("&"));
-    return plain;
-}
-
 QPushButton* textButton(QWidget* parent, const char* name, const char* caption, int top)
 {
     auto* b = new QPushButton(QString::fromLatin1(caption), parent);

@@ -22,14 +22,8 @@ ListNameDialog::ListNameDialog(QWidget* owner, const QString& caption, int width
     txtName->setAccessibleName(QStringLiteral("List name"));
     txtName->setGeometry(twipsRect(1080, 960, 4692, 288));
 
-    m_label = new QLabel(this);
-    m_label->setObjectName(labelName);
+    m_label = boldLabel(this, labelName, twipsRect(1080, 240, 4692, 612));
     m_label->setAccessibleName(QStringLiteral("Hint"));
-    m_label->setFont(boldFont(9.6));
-    m_label->setWordWrap(true);
-    m_label->setTextFormat(Qt::PlainText);
-    m_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_label->setGeometry(twipsRect(1080, 240, 4692, 612));
 
     addHover(cmdOK, m_label, [] { return QStringLiteral("I like it like that!"); });
     addHover(cmdCancel, m_label, [] { return QStringLiteral("Forget it."); });

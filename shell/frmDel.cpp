@@ -7,19 +7,11 @@
 frmDel::frmDel(QWidget* owner) : CramdeckDialog(owner, QStringLiteral("Confirm Delete"), 3744, 1920)
 {
     setObjectName(QStringLiteral("frmDel"));
-    cmdYes = new PictureButton(QStringLiteral("cmdYes"), QStringLiteral("&Yes"), QStringLiteral("yes"), this);
-    cmdYes->setGeometry(twipsRect(120, 120, 852, 852));
-    cmdNO = new PictureButton(QStringLiteral("cmdNO"), QStringLiteral("&No"), QStringLiteral("no"), this);
-    cmdNO->setGeometry(twipsRect(120, 960, 852, 852));
+    cmdYes = new PictureButton(QStringLiteral("cmdYes"), QStringLiteral("&Yes"), QStringLiteral("yes"), this, 120, 120);
+    cmdNO = new PictureButton(QStringLiteral("cmdNO"), QStringLiteral("&No"), QStringLiteral("no"), this, 120, 960);
     setDefaultButton(cmdYes);
     setCancelButton(cmdNO);
-    lblYN = new QLabel(this);
-    lblYN->setObjectName(QStringLiteral("lblYN"));
-    lblYN->setFont(boldFont(9.6));
-    lblYN->setWordWrap(true);
-    lblYN->setTextFormat(Qt::PlainText);
-    lblYN->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblYN->setGeometry(twipsRect(1080, 240, 2532, 1572));
+    lblYN = boldLabel(this, QStringLiteral("lblYN"), twipsRect(1080, 240, 2532, 1572));
     QString text = module1().strMessage;
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     lblYN->setText(text);

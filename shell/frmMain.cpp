@@ -8,13 +8,7 @@
 namespace {
 QLabel* hoverLabel(QWidget* parent, const char* name, int top)
 {
-    auto* l = new QLabel(parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setFont(boldFont(9.6));
-    l->setWordWrap(true);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    l->setGeometry(twipsRect(1200, top, 3252, 612));
-    return l;
+    return boldLabel(parent, QString::fromLatin1(name), twipsRect(1200, top, 3252, 612));
 }
 } // namespace
 
@@ -23,10 +17,8 @@ frmMain::frmMain(QWidget* parent) : CramdeckDialog(parent, QStringLiteral("Cramd
     setObjectName(QStringLiteral("frmMain"));
     setWindowIcon(cramdeckIcon(QStringLiteral("cramdeck")));
     auto button = [this](const char* name, const char* caption, const char* icon, int top) {
-        auto* b = new PictureButton(QString::fromLatin1(name), QString::fromLatin1(caption),
-                                    QString::fromLatin1(icon), this);
-        b->setGeometry(twipsRect(120, top, 852, 852));
-        return b;
+        return new PictureButton(QString::fromLatin1(name), QString::fromLatin1(caption),
+                                 QString::fromLatin1(icon), this, 120, top);
     };
     cmdList = button("cmdList", "&Open", "open", 120);
     cmdQuiz = button("cmdQuiz", "&Begin", "begin", 960);

@@ -26,10 +26,8 @@ frmOpen::frmOpen(QWidget* owner)
 {
     setObjectName(QStringLiteral("frmOpen"));
     auto button = [this](const char* name, const char* caption, const char* icon, int top) {
-        auto* b = new PictureButton(QString::fromLatin1(name), QString::fromLatin1(caption),
-                                    QString::fromLatin1(icon), this);
-        b->setGeometry(twipsRect(120, top, 852, 852));
-        return b;
+        return new PictureButton(QString::fromLatin1(name), QString::fromLatin1(caption),
+                                 QString::fromLatin1(icon), this, 120, top);
     };
     cmdOpenFile = button("cmdOpenFile", "&Open", "open", 120);
     cmdNewFile = button("cmdNewFile", "&New", "new", 960);
@@ -45,12 +43,9 @@ frmOpen::frmOpen(QWidget* owner)
     txtFilename->setReadOnly(true);
     txtFilename->setGeometry(twipsRect(1080, 120, 4692, 288));
 
-    lblQuizFile = new QLabel(this);
-    lblQuizFile->setObjectName(QStringLiteral("lblQuizFile"));
+    lblQuizFile = boldLabel(this, QStringLiteral("lblQuizFile"), twipsRect(1080, 480, 4572, 252));
+    lblQuizFile->setWordWrap(false);
     lblQuizFile->setAccessibleName(QStringLiteral("Hint"));
-    lblQuizFile->setFont(boldFont(9.6));
-    lblQuizFile->setTextFormat(Qt::PlainText);
-    lblQuizFile->setGeometry(twipsRect(1080, 480, 4572, 252));
 
     lstListnames = new QListWidget(this);
     lstListnames->setObjectName(QStringLiteral("lstListnames"));
