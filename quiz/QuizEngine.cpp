@@ -257,38 +257,35 @@ void QuizEngine::reveal()
     m_view.setTypeInText(verdict);
 }
 
-void QuizEngine::correct()
+bool QuizEngine::verdictApplies()
 {
     if (m_boolAwaitEnter) {
         m_view.requestFocus(QuizFocus::TypeIn);
-        return;
+        return false;
     }
     if (!m_boolQuizRunning) {
         m_view.showMessage(QString::fromLatin1(QuizText::PressBegin));
-        return;
+        return false;
     }
     if (!m_boolAnswerShown) {
         m_view.requestFocus(QuizFocus::TypeIn);
-        return;
+        return false;
     }
+    return true;
+}
+
+void QuizEngine::correct()
+{
+    if (!verdictApplies())
+        return;
     m_boolCardDone[size_t(currentCard())] = true;
     showNextCard();
 }
 
 void QuizEngine::incorrect()
 {
-    if (m_boolAwaitEnter) {
-        m_view.requestFocus(QuizFocus::TypeIn);
+    if (!verdictApplies())
         return;
-    }
-    if (!m_boolQuizRunning) {
-        m_view.showMessage(QString::fromLatin1(QuizText::PressBegin));
-        return;
-    }
-    if (!m_boolAnswerShown) {
-        m_view.requestFocus(QuizFocus::TypeIn);
-        return;
-    }
     const int slot = m_shared.roster.intStudent;
     // A mark needs a student slot; without one nothing is recorded.
     if (m_shared.settings.boolTrackMistakes && !m_boolMistakeMode && slot >= 0 &&

@@ -112,6 +112,8 @@ private:
     void blankBox(QuizBox box);
     void setCaption();
     bool studentMarkIsClear(int card) const;
+    // Correct and Incorrect apply only to a revealed card of a running quiz.
+    bool verdictApplies();
 
     Module1& m_shared;
     QuizView& m_view;

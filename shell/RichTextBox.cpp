@@ -483,16 +483,8 @@ void RichTextBox::setSelFontSize(double points)
 
 std::optional<int> RichTextBox::SelAlignment() const
 {
-    return commonBlockValue<int>(m_edit, [](const QTextBlock& b) {
-        const Qt::Alignment a = b.blockFormat().alignment();
-        if (a & Qt::AlignHCenter)
-            return 2;
-        if (a & Qt::AlignJustify)
-            return 3;
-        if (a & (Qt::AlignRight | Qt::AlignTrailing))
-            return 1;
-        return 0;
-    });
+    return commonBlockValue<int>(m_edit,
+                                 [](const QTextBlock& b) { return rtf::alignmentCode(b.blockFormat().alignment()); });
 }
 void RichTextBox::setSelAlignment(int alignment)
 {

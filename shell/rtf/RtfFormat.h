@@ -27,6 +27,19 @@ inline int pixelsToTwips(double px)
     return tabPixelsToTwips(px);
 }
 
+// A paragraph alignment as the box reports it: 0 left, 1 right, 2 centre,
+// 3 justified.
+inline int alignmentCode(Qt::Alignment a)
+{
+    if (a & Qt::AlignHCenter)
+        return 2;
+    if (a & Qt::AlignJustify)
+        return 3;
+    if (a & (Qt::AlignRight | Qt::AlignTrailing))
+        return 1;
+    return 0;
+}
+
 // The Windows code page that a \fcharset value stands for, or 0 when the
 // charset says "use the document's code page".
 int codePageForCharset(int charset);

@@ -45,16 +45,6 @@ struct CharProps {
     bool ansi = true; // the font takes Windows-1252 bytes
 };
 
-int alignmentCode(Qt::Alignment a)
-{
-    if (a & Qt::AlignHCenter)
-        return 2;
-    if (a & Qt::AlignJustify)
-        return 3;
-    if (a & (Qt::AlignRight | Qt::AlignTrailing))
-        return 1;
-    return 0;
-}
 
 class Writer {
 public:
