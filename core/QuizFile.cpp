@@ -23,10 +23,13 @@ public:
     int32_t i32() { return int32_t(uint32_t(number(4))); }
     int16_t i16() { return int16_t(uint16_t(number(2))); }
     uint16_t u16() { return uint16_t(number(2)); }
+    bool pastEnd() const { return m_pastEnd; }
     QByteArray bytes(int64_t n)
     {
         const int64_t left = m_data.size() - m_pos;
         const int64_t take = std::min<int64_t>(n, std::max<int64_t>(left, 0));
+        if (take < n)
+            m_pastEnd = true;
         QByteArray out = m_data.mid(m_pos, take);
         m_pos += take;
         return out;
@@ -39,13 +42,16 @@ private:
         for (int i = 0; i < width; ++i, ++m_pos)
             if (m_pos < m_data.size())
                 v |= uint64_t(uint8_t(m_data[m_pos])) << (8 * i);
-        if (m_pos > m_data.size())
+        if (m_pos > m_data.size()) {
             m_pos = m_data.size();
+            m_pastEnd = true;
+        }
         return v;
     }
 
     const QByteArray& m_data;
     qsizetype m_pos = 0;
+    bool m_pastEnd = false;
 };
 
 bool readMagic(Reader& r, bool& negative)
@@ -154,6 +160,17 @@ QuizReadResult parseQuizFile(const QByteArray& bytes, QuizDocument& doc)
                 displayColourIndex(c.intColorB) != c.intColorB)
                 res.colourOutOfRange = true;
             list.cards.push_back(std::move(c));
+            if (r.pastEnd())
+                break;
+        }
+        // Past the end every further card and list would be empty, and a few
+        // bytes could claim millions of them: keep what was read (the card on
+        // which the data ran out included) and report the file as cut short.
+        if (r.pastEnd()) {
+            res.entries.last() = loaderEntry(list.strListName, list.intLastCard());
+            doc.lists.push_back(std::move(list));
+            res.code = QuizRead::TrailerWrong;
+            return res;
         }
         doc.lists.push_back(std::move(list));
     }
