@@ -6,11 +6,14 @@
 #include "SettingsFile.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QMessageBox>
-#include <QStandardPaths>
 
 #include <memory>
+
+#include <unistd.h>
 
 namespace {
 std::unique_ptr<QLockFile>& instanceLock()
@@ -22,9 +25,14 @@ std::unique_ptr<QLockFile>& instanceLock()
 
 bool acquireInstanceLock()
 {
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dir.isEmpty())
-        dir = QDir::tempPath();
+    // The per-user runtime directory; without one (a bare session), a
+    // per-user folder in the temporary directory does the same job.
+    QString dir = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (dir.isEmpty() || !QFileInfo(dir).isDir()) {
+        dir = QDir::temp().filePath(QStringLiteral("cramdeck-%1").arg(::getuid()));
+        QDir().mkpath(dir);
+        QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
     auto lock = std::make_unique<QLockFile>(QDir(dir).filePath(QStringLiteral("cramdeck.lock")));
     lock->setStaleLockTime(0);
     if (!lock->tryLock(0))

@@ -3,6 +3,7 @@
 #include "CodePage.h"
 #include "SafeFile.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 
@@ -14,43 +15,83 @@ constexpr char kMagic[] = "Cramdeck 1.0";
 constexpr int kMagicLen = 12;
 constexpr int kTextTag = 8;
 
-// Reads front to back. Past the end every number reads as 0 and every text
-// as empty, as the format's readers always have; `pastEnd` tells it happened.
+// Reads front to back through a small buffer, so a large file is never held
+// twice. Past the end every number reads as 0 and every text as empty, as the
+// format's readers always have.
 class Reader {
 public:
-    explicit Reader(const QByteArray& b) : m_data(b) {}
+    explicit Reader(QIODevice& dev) : m_dev(dev) { m_buf.resize(kChunk); }
 
+    bool failed() const { return m_failed; }
+    // Whether a read has gone beyond the data.
+    bool pastEnd() const { return m_pastEnd; }
     int32_t i32() { return int32_t(uint32_t(number(4))); }
     int16_t i16() { return int16_t(uint16_t(number(2))); }
     uint16_t u16() { return uint16_t(number(2)); }
-    bool pastEnd() const { return m_pastEnd; }
+    // Bytes still to come, as far as the device knows.
+    int64_t remaining() const
+    {
+        const int64_t dev = m_dev.isSequential() ? 0 : std::max<int64_t>(m_dev.size() - m_dev.pos(), 0);
+        return (m_end - m_pos) + dev;
+    }
+    // Up to n bytes; fewer when the data ends. Memory grows with what is
+    // there, never with what n claims.
     QByteArray bytes(int64_t n)
     {
-        const int64_t left = m_data.size() - m_pos;
-        const int64_t take = std::min<int64_t>(n, std::max<int64_t>(left, 0));
-        if (take < n)
+        QByteArray out;
+        if (n <= 0)
+            return out;
+        out.reserve(qsizetype(std::min<int64_t>(n, remaining())));
+        while (n > 0 && fill()) {
+            const int64_t take = std::min<int64_t>(n, m_end - m_pos);
+            out.append(m_buf.constData() + m_pos, qsizetype(take));
+            m_pos += take;
+            n -= take;
+        }
+        if (n > 0)
             m_pastEnd = true;
-        QByteArray out = m_data.mid(m_pos, take);
-        m_pos += take;
         return out;
     }
 
 private:
+    static constexpr qsizetype kChunk = 256 * 1024;
+
+    bool fill()
+    {
+        if (m_pos < m_end)
+            return true;
+        if (m_eof)
+            return false;
+        const qint64 got = m_dev.read(m_buf.data(), kChunk);
+        if (got < 0)
+            m_failed = true;
+        if (got <= 0) {
+            m_eof = true;
+            return false;
+        }
+        m_pos = 0;
+        m_end = got;
+        return true;
+    }
     uint64_t number(int width)
     {
         uint64_t v = 0;
-        for (int i = 0; i < width; ++i, ++m_pos)
-            if (m_pos < m_data.size())
-                v |= uint64_t(uint8_t(m_data[m_pos])) << (8 * i);
-        if (m_pos > m_data.size()) {
-            m_pos = m_data.size();
-            m_pastEnd = true;
+        for (int i = 0; i < width; ++i) {
+            if (!fill()) {
+                m_pastEnd = true;
+                break;
+            }
+            v |= uint64_t(uint8_t(m_buf[m_pos++])) << (8 * i);
         }
         return v;
     }
 
-    const QByteArray& m_data;
+    QIODevice& m_dev;
+    QByteArray m_buf;
     qsizetype m_pos = 0;
+    qsizetype m_end = 0;
+    bool m_eof = false;
+    bool m_failed = false;
     bool m_pastEnd = false;
 };
 
@@ -96,15 +137,12 @@ void putMagic(QByteArray& o)
     putI32(o, kMagicLen);
     o.append(kMagic, kMagicLen);
 }
-bool putSide(QByteArray& o, const QByteArray& text)
+void putSide(QByteArray& o, const QByteArray& text)
 {
-    if (text.size() > 0xFFFF)
-        return false;
     putI32(o, int32_t(text.size()));
     putI16(o, kTextTag);
     putI16(o, int16_t(uint16_t(text.size())));
     o.append(text);
-    return true;
 }
 
 } // namespace
@@ -114,10 +152,11 @@ QString loaderEntry(const QString& name, int lastCard)
     return name + QStringLiteral(" (") + QString::number(lastCard) + QStringLiteral(" Questions)");
 }
 
-QuizReadResult parseQuizFile(const QByteArray& bytes, QuizDocument& doc)
+namespace {
+QuizReadResult parseDevice(QIODevice& dev, QuizDocument& doc)
 {
     QuizReadResult res;
-    Reader r(bytes);
+    Reader r(dev);
     bool negative = false;
     if (!readMagic(r, negative))
         return res;
@@ -139,9 +178,10 @@ QuizReadResult parseQuizFile(const QByteArray& bytes, QuizDocument& doc)
             return res;
         res.entries.append(loaderEntry(list.strListName, lastCard));
         // Cards are added as they are read, so memory follows the data read,
-        // not the counts the file claims.
+        // not the counts the file claims (a card takes at least 20 bytes).
+        list.cards.reserve(size_t(std::min<int64_t>(lastCard + 1, r.remaining() / 20 + 1)));
         for (int j = 0; j <= lastCard; ++j) {
-            Card c;
+            Card c{{}, {}, 7, 7, MistakeMarks{}};
             if (r.i32() < 0 || !readText(r, c.varQuestion))
                 return res;
             c.intColorA = r.i16();
@@ -163,17 +203,16 @@ QuizReadResult parseQuizFile(const QByteArray& bytes, QuizDocument& doc)
             if (r.pastEnd())
                 break;
         }
-        // Past the end every further card and list would be empty, and a few
-        // bytes could claim millions of them: keep what was read (the card on
-        // which the data ran out included) and report the file as cut short.
-        if (r.pastEnd()) {
+        // Past the end every further card would be empty, and a few bytes
+        // could claim 32767 of them: the list keeps the cards read (the one
+        // on which the data ran out included), and its entry says so. The
+        // lists still to come read as empty ones, at most 101 in all.
+        if (r.pastEnd())
             res.entries.last() = loaderEntry(list.strListName, list.intLastCard());
-            doc.lists.push_back(std::move(list));
-            res.code = QuizRead::TrailerWrong;
-            return res;
-        }
         doc.lists.push_back(std::move(list));
     }
+    if (r.failed())
+        return res;
     if (!readMagic(r, negative)) {
         res.code = negative ? QuizRead::Invalid : QuizRead::TrailerWrong;
         return res;
@@ -181,27 +220,84 @@ QuizReadResult parseQuizFile(const QByteArray& bytes, QuizDocument& doc)
     res.code = QuizRead::Ok;
     return res;
 }
+} // namespace
+
+QuizReadResult parseQuizFile(const QByteArray& bytes, QuizDocument& doc)
+{
+    QBuffer buf;
+    buf.setData(bytes);
+    buf.open(QIODevice::ReadOnly);
+    return parseDevice(buf, doc);
+}
 
 QuizReadResult readQuizFile(const QString& path, QuizDocument& doc)
 {
     QFile f(path);
     if (path.isEmpty() || QFileInfo(path).isDir() || !f.open(QIODevice::ReadOnly))
         return {QuizRead::CannotOpen, {}, false};
-    const QByteArray bytes = f.readAll();
+    QuizReadResult r = parseDevice(f, doc);
+    // A read error part way is not a file we can trust.
     if (f.error() != QFileDevice::NoError)
-        return {QuizRead::CannotOpen, {}, false};
-    return parseQuizFile(bytes, doc);
+        r.code = QuizRead::Invalid;
+    return r;
 }
 
-QuizWrite formatQuizFile(QuizDocument& doc, QByteArray& out)
+namespace {
+
+// Collects the file in a small buffer and hands it on in chunks.
+class Sink {
+public:
+    explicit Sink(QIODevice* dev, QByteArray* whole) : m_dev(dev), m_whole(whole)
+    {
+        if (m_dev)
+            m_buf.reserve(kChunk + 1024);
+    }
+    QByteArray& buf() { return m_whole ? *m_whole : m_buf; }
+    bool spill()
+    {
+        if (!m_dev || m_buf.size() < kChunk)
+            return m_ok;
+        return flush();
+    }
+    bool flush()
+    {
+        if (m_dev && m_ok && !m_buf.isEmpty()) {
+            m_ok = SafeFile::writeAll(*m_dev, m_buf.constData(), m_buf.size());
+            m_buf.clear();
+        }
+        return m_ok;
+    }
+
+private:
+    static constexpr qsizetype kChunk = 256 * 1024;
+    QIODevice* m_dev;
+    QByteArray* m_whole;
+    QByteArray m_buf;
+    bool m_ok = true;
+};
+
+bool fitsSixteenBits(const QuizDocument& doc)
 {
-    out.clear();
-    putMagic(out);
-    putI16(out, doc.intLastList());
+    for (const QuizList& l : doc.lists)
+        for (const Card& c : l.cards)
+            if (c.varQuestion.size() > 0xFFFF || c.varAnswer.size() > 0xFFFF)
+                return false;
+    return true;
+}
+
+int16_t computeMaxCards(const QuizDocument& doc)
+{
     int16_t maxCards = 1;
     for (const QuizList& l : doc.lists)
         maxCards = std::max(maxCards, l.intLastCard());
-    doc.intMaxCards = maxCards;
+    return maxCards;
+}
+
+bool emit(const QuizDocument& doc, int16_t maxCards, Sink& sink)
+{
+    QByteArray& out = sink.buf();
+    putMagic(out);
+    putI16(out, doc.intLastList());
     putI16(out, maxCards);
     for (const QuizList& l : doc.lists) {
         const QByteArray name = CodePage::fromUnicode(l.strListName);
@@ -210,33 +306,51 @@ QuizWrite formatQuizFile(QuizDocument& doc, QByteArray& out)
         putI16(out, l.intLastCard());
         for (size_t j = 0; j < l.cards.size(); ++j) {
             const Card& c = l.cards[j];
-            if (!putSide(out, c.varQuestion))
-                return QuizWrite::TooLong;
+            putSide(out, c.varQuestion);
             putI16(out, c.intColorA);
-            if (!putSide(out, c.varAnswer))
-                return QuizWrite::TooLong;
+            putSide(out, c.varAnswer);
             putI16(out, c.intColorB);
             if (j >= 1) {
                 putI32(out, int32_t(c.strMistakes.bytes.size()));
                 out.append(c.strMistakes.bytes);
             }
+            if (!sink.spill())
+                return false;
         }
     }
     putMagic(out);
+    return sink.flush();
+}
+
+} // namespace
+
+QuizWrite formatQuizFile(QuizDocument& doc, QByteArray& out)
+{
+    out.clear();
+    if (!fitsSixteenBits(doc))
+        return QuizWrite::TooLong;
+    doc.intMaxCards = computeMaxCards(doc);
+    Sink sink(nullptr, &out);
+    emit(doc, doc.intMaxCards, sink);
     return QuizWrite::Ok;
 }
 
 QuizWrite writeQuizFile(QuizDocument& doc)
 {
-    QByteArray bytes;
-    // Work on a copy of intMaxCards so that a failed save leaves memory as is.
-    const int16_t before = doc.intMaxCards;
-    if (const QuizWrite w = formatQuizFile(doc, bytes); w != QuizWrite::Ok) {
-        doc.intMaxCards = before;
-        return w;
-    }
-    if (!SafeFile::write(doc.strQuizFile, doc.strQuizFile + QStringLiteral(".tmp"), bytes,
-                         !doc.boolNewFile))
+    // Checked before anything is written, so a side that cannot be stored
+    // never produces a file.
+    if (!fitsSixteenBits(doc))
+        return QuizWrite::TooLong;
+    const int16_t maxCards = computeMaxCards(doc);
+    const bool ok = SafeFile::write(
+        doc.strQuizFile, doc.strQuizFile + QStringLiteral(".tmp"),
+        [&](QIODevice& dev) {
+            Sink sink(&dev, nullptr);
+            return emit(doc, maxCards, sink);
+        },
+        !doc.boolNewFile);
+    if (!ok)
         return QuizWrite::Failed;
+    doc.intMaxCards = maxCards;
     return QuizWrite::Ok;
 }

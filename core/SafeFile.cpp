@@ -15,8 +15,29 @@ Hooks& hooks()
     return h;
 }
 
+bool writeAll(QIODevice& dev, const char* data, qint64 size)
+{
+    qint64 done = 0;
+    while (done < size) {
+        const qint64 n = dev.write(data + done, size - done);
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
 bool write(const QString& target, const QString& tempPath, const QByteArray& content,
            bool requireExisting)
+{
+    return write(
+        target, tempPath,
+        [&content](QIODevice& dev) { return writeAll(dev, content.constData(), content.size()); },
+        requireExisting);
+}
+
+bool write(const QString& target, const QString& tempPath,
+           const std::function<bool(QIODevice&)>& writeBody, bool requireExisting)
 {
     QFile tmp(tempPath);
     if (!tmp.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -28,14 +49,10 @@ bool write(const QString& target, const QString& tempPath, const QByteArray& con
         if (wrapped)
             out = wrapped.get();
     }
-    qint64 done = 0;
-    while (done < content.size()) {
-        const qint64 n = out->write(content.constData() + done, content.size() - done);
-        if (n <= 0) {
-            tmp.close();
-            return false;
-        }
-        done += n;
+    if (!writeBody(*out)) {
+        wrapped.reset();
+        tmp.close();
+        return false;
     }
     wrapped.reset();
     if (!tmp.flush() || (hooks().failFlush && hooks().failFlush()) || ::fsync(tmp.handle()) != 0) {

@@ -24,5 +24,11 @@ Hooks& hooks();
 // temporary file is then left as the only copy).
 bool write(const QString& target, const QString& tempPath, const QByteArray& content,
            bool requireExisting);
+// The same, with the content produced by writeBody into the temporary file;
+// writeBody returns false when a write failed.
+bool write(const QString& target, const QString& tempPath,
+           const std::function<bool(QIODevice&)>& writeBody, bool requireExisting);
+// Writes all of data to dev, or returns false.
+bool writeAll(QIODevice& dev, const char* data, qint64 size);
 
 } // namespace SafeFile

@@ -32,8 +32,15 @@ QFont boldFont(qreal points)
     return f;
 }
 
+static void initIcons()
+{
+    Q_INIT_RESOURCE(icons);
+}
+
 QIcon cramdeckIcon(const QString& name)
 {
+    static const bool once = (initIcons(), true);
+    (void)once;
     return QIcon(QStringLiteral(":/icons/%1.svg").arg(name));
 }
 
@@ -162,7 +169,8 @@ bool CramdeckDialog::eventFilter(QObject* o, QEvent* e)
 
 void CramdeckDialog::mouseMoveEvent(QMouseEvent* e)
 {
-    if (m_bareClears)
+    // Moves a child ignores also arrive here; only the bare window clears.
+    if (m_bareClears && !childAt(e->position().toPoint()))
         clearHoverLabels();
     QDialog::mouseMoveEvent(e);
 }

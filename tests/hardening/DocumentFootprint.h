@@ -19,9 +19,10 @@ inline size_t documentFootprint(const QuizDocument& doc)
 }
 
 // Every byte of a file holds at most this much of the document: the smallest
-// card record is 16 bytes, and a card object is a few times that.
+// card record is 16 bytes, and a card object is a few times that. Beyond it,
+// a file cut short still reads as up to 101 empty lists with their info cards.
 inline constexpr size_t kFootprintPerInputByte = 8;
-inline constexpr size_t kFootprintSlack = 256;
+inline constexpr size_t kFootprintSlack = (kMaxListIndex + 1) * (sizeof(QuizList) + sizeof(Card));
 
 inline bool footprintWithinInput(const QuizDocument& doc, size_t inputSize)
 {

@@ -49,8 +49,8 @@ private:
 struct BigClaim {
     const char* name;
     QByteArray bytes;
-    int lists;       // lists the document holds afterwards
-    int lastCards;   // cards in its last list
+    int lists;      // lists the document holds afterwards
+    int firstCards; // cards in its first list
 };
 
 std::vector<BigClaim> bigClaims()
@@ -58,8 +58,8 @@ std::vector<BigClaim> bigClaims()
     return {
         {"CardCountThenNothing", QuizBytes().magic().i16(0).i16(32767).i32(0).i16(32767).bytes(), 1, 1},
         {"ListAndCardCountsThenNothing",
-         QuizBytes().magic().i16(100).i16(32767).i32(3).raw("Big").i16(32767).bytes(), 1, 1},
-        {"EndsInsideTheHeader", QuizBytes().magic().i16(100).bytes(), 1, 1},
+         QuizBytes().magic().i16(100).i16(32767).i32(3).raw("Big").i16(32767).bytes(), 101, 1},
+        {"EndsInsideTheHeader", QuizBytes().magic().i16(100).bytes(), 101, 1},
         {"NameClaimsTwoGigabytes", QuizBytes().magic().i16(0).i16(1).i32(0x7fffffff).raw("Birds").bytes(), 1, 1},
         {"MarksClaimTwoGigabytes",
          QuizBytes().magic().i16(0).i16(9).i32(1).raw("B").i16(9).card(true).side("q").i16(7).side("a").i16(7)
@@ -67,7 +67,7 @@ std::vector<BigClaim> bigClaims()
          1, 2},
         {"ThreeCardsOfThirtyThousand",
          QuizBytes().magic().i16(5).i16(30000).i32(1).raw("C").i16(30000).card(true).card(false).card(false).bytes(),
-         1, 4},
+         6, 4},
     };
 }
 
@@ -84,10 +84,15 @@ TEST_P(ReaderBounds, SmallFileWithHugeCountsTakesNoMoreThanItsSize)
     EXPECT_TRUE(footprintWithinInput(doc, size_t(p.bytes.size())))
         << documentFootprint(doc) << " bytes held for a file of " << p.bytes.size();
     ASSERT_EQ(int(doc.lists.size()), p.lists);
-    EXPECT_EQ(int(doc.lists.back().cards.size()), p.lastCards);
-    // The loader shows what is there, not what was claimed.
+    EXPECT_EQ(int(doc.lists.front().cards.size()), p.firstCards);
+    // The loader shows what is there, not what was claimed; the lists past
+    // the end are empty, each with its info card.
     ASSERT_EQ(r.entries.size(), qsizetype(doc.lists.size()));
-    EXPECT_EQ(r.entries.back(), loaderEntry(doc.lists.back().strListName, doc.lists.back().intLastCard()));
+    for (size_t i = 0; i < doc.lists.size(); ++i) {
+        EXPECT_EQ(r.entries[qsizetype(i)], loaderEntry(doc.lists[i].strListName, doc.lists[i].intLastCard()));
+        if (i > 0)
+            EXPECT_EQ(doc.lists[i].cards.size(), 1u);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Claims, ReaderBounds, ::testing::ValuesIn(bigClaims()),
@@ -133,7 +138,8 @@ TEST(ReaderBoundsCut, MissingTrailerOpensEveryListWithTheReadError)
 }
 
 // A file cut inside a card keeps everything before the cut and the card it
-// fell in, and opens with the read error.
+// fell in, reads the lists still to come as empty, and opens with the read
+// error.
 TEST(ReaderBoundsCut, FileCutInsideACardKeepsWhatWasRead)
 {
     TempStartDir dir;
@@ -148,9 +154,9 @@ TEST(ReaderBoundsCut, FileCutInsideACardKeepsWhatWasRead)
     EXPECT_EQ(collectMessages([&] { out = loadQuizFile(nullptr); }),
               QStringList{QString::fromLatin1(Msg::ReadError)});
     EXPECT_TRUE(out.opened);
-    EXPECT_EQ(out.entries, QStringList{QStringLiteral("A (2 Questions)")});
+    EXPECT_EQ(out.entries, (QStringList{QStringLiteral("A (2 Questions)"), QStringLiteral(" (0 Questions)")}));
     const QuizDocument& doc = module1().doc;
-    ASSERT_EQ(doc.lists.size(), 1u);
+    ASSERT_EQ(doc.lists.size(), 2u);
     ASSERT_EQ(doc.list(0).cards.size(), 3u);
     EXPECT_EQ(doc.card(0, 1).varAnswer, QByteArray("un"));
     EXPECT_EQ(doc.card(0, 2).varQuestion, QByteArray("two"));

@@ -11,6 +11,16 @@
 
 #include <gtest/gtest.h>
 
+// Readable QString values in test failure messages.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+inline void PrintTo(const QByteArray& b, std::ostream* os)
+{
+    *os << '"' << b.toStdString() << '"';
+}
+
 namespace ui {
 
 // When the next modal window titled `title` is active, runs action on it.
