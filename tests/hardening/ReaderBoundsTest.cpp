@@ -90,8 +90,9 @@ TEST_P(ReaderBounds, SmallFileWithHugeCountsTakesNoMoreThanItsSize)
     ASSERT_EQ(r.entries.size(), qsizetype(doc.lists.size()));
     for (size_t i = 0; i < doc.lists.size(); ++i) {
         EXPECT_EQ(r.entries[qsizetype(i)], loaderEntry(doc.lists[i].strListName, doc.lists[i].intLastCard()));
-        if (i > 0)
+        if (i > 0) {
             EXPECT_EQ(doc.lists[i].cards.size(), 1u);
+        }
     }
 }
 
