@@ -20,6 +20,7 @@ const QString kWriteFile = QString::fromLatin1(Msg::WriteFile);
 struct IniFault {
     const char* name;
     std::function<void(const QString& iniPath)> inject;
+    bool needsFile = false; // a fault of the file already there
 };
 
 void PrintTo(const IniFault& f, std::ostream* os) { *os << f.name; }
@@ -32,8 +33,14 @@ const IniFault kFaults[] = {
     {"FlushFails", [](const QString&) { SafeFile::hooks().failFlush = [] { return true; }; }},
     {"RenameFails", [](const QString&) { SafeFile::hooks().failRename = [] { return true; }; }},
     {"SettingsFileWriteProtected",
-     [](const QString& ini) { QFile::setPermissions(ini, QFileDevice::ReadOwner | QFileDevice::ReadGroup); }},
+     [](const QString& ini) { QFile::setPermissions(ini, QFileDevice::ReadOwner | QFileDevice::ReadGroup); },
+     true},
 };
+
+bool hasDevFull(const IniFault& f)
+{
+    return std::string(f.name) != "DiskFull" || QFileInfo::exists(QStringLiteral("/dev/full"));
+}
 
 class IniWriteFault : public ::testing::TestWithParam<IniFault> {
 protected:
@@ -58,7 +65,7 @@ protected:
 
 TEST_P(IniWriteFault, QuitReportsAndKeepsThePreviousSettingsFile)
 {
-    if (std::string(GetParam().name) == "DiskFull" && !QFileInfo::exists(QStringLiteral("/dev/full")))
+    if (!hasDevFull(GetParam()))
         GTEST_SKIP() << "no /dev/full here";
     GetParam().inject(ini());
     EXPECT_EQ(collectMessages([] { runQuit(nullptr); }), QStringList{kWriteIni});
@@ -69,6 +76,44 @@ TEST_P(IniWriteFault, QuitReportsAndKeepsThePreviousSettingsFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStep, IniWriteFault, ::testing::ValuesIn(kFaults),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The first run cannot write its settings file: the start stops with the
+// fatal settings error and leaves no settings file behind.
+class FirstRunWriteFault : public ::testing::TestWithParam<IniFault> {
+protected:
+    void SetUp() override { clearSafeFileHooks(); }
+    void TearDown() override
+    {
+        clearSafeFileHooks();
+        releaseInstanceLock();
+    }
+    TempStartDir m_dir;
+};
+
+TEST_P(FirstRunWriteFault, IsFatalAndCreatesNoSettingsFile)
+{
+    if (!hasDevFull(GetParam()))
+        GTEST_SKIP() << "no /dev/full here";
+    const QString ini = m_dir.file(QString::fromLatin1(kSettingsFileName));
+    GetParam().inject(ini);
+    bool started = true;
+    EXPECT_EQ(collectMessages([&] { started = runStartup(nullptr); }),
+              QStringList{QString::fromLatin1(Msg::FatalIni)});
+    EXPECT_FALSE(started);
+    EXPECT_FALSE(QFileInfo::exists(ini));
+}
+
+std::vector<IniFault> firstRunFaults()
+{
+    std::vector<IniFault> out;
+    for (const IniFault& f : kFaults)
+        if (!f.needsFile)
+            out.push_back(f);
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStep, FirstRunWriteFault, ::testing::ValuesIn(firstRunFaults()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The directory of line 9 was removed during the run: nothing is written
