@@ -1,5 +1,6 @@
-// A settings file may have been edited by hand: the reader must not crash, and
-// whatever it accepts must be written and read back the same.
+// A settings file may have been edited by hand: the reader must not crash,
+// and whatever it accepts must be written as a file that reads back the same
+// (a text with a line break in it is stored with "?" for the break).
 #include "SettingsFile.h"
 
 #include <cstdint>
@@ -11,9 +12,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const SettingsReadResult r = parseSettings(bytes);
     if (r.code != SettingsRead::Ok)
         return 0;
-    const SettingsReadResult back = parseSettings(formatSettings(r.values.settings, r.values.students));
-    if (back.code != SettingsRead::Ok || !(back.values.settings == r.values.settings) ||
-        back.values.students != r.values.students)
+    const QByteArray written = formatSettings(r.values.settings, r.values.students);
+    const SettingsReadResult back = parseSettings(written);
+    if (back.code != SettingsRead::Ok ||
+        formatSettings(back.values.settings, back.values.students) != written)
+        std::abort();
+    bool storable = isStorableSettingsText(r.values.settings.strProgramDir) &&
+                    isStorableSettingsText(r.values.settings.strQuizDir) &&
+                    isStorableSettingsText(r.values.settings.strPassword);
+    for (const QString& s : r.values.students)
+        storable = storable && isStorableSettingsText(s);
+    if (storable && (!(back.values.settings == r.values.settings) || back.values.students != r.values.students))
         std::abort();
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "Module1.h"
 #include "Program.h"
 #include "QuizFile.h"
+#include "SettingsFile.h"
 #include "TempDir.h"
 
 #include <QFileInfo>
@@ -96,5 +97,49 @@ TEST(ListNameOutsideCodePage, IsStoredWithQuestionMarksInAWholeFile)
     EXPECT_EQ(back.list(1).strListName, QStringLiteral("Second"));
     EXPECT_EQ(r.entries.first(), QString::fromUtf8("??? ? caf\u00e9 (0 Questions)"));
 }
+
+} // namespace
+
+namespace {
+
+struct IniText {
+    const char* name;
+    std::function<void(Module1&, const QString&)> set;
+    std::function<QString(const StoredSettings&)> get;
+};
+
+void PrintTo(const IniText& p, std::ostream* os) { *os << p.name; }
+
+const IniText kIniTexts[] = {
+    {"QuizDirectory", [](Module1& m, const QString& t) { m.settings.strQuizDir = t; },
+     [](const StoredSettings& s) { return s.settings.strQuizDir; }},
+    {"ProgramDirectory", [](Module1& m, const QString& t) { m.settings.strProgramDir = t; },
+     [](const StoredSettings& s) { return s.settings.strProgramDir; }},
+    {"Student", [](Module1& m, const QString& t) { m.roster.strStudent[7] = t; },
+     [](const StoredSettings& s) { return s.students[7]; }},
+};
+
+class IniTextOutsideTheFormat : public ::testing::TestWithParam<IniText> {};
+
+// A directory may be named with a double quote or a line break; the settings
+// file written at Quit must still read at the next start.
+TEST_P(IniTextOutsideTheFormat, IsStoredWithQuestionMarksAndTheFileStillReads)
+{
+    TempStartDir dir;
+    Module1& m = module1();
+    m.settings.strProgramDir = dir.path();
+    m.settings.strQuizDir = dir.path();
+    GetParam().set(m, QStringLiteral("/home/t/my \"best\"\r\nquizzes \u0416"));
+    ASSERT_TRUE(writeSettings());
+
+    const SettingsReadResult r = readSettingsFile(dir.path());
+    ASSERT_EQ(r.code, SettingsRead::Ok);
+    EXPECT_EQ(GetParam().get(r.values), QStringLiteral("/home/t/my ?best???quizzes ?"));
+    EXPECT_EQ(r.values.students[0], QStringLiteral("Open:"));
+    EXPECT_EQ(fileBytes(dir.file(QString::fromLatin1(kSettingsFileName))).count("\r\n"), kSettingsLines);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, IniTextOutsideTheFormat, ::testing::ValuesIn(kIniTexts),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
