@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <memory>
@@ -47,6 +48,7 @@ public:
     bool FontUnderline = false;
     int32_t Color = 0;
 
+    // Copies to print, one print job each: the printer itself is left at one copy.
     int Copies = 1;
     // After ShowPrinter: the printer the user chose.
     QPrinter* printer() const { return m_printer.get(); }
@@ -59,7 +61,13 @@ public:
     bool ShowFont();
     bool ShowPrinter();
 
+    // "Description (*.a;*.b)|*.a;*.b|..." as the name filters of Qt's dialog.
+    static QStringList qtFilters(const QString& filter);
+    // A file the save dialog refuses with OFNNoReadOnlyReturn.
+    static bool isReadOnly(const QString& path);
+
 private:
+    bool showFile(bool save);
     QWidget* m_owner;
     std::unique_ptr<QPrinter> m_printer;
     bool m_selectionOnly = false;

@@ -1,0 +1,310 @@
+#include "CommonDialog.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace {
+
+// Qt's own file dialog with the checks of the flags that Qt leaves out: it
+// stays open, as a file chooser does, until the name passes them.
+class CheckedFileDialog : public QFileDialog {
+public:
+    CheckedFileDialog(QWidget* owner, const QString& title, int flags)
+        : QFileDialog(owner, title), m_flags(flags)
+    {
+    }
+
+    void accept() override
+    {
+        const QStringList files = selectedFiles();
+        if (!files.isEmpty()) {
+            const QFileInfo info(files.first());
+            if (!info.isDir() && !passesChecks(info))
+                return;
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    bool passesChecks(const QFileInfo& info)
+    {
+        if ((m_flags & CommonDialog::OFNPathMustExist) && !info.absoluteDir().exists()) {
+            warn(info.absolutePath() +
+                 QStringLiteral("\nThis folder does not exist.\nCheck the path and try again."));
+            return false;
+        }
+        if (acceptMode() == AcceptSave && (m_flags & CommonDialog::OFNNoReadOnlyReturn) &&
+            info.exists() && CommonDialog::isReadOnly(info.absoluteFilePath())) {
+            warn(info.fileName() +
+                 QStringLiteral("\nThis file is read-only.\nChoose another name."));
+            return false;
+        }
+        return true;
+    }
+
+    void warn(const QString& text) { QMessageBox::warning(this, windowTitle(), text); }
+
+    int m_flags;
+};
+
+// The sixteen colours a font chooser offers for the text, red in the low byte.
+struct NamedColour {
+    const char* name;
+    int32_t value;
+};
+constexpr std::array<NamedColour, 16> kFontColours{{
+    {"Black", 0x000000},   {"Maroon", 0x000080}, {"Green", 0x008000},  {"Olive", 0x008080},
+    {"Navy", 0x800000},    {"Purple", 0x800080}, {"Teal", 0x808000},   {"Gray", 0x808080},
+    {"Silver", 0xC0C0C0},  {"Red", 0x0000FF},    {"Lime", 0x00FF00},   {"Yellow", 0x00FFFF},
+    {"Blue", 0xFF0000},    {"Fuchsia", 0xFF00FF}, {"Aqua", 0xFFFF00},  {"White", 0xFFFFFF},
+}};
+
+// Qt's font chooser is a dialog of its own and would take Escape for
+// itself, hiding inside the window; Escape belongs to the window around it.
+class EscapeToOwner : public QObject {
+public:
+    EscapeToOwner(QDialog* owner) : QObject(owner), m_owner(owner) {}
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+            m_owner->reject();
+            return true;
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    QDialog* m_owner;
+};
+
+QColor toQColor(int32_t c)
+{
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+} // namespace
+
+CommonDialog::CommonDialog(QWidget* owner) : m_owner(owner) {}
+
+CommonDialog::~CommonDialog() = default;
+
+QStringList CommonDialog::qtFilters(const QString& filter)
+{
+    QStringList out;
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString description = parts[i].trimmed();
+        QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        for (QString& p : patterns)
+            p = p.trimmed();
+        patterns.removeAll(QString());
+        if (patterns.isEmpty())
+            continue;
+        const QString joined = patterns.join(QLatin1Char(' '));
+        // Qt reads the patterns from the last parentheses of the entry, with
+        // blanks between them: a description that shows them already loses
+        // its own copy first.
+        const qsizetype open = description.lastIndexOf(QLatin1Char('('));
+        if (description.endsWith(QLatin1Char(')')) && open >= 0) {
+            QString shown = description.mid(open + 1, description.size() - open - 2);
+            shown.replace(QLatin1Char(';'), QLatin1Char(' '));
+            if (shown.simplified() == joined)
+                description = description.left(open).trimmed();
+        }
+        description += (description.isEmpty() ? QString() : QStringLiteral(" ")) + QLatin1Char('(') +
+                       joined + QLatin1Char(')');
+        out << description;
+    }
+    return out;
+}
+
+bool CommonDialog::isReadOnly(const QString& path)
+{
+    const QFileInfo info(path);
+    // The owner of a file can always write it, so a file without any write
+    // permission bit counts as read-only even where the user could override.
+    constexpr auto anyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    return !info.isWritable() || !(info.permissions() & anyWrite);
+}
+
+bool CommonDialog::showFile(bool save)
+{
+    CheckedFileDialog dlg(m_owner,
+                          DialogTitle.isEmpty() ? (save ? QStringLiteral("Save As") : QStringLiteral("Open"))
+                                                : DialogTitle,
+                          Flags);
+    dlg.setObjectName(QStringLiteral("CommonDialog"));
+    dlg.setOption(QFileDialog::DontUseNativeDialog, true);
+    dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dlg.setFileMode(!save && (Flags & OFNFileMustExist) ? QFileDialog::ExistingFile
+                                                        : QFileDialog::AnyFile);
+    // Qt asks before replacing on its own; only with the flag.
+    dlg.setOption(QFileDialog::DontConfirmOverwrite, !(save && (Flags & OFNOverwritePrompt)));
+    if (!DefaultExt.isEmpty())
+        dlg.setDefaultSuffix(DefaultExt);
+    const QStringList filters = qtFilters(Filter);
+    if (!filters.isEmpty())
+        dlg.setNameFilters(filters);
+
+    const QString start = !InitDir.isEmpty() && QDir(InitDir).exists() ? InitDir : QDir::currentPath();
+    dlg.setDirectory(start);
+    // A name with wildcards is a filter hint, not a file to start with; a
+    // name chosen before starts the dialog in its folder.
+    const bool wildcard = FileName.contains(QLatin1Char('*')) || FileName.contains(QLatin1Char('?'));
+    if (!FileName.isEmpty() && !wildcard) {
+        const QFileInfo previous(QDir(start), FileName);
+        if (previous.absoluteDir().exists())
+            dlg.setDirectory(previous.absolutePath());
+        dlg.selectFile(previous.fileName());
+    }
+
+    if (dlg.exec() != QDialog::Accepted)
+        return false;
+    const QStringList chosen = dlg.selectedFiles();
+    if (chosen.isEmpty() || chosen.first().isEmpty())
+        return false;
+    QString path = QFileInfo(chosen.first()).absoluteFilePath();
+    if (!DefaultExt.isEmpty() && !QFileInfo(path).fileName().contains(QLatin1Char('.')))
+        path += QLatin1Char('.') + DefaultExt;
+    path = QDir::cleanPath(path);
+    if (!save && (Flags & OFNFileMustExist) && !QFileInfo(path).isFile())
+        return false;
+    FileName = path;
+    QDir::setCurrent(QFileInfo(path).absolutePath());
+    return true;
+}
+
+bool CommonDialog::ShowOpen()
+{
+    return showFile(false);
+}
+
+bool CommonDialog::ShowSave()
+{
+    return showFile(true);
+}
+
+bool CommonDialog::ShowFont()
+{
+    QFont initial;
+    if (!FontName.isEmpty())
+        initial.setFamily(FontName);
+    if (FontSize > 0)
+        initial.setPointSizeF(FontSize);
+    initial.setBold(FontBold);
+    initial.setItalic(FontItalic);
+    initial.setStrikeOut(FontStrikethru);
+    initial.setUnderline(FontUnderline);
+
+    // Qt's font chooser has no text colour, so it sits in a window of ours
+    // with the colour list below it.
+    QDialog dlg(m_owner);
+    dlg.setObjectName(QStringLiteral("CommonDialog"));
+    dlg.setWindowTitle(DialogTitle.isEmpty() ? QStringLiteral("Font") : DialogTitle);
+    auto* fonts = new QFontDialog(&dlg);
+    fonts->setObjectName(QStringLiteral("fontChooser"));
+    fonts->setWindowFlags(Qt::Widget);
+    fonts->setOptions(QFontDialog::DontUseNativeDialog | QFontDialog::NoButtons);
+    fonts->setCurrentFont(initial);
+    fonts->installEventFilter(new EscapeToOwner(&dlg));
+    const QString shownFamily = fonts->currentFont().family();
+
+    auto* colours = new QComboBox(&dlg);
+    colours->setObjectName(QStringLiteral("cboColor"));
+    for (const NamedColour& c : kFontColours) {
+        QPixmap swatch(16, 16);
+        swatch.fill(toQColor(c.value));
+        colours->addItem(QIcon(swatch), QString::fromLatin1(c.name), c.value);
+    }
+    const int32_t start = Color & 0xFFFFFF;
+    int index = colours->findData(start);
+    if (index < 0) {
+        QPixmap swatch(16, 16);
+        swatch.fill(toQColor(start));
+        colours->addItem(QIcon(swatch), QStringLiteral("Custom"), start);
+        index = colours->count() - 1;
+    }
+    colours->setCurrentIndex(index);
+    auto* colourLabel = new QLabel(QStringLiteral("Co&lor:"), &dlg);
+    colourLabel->setBuddy(colours);
+    colours->setAccessibleName(QStringLiteral("Color"));
+    const bool effects = (Flags & CFEffects) != 0;
+    colours->setVisible(effects);
+    colourLabel->setVisible(effects);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dlg);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dlg, &QDialog::reject);
+
+    auto* colourRow = new QHBoxLayout;
+    colourRow->addWidget(colourLabel);
+    colourRow->addWidget(colours, 1);
+    colourRow->addStretch(2);
+    auto* layout = new QVBoxLayout(&dlg);
+    layout->addWidget(fonts);
+    layout->addLayout(colourRow);
+    layout->addWidget(buttons);
+
+    if (dlg.exec() != QDialog::Accepted)
+        return false;
+
+    const QFont f = fonts->currentFont();
+    // A family the screen lacks shows as its substitute; unless the user
+    // picked another one, the name asked for is kept.
+    FontName = (f.family() == shownFamily && !FontName.isEmpty()) ? FontName : f.family();
+    FontSize = f.pointSizeF() > 0 ? f.pointSizeF() : FontSize;
+    FontBold = f.bold();
+    FontItalic = f.italic();
+    FontStrikethru = f.strikeOut();
+    FontUnderline = f.underline();
+    if (effects)
+        Color = colours->currentData().toInt();
+    return true;
+}
+
+bool CommonDialog::ShowPrinter()
+{
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    m_printer->setCopyCount(Copies > 0 ? Copies : 1);
+
+    QPrintDialog dlg(m_printer.get(), m_owner);
+    dlg.setObjectName(QStringLiteral("CommonDialog"));
+    dlg.setWindowTitle(DialogTitle.isEmpty() ? QStringLiteral("Print") : DialogTitle);
+    QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintCollateCopies |
+                                                      QAbstractPrintDialog::PrintShowPageSize;
+    if (!(Flags & PDNoPageNums))
+        options |= QAbstractPrintDialog::PrintPageRange;
+    // Where no printer is installed, printing to a file is the only way to
+    // print at all, so it is hidden only when a real printer exists.
+    if (!(Flags & PDHidePrintToFile) || QPrinterInfo::availablePrinters().isEmpty())
+        options |= QAbstractPrintDialog::PrintToFile;
+    if (Flags & PDSelection)
+        options |= QAbstractPrintDialog::PrintSelection;
+    dlg.setOptions(options);
+    dlg.setPrintRange((Flags & PDSelection) ? QAbstractPrintDialog::Selection
+                                            : QAbstractPrintDialog::AllPages);
+
+    m_selectionOnly = false;
+    if (dlg.exec() != QDialog::Accepted)
+        return false;
+    Copies = std::max(1, m_printer->copyCount());
+    // The caller prints one job per copy; the printer itself prints one each.
+    m_printer->setCopyCount(1);
+    m_selectionOnly = (Flags & PDSelection) && dlg.printRange() == QAbstractPrintDialog::Selection;
+    return true;
+}

@@ -1,0 +1,39 @@
+#include "frmNewList.h"
+
+#include "MessageWindow.h"
+#include "Module1.h"
+
+#include <QLineEdit>
+
+frmNewList::frmNewList(QWidget* owner)
+    : ListNameDialog(owner, QStringLiteral("New Quiz List"), 5892, 1896, QStringLiteral("lblNewQuiz"),
+                     QStringLiteral("Type new List name here."))
+{
+    setObjectName(QStringLiteral("frmNewList"));
+    lblNewQuiz = m_label;
+    connect(cmdOK, &QPushButton::clicked, this, &frmNewList::cmdOK_Click);
+}
+
+void frmNewList::cmdOK_Click()
+{
+    const QString name = txtName->text();
+    if (name.isEmpty())
+        return;
+    Module1& m = module1();
+    if (listNameTaken(m.doc, name)) {
+        showMessage(QStringLiteral("You already have a List with that Name."), this);
+        return;
+    }
+    addQuizList(m.doc, name);
+    m.boolNewListOK = true;
+    closeWindow();
+}
+
+bool askNewList(QWidget* owner)
+{
+    Module1& m = module1();
+    m.boolNewListOK = false;
+    frmNewList dlg(owner);
+    dlg.exec();
+    return m.boolNewListOK;
+}

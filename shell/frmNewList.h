@@ -1,0 +1,19 @@
+#pragma once
+#include "ListNameDialog.h"
+
+// Asks for the name of a new list and adds it to the document; an empty name
+// does nothing and a name already used is refused. The answer goes to
+// boolNewListOK.
+class frmNewList : public ListNameDialog {
+    Q_OBJECT
+public:
+    explicit frmNewList(QWidget* owner);
+    QLabel* lblNewQuiz;
+
+private:
+    void cmdOK_Click();
+};
+
+// The protocol: boolNewListOK = false, frmNewList shown modally over owner;
+// returns boolNewListOK.
+bool askNewList(QWidget* owner);

@@ -1,0 +1,36 @@
+#include "frmRenameList.h"
+
+#include "Module1.h"
+
+#include <QLineEdit>
+
+frmRenameList::frmRenameList(QWidget* owner)
+    : ListNameDialog(owner, QStringLiteral("Rename Quiz List"), 5904, 1908, QStringLiteral("lblRename"),
+                     QStringLiteral("Type new List Name here."))
+{
+    setObjectName(QStringLiteral("frmRenameList"));
+    lblRename = m_label;
+    const QuizDocument& doc = module1().doc;
+    if (doc.intList >= 0 && doc.intList <= doc.intLastList())
+        txtName->setText(doc.list(doc.intList).strListName);
+    txtName->selectAll();
+    connect(cmdOK, &QPushButton::clicked, this, &frmRenameList::cmdOK_Click);
+}
+
+void frmRenameList::cmdOK_Click()
+{
+    QuizDocument& doc = module1().doc;
+    if (doc.intList >= 0 && doc.intList <= doc.intLastList()) {
+        doc.list(doc.intList).strListName = txtName->text();
+        doc.boolModified = true;
+        m_renamed = true;
+    }
+    closeWindow();
+}
+
+bool renameCurrentList(QWidget* owner)
+{
+    frmRenameList dlg(owner);
+    dlg.exec();
+    return dlg.renamed();
+}
