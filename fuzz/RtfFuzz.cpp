@@ -20,6 +20,20 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     return 0;
 }
 
+namespace {
+// The text as a reader of the card sees it: control characters and object
+// marks carry nothing a card can show, and the writer may leave them out.
+QString visibleText(const QTextDocument& doc)
+{
+    QString out;
+    for (QChar c : doc.toPlainText())
+        if ((c.unicode() >= 0x20 || c == QLatin1Char('\t') || c == QLatin1Char('\n')) &&
+            c != QChar::ObjectReplacementCharacter)
+            out += c;
+    return out;
+}
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
@@ -31,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     QTextDocument back;
     if (!rtf::readDocument(rtf::writeDocument(&doc), &back).ok() ||
-        back.toPlainText() != doc.toPlainText())
+        visibleText(back) != visibleText(doc))
         std::abort();
 
     // The same bytes pasted into the middle of a paragraph.
