@@ -1,6 +1,7 @@
 #include "WindowKit.h"
 
 #include <QCloseEvent>
+#include <QEnterEvent>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QAbstractScrollArea>
@@ -153,9 +154,24 @@ void CramdeckDialog::clearHoverLabels()
 
 bool CramdeckDialog::eventFilter(QObject* o, QEvent* e)
 {
-    if (e->type() == QEvent::MouseMove || e->type() == QEvent::Enter) {
+    auto* ow = qobject_cast<QWidget*>(o);
+    // Over a control inside a frame the mouse is over that control, which
+    // speaks for itself (or, without a text, stays silent); the frame only
+    // answers over its bare area. Unnamed children are parts of their owner.
+    const auto overOwnControl = [ow](QPointF at) {
+        if (!ow)
+            return false;
+        for (QWidget* c = ow->childAt(at.toPoint()); c && c != ow; c = c->parentWidget())
+            if (!c->objectName().isEmpty() && !c->objectName().startsWith(QLatin1String("qt_")))
+                return true;
+        return false;
+    };
+    const bool moved = e->type() == QEvent::MouseMove &&
+                       !overOwnControl(static_cast<QMouseEvent*>(e)->position());
+    const bool entered = e->type() == QEvent::Enter &&
+                         !overOwnControl(static_cast<QEnterEvent*>(e)->position());
+    if (ow && (moved || entered)) {
         for (const Hover& h : m_hovers) {
-            auto* ow = qobject_cast<QWidget*>(o);
             if (ow && (h.widget == ow || h.widget->isAncestorOf(ow))) {
                 const QString text = h.text();
                 clearHoverLabels();

@@ -4,8 +4,10 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 class QPrinter;
+class QTextCharFormat;
 class QTextEdit;
 
 // The rich-text box that shows and edits a card side or the results report.
@@ -92,8 +94,29 @@ Q_SIGNALS:
     void GotFocus();
     void SelChange();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void resetEmpty();
+    void insertPlainText(const QByteArray& bytes);
+    void applyToAll(const QTextCharFormat& modifier);
+    void applySel(const QTextCharFormat& modifier);
+    void applyTabs();
+    QTextCharFormat baseFormat() const;
+    // force: the content under the caret changed even if the caret did not.
+    void noteSelection(bool force = false);
+
     QTextEdit* m_edit;
     FontMembers m_font;
     int32_t m_backColor = 0xFFFFFF;
+    // Tab stops set through SelTabCount and SelTabs, in twips.
+    std::vector<int> m_tabs;
+    // The RTF last set, returned as it was while the content is unchanged,
+    // so a card side that is only looked at keeps what we cannot show.
+    QByteArray m_loadedRtf;
+    // Set while the box changes its own content, so SelChange comes once.
+    bool m_quiet = false;
+    int m_lastAnchor = 0;
+    int m_lastPosition = 0;
 };

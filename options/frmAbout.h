@@ -1,0 +1,15 @@
+#pragma once
+#include "WindowKit.h"
+
+class QLabel;
+
+// The program's name, icon and version.
+class frmAbout : public CramdeckDialog {
+    Q_OBJECT
+public:
+    explicit frmAbout(QWidget* owner);
+    QPushButton* cmdOK;
+    QLabel* Picture1;
+    QLabel* lblTitle;
+    QLabel* lblVersion;
+};

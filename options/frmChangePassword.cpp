@@ -1,0 +1,44 @@
+#include "frmChangePassword.h"
+
+#include "Module1.h"
+#include "Password.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+frmChangePassword::frmChangePassword(QWidget* owner, const QString& prompt)
+    : CramdeckDialog(owner, QStringLiteral("Delete Password"), 4680, 2040)
+{
+    setObjectName(QStringLiteral("frmChangePassword"));
+    cmdOK = new PictureButton(QStringLiteral("cmdOK"), QStringLiteral("&Okay"), QStringLiteral("okay"), this);
+    cmdOK->setGeometry(twipsRect(120, 120, 852, 852));
+    cmdCancel = new PictureButton(QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), QStringLiteral("cancel"), this);
+    cmdCancel->setGeometry(twipsRect(120, 1080, 852, 852));
+    setDefaultButton(cmdOK);
+    setCancelButton(cmdCancel);
+
+    lblPasswordText = new QLabel(prompt, this);
+    lblPasswordText->setObjectName(QStringLiteral("lblPasswordText"));
+    lblPasswordText->setFont(boldFont(9.6));
+    lblPasswordText->setWordWrap(true);
+    lblPasswordText->setTextFormat(Qt::PlainText);
+    lblPasswordText->setGeometry(twipsRect(1140, 240, 3420, 540));
+
+    txtPassword = new QLineEdit(this);
+    txtPassword->setObjectName(QStringLiteral("txtPassword"));
+    txtPassword->setAccessibleName(prompt);
+    txtPassword->setEchoMode(QLineEdit::Password);
+    txtPassword->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
+    txtPassword->setFont(boldFont(12));
+    txtPassword->setGeometry(twipsRect(1140, 1140, 3420, 480));
+    lblPasswordText->setBuddy(txtPassword);
+
+    connect(cmdOK, &QPushButton::clicked, this, [this] {
+        Module1& m = module1();
+        if (passwordMatches(txtPassword->text(), m.settings.strPassword))
+            m.boolPasswordOK = true;
+        closeWindow();
+    });
+    connect(cmdCancel, &QPushButton::clicked, this, &CramdeckDialog::closeWindow);
+    txtPassword->setFocus();
+}

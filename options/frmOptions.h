@@ -1,0 +1,67 @@
+#pragma once
+#include "Password.h"
+#include "WindowKit.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+
+// The options window: quiz rules and style, the password lock, the student
+// roster and the clearing of mistake marks. Every box writes its flag at once.
+class frmOptions : public CramdeckDialog {
+    Q_OBJECT
+public:
+    explicit frmOptions(QWidget* owner);
+
+    // Enables or disables the advanced controls and refills cboClear.
+    void setAdvancedFeatures(bool enabled);
+    bool boolIsPassword() const { return m_lock.boolIsPassword(); }
+    bool boolPassOnce() const { return m_lock.boolPassOnce(); }
+
+    QPushButton* cmdOkay;
+    QPushButton* cmdAbout;
+    QPushButton* cmdHelp;
+    QLabel* lblOptions;
+    QGroupBox* frmQuizStyle;
+    QRadioButton* optOverUnder;
+    QRadioButton* optSideBySide;
+    QCheckBox* chkReverseQA;
+    QCheckBox* chkRandom;
+    QCheckBox* chkTrackMistakes;
+    QLabel* Label1;
+    QLineEdit* txtPassword;
+    QPushButton* cmdNewPassword;
+    QCheckBox* chkLockEditor;
+    QCheckBox* chkStopDone;
+    QCheckBox* chkForceAnswerBox;
+    QLabel* lblStudentName;
+    QComboBox* cboStudents;
+    QComboBox* cboClear;
+    QPushButton* cmdGoClear;
+    QPushButton* cmdViewResults;
+    QPushButton* cmdNewStudent;
+    QPushButton* cmdRemoveStudent;
+
+private:
+    void load();
+    void cmdOkay_Click();
+    void cmdViewResults_Click();
+    void txtPassword_Change();
+    void cmdNewPassword_Click();
+    void cmdNewStudent_Click();
+    void cmdRemoveStudent_Click();
+    void cmdGoClear_Click();
+    void cboClear_Change();
+    int selectedStudentSlot() const;
+
+    PasswordLock m_lock;
+};
+
+// Starts the help viewer on the help file (as an argument list, never
+// through a shell); when it cannot be started, says so over owner.
+void openHelp(QWidget* owner, const QString& viewer, const QString& helpFile);
+// The viewer beside the program and the help file in the program directory.
+void openProgramHelp(QWidget* owner);

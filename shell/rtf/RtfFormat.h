@@ -1,0 +1,19 @@
+#pragma once
+#include <QTextFormat>
+
+// What the RTF reader and writer agree on beyond Qt's own formats.
+namespace rtf {
+
+// The \fcharset of a run's font, kept on its character format so it is
+// written back unchanged.
+constexpr int kCharsetProperty = QTextFormat::UserProperty + 1;
+
+// Tab stops: RTF counts twips, Qt's tab positions count pixels at 96 dpi.
+inline double twipsToTabPixels(int twips) { return twips / 15.0; }
+inline int tabPixelsToTwips(double px) { return int(px * 15.0 + (px < 0 ? -0.5 : 0.5)); }
+
+// The Windows code page that a \fcharset value stands for, or 0 when the
+// charset says "use the document's code page".
+int codePageForCharset(int charset);
+
+} // namespace rtf

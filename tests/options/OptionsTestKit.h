@@ -1,0 +1,42 @@
+#pragma once
+// Shared pieces of the options tests: a quiz with marks everywhere, the
+// expected mark of every position, and helpers for the editable combo boxes.
+#include "QuizDocument.h"
+
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+
+class QComboBox;
+class frmOptions;
+
+// Three lists: "Words" with three questions, "Empty" with only its info
+// card, "Sums" with two; every card, the info cards too, carries a mixed
+// pattern of marks.
+QuizDocument markedQuiz();
+// The mark the pattern puts at (list, card, slot).
+char patternMark(int list, int card, int slot);
+// Makes markedQuiz the open document with list `list` selected, saved as
+// `path` once it is written.
+void openMarkedQuiz(const QString& path, int list);
+
+// Picks entry `index` with the arrow keys, as a user would.
+void chooseEntry(QComboBox* box, int index);
+// Selects the box's text and types over it.
+void typeOver(QComboBox* box, const QString& text);
+
+// Answers every window of one kind that appears (the message window with
+// Okay unless told otherwise) and keeps its text, so a table of steps can
+// check which windows came without knowing in advance; a window that should
+// not have come cannot hang the test.
+class MessageCatcher : public QObject {
+public:
+    explicit MessageCatcher(const char* window = "frmMsg", const char* button = "cmdOkay",
+                            const char* label = "lblMsg");
+    QStringList take();
+
+private:
+    QTimer m_timer;
+    QPointer<QWidget> m_last;
+    QStringList m_seen;
+};

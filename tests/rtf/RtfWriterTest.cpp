@@ -1,0 +1,144 @@
+#include "RtfTestUtil.h"
+
+#include <QTextCursor>
+
+using namespace rtftest;
+
+namespace {
+
+const QString CRLF = QStringLiteral("\r\n");
+
+bool isAscii(const QByteArray& b)
+{
+    for (char c : b)
+        if (static_cast<unsigned char>(c) > 0x7E || (c < 0x20 && c != '\r' && c != '\n'))
+            return false;
+    return true;
+}
+
+// The fixtures in the styles of the programs that wrote card sides, with the
+// text the box must show for each.
+struct FixtureCase {
+    const char* file;
+    QString text;
+};
+
+class Fixtures : public ::testing::TestWithParam<FixtureCase> {};
+
+TEST_P(Fixtures, ReadTheTextAndRoundTrip)
+{
+    const QByteArray original = fixture(GetParam().file);
+    QTextDocument first;
+    EXPECT_EQ(read(original, first), GetParam().text);
+    const QByteArray written = rtf::writeDocument(&first);
+    EXPECT_TRUE(isAscii(written)) << written.constData();
+    QTextDocument second;
+    EXPECT_EQ(read(written, second), GetParam().text) << written.constData();
+    EXPECT_EQ(signature(second), signature(first)) << written.constData();
+    // Writing again gives the same bytes: nothing drifts on repeated saves.
+    EXPECT_EQ(rtf::writeDocument(&second), written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Styles, Fixtures,
+    ::testing::Values(
+        FixtureCase{"richedit_paris.rtf", "Paris"},
+        FixtureCase{"richedit_multi.rtf",
+                    QString::fromUtf8("Capital of France?") + CRLF + "" + CRLF +
+                        QString::fromUtf8("Think of the Seine, café and crème brûlée.")},
+        FixtureCase{"wordpad_paris.rtf", "Paris"},
+        FixtureCase{"wordpad_bullets.rtf",
+                    "Planets:" + CRLF + "Mercury" + CRLF + "Venus" + CRLF + "Earth" + CRLF +
+                        "Done"},
+        FixtureCase{"wordpad_unicode.rtf",
+                    QString::fromUtf8("Greek: αβγ, Russian: привет, € 5 – ok")},
+        FixtureCase{"wordpad_align_colour.rtf",
+                    "Left" + CRLF + "Centre" + CRLF + "Right" + CRLF + "Red and blue" + CRLF +
+                        "H2O, x2"},
+        FixtureCase{"wordproc_modern.rtf",
+                    QString::fromUtf8("Heading") + CRLF + "First item" + CRLF + "Second item" +
+                        CRLF + QString::fromUtf8("“Quoted” — dash") + CRLF + "line one" + CRLF +
+                        "line two"},
+        FixtureCase{"leading_empty.rtf", CRLF + "Answer" + CRLF},
+        FixtureCase{"escapes_groups.rtf", QString::fromUtf8("{braces} \\ back a\u00a0b split run")},
+        FixtureCase{"charsets.rtf", QString::fromUtf8("ΑΘΗΝΑ Москва café")}),
+    [](const auto& info) {
+        std::string n = info.param.file;
+        return n.substr(0, n.find('.'));
+    });
+
+TEST(RtfWriter, WritesTheWordPadHeaderAndOnlyUsedTables)
+{
+    QTextDocument doc;
+    read("{\\rtf1{\\fonttbl{\\f0 MS Sans Serif;}{\\f1 Unused;}}{\\colortbl;\\red1\\green2\\blue3;}"
+         "\\f0\\fs16 Paris\\par}",
+         doc);
+    const QByteArray out = rtf::writeDocument(&doc);
+    EXPECT_TRUE(out.startsWith("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 MS "
+                               "Sans Serif;}}"))
+        << out.constData();
+    EXPECT_FALSE(out.contains("Unused"));
+    EXPECT_FALSE(out.contains("colortbl"));
+    EXPECT_TRUE(out.contains("\\uc1"));
+    EXPECT_TRUE(out.endsWith("Paris\\par\r\n}")) << out.constData();
+}
+
+TEST(RtfWriter, EncodesCharactersByCodePage)
+{
+    QTextDocument doc;
+    QTextCursor c(&doc);
+    c.insertText(QString::fromUtf8("é€α\U0001F600{}\\\t"));
+    c.insertText(QString(QChar::LineSeparator));
+    c.insertText(QStringLiteral("x"));
+    const QByteArray out = rtf::writeDocument(&doc);
+    EXPECT_TRUE(isAscii(out));
+    EXPECT_TRUE(out.contains("\\'E9\\'80\\u945?\\u-10179?\\u-8704?\\{\\}\\\\\\tab\\line x"))
+        << out.constData();
+    QTextDocument back;
+    EXPECT_EQ(read(out, back), QString::fromUtf8("é€α\U0001F600{}\\\t") + CRLF + "x");
+}
+
+TEST(RtfWriter, NonAnsiFontsGetUnicodeNotBytes)
+{
+    // In a Greek font \'E9 would read back as a Greek letter.
+    QTextDocument doc;
+    read("{\\rtf1{\\fonttbl{\\f0\\fcharset161 Arial Greek;}}\\f0 caf\\u233?}", doc);
+    const QByteArray out = rtf::writeDocument(&doc);
+    EXPECT_TRUE(out.contains("caf\\u233?")) << out.constData();
+    QTextDocument back;
+    EXPECT_EQ(read(out, back), QString::fromUtf8("café"));
+}
+
+TEST(RtfWriter, DelimitsControlWordsOnlyWhenNeeded)
+{
+    QTextDocument doc;
+    read("{\\rtf1\\b 1\\b0 ,\\i  x}", doc);
+    const QByteArray out = rtf::writeDocument(&doc);
+    EXPECT_TRUE(out.contains("\\b 1\\b0,\\i  x")) << out.constData();
+}
+
+TEST(RtfWriter, RangeWritesTheSelectedPartWithItsFormats)
+{
+    QTextDocument doc;
+    read("{\\rtf1\\pard\\qc ab\\b cd\\par\\pard ef\\par}", doc);
+    // "b" + bold "cd" + break + "e"
+    const QByteArray part = rtf::writeRange(&doc, 1, 6);
+    QTextDocument back;
+    EXPECT_EQ(read(part, back), "bcd" + CRLF + "e");
+    EXPECT_EQ(back.begin().blockFormat().alignment(), Qt::AlignHCenter);
+    EXPECT_EQ(formatAt(back, 1).fontWeight(), QFont::Bold);
+    // A selection ending after a paragraph break keeps the break.
+    QTextDocument whole;
+    EXPECT_EQ(read(rtf::writeRange(&doc, 0, 5), whole), "abcd" + CRLF);
+}
+
+TEST(RtfWriter, EmptyDocumentIsOneEmptyParagraph)
+{
+    QTextDocument doc;
+    doc.setDefaultFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    const QByteArray out = rtf::writeDocument(&doc);
+    EXPECT_TRUE(out.contains("\\f0\\fs16\\par")) << out.constData();
+    EXPECT_EQ(readText(out), QString());
+}
+
+} // namespace
