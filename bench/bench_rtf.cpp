@@ -1,12 +1,15 @@
 // Reading a card side's RTF into a document and writing it out again, beside
-// Qt's own HTML reader and writer on the same content. Sizes are those of a
+// Qt's own HTML reader and writer on the same content, both on a bare
+// document and through the rich-text box. Sizes are those of a
 // typical (4 KB) and a nearly full (60 KB) card side.
+#include "RichTextBox.h"
 #include "RtfReader.h"
 #include "RtfWriter.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextEdit>
 
 #include <benchmark/benchmark.h>
 
@@ -102,8 +105,58 @@ void writeHtml(benchmark::State& state)
     }
 }
 
+// The same through the rich-text box, where the edit widget lays the text out.
+void boxReadRtf(benchmark::State& state)
+{
+    const Content c = contentOf(int(state.range(0)));
+    RichTextBox box(QStringLiteral("rtbA"));
+    box.resize(640, 480);
+    for (auto _ : state) {
+        box.setTextRTF(c.rtf);
+        benchmark::DoNotOptimize(box.SelStart());
+    }
+}
+
+void boxReadHtml(benchmark::State& state)
+{
+    const Content c = contentOf(int(state.range(0)));
+    RichTextBox box(QStringLiteral("rtbA"));
+    box.resize(640, 480);
+    for (auto _ : state) {
+        box.textEdit()->setHtml(c.html);
+        benchmark::DoNotOptimize(box.SelStart());
+    }
+}
+
+void boxWriteRtf(benchmark::State& state)
+{
+    const Content c = contentOf(int(state.range(0)));
+    RichTextBox box(QStringLiteral("rtbA"));
+    box.setTextRTF(c.rtf);
+    box.setSelRTF("!"); // an edit: the box writes its own RTF from now on
+    for (auto _ : state) {
+        QByteArray out = box.TextRTF();
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+
+void boxWriteHtml(benchmark::State& state)
+{
+    const Content c = contentOf(int(state.range(0)));
+    RichTextBox box(QStringLiteral("rtbA"));
+    box.setTextRTF(c.rtf);
+    for (auto _ : state) {
+        QString out = box.textEdit()->toHtml();
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+
 } // namespace
 
+BENCHMARK(boxReadRtf)->Arg(4 * 1024)->Arg(60 * 1024)->Unit(benchmark::kMicrosecond);
+BENCHMARK(boxReadHtml)->Arg(4 * 1024)->Arg(60 * 1024)->Unit(benchmark::kMicrosecond);
+BENCHMARK(boxWriteRtf)->Arg(4 * 1024)->Arg(60 * 1024)->Unit(benchmark::kMicrosecond);
+BENCHMARK(boxWriteHtml)->Arg(4 * 1024)->Arg(60 * 1024)->Unit(benchmark::kMicrosecond);
 BENCHMARK(readRtf)->Arg(4 * 1024)->Arg(60 * 1024)->Unit(benchmark::kMicrosecond);
 BENCHMARK(readHtml)->Arg(4 * 1024)->Arg(60 * 1024)->Unit(benchmark::kMicrosecond);
 BENCHMARK(writeRtf)->Arg(4 * 1024)->Arg(60 * 1024)->Unit(benchmark::kMicrosecond);
@@ -112,7 +165,7 @@ BENCHMARK(writeHtml)->Arg(4 * 1024)->Arg(60 * 1024)->Unit(benchmark::kMicrosecon
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -174,9 +174,11 @@ QuizReadResult parseDevice(QIODevice& dev, QuizDocument& doc)
         QuizList list;
         list.strListName = CodePage::toUnicode(r.bytes(nameLen));
         const int16_t lastCard = r.i16();
+        // The entry is listed before the cards are checked, as the loader shows
+        // what was read up to a failure.
+        res.entries.append(loaderEntry(list.strListName, lastCard));
         if (lastCard < 0 || lastCard > maxCards)
             return res;
-        res.entries.append(loaderEntry(list.strListName, lastCard));
         // Cards are added as they are read, so memory follows the data read,
         // not the counts the file claims (a card takes at least 20 bytes).
         list.cards.reserve(size_t(std::min<int64_t>(lastCard + 1, r.remaining() / 20 + 1)));

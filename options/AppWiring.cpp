@@ -1,12 +1,16 @@
 #include "AppWiring.h"
 
+#include "frmOpen.h"
 #include "frmOptions.h"
+#include "frmQuiz.h"
 
 #include <QApplication>
 
 frmMain::Openers cramdeckOpeners()
 {
     frmMain::Openers o;
+    o.openLoader = [](QWidget* owner) { showLoader(owner); };
+    o.openQuiz = showQuizWindow;
     o.openOptions = [](QWidget* owner) {
         frmOptions options(owner);
         options.exec();

@@ -21,12 +21,7 @@
 
 #include <type_traits>
 
-// The results window comes with the quiz library; until it is part of the
-// build, View Quiz Results has nothing to show.
-#if __has_include("frmResults.h")
 #include "frmResults.h"
-#define CRAMDECK_HAVE_RESULTS 1
-#endif
 
 namespace {
 constexpr char kHelpError[] = "Error Loading Help File!";
@@ -253,10 +248,8 @@ void frmOptions::cmdOkay_Click()
 
 void frmOptions::cmdViewResults_Click()
 {
-#ifdef CRAMDECK_HAVE_RESULTS
     frmResults results(this);
     results.exec();
-#endif
 }
 
 void frmOptions::txtPassword_Change()

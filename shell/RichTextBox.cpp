@@ -8,6 +8,7 @@
 #include "WindowKit.h"
 
 #include <QEvent>
+#include <QMimeData>
 #include <QPrinter>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -33,8 +34,7 @@ int32_t colourValue(const QColor& c)
 
 // Walks the character formats of the selection (or the caret's format) and
 // gives the one value they share, or none when they differ.
-template <class T, class Get>
-std::optional<T> commonValue(const QTextEdit* edit, Get get)
+template <class T, class Get> std::optional<T> commonValue(const QTextEdit* edit, Get get)
 {
     const QTextCursor c = edit->textCursor();
     if (!c.hasSelection())
@@ -60,8 +60,7 @@ std::optional<T> commonValue(const QTextEdit* edit, Get get)
     return value;
 }
 
-template <class T, class Get>
-std::optional<T> commonBlockValue(const QTextEdit* edit, Get get)
+template <class T, class Get> std::optional<T> commonBlockValue(const QTextEdit* edit, Get get)
 {
     const QTextCursor c = edit->textCursor();
     const QTextDocument* doc = edit->document();
@@ -80,10 +79,87 @@ std::optional<T> commonBlockValue(const QTextEdit* edit, Get get)
     return value;
 }
 
+// Copy and paste carry RTF, through our own reader and writer, so formatting
+// moves between boxes and word processors; other rich formats (HTML, images)
+// arrive as their plain text.
+class RtfEdit : public QTextEdit {
+public:
+    using QTextEdit::QTextEdit;
+
+protected:
+    QMimeData* createMimeDataFromSelection() const override
+    {
+        auto* data = new QMimeData;
+        const QTextCursor c = textCursor();
+        QString text = c.selection().toPlainText();
+        text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+        data->setText(text);
+        data->setData(QStringLiteral("text/rtf"),
+                      rtf::writeRange(document(), c.selectionStart(), c.selectionEnd()));
+        return data;
+    }
+
+    bool canInsertFromMimeData(const QMimeData* source) const override
+    {
+        return source->hasFormat(QStringLiteral("text/rtf")) ||
+               source->hasFormat(QStringLiteral("application/rtf")) || source->hasText();
+    }
+
+    void insertFromMimeData(const QMimeData* source) override
+    {
+        for (const QString& type : {QStringLiteral("text/rtf"), QStringLiteral("application/rtf")}) {
+            if (!source->hasFormat(type))
+                continue;
+            QTextCursor c = textCursor();
+            if (rtf::readInto(source->data(type), c).status != rtf::ReadStatus::NotRtf) {
+                setTextCursor(c);
+                ensureCursorVisible();
+                return;
+            }
+        }
+        QTextEdit::insertFromMimeData(source);
+    }
+};
+
+// Whether merging modifier into the selection would change any text.
+bool changesChars(const QTextCursor& c, const QTextCharFormat& modifier)
+{
+    const int from = c.selectionStart();
+    const int to = c.selectionEnd();
+    for (QTextBlock b = c.document()->findBlock(from); b.isValid() && b.position() < to; b = b.next()) {
+        if (b.length() == 1)
+            return true; // an empty paragraph keeps the format as its own
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            if (!f.isValid() || f.position() + f.length() <= from || f.position() >= to)
+                continue;
+            QTextCharFormat merged = f.charFormat();
+            merged.merge(modifier);
+            if (merged != f.charFormat())
+                return true;
+        }
+    }
+    return false;
+}
+
+bool changesBlocks(const QTextCursor& c, const QTextBlockFormat& modifier)
+{
+    const int to = c.selectionEnd();
+    for (QTextBlock b = c.document()->findBlock(c.selectionStart()); b.isValid(); b = b.next()) {
+        QTextBlockFormat merged = b.blockFormat();
+        merged.merge(modifier);
+        if (merged != b.blockFormat())
+            return true;
+        if (b.position() + b.length() > to)
+            break;
+    }
+    return false;
+}
+
 } // namespace
 
 RichTextBox::RichTextBox(const QString& objectName, QWidget* parent)
-    : QWidget(parent), m_edit(new QTextEdit(this))
+    : QWidget(parent), m_edit(new RtfEdit(this))
 {
     setObjectName(objectName);
     auto* layout = new QVBoxLayout(this);
@@ -91,15 +167,17 @@ RichTextBox::RichTextBox(const QString& objectName, QWidget* parent)
     layout->addWidget(m_edit);
     m_edit->setObjectName(objectName + QStringLiteral("_edit"));
     m_edit->setAcceptRichText(false); // pasted content arrives as text, like typed text
-    m_edit->setTabChangesFocus(false);
+    // Tab moves on to the next control, as in the other windows' boxes;
+    // tab characters come from code (the results report) or from pasting.
+    m_edit->setTabChangesFocus(true);
+    m_edit->setAccessibleName(objectName);
     setFocusProxy(m_edit);
     m_edit->installEventFilter(this);
     setBackColor(m_backColor);
     resetEmpty();
     connect(m_edit, &QTextEdit::cursorPositionChanged, this, [this] { noteSelection(); });
     connect(m_edit, &QTextEdit::selectionChanged, this, [this] { noteSelection(); });
-    connect(m_edit->document(), &QTextDocument::contentsChange, this,
-            [this] { m_loadedRtf.clear(); });
+    connect(m_edit->document(), &QTextDocument::contentsChange, this, [this] { m_loadedRtf.clear(); });
 }
 
 QTextCharFormat RichTextBox::baseFormat() const
@@ -139,16 +217,25 @@ QByteArray RichTextBox::TextRTF() const
 void RichTextBox::setTextRTF(const QByteArray& text)
 {
     m_quiet = true;
+    // A shown box would lay out every line of the new text at once. With no
+    // page size the layout waits; restoring it lays the text out from the
+    // top as it is needed, so a long side costs about what reading it does.
+    QTextDocument* doc = m_edit->document();
+    const QSizeF page = doc->pageSize();
+    doc->setPageSize(QSizeF(0, 0));
+    // New content starts a new history: undo cannot take it away again.
+    doc->setUndoRedoEnabled(false);
     resetEmpty();
-    if (!text.isEmpty() &&
-        rtf::readDocument(text, m_edit->document()).status == rtf::ReadStatus::NotRtf)
+    if (!text.isEmpty() && rtf::readDocument(text, doc).status == rtf::ReadStatus::NotRtf)
         insertPlainText(text);
-    QTextCursor c(m_edit->document());
+    doc->setUndoRedoEnabled(true);
+    QTextCursor c(doc);
     m_edit->setTextCursor(c);
     if (rtf::looksLikeRtf(text))
         m_loadedRtf = text;
     m_quiet = false;
     noteSelection(true);
+    doc->setPageSize(page);
 }
 
 QByteArray RichTextBox::SelRTF() const
@@ -213,7 +300,10 @@ QString RichTextBox::Text() const
     return out;
 }
 
-int RichTextBox::SelStart() const { return m_edit->textCursor().selectionStart(); }
+int RichTextBox::SelStart() const
+{
+    return m_edit->textCursor().selectionStart();
+}
 
 void RichTextBox::setSelStart(int pos)
 {
@@ -245,6 +335,10 @@ void RichTextBox::applySel(const QTextCharFormat& modifier)
 {
     QTextCursor c = m_edit->textCursor();
     if (c.hasSelection()) {
+        // Setting what is already there changes nothing, so the content
+        // keeps counting as unchanged (and the RTF as set is kept).
+        if (!changesChars(c, modifier))
+            return;
         // A selection that ends with a paragraph break leaves the next
         // paragraph's own format alone: text typed there is not changed.
         const QTextBlock after = m_edit->document()->findBlock(c.selectionEnd());
@@ -403,11 +497,10 @@ std::optional<int> RichTextBox::SelAlignment() const
 void RichTextBox::setSelAlignment(int alignment)
 {
     QTextBlockFormat f;
-    f.setAlignment(alignment == 1 ? Qt::AlignRight
-                   : alignment == 2 ? Qt::AlignHCenter
-                                    : Qt::AlignLeft);
+    f.setAlignment(alignment == 1 ? Qt::AlignRight : alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft);
     QTextCursor c = m_edit->textCursor();
-    c.mergeBlockFormat(f);
+    if (changesBlocks(c, f))
+        c.mergeBlockFormat(f);
 }
 
 void RichTextBox::setSelTabCount(int count)
@@ -438,7 +531,8 @@ void RichTextBox::applyTabs()
     QTextBlockFormat f;
     f.setTabPositions(tabs);
     QTextCursor c = m_edit->textCursor();
-    c.mergeBlockFormat(f);
+    if (changesBlocks(c, f))
+        c.mergeBlockFormat(f);
 }
 
 void RichTextBox::applyToAll(const QTextCharFormat& modifier)
@@ -521,12 +615,27 @@ void RichTextBox::setBackColor(int32_t colour)
     m_edit->setPalette(p);
 }
 
-void RichTextBox::setLeft(int twipsValue) { move(twips(twipsValue), y()); }
-void RichTextBox::setTop(int twipsValue) { move(x(), twips(twipsValue)); }
-void RichTextBox::setWidth(int twipsValue) { resize(twips(twipsValue), height()); }
-void RichTextBox::setHeight(int twipsValue) { resize(width(), twips(twipsValue)); }
+void RichTextBox::setLeft(int twipsValue)
+{
+    move(twips(twipsValue), y());
+}
+void RichTextBox::setTop(int twipsValue)
+{
+    move(x(), twips(twipsValue));
+}
+void RichTextBox::setWidth(int twipsValue)
+{
+    resize(twips(twipsValue), height());
+}
+void RichTextBox::setHeight(int twipsValue)
+{
+    resize(width(), twips(twipsValue));
+}
 
-void RichTextBox::SetFocus() { m_edit->setFocus(Qt::OtherFocusReason); }
+void RichTextBox::SetFocus()
+{
+    m_edit->setFocus(Qt::OtherFocusReason);
+}
 
 bool RichTextBox::SaveFile(const QString& fileName) const
 {
@@ -561,9 +670,23 @@ void RichTextBox::noteSelection(bool force)
     Q_EMIT SelChange();
 }
 
+void RichTextBox::syncAccessibleName()
+{
+    if (!accessibleName().isEmpty() && m_edit->accessibleName() != accessibleName())
+        m_edit->setAccessibleName(accessibleName());
+}
+
+void RichTextBox::showEvent(QShowEvent* event)
+{
+    syncAccessibleName();
+    QWidget::showEvent(event);
+}
+
 bool RichTextBox::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_edit && event->type() == QEvent::FocusIn)
+    if (watched == m_edit && event->type() == QEvent::FocusIn) {
+        syncAccessibleName();
         Q_EMIT GotFocus();
+    }
     return QWidget::eventFilter(watched, event);
 }

@@ -96,6 +96,7 @@ Q_SIGNALS:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void resetEmpty();
@@ -106,6 +107,9 @@ private:
     QTextCharFormat baseFormat() const;
     // force: the content under the caret changed even if the caret did not.
     void noteSelection(bool force = false);
+    // The editing surface is what assistive tools meet: it carries the
+    // accessible name given to the box.
+    void syncAccessibleName();
 
     QTextEdit* m_edit;
     FontMembers m_font;

@@ -9,8 +9,23 @@ namespace rtf {
 constexpr int kCharsetProperty = QTextFormat::UserProperty + 1;
 
 // Tab stops: RTF counts twips, Qt's tab positions count pixels at 96 dpi.
-inline double twipsToTabPixels(int twips) { return twips / 15.0; }
-inline int tabPixelsToTwips(double px) { return int(px * 15.0 + (px < 0 ? -0.5 : 0.5)); }
+inline double twipsToTabPixels(int twips)
+{
+    return twips / 15.0;
+}
+inline int tabPixelsToTwips(double px)
+{
+    return int(px * 15.0 + (px < 0 ? -0.5 : 0.5));
+}
+// Margins and indents are counted the same way.
+inline double twipsToPixels(int twips)
+{
+    return twips / 15.0;
+}
+inline int pixelsToTwips(double px)
+{
+    return tabPixelsToTwips(px);
+}
 
 // The Windows code page that a \fcharset value stands for, or 0 when the
 // charset says "use the document's code page".

@@ -11,6 +11,7 @@
 #include <QTextList>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -23,24 +24,42 @@ namespace rtf {
 int codePageForCharset(int charset)
 {
     switch (charset) {
-    case 77: return 10000;
-    case 128: return 932;
-    case 129: return 949;
-    case 130: return 1361;
-    case 134: return 936;
-    case 136: return 950;
-    case 161: return 1253;
-    case 162: return 1254;
-    case 163: return 1258;
-    case 177: return 1255;
-    case 178: return 1256;
-    case 186: return 1257;
-    case 204: return 1251;
-    case 222: return 874;
-    case 238: return 1250;
-    case 254: return 437;
-    case 255: return 850;
-    default: return 0; // ANSI, default and symbol use the document's page
+    case 77:
+        return 10000;
+    case 128:
+        return 932;
+    case 129:
+        return 949;
+    case 130:
+        return 1361;
+    case 134:
+        return 936;
+    case 136:
+        return 950;
+    case 161:
+        return 1253;
+    case 162:
+        return 1254;
+    case 163:
+        return 1258;
+    case 177:
+        return 1255;
+    case 178:
+        return 1256;
+    case 186:
+        return 1257;
+    case 204:
+        return 1251;
+    case 222:
+        return 874;
+    case 238:
+        return 1250;
+    case 254:
+        return 437;
+    case 255:
+        return 850;
+    default:
+        return 0; // ANSI, default and symbol use the document's page
     }
 }
 
@@ -51,15 +70,16 @@ namespace {
 constexpr int kMaxDepth = 128;
 constexpr int kMaxTabs = 64;
 constexpr int kMaxUc = 16;
+constexpr int kMaxBulletRun = 64;
 
 enum class Dest { Text, Skip, FontTable, ColourTable, Pn };
 
 struct CharState {
-    int font = -1; // -1: the \deff font
+    int font = -1;      // -1: the \deff font
     int halfPoints = 0; // 0: the document's default size
     bool bold = false, italic = false, underline = false, strike = false, hidden = false;
     int vertical = 0; // 0 normal, 1 superscript, 2 subscript
-    int colour = -1; // index into the colour table; -1 automatic
+    int colour = -1;  // index into the colour table; -1 automatic
 
     bool operator==(const CharState&) const = default;
 };
@@ -68,7 +88,8 @@ struct ParaState {
     int align = 0; // 0 left, 1 right, 2 centre, 3 justified
     bool list = false;
     QTextListFormat::Style style = QTextListFormat::ListDisc;
-    std::vector<int> tabs; // twips
+    std::vector<int> tabs;                                     // twips
+    int left = 0, right = 0, first = 0, before = 0, after = 0; // twips
 
     bool operator==(const ParaState&) const = default;
 };
@@ -109,15 +130,24 @@ private:
     static QByteArray nameFor(int cp)
     {
         switch (cp) {
-        case 437: return "IBM437";
-        case 850: return "IBM850";
-        case 932: return "Shift_JIS";
-        case 936: return "GBK";
-        case 949: return "windows-949";
-        case 950: return "Big5";
-        case 1361: return "johab";
-        case 10000: return "macintosh";
-        default: return "windows-" + QByteArray::number(cp);
+        case 437:
+            return "IBM437";
+        case 850:
+            return "IBM850";
+        case 932:
+            return "Shift_JIS";
+        case 936:
+            return "GBK";
+        case 949:
+            return "windows-949";
+        case 950:
+            return "Big5";
+        case 1361:
+            return "johab";
+        case 10000:
+            return "macintosh";
+        default:
+            return "windows-" + QByteArray::number(cp);
         }
     }
     std::map<int, std::unique_ptr<QStringDecoder>> m_decoders;
@@ -125,9 +155,58 @@ private:
 
 // Every control word the reader acts on, looked up once per word.
 enum class W {
-    Par, Line, Tab, B, I, Ul, UlNone, Strike, V, F, Fs, Cf, Plain, Pard, Ql, Qr, Qc, Qj, Tx, Ls,
-    Super, Sub, NoSuperSub, U, Uc, Sect, Cell, Deff, Ansicpg, Mac, Pc, Pca, FontTbl, ColourTbl, Fcharset, Cpg, Red, Green,
-    Blue, PnLvlBlt, PnDec, PnLcLtr, PnUcLtr, PnLcRm, PnUcRm, Char, SkipDest
+    Par,
+    Line,
+    Tab,
+    B,
+    I,
+    Ul,
+    UlNone,
+    Strike,
+    V,
+    F,
+    Fs,
+    Cf,
+    Plain,
+    Pard,
+    Ql,
+    Qr,
+    Qc,
+    Qj,
+    Tx,
+    Ls,
+    Li,
+    Ri,
+    Fi,
+    Sb,
+    Sa,
+    Super,
+    Sub,
+    NoSuperSub,
+    U,
+    Uc,
+    Sect,
+    Cell,
+    Deff,
+    Ansicpg,
+    Mac,
+    Pc,
+    Pca,
+    FontTbl,
+    ColourTbl,
+    Fcharset,
+    Cpg,
+    Red,
+    Green,
+    Blue,
+    PnLvlBlt,
+    PnDec,
+    PnLcLtr,
+    PnUcLtr,
+    PnLcRm,
+    PnUcRm,
+    Char,
+    SkipDest
 };
 
 struct WordInfo {
@@ -139,43 +218,162 @@ const std::unordered_map<std::string_view, WordInfo>& wordTable()
 {
     static const std::unordered_map<std::string_view, WordInfo> table = [] {
         std::unordered_map<std::string_view, WordInfo> t = {
-            {"par", {W::Par}}, {"line", {W::Line}}, {"tab", {W::Tab}}, {"b", {W::B}},
-            {"i", {W::I}}, {"ul", {W::Ul}}, {"uld", {W::Ul}}, {"uldb", {W::Ul}},
-            {"ulw", {W::Ul}}, {"uldash", {W::Ul}}, {"ulth", {W::Ul}}, {"ulwave", {W::Ul}},
-            {"ulnone", {W::UlNone}}, {"strike", {W::Strike}}, {"striked", {W::Strike}},
-            {"v", {W::V}}, {"super", {W::Super}}, {"sub", {W::Sub}},
-            {"nosupersub", {W::NoSuperSub}}, {"up", {W::Super}}, {"dn", {W::Sub}}, {"f", {W::F}}, {"fs", {W::Fs}}, {"cf", {W::Cf}},
-            {"plain", {W::Plain}}, {"pard", {W::Pard}}, {"ql", {W::Ql}}, {"qr", {W::Qr}},
-            {"qc", {W::Qc}}, {"qj", {W::Qj}}, {"tx", {W::Tx}}, {"tb", {W::Tx}}, {"ls", {W::Ls}},
-            {"u", {W::U}}, {"uc", {W::Uc}}, {"sect", {W::Sect}}, {"page", {W::Sect}},
-            {"row", {W::Sect}}, {"cell", {W::Cell}}, {"nestcell", {W::Cell}},
-            {"deff", {W::Deff}}, {"ansicpg", {W::Ansicpg}}, {"mac", {W::Mac}}, {"pc", {W::Pc}},
-            {"pca", {W::Pca}}, {"fonttbl", {W::FontTbl}}, {"colortbl", {W::ColourTbl}},
-            {"fcharset", {W::Fcharset}}, {"cpg", {W::Cpg}}, {"red", {W::Red}},
-            {"green", {W::Green}}, {"blue", {W::Blue}}, {"pnlvlblt", {W::PnLvlBlt}},
-            {"pndec", {W::PnDec}}, {"pnlcltr", {W::PnLcLtr}}, {"pnucltr", {W::PnUcLtr}},
-            {"pnlcrm", {W::PnLcRm}}, {"pnucrm", {W::PnUcRm}},
-            {"emdash", {W::Char, 0x2014}}, {"endash", {W::Char, 0x2013}},
-            {"bullet", {W::Char, 0x2022}}, {"lquote", {W::Char, 0x2018}},
-            {"rquote", {W::Char, 0x2019}}, {"ldblquote", {W::Char, 0x201C}},
-            {"rdblquote", {W::Char, 0x201D}}, {"emspace", {W::Char, 0x2003}},
-            {"enspace", {W::Char, 0x2002}}, {"qmspace", {W::Char, 0x2005}},
-            {"zwj", {W::Char, 0x200D}}, {"zwnj", {W::Char, 0x200C}},
+            {"par", {W::Par}},
+            {"line", {W::Line}},
+            {"tab", {W::Tab}},
+            {"b", {W::B}},
+            {"i", {W::I}},
+            {"ul", {W::Ul}},
+            {"uld", {W::Ul}},
+            {"uldb", {W::Ul}},
+            {"ulw", {W::Ul}},
+            {"uldash", {W::Ul}},
+            {"ulth", {W::Ul}},
+            {"ulwave", {W::Ul}},
+            {"ulnone", {W::UlNone}},
+            {"strike", {W::Strike}},
+            {"striked", {W::Strike}},
+            {"li", {W::Li}},
+            {"ri", {W::Ri}},
+            {"fi", {W::Fi}},
+            {"sb", {W::Sb}},
+            {"sa", {W::Sa}},
+            {"v", {W::V}}, {"deleted", {W::V}},
+            {"super", {W::Super}},
+            {"sub", {W::Sub}},
+            {"nosupersub", {W::NoSuperSub}},
+            {"up", {W::Super}},
+            {"dn", {W::Sub}},
+            {"f", {W::F}},
+            {"fs", {W::Fs}},
+            {"cf", {W::Cf}},
+            {"plain", {W::Plain}},
+            {"pard", {W::Pard}},
+            {"ql", {W::Ql}},
+            {"qr", {W::Qr}},
+            {"qc", {W::Qc}},
+            {"qj", {W::Qj}},
+            {"tx", {W::Tx}},
+            {"tb", {W::Tx}},
+            {"ls", {W::Ls}},
+            {"u", {W::U}},
+            {"uc", {W::Uc}},
+            {"sect", {W::Sect}},
+            {"page", {W::Sect}},
+            {"row", {W::Sect}},
+            {"cell", {W::Cell}},
+            {"nestcell", {W::Cell}},
+            {"deff", {W::Deff}},
+            {"ansicpg", {W::Ansicpg}},
+            {"mac", {W::Mac}},
+            {"pc", {W::Pc}},
+            {"pca", {W::Pca}},
+            {"fonttbl", {W::FontTbl}},
+            {"colortbl", {W::ColourTbl}},
+            {"fcharset", {W::Fcharset}},
+            {"cpg", {W::Cpg}},
+            {"red", {W::Red}},
+            {"green", {W::Green}},
+            {"blue", {W::Blue}},
+            {"pnlvlblt", {W::PnLvlBlt}},
+            {"pndec", {W::PnDec}},
+            {"pnlcltr", {W::PnLcLtr}},
+            {"pnucltr", {W::PnUcLtr}},
+            {"pnlcrm", {W::PnLcRm}},
+            {"pnucrm", {W::PnUcRm}},
+            {"emdash", {W::Char, 0x2014}},
+            {"endash", {W::Char, 0x2013}},
+            {"bullet", {W::Char, 0x2022}},
+            {"lquote", {W::Char, 0x2018}},
+            {"rquote", {W::Char, 0x2019}},
+            {"ldblquote", {W::Char, 0x201C}},
+            {"rdblquote", {W::Char, 0x201D}},
+            {"emspace", {W::Char, 0x2003}},
+            {"enspace", {W::Char, 0x2002}},
+            {"qmspace", {W::Char, 0x2005}},
+            {"zwj", {W::Char, 0x200D}},
+            {"zwnj", {W::Char, 0x200C}},
         };
         // Destinations whose content is never shown. Those written with \*
         // are skipped anyway; these are the ones writers leave unmarked.
-        for (const char* d :
-             {"stylesheet", "info", "pict", "object", "header", "headerl", "headerr", "headerf",
-              "footer", "footerl", "footerr", "footerf", "footnote", "pntext", "listtext",
-              "listtable", "listoverridetable", "revtbl", "rsidtbl", "generator", "xmlnsfile",
-              "themedata", "colorschememapping", "latentstyles", "datastore", "filetbl",
-              "fldinst", "annotation", "atnid", "atnauthor", "bkmkstart", "bkmkend", "comment",
-              "doccomm", "author", "title", "subject", "keywords", "operator", "company", "xe",
-              "tc", "txe", "rxe", "nonshppict", "shp", "shpinst", "sp", "sn", "sv", "userprops",
-              "docvar", "pgdsctbl", "ftnsep", "ftnsepc", "ftncn", "aftnsep", "aftnsepc",
-              "aftncn", "pnseclvl", "template", "falt", "panose", "objdata", "fchars", "lchars",
-              "protusertbl", "listpicture", "do", "mmathPr", "defchp", "defpap", "passwordhash",
-              "wgrffmtfilter", "pnprev", "pntxta", "pntxtb", "fname"})
+        for (const char* d : {"stylesheet",
+                              "info",
+                              "pict",
+                              "object",
+                              "header",
+                              "headerl",
+                              "headerr",
+                              "headerf",
+                              "footer",
+                              "footerl",
+                              "footerr",
+                              "footerf",
+                              "footnote",
+                              "pntext",
+                              "listtext",
+                              "listtable",
+                              "listoverridetable",
+                              "revtbl",
+                              "rsidtbl",
+                              "generator",
+                              "xmlnsfile",
+                              "themedata",
+                              "colorschememapping",
+                              "latentstyles",
+                              "datastore",
+                              "filetbl",
+                              "fldinst",
+                              "annotation",
+                              "atnid",
+                              "atnauthor",
+                              "bkmkstart",
+                              "bkmkend",
+                              "comment",
+                              "doccomm",
+                              "author",
+                              "title",
+                              "subject",
+                              "keywords",
+                              "operator",
+                              "company",
+                              "xe",
+                              "tc",
+                              "txe",
+                              "rxe",
+                              "nonshppict",
+                              "shp",
+                              "shpinst",
+                              "sp",
+                              "sn",
+                              "sv",
+                              "userprops",
+                              "docvar",
+                              "pgdsctbl",
+                              "ftnsep",
+                              "ftnsepc",
+                              "ftncn",
+                              "aftnsep",
+                              "aftnsepc",
+                              "aftncn",
+                              "pnseclvl",
+                              "template",
+                              "falt",
+                              "panose",
+                              "objdata",
+                              "fchars",
+                              "lchars",
+                              "protusertbl",
+                              "listpicture",
+                              "do",
+                              "mmathPr",
+                              "defchp",
+                              "defpap",
+                              "passwordhash",
+                              "wgrffmtfilter",
+                              "pnprev",
+                              "pntxta",
+                              "pntxtb",
+                              "fname"})
             t.emplace(d, WordInfo{W::SkipDest});
         return t;
     }();
@@ -191,14 +389,12 @@ const WordInfo* lookup(const Token& t)
 
 class Reader {
 public:
-    Reader(QTextCursor& cursor, bool wholeDocument)
-        : m_cur(cursor), m_whole(wholeDocument)
+    Reader(QTextCursor& cursor, bool wholeDocument) : m_cur(cursor), m_whole(wholeDocument)
     {
         const QFont f = m_cur.document()->defaultFont();
         m_defaultFamily = f.family();
         m_defaultPoints = f.pointSizeF() > 0 ? f.pointSizeF() : 12.0;
         m_origBlock = m_cur.blockFormat();
-        m_origBlockChar = m_cur.blockCharFormat();
     }
 
     ReadResult run(const QByteArray& bytes)
@@ -243,6 +439,9 @@ private:
     {
         if (t.kind != Token::Text && t.kind != Token::Hex)
             flushBytes();
+        // \* marks only the control word right after it.
+        if (m_star && t.kind != Token::Word && !(t.kind == Token::Symbol && t.param == '*'))
+            m_star = false;
         switch (t.kind) {
         case Token::GroupOpen:
             m_skip = 0;
@@ -393,11 +592,17 @@ private:
             return;
         if (m_pendingPar)
             breakParagraph();
-        QTextCharFormat f = charFormat();
-        if (m_hasRun && f != m_runFormat)
-            flushRun();
-        m_runFormat = f;
-        m_hasRun = true;
+        // Comparing the small state first spares building and comparing
+        // formats for every piece of text.
+        const CharState& c = st().ch;
+        if (!m_hasRun || !m_cacheValid || !(c == m_runChar)) {
+            QTextCharFormat f = charFormat();
+            if (m_hasRun && f != m_runFormat)
+                flushRun();
+            m_runFormat = f;
+            m_runChar = c;
+            m_hasRun = true;
+        }
         m_run += s;
     }
 
@@ -413,7 +618,6 @@ private:
         if (!m_run.isEmpty()) {
             repairSurrogates(m_run);
             m_cur.insertText(m_run, m_runFormat);
-            m_wroteText = true;
         }
         m_run.clear();
     }
@@ -488,22 +692,35 @@ private:
             m_cur.insertBlock(QTextBlockFormat(), charFormat());
         else
             m_cur.insertBlock(m_origBlock, charFormat());
-        ++m_breaks;
     }
 
     void applyPara(const ParaState& p)
     {
         QTextBlockFormat bf = m_whole ? QTextBlockFormat() : m_cur.blockFormat();
         switch (p.align) {
-        case 1: bf.setAlignment(Qt::AlignRight); break;
-        case 2: bf.setAlignment(Qt::AlignHCenter); break;
-        case 3: bf.setAlignment(Qt::AlignJustify); break;
-        default: bf.setAlignment(Qt::AlignLeft); break;
+        case 1:
+            bf.setAlignment(Qt::AlignRight);
+            break;
+        case 2:
+            bf.setAlignment(Qt::AlignHCenter);
+            break;
+        case 3:
+            bf.setAlignment(Qt::AlignJustify);
+            break;
+        default:
+            bf.setAlignment(Qt::AlignLeft);
+            break;
         }
         QList<QTextOption::Tab> tabs;
         for (int tw : p.tabs)
             tabs.append(QTextOption::Tab(twipsToTabPixels(tw), QTextOption::LeftTab));
         bf.setTabPositions(tabs);
+        // A list brings its own indent; other paragraphs keep theirs.
+        bf.setLeftMargin(p.list ? 0 : twipsToPixels(p.left));
+        bf.setTextIndent(p.list ? 0 : twipsToPixels(p.first));
+        bf.setRightMargin(twipsToPixels(p.right));
+        bf.setTopMargin(twipsToPixels(p.before));
+        bf.setBottomMargin(twipsToPixels(p.after));
         if (!p.list) {
             bf.clearProperty(QTextFormat::ObjectIndex);
             bf.setIndent(0);
@@ -517,8 +734,13 @@ private:
                 return;
             if (existing)
                 existing->remove(block);
-            if (prev.isValid() && prev.textList() && prev.textList()->format().style() == p.style) {
-                prev.textList()->add(block);
+            // Qt touches every item of a list when one is added, so a long
+            // bullet run is kept as lists of a bounded length; bullets look
+            // the same either way. Numbered lists must stay whole.
+            QTextList* before = prev.isValid() ? prev.textList() : nullptr;
+            if (before && before->format().style() == p.style &&
+                (p.style != QTextListFormat::ListDisc || before->count() < kMaxBulletRun)) {
+                before->add(block);
             } else {
                 QTextListFormat lf;
                 lf.setStyle(p.style);
@@ -590,17 +812,28 @@ private:
             return;
         }
         switch (s) {
-        case '\\': case '{': case '}':
+        case '\\':
+        case '{':
+        case '}':
             if (st().dest == Dest::FontTable)
                 m_fontName.append(s);
             else if (st().dest == Dest::Text && !st().ch.hidden)
                 addByte(s);
             return;
-        case '~': appendChar(0x00A0); return;
-        case '-': appendChar(0x00AD); return;
-        case '_': appendChar(0x2011); return;
-        case '\t': appendChar('\t'); return;
-        default: return; // \| \: and unknown symbols carry no text
+        case '~':
+            appendChar(0x00A0);
+            return;
+        case '-':
+            appendChar(0x00AD);
+            return;
+        case '_':
+            appendChar(0x2011);
+            return;
+        case '\t':
+            appendChar('\t');
+            return;
+        default:
+            return; // \| \: and unknown symbols carry no text
         }
     }
 
@@ -631,39 +864,109 @@ private:
             return; // a word we do not use
         const int p = t.param;
         switch (s.dest) {
-        case Dest::FontTable: fontTableWord(info->word, p); return;
-        case Dest::ColourTable: colourWord(info->word, p); return;
-        case Dest::Pn: pnWord(info->word); return;
-        case Dest::Skip: return;
-        case Dest::Text: break;
+        case Dest::FontTable:
+            fontTableWord(info->word, p);
+            return;
+        case Dest::ColourTable:
+            colourWord(info->word, p);
+            return;
+        case Dest::Pn:
+            pnWord(info->word);
+            return;
+        case Dest::Skip:
+            return;
+        case Dest::Text:
+            break;
         }
         const bool on = !t.hasParam || p != 0;
         CharState& ch = s.ch;
         ParaState& para = s.para;
         switch (info->word) {
-        case W::Par: paragraphEnd(); return;
-        case W::Sect: paragraphEnd(); return;
-        case W::Line: appendChar(QChar::LineSeparator); return;
-        case W::Tab: case W::Cell: appendChar('\t'); return;
-        case W::Char: appendChar(info->ch); return;
-        case W::B: ch.bold = on; return;
-        case W::I: ch.italic = on; return;
-        case W::Ul: ch.underline = on; return;
-        case W::UlNone: ch.underline = false; return;
-        case W::Strike: ch.strike = on; return;
-        case W::V: ch.hidden = on; return;
-        case W::Super: ch.vertical = on ? 1 : 0; return;
-        case W::Sub: ch.vertical = on ? 2 : 0; return;
-        case W::NoSuperSub: ch.vertical = 0; return;
-        case W::F: ch.font = std::max(0, p); return;
-        case W::Fs: ch.halfPoints = t.hasParam ? clampInt(p, 2, 3276) : 24; return;
-        case W::Cf: ch.colour = std::max(0, p); return;
-        case W::Plain: ch = CharState{}; return;
-        case W::Pard: para = ParaState{}; return;
-        case W::Ql: para.align = 0; return;
-        case W::Qr: para.align = 1; return;
-        case W::Qc: para.align = 2; return;
-        case W::Qj: para.align = 3; return;
+        case W::Par:
+            paragraphEnd();
+            return;
+        case W::Sect:
+            paragraphEnd();
+            return;
+        case W::Line:
+            appendChar(QChar::LineSeparator);
+            return;
+        case W::Tab:
+        case W::Cell:
+            appendChar('\t');
+            return;
+        case W::Char:
+            appendChar(info->ch);
+            return;
+        case W::B:
+            ch.bold = on;
+            return;
+        case W::I:
+            ch.italic = on;
+            return;
+        case W::Ul:
+            ch.underline = on;
+            return;
+        case W::UlNone:
+            ch.underline = false;
+            return;
+        case W::Strike:
+            ch.strike = on;
+            return;
+        case W::V:
+            ch.hidden = on;
+            return;
+        case W::Super:
+            ch.vertical = on ? 1 : 0;
+            return;
+        case W::Sub:
+            ch.vertical = on ? 2 : 0;
+            return;
+        case W::NoSuperSub:
+            ch.vertical = 0;
+            return;
+        case W::F:
+            ch.font = std::max(0, p);
+            return;
+        case W::Fs:
+            ch.halfPoints = t.hasParam ? clampInt(p, 2, 3276) : 24;
+            return;
+        case W::Cf:
+            ch.colour = std::max(0, p);
+            return;
+        case W::Plain:
+            ch = CharState{};
+            return;
+        case W::Pard:
+            para = ParaState{};
+            return;
+        case W::Li:
+            para.left = clampInt(p, -31680, 31680);
+            return;
+        case W::Ri:
+            para.right = clampInt(p, -31680, 31680);
+            return;
+        case W::Fi:
+            para.first = clampInt(p, -31680, 31680);
+            return;
+        case W::Sb:
+            para.before = clampInt(p, 0, 31680);
+            return;
+        case W::Sa:
+            para.after = clampInt(p, 0, 31680);
+            return;
+        case W::Ql:
+            para.align = 0;
+            return;
+        case W::Qr:
+            para.align = 1;
+            return;
+        case W::Qc:
+            para.align = 2;
+            return;
+        case W::Qj:
+            para.align = 3;
+            return;
         case W::Tx:
             if (int(para.tabs.size()) < kMaxTabs && p >= 0)
                 para.tabs.push_back(p);
@@ -684,19 +987,39 @@ private:
             m_skip = s.uc;
             return;
         }
-        case W::Uc: s.uc = clampInt(p, 0, kMaxUc); return;
-        case W::Deff: m_deff = std::max(0, p); m_cacheValid = false; return;
+        case W::Uc:
+            s.uc = clampInt(p, 0, kMaxUc);
+            return;
+        case W::Deff:
+            m_deff = std::max(0, p);
+            m_cacheValid = false;
+            return;
         case W::Ansicpg:
             if (p > 0)
                 m_ansiCodePage = p;
             return;
-        case W::Mac: m_ansiCodePage = 10000; return;
-        case W::Pc: m_ansiCodePage = 437; return;
-        case W::Pca: m_ansiCodePage = 850; return;
-        case W::FontTbl: s.dest = Dest::FontTable; m_fontNumber = -1; return;
-        case W::ColourTbl: s.dest = Dest::ColourTable; m_colourSet = false; return;
-        case W::SkipDest: s.dest = Dest::Skip; return;
-        default: return;
+        case W::Mac:
+            m_ansiCodePage = 10000;
+            return;
+        case W::Pc:
+            m_ansiCodePage = 437;
+            return;
+        case W::Pca:
+            m_ansiCodePage = 850;
+            return;
+        case W::FontTbl:
+            s.dest = Dest::FontTable;
+            m_fontNumber = -1;
+            return;
+        case W::ColourTbl:
+            s.dest = Dest::ColourTable;
+            m_colourSet = false;
+            return;
+        case W::SkipDest:
+            s.dest = Dest::Skip;
+            return;
+        default:
+            return;
         }
     }
 
@@ -711,33 +1034,63 @@ private:
             m_fontCharset = 0;
             m_fontCodePage = 0;
             return;
-        case W::Fcharset: m_fontCharset = clampInt(p, 0, 255); return;
-        case W::Cpg: m_fontCodePage = std::max(0, p); return;
-        case W::SkipDest: st().dest = Dest::Skip; return;
-        default: return;
+        case W::Fcharset:
+            m_fontCharset = clampInt(p, 0, 255);
+            return;
+        case W::Cpg:
+            m_fontCodePage = std::max(0, p);
+            return;
+        case W::SkipDest:
+            st().dest = Dest::Skip;
+            return;
+        default:
+            return;
         }
     }
 
     void colourWord(W w, int p)
     {
         switch (w) {
-        case W::Red: m_red = clampInt(p, 0, 255); m_colourSet = true; return;
-        case W::Green: m_green = clampInt(p, 0, 255); m_colourSet = true; return;
-        case W::Blue: m_blue = clampInt(p, 0, 255); m_colourSet = true; return;
-        default: return;
+        case W::Red:
+            m_red = clampInt(p, 0, 255);
+            m_colourSet = true;
+            return;
+        case W::Green:
+            m_green = clampInt(p, 0, 255);
+            m_colourSet = true;
+            return;
+        case W::Blue:
+            m_blue = clampInt(p, 0, 255);
+            m_colourSet = true;
+            return;
+        default:
+            return;
         }
     }
 
     void pnWord(W w)
     {
         switch (w) {
-        case W::PnLvlBlt: m_pnStyle = QTextListFormat::ListDisc; return;
-        case W::PnDec: m_pnStyle = QTextListFormat::ListDecimal; return;
-        case W::PnLcLtr: m_pnStyle = QTextListFormat::ListLowerAlpha; return;
-        case W::PnUcLtr: m_pnStyle = QTextListFormat::ListUpperAlpha; return;
-        case W::PnLcRm: m_pnStyle = QTextListFormat::ListLowerRoman; return;
-        case W::PnUcRm: m_pnStyle = QTextListFormat::ListUpperRoman; return;
-        default: return;
+        case W::PnLvlBlt:
+            m_pnStyle = QTextListFormat::ListDisc;
+            return;
+        case W::PnDec:
+            m_pnStyle = QTextListFormat::ListDecimal;
+            return;
+        case W::PnLcLtr:
+            m_pnStyle = QTextListFormat::ListLowerAlpha;
+            return;
+        case W::PnUcLtr:
+            m_pnStyle = QTextListFormat::ListUpperAlpha;
+            return;
+        case W::PnLcRm:
+            m_pnStyle = QTextListFormat::ListLowerRoman;
+            return;
+        case W::PnUcRm:
+            m_pnStyle = QTextListFormat::ListUpperRoman;
+            return;
+        default:
+            return;
         }
     }
 
@@ -746,7 +1099,6 @@ private:
     QString m_defaultFamily;
     double m_defaultPoints = 12;
     QTextBlockFormat m_origBlock;
-    QTextCharFormat m_origBlockChar;
 
     std::vector<State> m_stack;
     int m_overflow = 0;
@@ -771,16 +1123,15 @@ private:
     int m_bytesCodePage = 1252;
     QString m_run;
     QTextCharFormat m_runFormat;
+    CharState m_runChar;
     CharState m_cachedChar;
     QTextCharFormat m_cachedFormat;
     bool m_cacheValid = false;
     bool m_hasRun = false;
-    bool m_wroteText = false;
 
     bool m_pendingPar = false;
     ParaState m_pendingPara;
     ParaState m_lastPara;
-    int m_breaks = 0;
 };
 
 } // namespace
@@ -788,10 +1139,19 @@ private:
 bool looksLikeRtf(const QByteArray& bytes)
 {
     qsizetype i = 0;
-    while (i < bytes.size() && (bytes[i] == ' ' || bytes[i] == '\t' || bytes[i] == '\r' ||
-                                bytes[i] == '\n'))
+    while (i < bytes.size() && (bytes[i] == ' ' || bytes[i] == '\t' || bytes[i] == '\r' || bytes[i] == '\n'))
         ++i;
-    return bytes.mid(i, 5) == "{\\rtf";
+    if (i >= bytes.size() || bytes[i] != '{')
+        return false;
+    ++i;
+    // The tokenizer passes over line ends here too.
+    while (i < bytes.size() && (bytes[i] == '\r' || bytes[i] == '\n'))
+        ++i;
+    if (bytes.mid(i, 4) != "\\rtf")
+        return false;
+    i += 4;
+    // \rtf must be the whole control word, not the start of a longer one.
+    return i >= bytes.size() || !std::isalpha(static_cast<unsigned char>(bytes[i]));
 }
 
 ReadResult readDocument(const QByteArray& rtf, QTextDocument* doc)

@@ -20,7 +20,8 @@ struct ReadResult {
     bool ok() const { return status == ReadStatus::Ok; }
 };
 
-// True when bytes start (after blanks) with "{\rtf".
+// True when bytes start (after blanks) with the group "{" and the control
+// word \rtf: exactly the input the readers take as RTF.
 bool looksLikeRtf(const QByteArray& bytes);
 
 // Replaces the content of doc. Text without a font or size of its own takes

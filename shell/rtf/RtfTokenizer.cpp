@@ -9,8 +9,14 @@ namespace {
 // becoming one huge token.
 constexpr int kMaxWordLength = 32;
 
-bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 int hexValue(char c)
 {
@@ -81,8 +87,7 @@ Token Tokenizer::next()
             t.data = m_data + start;
             t.size = int(std::min<qsizetype>(m_pos - start, kMaxWordLength));
             bool negative = false;
-            if (m_pos < m_size && m_data[m_pos] == '-' && m_pos + 1 < m_size &&
-                isDigit(m_data[m_pos + 1])) {
+            if (m_pos < m_size && m_data[m_pos] == '-' && m_pos + 1 < m_size && isDigit(m_data[m_pos + 1])) {
                 negative = true;
                 ++m_pos;
             }

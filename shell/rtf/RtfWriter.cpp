@@ -16,12 +16,12 @@ namespace {
 
 struct Run {
     QString text;
-    QTextCharFormat format;
+    int format; // index into the document's formats
 };
 
 struct Paragraph {
     QTextBlockFormat format;
-    QTextCharFormat blockChar; // the format of an empty paragraph
+    int blockChar = -1; // the format of an empty paragraph
     QTextList* list = nullptr;
     QString listText; // the number or bullet shown before it
     std::vector<Run> runs;
@@ -32,6 +32,7 @@ struct ParaProps {
     int align = 0;
     int listStyle = 0; // 0 none, else QTextListFormat::Style
     std::vector<int> tabs;
+    int left = 0, right = 0, first = 0, before = 0, after = 0; // twips
     bool operator==(const ParaProps&) const = default;
 };
 
@@ -40,7 +41,8 @@ struct CharProps {
     int halfPoints = -1;
     bool bold = false, italic = false, underline = false, strike = false;
     int vertical = 0; // 0 normal, 1 superscript, 2 subscript
-    int colour = 0; // 0 automatic, else index in the colour table
+    int colour = 0;   // 0 automatic, else index in the colour table
+    bool ansi = true; // the font takes Windows-1252 bytes
 };
 
 int alignmentCode(Qt::Alignment a)
@@ -65,13 +67,16 @@ public:
 
     QByteArray write(int from, int to)
     {
+        m_formats = m_doc->allFormats();
+        m_props.assign(size_t(m_formats.size()), CharProps{});
+        m_known.assign(size_t(m_formats.size()), false);
         collect(from, to);
         // Fonts and colours in order of first use.
         for (const Paragraph& p : m_paras) {
             if (p.runs.empty())
-                fontIndex(p.blockChar), colourIndex(p.blockChar);
+                propsOf(p.blockChar);
             for (const Run& r : p.runs)
-                fontIndex(r.format), colourIndex(r.format);
+                propsOf(r.format);
         }
         if (m_fonts.isEmpty())
             fontIndex(QTextCharFormat());
@@ -98,9 +103,8 @@ public:
         if (!m_colourList.isEmpty()) {
             m_out += "{\\colortbl ;";
             for (QRgb c : m_colourList)
-                m_out += "\\red" + QByteArray::number(qRed(c)) + "\\green" +
-                         QByteArray::number(qGreen(c)) + "\\blue" + QByteArray::number(qBlue(c)) +
-                         ';';
+                m_out += "\\red" + QByteArray::number(qRed(c)) + "\\green" + QByteArray::number(qGreen(c)) +
+                         "\\blue" + QByteArray::number(qBlue(c)) + ';';
             m_out += "}\r\n";
         }
         m_out += "\\viewkind4\\uc1";
@@ -118,10 +122,11 @@ public:
             if (p.list)
                 writeListText(p, symbolFont);
             if (p.runs.empty())
-                writeChar(p.blockChar);
+                writeChar(propsOf(p.blockChar));
             for (const Run& r : p.runs) {
-                writeChar(r.format);
-                writeText(r.text, r.format);
+                const CharProps& c = propsOf(r.format);
+                writeChar(c);
+                writeText(r.text, c.ansi);
             }
             m_out += "\\par\r\n";
             m_delim = false;
@@ -138,9 +143,11 @@ private:
         while (b.isValid()) {
             Paragraph p;
             p.format = b.blockFormat();
-            p.blockChar = b.charFormat();
+            p.blockChar = b.charFormatIndex();
             p.list = b.textList();
-            if (p.list)
+            // A bullet needs no text of its own; numbering is looked up only
+            // for numbered lists, as the lookup walks the list.
+            if (p.list && p.list->format().style() != QTextListFormat::ListDisc)
                 p.listText = p.list->itemText(b);
             const int bStart = b.position();
             for (auto it = b.begin(); !it.atEnd(); ++it) {
@@ -157,10 +164,11 @@ private:
                 if (s != fs || e != fe)
                     t = t.mid(s - fs, e - s);
                 m_textSize += t.size();
-                if (!p.runs.empty() && p.runs.back().format == frag.charFormat())
+                const int fmt = frag.charFormatIndex();
+                if (!p.runs.empty() && p.runs.back().format == fmt)
                     p.runs.back().text += t;
                 else
-                    p.runs.push_back(Run{t, frag.charFormat()});
+                    p.runs.push_back(Run{t, fmt});
             }
             (void)bStart;
             m_paras.push_back(std::move(p));
@@ -220,6 +228,13 @@ private:
             r.listStyle = int(p.list->format().style());
         for (const QTextOption::Tab& t : p.format.tabPositions())
             r.tabs.push_back(tabPixelsToTwips(t.position));
+        if (!p.list) {
+            r.left = pixelsToTwips(p.format.leftMargin());
+            r.first = pixelsToTwips(p.format.textIndent());
+        }
+        r.right = pixelsToTwips(p.format.rightMargin());
+        r.before = pixelsToTwips(p.format.topMargin());
+        r.after = pixelsToTwips(p.format.bottomMargin());
         return r;
     }
 
@@ -241,27 +256,53 @@ private:
             const auto style = QTextListFormat::Style(p.listStyle);
             m_out += "{\\*\\pn";
             if (style == QTextListFormat::ListDisc) {
-                m_out += "\\pnlvlblt\\pnf" + QByteArray::number(symbolFont) +
-                         "\\pnindent0{\\pntxtb\\'B7}}";
+                m_out += "\\pnlvlblt\\pnf" + QByteArray::number(symbolFont) + "\\pnindent0{\\pntxtb\\'B7}}";
             } else {
                 m_out += "\\pnlvlbody\\pnindent0\\pnstart1";
                 switch (style) {
-                case QTextListFormat::ListLowerAlpha: m_out += "\\pnlcltr"; break;
-                case QTextListFormat::ListUpperAlpha: m_out += "\\pnucltr"; break;
-                case QTextListFormat::ListLowerRoman: m_out += "\\pnlcrm"; break;
-                case QTextListFormat::ListUpperRoman: m_out += "\\pnucrm"; break;
-                default: m_out += "\\pndec"; break;
+                case QTextListFormat::ListLowerAlpha:
+                    m_out += "\\pnlcltr";
+                    break;
+                case QTextListFormat::ListUpperAlpha:
+                    m_out += "\\pnucltr";
+                    break;
+                case QTextListFormat::ListLowerRoman:
+                    m_out += "\\pnlcrm";
+                    break;
+                case QTextListFormat::ListUpperRoman:
+                    m_out += "\\pnucrm";
+                    break;
+                default:
+                    m_out += "\\pndec";
+                    break;
                 }
                 m_out += "{\\pntxta.}}";
             }
             word("\\fi-360\\li360");
         }
         switch (p.align) {
-        case 1: word("\\qr"); break;
-        case 2: word("\\qc"); break;
-        case 3: word("\\qj"); break;
-        default: break;
+        case 1:
+            word("\\qr");
+            break;
+        case 2:
+            word("\\qc");
+            break;
+        case 3:
+            word("\\qj");
+            break;
+        default:
+            break;
         }
+        if (p.left)
+            word("\\li", p.left);
+        if (p.first)
+            word("\\fi", p.first);
+        if (p.right)
+            word("\\ri", p.right);
+        if (p.before)
+            word("\\sb", p.before);
+        if (p.after)
+            word("\\sa", p.after);
         for (int t : p.tabs)
             word("\\tx", t);
     }
@@ -281,7 +322,21 @@ private:
         m_delim = false;
     }
 
-    void writeChar(const QTextCharFormat& f)
+    // The properties of one of the document's formats, worked out once.
+    const CharProps& propsOf(int index)
+    {
+        if (index < 0 || index >= int(m_props.size())) {
+            m_fallback = makeProps(QTextCharFormat());
+            return m_fallback;
+        }
+        if (!m_known[size_t(index)]) {
+            m_props[size_t(index)] = makeProps(m_formats[index].toCharFormat());
+            m_known[size_t(index)] = true;
+        }
+        return m_props[size_t(index)];
+    }
+
+    CharProps makeProps(const QTextCharFormat& f)
     {
         CharProps c;
         c.font = fontIndex(f);
@@ -293,7 +348,15 @@ private:
         c.colour = colourIndex(f);
         c.vertical = f.verticalAlignment() == QTextCharFormat::AlignSuperScript ? 1
                      : f.verticalAlignment() == QTextCharFormat::AlignSubScript ? 2
-                                                                                 : 0;
+                                                                                : 0;
+        // \'hh means a byte in the font's own code page; only Windows-1252
+        // fonts can take the 8-bit characters that way.
+        c.ansi = codePageForCharset(f.intProperty(kCharsetProperty)) == 0;
+        return c;
+    }
+
+    void writeChar(const CharProps& c)
+    {
         const bool all = !m_charWritten;
         if (all || c.font != m_char.font)
             word("\\f", c.font);
@@ -324,19 +387,16 @@ private:
                 writeCharacter(c.unicode(), ansi);
     }
 
-    void writeText(const QString& text, const QTextCharFormat& f)
+    void writeText(const QString& text, bool ansi)
     {
-        // \'hh means a byte in the font's own code page; only Windows-1252
-        // fonts can take the 8-bit characters that way.
-        const bool ansi = codePageForCharset(f.intProperty(kCharsetProperty)) == 0;
         const QChar* d = text.constData();
         const qsizetype n = text.size();
         for (qsizetype i = 0; i < n; ++i) {
             const char16_t u = d[i].unicode();
             if (u >= 0x20 && u < 0x7F && u != '\\' && u != '{' && u != '}') {
                 if (m_delim) {
-                    if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') ||
-                        (u >= '0' && u <= '9') || u == ' ' || u == '-')
+                    if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') ||
+                        u == ' ' || u == '-')
                         m_out += ' ';
                     m_delim = false;
                 }
@@ -351,23 +411,48 @@ private:
     {
         static const char hex[] = "0123456789ABCDEF";
         switch (u) {
-        case '\\': m_out += "\\\\"; m_delim = false; return;
-        case '{': m_out += "\\{"; m_delim = false; return;
-        case '}': m_out += "\\}"; m_delim = false; return;
-        case '\t': word("\\tab"); return;
-        case 0x2028: word("\\line"); return;
-        case 0x2029: word("\\par"); return;
-        case 0x00A0: m_out += "\\~"; m_delim = false; return;
-        case 0x00AD: m_out += "\\-"; m_delim = false; return;
-        case 0x2011: m_out += "\\_"; m_delim = false; return;
-        default: break;
+        case '\\':
+            m_out += "\\\\";
+            m_delim = false;
+            return;
+        case '{':
+            m_out += "\\{";
+            m_delim = false;
+            return;
+        case '}':
+            m_out += "\\}";
+            m_delim = false;
+            return;
+        case '\t':
+            word("\\tab");
+            return;
+        case 0x2028:
+            word("\\line");
+            return;
+        case 0x2029:
+            word("\\par");
+            return;
+        case 0x00A0:
+            m_out += "\\~";
+            m_delim = false;
+            return;
+        case 0x00AD:
+            m_out += "\\-";
+            m_delim = false;
+            return;
+        case 0x2011:
+            m_out += "\\_";
+            m_delim = false;
+            return;
+        default:
+            break;
         }
         if (u < 0x20 || u == 0xFFFC)
             return; // control characters and object marks are not text here
         if (u < 0x7F) {
             if (m_delim) {
-                if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') ||
-                    u == ' ' || u == '-')
+                if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == ' ' ||
+                    u == '-')
                     m_out += ' ';
                 m_delim = false;
             }
@@ -392,6 +477,10 @@ private:
     QString m_defaultFamily;
     double m_defaultPoints = 12;
     std::vector<Paragraph> m_paras;
+    QList<QTextFormat> m_formats;
+    std::vector<CharProps> m_props;
+    std::vector<bool> m_known;
+    CharProps m_fallback;
     qsizetype m_textSize = 0;
     QHash<QString, int> m_fonts;
     QList<QPair<QString, int>> m_fontList;

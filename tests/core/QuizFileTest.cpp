@@ -219,6 +219,16 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+TEST(QuizFile, ListsReadBeforeAFailureKeepTheirEntries)
+{
+    // The second list claims more cards than the header allows.
+    const QByteArray bytes = header(1, 1) + le32(1) + "A" + le16(0) + infoCard() + le32(1) + "B" + le16(5);
+    QuizDocument doc;
+    const QuizReadResult r = parseQuizFile(bytes, doc);
+    EXPECT_EQ(r.code, QuizRead::Invalid);
+    EXPECT_EQ(r.entries, QStringList({QStringLiteral("A (0 Questions)"), QStringLiteral("B (5 Questions)")}));
+}
+
 TEST(QuizFile, ReaderKeepsWhatForeignFilesHold)
 {
     // Tags 0 and 1 (empty and null) carry no data; a short marks text and a

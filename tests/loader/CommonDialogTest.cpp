@@ -247,10 +247,8 @@ TEST(CommonDialogFont, ChosenValuesAndColourComeBackTogether)
     ui::expectModal(QStringLiteral("Font"), [](QWidget* w) {
         auto* chooser = ui::child<QFontDialog>(w, QStringLiteral("fontChooser"));
         ASSERT_TRUE(chooser);
-        const QList<QLineEdit*> edits = chooser->findChildren<QLineEdit*>();
-        // The family, style and size boxes come first, in that order.
-        ASSERT_GE(edits.size(), 3);
-        QLineEdit* size = edits[2];
+        QLineEdit* size = ui::fontSizeBox(w);
+        ASSERT_TRUE(size);
         size->setFocus();
         size->selectAll();
         QTest::keyClicks(size, QStringLiteral("18"));
@@ -286,7 +284,8 @@ TEST(CommonDialogFont, CancelLeavesEveryValue)
     int shownColour = -1;
     ui::expectModal(QStringLiteral("Font"), [&](QWidget* w) {
         shownColour = ui::child<QComboBox>(w, QStringLiteral("cboColor"))->currentData().toInt();
-        auto* size = ui::child<QFontDialog>(w, QStringLiteral("fontChooser"))->findChildren<QLineEdit*>()[2];
+        QLineEdit* size = ui::fontSizeBox(w);
+        ASSERT_TRUE(size);
         size->selectAll();
         QTest::keyClicks(size, QStringLiteral("30"));
         QTest::keyClick(size, Qt::Key_Escape);
@@ -300,29 +299,6 @@ TEST(CommonDialogFont, CancelLeavesEveryValue)
     EXPECT_EQ(cd.Color, 0x123456);
 }
 
-namespace {
-// Prints to a PDF file, the one printer an offscreen machine is sure to have.
-void choosePdfPrinter(QWidget* w, const QString& pdf, int copies)
-{
-    auto* printers = ui::child<QComboBox>(w, QStringLiteral("printers"));
-    ASSERT_TRUE(printers);
-    const int pdfIndex = printers->count() - 1; // "Print to File (PDF)" comes last
-    printers->setCurrentIndex(pdfIndex);
-    auto* file = ui::child<QLineEdit>(w, QStringLiteral("filename"));
-    ASSERT_TRUE(file);
-    file->setFocus();
-    file->selectAll();
-    QTest::keyClicks(file, pdf);
-    for (QPushButton* b : w->findChildren<QPushButton*>())
-        if (b->text() == QStringLiteral("&Options >>"))
-            QTest::keyClick(b, Qt::Key_Space);
-    auto* count = ui::child<QSpinBox>(w, QStringLiteral("copies"));
-    ASSERT_TRUE(count);
-    count->setFocus();
-    count->selectAll();
-    QTest::keyClicks(count, QString::number(copies));
-}
-} // namespace
 
 TEST(CommonDialogPrinter, ChosenPrinterAndCopiesComeBack)
 {
@@ -332,7 +308,7 @@ TEST(CommonDialogPrinter, ChosenPrinterAndCopiesComeBack)
     cd.Flags = CommonDialog::PDHidePrintToFile | CommonDialog::PDReturnDC | CommonDialog::PDNoPageNums;
     bool selectionOffered = true;
     ui::expectModal(QStringLiteral("Print"), [&](QWidget* w) {
-        choosePdfPrinter(w, pdf, 3);
+        ui::choosePdfPrinter(w, pdf, 3);
         selectionOffered = !ui::child<QRadioButton>(w, QStringLiteral("printSelection"))->isHidden();
         QTest::keyClick(ui::child<QSpinBox>(w, QStringLiteral("copies")), Qt::Key_Return);
     });
@@ -354,7 +330,7 @@ TEST(CommonDialogPrinter, SelectionIsOfferedAndPreselectedWhenAsked)
                CommonDialog::PDSelection;
     bool selectionChecked = false;
     ui::expectModal(QStringLiteral("Print"), [&](QWidget* w) {
-        choosePdfPrinter(w, start.file(QStringLiteral("sel.pdf")), 1);
+        ui::choosePdfPrinter(w, start.file(QStringLiteral("sel.pdf")), 1);
         auto* selection = ui::child<QRadioButton>(w, QStringLiteral("printSelection"));
         selectionChecked = !selection->isHidden() && selection->isChecked();
         QTest::keyClick(ui::child<QSpinBox>(w, QStringLiteral("copies")), Qt::Key_Return);

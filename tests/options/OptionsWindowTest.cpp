@@ -380,9 +380,6 @@ TEST_F(OptionsWindow, AboutShowsTitleVersionAndIcon)
     EXPECT_TRUE(win->isVisible());
 }
 
-// The results window belongs to the quiz library; once it is part of the
-// build, this checks that the button shows it over the options window.
-#if __has_include("frmResults.h")
 TEST_F(OptionsWindow, ViewQuizResultsShowsTheResultsOverTheOptions)
 {
     openMarkedQuiz(dir.file(QStringLiteral("quiz.cdk")), 0);
@@ -397,6 +394,5 @@ TEST_F(OptionsWindow, ViewQuizResultsShowsTheResultsOverTheOptions)
     EXPECT_EQ(owner, win.get());
     EXPECT_TRUE(win->isVisible());
 }
-#endif
 
 } // namespace

@@ -5,8 +5,10 @@
 #include "TempDir.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPrinter>
 #include <QSignalSpy>
 #include <QTest>
@@ -54,9 +56,15 @@ TEST(RichTextBox, TextRtfThatIsNotRtfIsPlainTextAndEmptyEmpties)
     box.setTextRTF("Paris\r\ncaf\xe9");
     EXPECT_EQ(box.Text(), "Paris" + CRLF + QString::fromUtf8("café"));
     EXPECT_EQ(box.SelFontName(), QStringLiteral("MS Sans Serif"));
+    // New content is not an edit that undo takes back.
+    box.textEdit()->undo();
+    EXPECT_EQ(box.Text(), "Paris" + CRLF + QString::fromUtf8("café"));
     box.setTextRTF(QByteArray());
     EXPECT_EQ(box.Text(), QString());
     EXPECT_EQ(box.textEdit()->document()->blockCount(), 1);
+    box.setSelRTF("typed");
+    box.textEdit()->undo();
+    EXPECT_EQ(box.Text(), QString());
 }
 
 TEST(RichTextBox, UnchangedContentGivesBackTheRtfAsSet)
@@ -67,6 +75,11 @@ TEST(RichTextBox, UnchangedContentGivesBackTheRtfAsSet)
     box.setTextRTF(rtf);
     box.setSelStart(2);
     box.setBackColor(0xFF);
+    EXPECT_EQ(box.TextRTF(), rtf);
+    // Setting what is already there is no change.
+    box.setSelLength(3);
+    box.setSelBold(false);
+    box.setSelAlignment(0);
     EXPECT_EQ(box.TextRTF(), rtf);
     // Any change of text or format makes it ours.
     box.setSelLength(1);
@@ -224,6 +237,64 @@ TEST(RichTextBox, SelRtfReplacesTheSelectionAndRoundTripsThroughAScratchBox)
     EXPECT_EQ(box.Text(), "Hello big world" + CRLF + "next");
 }
 
+TEST(RichTextBox, ReformattingAcrossBulletedParagraphsKeepsTheBullets)
+{
+    RichTextBox box(QStringLiteral("rtbA"));
+    box.setTextRTF(fixture("wordpad_bullets.rtf"));
+    // "cury" + break + "Ven", as the editor's font-name step does it.
+    const int start = 12;
+    const int len = 8;
+    box.setSelStart(start);
+    box.setSelLength(len);
+    RichTextBox temp(QStringLiteral("rtbTemp"));
+    temp.setTextRTF(box.SelRTF());
+    temp.setFontName(QStringLiteral("Courier New"));
+    temp.setFontCharset(2);
+    temp.setFontSize(12);
+    temp.setSelStart(0);
+    temp.setSelLength(len);
+    temp.setSelFontName(QStringLiteral("Courier New"));
+    box.setSelRTF(temp.SelRTF());
+    box.setSelStart(start);
+    box.setSelLength(len);
+    EXPECT_EQ(box.Text(), "Planets:" + CRLF + "Mercury" + CRLF + "Venus" + CRLF + "Earth" + CRLF + "Done");
+    EXPECT_EQ(box.SelFontName(), QStringLiteral("Courier New"));
+    EXPECT_EQ(box.SelFontSize(), 12.0);
+    EXPECT_EQ(box.SelBullet(), true);
+    box.setSelStart(0);
+    box.setSelLength(3);
+    EXPECT_EQ(box.SelBullet(), false);
+    box.setSelStart(30); // in "Done"
+    EXPECT_EQ(box.SelBullet(), false);
+}
+
+TEST(RichTextBox, SelRtfOfNothingIsEmptyAndOfEverythingIsTheWholeBox)
+{
+    RichTextBox box(QStringLiteral("rtbA"));
+    box.setTextRTF("{\\rtf1\\qc one\\par\\pard\\b two\\par}");
+    box.setSelStart(2);
+    RichTextBox temp(QStringLiteral("rtbTemp"));
+    temp.setTextRTF(box.SelRTF());
+    EXPECT_EQ(temp.Text(), QString());
+    box.setSelStart(0);
+    box.setSelLength(1000);
+    EXPECT_EQ(box.SelLength(), 7);
+    temp.setTextRTF(box.SelRTF());
+    EXPECT_EQ(temp.Text(), box.Text());
+    EXPECT_EQ(rtftest::signature(*temp.textEdit()->document()),
+              rtftest::signature(*box.textEdit()->document()));
+    // Text that only starts like RTF is text.
+    box.setSelStart(0);
+    box.setSelLength(1000);
+    box.setSelRTF("{\\rtfx} name");
+    EXPECT_EQ(box.Text(), QStringLiteral("{\\rtfx} name"));
+    // Replacing the selection with RTF that is not closed still inserts it.
+    box.setSelStart(0);
+    box.setSelLength(1000);
+    box.setSelRTF("{\\rtf1 cut sh");
+    EXPECT_EQ(box.Text(), QStringLiteral("cut sh"));
+}
+
 TEST(RichTextBox, SelRtfWithPlainTextInsertsAtTheCaret)
 {
     RichTextBox box(QStringLiteral("rtbDetails"));
@@ -238,8 +309,7 @@ TEST(RichTextBox, SelRtfWithPlainTextInsertsAtTheCaret)
     box.setSelBold(true);
     box.setSelStart(q + int(s.size()));
     box.setSelRTF("Ann\t3 of 4\t75%\n");
-    EXPECT_EQ(box.Text(), "C:/quiz.cdk" + CRLF + CRLF + CRLF + "List" + CRLF + "Ann\t3 of 4\t75%" +
-                              CRLF);
+    EXPECT_EQ(box.Text(), "C:/quiz.cdk" + CRLF + CRLF + CRLF + "List" + CRLF + "Ann\t3 of 4\t75%" + CRLF);
     box.setSelStart(q + 1);
     box.setSelLength(4);
     EXPECT_EQ(box.SelBold(), true);
@@ -320,10 +390,15 @@ TEST(RichTextBox, FocusAndSelChangeSignals)
     ASSERT_TRUE(QTest::qWaitFor([&] { return other->hasFocus(); }, 2000));
     QSignalSpy focus(box, &RichTextBox::GotFocus);
     QSignalSpy sel(box, &RichTextBox::SelChange);
-    // The box is reached by keyboard.
+    box->setAccessibleName(QStringLiteral("Question"));
+    // The box is reached by keyboard, and left by it.
     QTest::keyClick(other, Qt::Key_Tab);
     EXPECT_EQ(focus.count(), 1);
     EXPECT_TRUE(box->textEdit()->hasFocus());
+    EXPECT_EQ(box->textEdit()->accessibleName(), QStringLiteral("Question"));
+    QTest::keyClick(box->textEdit(), Qt::Key_Tab);
+    EXPECT_TRUE(other->hasFocus());
+    EXPECT_EQ(box->Text(), QString());
     other->setFocus();
     box->SetFocus();
     EXPECT_EQ(focus.count(), 2);
@@ -342,6 +417,39 @@ TEST(RichTextBox, FocusAndSelChangeSignals)
     EXPECT_EQ(sel.count(), before + 3);
     box->setSelRTF("more");
     EXPECT_EQ(sel.count(), before + 4);
+}
+
+TEST(RichTextBox, CopyAndPasteKeepFormattingThroughRtf)
+{
+    RichTextBox a(QStringLiteral("rtbA"));
+    a.setTextRTF("{\\rtf1{\\colortbl;\\red255\\green0\\blue0;}plain \\b\\cf1 bold red\\b0\\cf0  end}");
+    a.setSelStart(6);
+    a.setSelLength(8);
+    a.textEdit()->copy();
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->text(), QStringLiteral("bold red"));
+    EXPECT_TRUE(data->data(QStringLiteral("text/rtf")).startsWith("{\\rtf1"));
+    RichTextBox b(QStringLiteral("rtbB"));
+    b.setTextRTF("{\\rtf1 []}");
+    b.setSelStart(1);
+    b.textEdit()->paste();
+    EXPECT_EQ(b.Text(), QStringLiteral("[bold red]"));
+    b.setSelStart(1);
+    b.setSelLength(8);
+    EXPECT_EQ(b.SelBold(), true);
+    EXPECT_EQ(b.SelColor(), 255);
+    // Rich text from elsewhere that is not RTF arrives as its text.
+    auto* html = new QMimeData;
+    html->setHtml(QStringLiteral("<b>web</b><img src=\"x.png\">"));
+    html->setText(QStringLiteral("web"));
+    QApplication::clipboard()->setMimeData(html);
+    b.setSelStart(0);
+    b.textEdit()->paste();
+    EXPECT_EQ(b.Text(), QStringLiteral("web[bold red]"));
+    b.setSelStart(0);
+    b.setSelLength(3);
+    EXPECT_EQ(b.SelBold(), false);
 }
 
 TEST(RichTextBox, SaveFileWritesTheRtf)

@@ -46,6 +46,7 @@ TEST(RtfFuzz, EveryCutOfEveryFixture)
 TEST(RtfFuzz, RandomTokenSoup)
 {
     // Pieces that matter to the reader, in random order and nesting.
+    // clang-format off
     const std::vector<QByteArray> pieces = {
         "{", "}", "{", "}", "\\par ", "\\line ", "\\tab ", "\\b ", "\\b0 ", "\\i ", "\\ul ",
         "\\ulnone ", "\\strike ", "\\plain ", "\\pard ", "\\qc ", "\\qr ", "\\f1 ", "\\f9 ",
@@ -54,7 +55,9 @@ TEST(RtfFuzz, RandomTokenSoup)
         "{\\fonttbl{\\f1\\fcharset161 G;}}", "{\\colortbl;\\red9;}", "\\ls1 ", "\\tx720 ",
         "\\bin5 ", "\\", "text ", "caf\\'e9 ", "\r\n", "\\~", "\\-", "\\{", "\\}", "\\\\",
         QByteArray("\0", 1), "\x81\xff", "\\rtf1 ", "\\fonttbl ", "\\colortbl ", "\\pict ",
-        "\\ansicpg1251 ", "\\deff1 ", "\\sect ", "\\cell ", "\\v ", "\\v0 "};
+        "\\ansicpg1251 ", "\\deff1 ", "\\sect ", "\\cell ", "\\v ", "\\v0 ", "\\li720 ",
+        "\\fi-360 ", "\\super ", "\\sub ", "{\\*\\pn\\pnlvlbody\\pndec}", "\\line\\par "};
+    // clang-format on
     std::mt19937 rng(20260101);
     for (int round = 0; round < 400; ++round) {
         QByteArray rtf = "{\\rtf1 ";

@@ -29,21 +29,18 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"last par is the end mark", "{\\rtf1 X\\par}", "X"},
         TextCase{"two pars give one break", "{\\rtf1 X\\par\\par}", "X" + CRLF},
         TextCase{"no final par", "{\\rtf1 X\\par Y}", "X" + CRLF + "Y"},
-        TextCase{"empty box", "{\\rtf1\\ansi\\pard\\par}", ""},
-        TextCase{"empty group", "{\\rtf1}", ""},
+        TextCase{"empty box", "{\\rtf1\\ansi\\pard\\par}", ""}, TextCase{"empty group", "{\\rtf1}", ""},
         TextCase{"leading empty paragraph", "{\\rtf1\\par Paris\\par}", CRLF + "Paris"},
         TextCase{"raw CR LF are not text", "{\\rtf1 Pa\r\nris\rX\nY\\par}", "ParisXY"},
         TextCase{"one space delimits a word", "{\\rtf1\\b  two\\b0   three\\par}", " two  three"},
         TextCase{"line is CR LF", "{\\rtf1 one\\line two\\par}", "one" + CRLF + "two"},
-        TextCase{"tab", "{\\rtf1 a\\tab b}", "a\tb"},
-        TextCase{"escapes", "{\\rtf1 \\{a\\}\\\\b}", "{a}\\b"},
+        TextCase{"tab", "{\\rtf1 a\\tab b}", "a\tb"}, TextCase{"escapes", "{\\rtf1 \\{a\\}\\\\b}", "{a}\\b"},
         TextCase{"special characters",
                  "{\\rtf1 a\\~b\\_c\\emdash\\endash\\bullet\\lquote\\rquote\\ldblquote\\rdblquote}",
                  QString::fromUtf8("a\u00a0b\u2011c\u2014\u2013\u2022\u2018\u2019\u201c\u201d")},
-        TextCase{"hex in 1252, 0x80 to 0x9F not Latin-1",
-                 "{\\rtf1\\ansi caf\\'e9 \\'80\\'96\\'93\\'9f}", QString::fromUtf8("café €–“Ÿ")},
-        TextCase{"unicode with uc1 fallback", "{\\rtf1\\uc1 \\u945?\\u946?}",
-                 QString::fromUtf8("αβ")},
+        TextCase{"hex in 1252, 0x80 to 0x9F not Latin-1", "{\\rtf1\\ansi caf\\'e9 \\'80\\'96\\'93\\'9f}",
+                 QString::fromUtf8("café €–“Ÿ")},
+        TextCase{"unicode with uc1 fallback", "{\\rtf1\\uc1 \\u945?\\u946?}", QString::fromUtf8("αβ")},
         TextCase{"uc2 skips two units, hex counts one", "{\\rtf1\\uc2\\u945\\'e1\\'e1x}",
                  QString::fromUtf8("αx")},
         TextCase{"uc0 skips nothing", "{\\rtf1\\uc0\\u945 x}", QString::fromUtf8("αx")},
@@ -54,6 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                  QString::fromUtf8("\xF0\x9F\x98\x80")},
         TextCase{"group closes the fallback", "{\\rtf1\\uc4\\u945{}xy}", QString::fromUtf8("αxy")},
         TextCase{"ignorable destination", "{\\rtf1 a{\\*\\unknown secret}b}", "ab"},
+        TextCase{"a stray star marks nothing later", "{\\rtf1{\\*x\\b y}z}", "xyz"},
         TextCase{"unknown word ignored", "{\\rtf1 a\\foobar12 b}", "ab"},
         TextCase{"skipped destinations",
                  "{\\rtf1{\\stylesheet{\\s0 Normal;}}{\\info{\\title T}{\\author A}}"
@@ -63,13 +61,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "{\\rtf1\\pard{\\pntext\\f1\\'B7\\tab}{\\*\\pn\\pnlvlblt\\pnf1{\\pntxtb\\'B7}}"
                  "Item\\par}",
                  "Item"},
-        TextCase{"listtext not content",
-                 "{\\rtf1{\\listtext\\f1 \\'b7\\tab}\\ls1\\ilvl0 Item\\par}", "Item"},
+        TextCase{"listtext not content", "{\\rtf1{\\listtext\\f1 \\'b7\\tab}\\ls1\\ilvl0 Item\\par}", "Item"},
         TextCase{"field result kept, instruction dropped",
                  "{\\rtf1{\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt link}}}", "link"},
         TextCase{"NUL after the outer brace", QByteArray("{\\rtf1 X\\par}\0junk", 17), "X"},
         TextCase{"binary data skipped", "{\\rtf1 a{\\*\\blob\\bin3 }}}}b}", "ab"},
         TextCase{"hidden text", "{\\rtf1 a{\\v hidden}b}", "ab"},
+        TextCase{"tracked deletion", "{\\rtf1 Par{\\deleted\\revauthdel1 XX}is}", "Paris"},
         TextCase{"stray control bytes", QByteArray("{\\rtf1 a\x01\x7f b}", 12),
                  QString::fromLatin1("a\x7f b")},
         TextCase{"tail of an unclosed file", "{\\rtf1 abc\\par de", "abc" + CRLF + "de"}),
@@ -89,7 +87,17 @@ TEST(RtfReader, NotRtfIsReportedAndLeavesTheDocument)
     EXPECT_EQ(rtf::readDocument("{\\pict}", &doc).status, rtf::ReadStatus::NotRtf);
     EXPECT_EQ(doc.toPlainText(), QStringLiteral("keep"));
     EXPECT_TRUE(rtf::looksLikeRtf("  \r\n{\\rtf1}"));
+    EXPECT_TRUE(rtf::looksLikeRtf("{\r\n\\rtf"));
     EXPECT_FALSE(rtf::looksLikeRtf("{rtf1}"));
+    EXPECT_FALSE(rtf::looksLikeRtf("{\\rtfx}"));
+    EXPECT_FALSE(rtf::looksLikeRtf("{ \\rtf1}"));
+    // What looks like RTF is read as RTF, and the other way round.
+    for (const QByteArray& b : {QByteArray("{\\rtf1 a}"), QByteArray("{\\rtfx a}"), QByteArray(" {\n\\rtf}"),
+                                QByteArray("{\\RTF1 a}")}) {
+        QTextDocument d;
+        EXPECT_EQ(rtf::readDocument(b, &d).status != rtf::ReadStatus::NotRtf, rtf::looksLikeRtf(b))
+            << b.constData();
+    }
 }
 
 TEST(RtfReader, DamageIsReportedWithBestEffortText)
@@ -181,6 +189,25 @@ TEST(RtfReader, ParagraphFormats)
     EXPECT_EQ(rtf::tabPixelsToTwips(tabs[1].position), 2880);
 }
 
+TEST(RtfReader, IndentsAndSpacingOutsideLists)
+{
+    QTextDocument doc;
+    read("{\\rtf1\\pard\\li720\\fi-360\\ri144\\sb120\\sa240 A\\par"
+         "\\pard\\ls1\\li720\\fi-360 B\\par\\pard C\\par}",
+         doc);
+    const QTextBlockFormat a = doc.findBlockByNumber(0).blockFormat();
+    EXPECT_EQ(rtf::pixelsToTwips(a.leftMargin()), 720);
+    EXPECT_EQ(rtf::pixelsToTwips(a.textIndent()), -360);
+    EXPECT_EQ(rtf::pixelsToTwips(a.rightMargin()), 144);
+    EXPECT_EQ(rtf::pixelsToTwips(a.topMargin()), 120);
+    EXPECT_EQ(rtf::pixelsToTwips(a.bottomMargin()), 240);
+    // In a list the list's own indent holds.
+    EXPECT_EQ(doc.findBlockByNumber(1).blockFormat().leftMargin(), 0);
+    EXPECT_EQ(doc.findBlockByNumber(2).blockFormat().leftMargin(), 0);
+    const QByteArray out = rtf::writeDocument(&doc);
+    EXPECT_TRUE(out.contains("\\pard\\li720\\fi-360\\ri144\\sb120\\sa240\\f0")) << out.constData();
+}
+
 TEST(RtfReader, BulletsFromPnAndFromListTable)
 {
     QTextDocument doc;
@@ -196,6 +223,25 @@ TEST(RtfReader, BulletsFromPnAndFromListTable)
     EXPECT_EQ(one.textList(), two.textList());
     EXPECT_EQ(doc.findBlockByNumber(2).textList(), nullptr);
     EXPECT_NE(doc.findBlockByNumber(3).textList(), nullptr);
+}
+
+TEST(RtfReader, LongBulletRunStaysOneRunOfBullets)
+{
+    QByteArray rtf = "{\\rtf1\\pard{\\*\\pn\\pnlvlblt\\pnf1{\\pntxtb\\'B7}}";
+    for (int i = 0; i < 300; ++i)
+        rtf += "{\\pntext\\f1\\'B7\\tab}item " + QByteArray::number(i) + "\\par ";
+    rtf += "}";
+    QTextDocument doc;
+    read(rtf, doc);
+    ASSERT_EQ(doc.blockCount(), 300);
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        ASSERT_NE(b.textList(), nullptr) << b.blockNumber();
+        EXPECT_EQ(b.textList()->format().style(), QTextListFormat::ListDisc);
+    }
+    // Written back as one paragraph format for the whole run.
+    const QByteArray out = rtf::writeDocument(&doc);
+    EXPECT_EQ(out.count("\\pard"), 1) << out.left(600).constData();
+    EXPECT_EQ(out.count("{\\pntext"), 300);
 }
 
 TEST(RtfReader, IntoCursorReplacesTheSelectionAndJoinsTheLastParagraph)

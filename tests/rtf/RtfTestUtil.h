@@ -80,6 +80,12 @@ inline QString signature(const QTextDocument& doc)
         s += QStringLiteral("[align %1").arg(int(bf.alignment() & Qt::AlignHorizontal_Mask));
         if (b.textList())
             s += QStringLiteral(" list %1").arg(int(b.textList()->format().style()));
+        s += QStringLiteral(" margins %1 %2 %3 %4 %5")
+                 .arg(rtf::pixelsToTwips(bf.leftMargin()))
+                 .arg(rtf::pixelsToTwips(bf.textIndent()))
+                 .arg(rtf::pixelsToTwips(bf.rightMargin()))
+                 .arg(rtf::pixelsToTwips(bf.topMargin()))
+                 .arg(rtf::pixelsToTwips(bf.bottomMargin()));
         for (const auto& t : bf.tabPositions())
             s += QStringLiteral(" tab %1").arg(rtf::tabPixelsToTwips(t.position));
         s += QStringLiteral("]");

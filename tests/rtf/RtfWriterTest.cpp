@@ -48,20 +48,20 @@ INSTANTIATE_TEST_SUITE_P(
                         QString::fromUtf8("Think of the Seine, café and crème brûlée.")},
         FixtureCase{"wordpad_paris.rtf", "Paris"},
         FixtureCase{"wordpad_bullets.rtf",
-                    "Planets:" + CRLF + "Mercury" + CRLF + "Venus" + CRLF + "Earth" + CRLF +
-                        "Done"},
-        FixtureCase{"wordpad_unicode.rtf",
-                    QString::fromUtf8("Greek: αβγ, Russian: привет, € 5 – ok")},
+                    "Planets:" + CRLF + "Mercury" + CRLF + "Venus" + CRLF + "Earth" + CRLF + "Done"},
+        FixtureCase{"wordpad_unicode.rtf", QString::fromUtf8("Greek: αβγ, Russian: привет, € 5 – ok")},
         FixtureCase{"wordpad_align_colour.rtf",
-                    "Left" + CRLF + "Centre" + CRLF + "Right" + CRLF + "Red and blue" + CRLF +
-                        "H2O, x2"},
-        FixtureCase{"wordproc_modern.rtf",
-                    QString::fromUtf8("Heading") + CRLF + "First item" + CRLF + "Second item" +
-                        CRLF + QString::fromUtf8("“Quoted” — dash") + CRLF + "line one" + CRLF +
-                        "line two"},
+                    "Left" + CRLF + "Centre" + CRLF + "Right" + CRLF + "Red and blue" + CRLF + "H2O, x2"},
+        FixtureCase{"wordproc_modern.rtf", QString::fromUtf8("Heading") + CRLF + "First item" + CRLF +
+                                               "Second item" + CRLF + QString::fromUtf8("“Quoted” — dash") +
+                                               CRLF + "line one" + CRLF + "line two"},
         FixtureCase{"leading_empty.rtf", CRLF + "Answer" + CRLF},
         FixtureCase{"escapes_groups.rtf", QString::fromUtf8("{braces} \\ back a\u00a0b split run")},
-        FixtureCase{"charsets.rtf", QString::fromUtf8("ΑΘΗΝΑ Москва café")}),
+        FixtureCase{"charsets.rtf", QString::fromUtf8("ΑΘΗΝΑ Москва café")},
+        FixtureCase{"textedit_mac.rtf",
+                    "Capital of France?" + CRLF + QString::fromUtf8("Naïve “quotes”") + CRLF + "centred"},
+        FixtureCase{"office_suite.rtf",
+                    "Water is H2O; 103 m" + CRLF + "Next page" + CRLF + QString::fromUtf8("after “quoted”")}),
     [](const auto& info) {
         std::string n = info.param.file;
         return n.substr(0, n.find('.'));
@@ -130,6 +130,47 @@ TEST(RtfWriter, RangeWritesTheSelectedPartWithItsFormats)
     // A selection ending after a paragraph break keeps the break.
     QTextDocument whole;
     EXPECT_EQ(read(rtf::writeRange(&doc, 0, 5), whole), "abcd" + CRLF);
+}
+
+TEST(RtfWriter, LongTextInOneFormatCostsLittleMoreThanItsCharacters)
+{
+    // Card sides must fit a 65,535-byte text value: no control words are
+    // repeated where the format does not change.
+    QTextDocument doc;
+    doc.setDefaultFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    QTextCursor c(&doc);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    const QString line = QStringLiteral("The quick brown fox jumps over the lazy dog. ");
+    int textSize = 0;
+    for (int i = 0; i < 500; ++i) {
+        c.insertText(line);
+        c.insertText(QStringLiteral("bold"), bold);
+        c.insertText(line.left(10), QTextCharFormat());
+        c.insertBlock();
+        textSize += int(line.size()) + 4 + 10;
+    }
+    const QByteArray out = rtf::writeDocument(&doc);
+    // \b and \b0 around each bold word, \par and CR LF per paragraph.
+    EXPECT_LT(out.size(), textSize + 501 * (6 + 4 + 6) + 200) << out.left(400).constData();
+    EXPECT_EQ(out.count("\\fs16"), 1);
+}
+
+TEST(RtfWriter, NumberedListsKeepTheirStyleAndNumbersAreNotText)
+{
+    QTextDocument doc;
+    read("{\\rtf1\\pard{\\pntext 1.\\tab}{\\*\\pn\\pnlvlbody\\pndec{\\pntxta.}}one\\par"
+         "{\\pntext 2.\\tab}two\\par\\pard{\\pntext a.\\tab}{\\*\\pn\\pnlvlbody\\pnlcltr}x\\par}",
+         doc);
+    EXPECT_EQ(plain(doc), "one" + CRLF + "two" + CRLF + "x");
+    ASSERT_NE(doc.begin().textList(), nullptr);
+    EXPECT_EQ(doc.begin().textList()->format().style(), QTextListFormat::ListDecimal);
+    EXPECT_EQ(doc.lastBlock().textList()->format().style(), QTextListFormat::ListLowerAlpha);
+    const QByteArray out = rtf::writeDocument(&doc);
+    EXPECT_TRUE(out.contains("{\\pntext 2.\\tab}two")) << out.constData();
+    QTextDocument back;
+    read(out, back);
+    EXPECT_EQ(signature(back), signature(doc));
 }
 
 TEST(RtfWriter, EmptyDocumentIsOneEmptyParagraph)

@@ -4,10 +4,13 @@
 
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFontDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpinBox>
 
 namespace ui {
 
@@ -53,6 +56,45 @@ inline std::function<void(QWidget*)> answerBox(QMessageBox::StandardButton which
         else
             ADD_FAILURE() << "the box has no such button";
     };
+}
+
+// The font window's size box (Qt's chooser names none of its boxes: family,
+// style and size come in that order).
+inline QLineEdit* fontSizeBox(QWidget* fontWindow)
+{
+    auto* chooser = child<QFontDialog>(fontWindow, QStringLiteral("fontChooser"));
+    const QList<QLineEdit*> edits = chooser ? chooser->findChildren<QLineEdit*>() : QList<QLineEdit*>();
+    if (edits.size() < 3) {
+        ADD_FAILURE() << "the font window has no size box";
+        return nullptr;
+    }
+    return edits[2];
+}
+
+// In the printer window: prints to a PDF file, the one printer an offscreen
+// machine is sure to have, with the given number of copies. Press Enter in
+// the copies box (or the window's Print) afterwards.
+inline void choosePdfPrinter(QWidget* printWindow, const QString& pdf, int copies)
+{
+    auto* printers = child<QComboBox>(printWindow, QStringLiteral("printers"));
+    if (!printers)
+        return;
+    printers->setCurrentIndex(printers->count() - 1); // "Print to File (PDF)" comes last
+    auto* file = child<QLineEdit>(printWindow, QStringLiteral("filename"));
+    if (!file)
+        return;
+    file->setFocus();
+    file->selectAll();
+    QTest::keyClicks(file, pdf);
+    for (QPushButton* b : printWindow->findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("&Options >>"))
+            QTest::keyClick(b, Qt::Key_Space);
+    auto* count = child<QSpinBox>(printWindow, QStringLiteral("copies"));
+    if (!count)
+        return;
+    count->setFocus();
+    count->selectAll();
+    QTest::keyClicks(count, QString::number(copies));
 }
 
 } // namespace ui

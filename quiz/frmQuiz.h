@@ -1,0 +1,67 @@
+#pragma once
+#include "QuizEngine.h"
+#include "WindowKit.h"
+
+#include <QIcon>
+
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class RichTextBox;
+
+// The window in which a student takes a quiz: it turns its buttons and F10
+// into engine operations and shows what the engine asks for.
+class frmQuiz : public CramdeckDialog, private QuizView {
+    Q_OBJECT
+public:
+    // random: the generator behind mixed order; null for the clock-seeded one.
+    explicit frmQuiz(QWidget* owner, std::unique_ptr<UniformSource> random = nullptr);
+    ~frmQuiz() override;
+
+    const QuizEngine& engine() const { return *m_engine; }
+
+    QPushButton* cmdBegin;
+    QPushButton* cmdMistakes;
+    QPushButton* cmdCorrect;
+    QPushButton* cmdReveal;
+    QPushButton* cmdIncorrect;
+    QPushButton* cmdNext;
+    QPushButton* cmdCancel;
+    QLabel* lblA;
+    QLabel* lblB;
+    RichTextBox* rtbA;
+    RichTextBox* rtbB;
+    QLineEdit* txtTypeInAnswer;
+    QLabel* pctLighton;
+    QLabel* pctLightoff;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void layoutForStyle(bool overUnder, bool reverse);
+    RichTextBox* box(QuizBox b) const;
+
+    // QuizView
+    void setBoxRtf(QuizBox b, const QByteArray& rtf) override;
+    void setBoxBackColor(QuizBox b, int32_t colour) override;
+    QString boxText(QuizBox b) const override;
+    QString typeInText() const override;
+    void setTypeInText(const QString& text) override;
+    void setTypeInColor(int32_t colour) override;
+    void setLamp(bool lit) override;
+    void setCaption(const QString& caption) override;
+    void requestFocus(QuizFocus target) override;
+    void showMessage(const QString& text) override;
+    void pressCorrect() override;
+    void pressIncorrect() override;
+    void closeWindow() override;
+
+    QIcon m_lampOn;
+    QIcon m_lampOff;
+    std::unique_ptr<QuizEngine> m_engine;
+};
+
+// Opens the quiz window modally over owner, for the main window's Begin.
+void showQuizWindow(QWidget* owner);

@@ -1,0 +1,35 @@
+#pragma once
+#include "WindowKit.h"
+
+#include <memory>
+
+class CommonDialog;
+class QPrinter;
+class RichTextBox;
+
+// The results window: every named student's score on every list of the open
+// quiz, built once when the window opens, to read, print or save as RTF.
+class frmResults : public CramdeckDialog {
+    Q_OBJECT
+public:
+    explicit frmResults(QWidget* owner);
+    ~frmResults() override;
+
+    QPushButton* cmdOkay;
+    QPushButton* cmdPrint;
+    QPushButton* cmdSave;
+    RichTextBox* rtbDetails;
+    std::unique_ptr<CommonDialog> CommonDialog1;
+
+    // The button actions, callable from tests as well.
+    void printReport();
+    void saveReport();
+    // Prints the report k times, each copy its own print job; printing to
+    // a file writes copy c (from 2) beside the first as "name-c.ext".
+    void printCopies(QPrinter* printer, int copies, bool selectionOnly);
+
+private:
+    void buildReport();
+    // Inserts text at the caret as plain text, never as RTF.
+    void insertPlain(const QString& text);
+};

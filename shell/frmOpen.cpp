@@ -1,0 +1,249 @@
+#include "frmOpen.h"
+
+#include "MessageWindow.h"
+#include "Module1.h"
+#include "Program.h"
+#include "QuizFile.h"
+#include "frmNewList.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace {
+constexpr int kOpenFlags =
+    CommonDialog::OFNHideReadOnly | CommonDialog::OFNPathMustExist | CommonDialog::OFNFileMustExist;
+constexpr int kNewFlags = CommonDialog::OFNOverwritePrompt | CommonDialog::OFNHideReadOnly |
+                          CommonDialog::OFNPathMustExist | CommonDialog::OFNNoReadOnlyReturn;
+constexpr char kOpenAQuizFirst[] = "Open a Quiz first.";
+constexpr char kEditorLocked[] = "Editor is Locked in Options.";
+} // namespace
+
+frmOpen::frmOpen(QWidget* owner)
+    : CramdeckDialog(owner, QStringLiteral("Cramdeck Quiz Loader"), 5880, 4452), CommonDialog1(this)
+{
+    setObjectName(QStringLiteral("frmOpen"));
+    auto button = [this](const char* name, const char* caption, const char* icon, int top) {
+        auto* b = new PictureButton(QString::fromLatin1(name), QString::fromLatin1(caption),
+                                    QString::fromLatin1(icon), this);
+        b->setGeometry(twipsRect(120, top, 852, 852));
+        return b;
+    };
+    cmdOpenFile = button("cmdOpenFile", "&Open", "open", 120);
+    cmdNewFile = button("cmdNewFile", "&New", "new", 960);
+    cmdOpenList = button("cmdOpenList", "O&pen", "openlist", 1800);
+    cmdNewList = button("cmdNewList", "N&ew", "newlist", 2640);
+    cmdCancel = button("cmdCancel", "&Close", "close", 3480);
+    setDefaultButton(cmdOpenFile);
+    setCancelButton(cmdCancel);
+
+    txtFilename = new QLineEdit(this);
+    txtFilename->setObjectName(QStringLiteral("txtFilename"));
+    txtFilename->setAccessibleName(QStringLiteral("Quiz file"));
+    txtFilename->setReadOnly(true);
+    txtFilename->setGeometry(twipsRect(1080, 120, 4692, 288));
+
+    lblQuizFile = new QLabel(this);
+    lblQuizFile->setObjectName(QStringLiteral("lblQuizFile"));
+    lblQuizFile->setAccessibleName(QStringLiteral("Hint"));
+    lblQuizFile->setFont(boldFont(9.6));
+    lblQuizFile->setTextFormat(Qt::PlainText);
+    lblQuizFile->setGeometry(twipsRect(1080, 480, 4572, 252));
+
+    lstListnames = new QListWidget(this);
+    lstListnames->setObjectName(QStringLiteral("lstListnames"));
+    lstListnames->setAccessibleName(QStringLiteral("Quiz lists"));
+    lstListnames->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstListnames->setGeometry(twipsRect(1080, 840, 4692, 3504));
+
+    setTabOrder(cmdOpenFile, cmdNewFile);
+    setTabOrder(cmdNewFile, cmdOpenList);
+    setTabOrder(cmdOpenList, cmdNewList);
+    setTabOrder(cmdNewList, cmdCancel);
+    setTabOrder(cmdCancel, txtFilename);
+    setTabOrder(txtFilename, lstListnames);
+
+    // The file dialog as the window keeps it; the title is always replaced.
+    CommonDialog1.DefaultExt = QStringLiteral("cdk");
+    CommonDialog1.Filter = QStringLiteral("Cramdeck Quiz (*.cdk)|*.cdk");
+    CommonDialog1.FileName = QStringLiteral("*.cdk");
+    CommonDialog1.DialogTitle = QStringLiteral("Get Quiz");
+
+    const Module1& m = module1();
+    addHover(cmdOpenFile, lblQuizFile, [] { return QStringLiteral("Open a Quiz to make you smarter."); });
+    addHover(cmdNewFile, lblQuizFile, [&m] {
+        return m.settings.boolLockEditor ? QString::fromLatin1(kEditorLocked)
+                                         : QStringLiteral("This will create a brand new Quiz.");
+    });
+    addHover(cmdOpenList, lblQuizFile, [this, &m] {
+        if (!m.doc.boolFileOpen)
+            return QString::fromLatin1(kOpenAQuizFirst);
+        if (highlighted() < 0)
+            return QStringLiteral("Select a Quiz List first.");
+        return QStringLiteral("Start the selected Quiz List.");
+    });
+    addHover(cmdNewList, lblQuizFile, [&m] {
+        if (m.settings.boolLockEditor)
+            return QString::fromLatin1(kEditorLocked);
+        return m.doc.boolFileOpen ? QStringLiteral("Create a brand new List in this Quiz.")
+                                  : QString::fromLatin1(kOpenAQuizFirst);
+    });
+    addHover(cmdCancel, lblQuizFile, [] { return QStringLiteral("Leave this Open Menu."); });
+    addHover(lstListnames, lblQuizFile, [&m] {
+        return m.doc.boolFileOpen ? QStringLiteral("Highlight the Quiz List to select it.")
+                                  : QString::fromLatin1(kOpenAQuizFirst);
+    });
+    addHover(txtFilename, lblQuizFile, [&m] {
+        return m.doc.boolFileOpen ? QStringLiteral("This is the current Quiz File.")
+                                  : QString::fromLatin1(kOpenAQuizFirst);
+    });
+
+    connect(cmdOpenFile, &QPushButton::clicked, this, &frmOpen::cmdOpenFile_Click);
+    connect(cmdNewFile, &QPushButton::clicked, this, &frmOpen::cmdNewFile_Click);
+    connect(cmdNewList, &QPushButton::clicked, this, &frmOpen::cmdNewList_Click);
+    connect(cmdOpenList, &QPushButton::clicked, this, &frmOpen::chooseList);
+    connect(lstListnames, &QListWidget::itemDoubleClicked, this, &frmOpen::chooseList);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmOpen::cmdCancel_Click);
+
+    load();
+    cmdOpenFile->setFocus();
+}
+
+void frmOpen::load()
+{
+    const QuizDocument& doc = module1().doc;
+    if (!doc.boolFileOpen)
+        return;
+    for (const QuizList& list : doc.lists)
+        lstListnames->addItem(loaderEntry(list.strListName, list.intLastCard()));
+    highlight(doc.intList);
+    txtFilename->setText(doc.strQuizFile);
+}
+
+int frmOpen::highlighted() const
+{
+    const QList<QListWidgetItem*> items = lstListnames->selectedItems();
+    return items.isEmpty() ? -1 : lstListnames->row(items.first());
+}
+
+void frmOpen::highlight(int row)
+{
+    if (row >= 0 && row < lstListnames->count()) {
+        lstListnames->setCurrentRow(row);
+    } else {
+        lstListnames->clearSelection();
+        lstListnames->setCurrentRow(-1);
+    }
+}
+
+void frmOpen::restoreFileName(const QString& previous)
+{
+    module1().doc.strQuizFile = previous;
+    txtFilename->setText(previous);
+}
+
+void frmOpen::cmdOpenFile_Click()
+{
+    Module1& m = module1();
+    const QString previous = m.doc.strQuizFile;
+    CommonDialog1.InitDir = m.settings.strQuizDir;
+    CommonDialog1.Flags = kOpenFlags;
+    CommonDialog1.DialogTitle = QStringLiteral("Get Cramdeck Quiz");
+    if (!CommonDialog1.ShowOpen()) {
+        showMessage(QStringLiteral("File not Opened."), this);
+        restoreFileName(previous);
+        return;
+    }
+    m.doc.strQuizFile = CommonDialog1.FileName;
+    m.settings.strQuizDir = QFileInfo(CommonDialog1.FileName).absolutePath();
+    txtFilename->setText(m.doc.strQuizFile);
+    lstListnames->clear();
+
+    const QuizLoadOutcome outcome = loadQuizFile(this);
+    lstListnames->addItems(outcome.entries);
+    if (outcome.opened) {
+        highlight(0);
+    } else {
+        // Nothing is open: the entries read before the failure stay in view,
+        // but none is highlighted and none can be chosen.
+        highlight(-1);
+        txtFilename->clear();
+    }
+}
+
+void frmOpen::cmdNewFile_Click()
+{
+    Module1& m = module1();
+    if (m.settings.boolLockEditor)
+        return;
+    // The document about to be replaced must be on disk first; if it cannot
+    // be written (already reported), the user keeps it rather than lose it.
+    if (!saveQuizFile())
+        return;
+    const QString previous = m.doc.strQuizFile;
+    bool chosen = QDir::setCurrent(m.settings.strQuizDir);
+    if (chosen) {
+        CommonDialog1.Flags = kNewFlags;
+        CommonDialog1.DialogTitle = QStringLiteral("Create New Cramdeck Quiz");
+        chosen = CommonDialog1.ShowSave();
+    }
+    if (!chosen) {
+        showMessage(QStringLiteral("Did not Create File."), this);
+        restoreFileName(previous);
+        return;
+    }
+    m.settings.strQuizDir = QFileInfo(CommonDialog1.FileName).absolutePath();
+    m.doc.strQuizFile = CommonDialog1.FileName;
+    txtFilename->setText(m.doc.strQuizFile);
+    newQuizDocument(m.doc);
+    lstListnames->clear();
+    cmdNewList_Click();
+}
+
+void frmOpen::cmdNewList_Click()
+{
+    Module1& m = module1();
+    if (m.settings.boolLockEditor)
+        return;
+    if (m.doc.intLastList() >= kMaxCreatedLists - 1) {
+        showMessage(QStringLiteral("No more Lists for you!"), this);
+        return;
+    }
+    m.boolNewListOK = false;
+    if (m.doc.boolFileOpen)
+        askNewList(this);
+    if (m.boolNewListOK) {
+        lstListnames->addItem(m.doc.list(m.doc.intLastList()).strListName + QStringLiteral(" (new)"));
+        highlight(lstListnames->count() - 1);
+    }
+}
+
+void frmOpen::chooseList()
+{
+    QuizDocument& doc = module1().doc;
+    const int row = highlighted();
+    if (!doc.boolFileOpen || row < 0)
+        return;
+    doc.intList = int16_t(row);
+    doc.boolListSelected = true;
+    closeWindow();
+}
+
+void frmOpen::cmdCancel_Click()
+{
+    QuizDocument& doc = module1().doc;
+    if (doc.boolFileOpen) {
+        const int row = highlighted();
+        doc.intList = int16_t(row);
+        doc.boolListSelected = row >= 0;
+    }
+    closeWindow();
+}
+
+void showLoader(QWidget* owner)
+{
+    frmOpen dlg(owner);
+    dlg.exec();
+}

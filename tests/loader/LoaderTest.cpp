@@ -1,0 +1,714 @@
+#include "AppWiring.h"
+#include "CommonDialogUi.h"
+#include "Module1.h"
+#include "Program.h"
+#include "QuizFile.h"
+#include "TempDir.h"
+#include "Ui.h"
+#include "frmMain.h"
+#include "frmOpen.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kLoader = QStringLiteral("Cramdeck Quiz Loader");
+const QString kGet = QStringLiteral("Get Cramdeck Quiz");
+const QString kCreate = QStringLiteral("Create New Cramdeck Quiz");
+const QString kNewList = QStringLiteral("New Quiz List");
+const QString kMsg = QStringLiteral("Cramdeck");
+
+struct ListSpec {
+    const char* name;
+    int questions;
+};
+
+// A quiz file made by the program's own writer.
+QByteArray quizBytes(std::initializer_list<ListSpec> lists)
+{
+    QuizDocument doc;
+    newQuizDocument(doc);
+    for (const ListSpec& l : lists) {
+        addQuizList(doc, QString::fromLatin1(l.name));
+        doc.intList = doc.intLastList();
+        for (int j = 1; j <= l.questions; ++j) {
+            appendCard(doc);
+            doc.card(doc.intList, j).varQuestion = "Q" + QByteArray::number(j);
+            doc.card(doc.intList, j).varAnswer = "A" + QByteArray::number(j);
+        }
+    }
+    QByteArray out;
+    EXPECT_EQ(formatQuizFile(doc, out), QuizWrite::Ok);
+    return out;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+    f.write(bytes);
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList entries(QWidget* loader)
+{
+    QStringList out;
+    auto* list = ui::child<QListWidget>(loader, QStringLiteral("lstListnames"));
+    for (int i = 0; list && i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+int highlightedRow(QWidget* loader)
+{
+    return static_cast<frmOpen*>(loader)->highlighted();
+}
+
+// A double click as the window system delivers it: the first click, then
+// the second press reported as a double click.
+void doubleClickEntry(QWidget* loader, int row)
+{
+    auto* list = ui::child<QListWidget>(loader, QStringLiteral("lstListnames"));
+    const QPoint at = list->visualItemRect(list->item(row)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+QString fileBox(QWidget* loader)
+{
+    return ui::child<QLineEdit>(loader, QStringLiteral("txtFilename"))->text();
+}
+
+// The loader shown as a window of its own, as the main window's Open shows it
+// but without blocking, so that a test can act on it step by step.
+class Loader : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        module1().settings.strQuizDir = m_dir.path();
+        m_quizzes = m_dir.file(QStringLiteral("quizzes"));
+        ASSERT_TRUE(QDir().mkpath(m_quizzes));
+        m_french = m_quizzes + QStringLiteral("/french.cdk");
+        writeFile(m_french, quizBytes({{"French", 3}, {"Verbs", 0}, {"Numbers", 12}}));
+    }
+
+    frmOpen& show()
+    {
+        m_window = std::make_unique<frmOpen>(nullptr);
+        m_window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+        return *m_window;
+    }
+
+    // Open through the real file dialog, typing the path.
+    void openThroughDialog(frmOpen& w, const QString& typed)
+    {
+        ui::expectModal(kGet, ui::answerFileDialog(typed));
+        ui::click(&w, QStringLiteral("cmdOpenFile"));
+        ui::verifyModals();
+    }
+
+    void openFrench(frmOpen& w) { openThroughDialog(w, m_french); }
+
+    TempStartDir m_dir;
+    QString m_quizzes;
+    QString m_french;
+    std::unique_ptr<frmOpen> m_window;
+};
+
+} // namespace
+
+TEST_F(Loader, OpenThroughTheFileDialogListsEveryListWithItsQuestionCount)
+{
+    frmOpen& w = show();
+    QString startDir, title;
+    ui::expectModal(kGet, [&](QWidget* d) {
+        startDir = qobject_cast<QFileDialog*>(d)->directory().absolutePath();
+        ui::typeFileName(d, QStringLiteral("quizzes/french")); // relative, extension added
+    });
+    ui::click(&w, QStringLiteral("cmdOpenFile"));
+    ui::verifyModals();
+
+    const QuizDocument& doc = module1().doc;
+    EXPECT_EQ(startDir, QDir(m_dir.path()).absolutePath());
+    EXPECT_EQ(entries(&w), QStringList({"French (3 Questions)", "Verbs (0 Questions)", "Numbers (12 Questions)"}));
+    EXPECT_EQ(highlightedRow(&w), 0);
+    EXPECT_TRUE(doc.boolFileOpen);
+    EXPECT_EQ(doc.strQuizFile, QFileInfo(m_french).absoluteFilePath());
+    EXPECT_EQ(fileBox(&w), doc.strQuizFile);
+    EXPECT_EQ(module1().settings.strQuizDir, QDir(m_quizzes).absolutePath());
+    EXPECT_EQ(QDir::currentPath(), QDir(m_quizzes).absolutePath());
+    EXPECT_FALSE(doc.boolListSelected); // chosen only on leaving
+
+    // Close at once selects list 0.
+    ui::click(&w, QStringLiteral("cmdCancel"));
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(doc.boolListSelected);
+    EXPECT_EQ(doc.intList, 0);
+}
+
+TEST_F(Loader, ReopeningShowsTheDocumentAndItsSelection)
+{
+    frmOpen& first = show();
+    openFrench(first);
+    ui::click(&first, QStringLiteral("cmdCancel"));
+    module1().doc.intList = 2;
+
+    frmOpen& again = show();
+    EXPECT_EQ(entries(&again).size(), 3);
+    EXPECT_EQ(highlightedRow(&again), 2);
+    EXPECT_EQ(fileBox(&again), module1().doc.strQuizFile);
+
+    module1().doc.intList = -1;
+    frmOpen& none = show();
+    EXPECT_EQ(highlightedRow(&none), -1);
+}
+
+TEST_F(Loader, ChoosingAListWithOpenOrADoubleClick)
+{
+    frmOpen& w = show();
+    // Nothing open yet: the list Open does nothing.
+    ui::hover(&w, QStringLiteral("cmdOpenList"));
+    EXPECT_EQ(ui::labelText(&w, QStringLiteral("lblQuizFile")), QStringLiteral("Open a Quiz first."));
+    ui::click(&w, QStringLiteral("cmdOpenList"));
+    EXPECT_TRUE(w.isVisible());
+
+    openFrench(w);
+    auto* list = ui::child<QListWidget>(&w, QStringLiteral("lstListnames"));
+    list->clearSelection();
+    ui::hover(&w, QStringLiteral("cmdOpenList"));
+    EXPECT_EQ(ui::labelText(&w, QStringLiteral("lblQuizFile")), QStringLiteral("Select a Quiz List first."));
+    ui::click(&w, QStringLiteral("cmdOpenList"));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(module1().doc.boolListSelected);
+
+    // Keyboard: down to the third list, then Alt+P.
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Home);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    ui::hover(&w, QStringLiteral("cmdOpenList"));
+    EXPECT_EQ(ui::labelText(&w, QStringLiteral("lblQuizFile")), QStringLiteral("Start the selected Quiz List."));
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(&w, Qt::Key_P, Qt::AltModifier);
+    // An access key presses its button with a short animation.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !w.isVisible(); }, 2000));
+    EXPECT_TRUE(module1().doc.boolListSelected);
+    EXPECT_EQ(module1().doc.intList, 2);
+
+    frmOpen& w2 = show();
+    doubleClickEntry(&w2, 1);
+    EXPECT_FALSE(w2.isVisible());
+    EXPECT_EQ(module1().doc.intList, 1);
+}
+
+TEST_F(Loader, OpenCancelledKeepsTheDocumentAndTheName)
+{
+    frmOpen& w = show();
+    openFrench(w);
+    const QString before = module1().doc.strQuizFile;
+    QString seen;
+    ui::expectModal(kGet, ui::cancelDialog());
+    ui::expectModal(kMsg, ui::pressOkay(&seen));
+    ui::click(&w, QStringLiteral("cmdOpenFile"));
+    ui::verifyModals();
+    EXPECT_EQ(seen, QStringLiteral("File not Opened."));
+    EXPECT_EQ(module1().doc.strQuizFile, before);
+    EXPECT_EQ(fileBox(&w), before);
+    EXPECT_TRUE(module1().doc.boolFileOpen);
+    EXPECT_EQ(entries(&w).size(), 3);
+    EXPECT_EQ(module1().doc.intLastList(), 2);
+}
+
+// Paths the user types that the dialog itself turns away: the user ends up
+// cancelling, and what was open stays open.
+TEST_F(Loader, MissingPathOrFolderTypedLeavesThePreviousStateAlone)
+{
+    frmOpen& w = show();
+    openFrench(w);
+    const QString before = module1().doc.strQuizFile;
+    const struct {
+        QString typed;
+        bool dialogWarns;
+    } rows[] = {
+        {m_quizzes + QStringLiteral("/missing.cdk"), true},
+        {m_dir.file(QStringLiteral("no/such/folder/x.cdk")), true},
+        {m_quizzes, false}, // a folder is entered, not opened
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.typed.toStdString());
+        QString seen;
+        ui::expectModal(kGet, [&](QWidget* d) {
+            ui::typeFileName(d, row.typed);
+            if (!row.dialogWarns) {
+                QTest::qWait(50);
+                EXPECT_TRUE(d->isVisible());
+                ui::cancelDialog()(d);
+            }
+        });
+        if (row.dialogWarns) {
+            ui::expectModal(kGet, ui::answerBox(QMessageBox::Ok));
+            ui::expectModal(kGet, ui::cancelDialog());
+        }
+        ui::expectModal(kMsg, ui::pressOkay(&seen));
+        ui::click(&w, QStringLiteral("cmdOpenFile"));
+        ui::verifyModals();
+        EXPECT_EQ(seen, QStringLiteral("File not Opened."));
+        EXPECT_EQ(module1().doc.strQuizFile, before);
+        EXPECT_TRUE(module1().doc.boolFileOpen);
+        EXPECT_EQ(entries(&w).size(), 3);
+    }
+}
+
+struct BadFile {
+    const char* name;
+    QByteArray bytes;
+    QStringList entriesLeft;
+};
+
+class RejectedFile : public Loader, public ::testing::WithParamInterface<BadFile> {};
+
+// A file the reader rejects leaves the loader with no file open, whatever
+// was open before.
+TEST_P(RejectedFile, LeavesNoFileOpen)
+{
+    const BadFile& bad = GetParam();
+    const QString path = m_quizzes + QLatin1Char('/') + QString::fromLatin1(bad.name);
+    writeFile(path, bad.bytes);
+
+    frmOpen& w = show();
+    openFrench(w);
+    ui::click(&w, QStringLiteral("cmdCancel")); // a list was selected
+    ASSERT_TRUE(module1().doc.boolListSelected);
+
+    frmOpen& again = show();
+    QString seen;
+    ui::expectModal(kGet, ui::answerFileDialog(path));
+    ui::expectModal(kMsg, ui::pressOkay(&seen));
+    ui::click(&again, QStringLiteral("cmdOpenFile"));
+    ui::verifyModals();
+
+    const QuizDocument& doc = module1().doc;
+    EXPECT_EQ(seen, QString::fromLatin1(Msg::NotQuiz));
+    EXPECT_FALSE(doc.boolFileOpen);
+    EXPECT_FALSE(doc.boolListSelected);
+    EXPECT_EQ(doc.strQuizFile, QString());
+    EXPECT_EQ(fileBox(&again), QString());
+    // The entries read before the failure stay in view.
+    QuizDocument scratch;
+    EXPECT_EQ(entries(&again), readQuizFile(path, scratch).entries);
+    EXPECT_EQ(entries(&again).isEmpty(), bad.entriesLeft.isEmpty());
+    EXPECT_EQ(highlightedRow(&again), -1);
+    // None of what is shown can be chosen, and leaving chooses nothing.
+    if (!bad.entriesLeft.isEmpty())
+        ui::child<QListWidget>(&again, QStringLiteral("lstListnames"))->setCurrentRow(0);
+    ui::click(&again, QStringLiteral("cmdOpenList"));
+    EXPECT_TRUE(again.isVisible());
+    ui::click(&again, QStringLiteral("cmdCancel"));
+    EXPECT_FALSE(doc.boolListSelected);
+    // Nothing is written at Quit for a document that is not open.
+    EXPECT_TRUE(saveQuizFile());
+    EXPECT_EQ(readFile(path), bad.bytes);
+}
+
+namespace {
+QByteArray tooManyCards()
+{
+    // The second list claims more cards than the header allows.
+    QByteArray b = quizBytes({{"Good", 1}, {"Bad", 2}});
+    b[18] = 1; // intMaxCards 2 -> 1
+    return b;
+}
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    Reader, RejectedFile,
+    ::testing::Values(BadFile{"notes.cdk", "These are my notes, not a quiz.\r\n", {}},
+                      BadFile{"empty.cdk", QByteArray(), {}},
+                      BadFile{"version2.cdk", QByteArray("\x0c\0\0\0Cramdeck 2.0\0\0\0\0", 20), {}},
+                      BadFile{"cards.cdk", tooManyCards(), {"Good (1 Questions)", "Bad (2 Questions)"}}),
+    [](const auto& info) {
+        std::string n = info.param.name;
+        return n.substr(0, n.find('.'));
+    });
+
+TEST_F(Loader, UnreadableFileLeavesNoFileOpen)
+{
+    const QString path = m_quizzes + QStringLiteral("/locked.cdk");
+    writeFile(path, quizBytes({{"Secret", 1}}));
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::Permissions()));
+    if (QFile f(path); f.open(QIODevice::ReadOnly))
+        GTEST_SKIP() << "this user reads files without read permission (root)";
+    frmOpen& w = show();
+    QString seen;
+    ui::expectModal(kGet, ui::answerFileDialog(path));
+    ui::expectModal(kMsg, ui::pressOkay(&seen));
+    ui::click(&w, QStringLiteral("cmdOpenFile"));
+    ui::verifyModals();
+    EXPECT_EQ(seen, QString::fromLatin1(Msg::NotQuiz));
+    EXPECT_FALSE(module1().doc.boolFileOpen);
+    EXPECT_EQ(fileBox(&w), QString());
+}
+
+TEST_F(Loader, FileCutShortOpensWithAWarning)
+{
+    QByteArray bytes = quizBytes({{"Short", 2}});
+    bytes.chop(16); // no trailer
+    const QString path = m_quizzes + QStringLiteral("/short.cdk");
+    writeFile(path, bytes);
+    frmOpen& w = show();
+    QString seen;
+    ui::expectModal(kGet, ui::answerFileDialog(path));
+    ui::expectModal(kMsg, ui::pressOkay(&seen));
+    ui::click(&w, QStringLiteral("cmdOpenFile"));
+    ui::verifyModals();
+    EXPECT_EQ(seen, QString::fromLatin1(Msg::ReadError));
+    EXPECT_TRUE(module1().doc.boolFileOpen);
+    EXPECT_EQ(entries(&w), QStringList({"Short (2 Questions)"}));
+    EXPECT_EQ(highlightedRow(&w), 0);
+}
+
+TEST_F(Loader, NewFileThenTheFirstListCreatesNothingOnDiskYet)
+{
+    frmOpen& w = show();
+    QString startDir;
+    ui::expectModal(kCreate, [&](QWidget* d) {
+        startDir = qobject_cast<QFileDialog*>(d)->directory().absolutePath();
+        ui::typeFileName(d, QStringLiteral("quizzes/spanish"));
+    });
+    ui::expectModal(kNewList, [](QWidget* d) {
+        ui::type(d, QStringLiteral("txtName"), QStringLiteral("Colours"));
+        ui::click(d, QStringLiteral("cmdOK"));
+    });
+    ui::click(&w, QStringLiteral("cmdNewFile"));
+    ui::verifyModals();
+
+    const QuizDocument& doc = module1().doc;
+    const QString spanish = QDir(m_quizzes).absoluteFilePath(QStringLiteral("spanish.cdk"));
+    EXPECT_EQ(startDir, QDir(m_dir.path()).absolutePath());
+    EXPECT_EQ(doc.strQuizFile, spanish);
+    EXPECT_EQ(fileBox(&w), spanish);
+    EXPECT_EQ(module1().settings.strQuizDir, QDir(m_quizzes).absolutePath());
+    EXPECT_TRUE(doc.boolFileOpen);
+    EXPECT_TRUE(doc.boolNewFile);
+    EXPECT_EQ(entries(&w), QStringList({"Colours (new)"}));
+    EXPECT_EQ(highlightedRow(&w), 0);
+    EXPECT_FALSE(QFile::exists(spanish));
+
+    // A second list, then leave: the highlighted new list is chosen.
+    ui::expectModal(kNewList, [](QWidget* d) {
+        ui::type(d, QStringLiteral("txtName"), QStringLiteral("Animals"));
+        ui::key(ui::findNamed(d, QStringLiteral("txtName")), Qt::Key_Return);
+    });
+    ui::click(&w, QStringLiteral("cmdNewList"));
+    ui::verifyModals();
+    EXPECT_EQ(entries(&w), QStringList({"Colours (new)", "Animals (new)"}));
+    EXPECT_EQ(highlightedRow(&w), 1);
+    ui::key(&w, Qt::Key_Escape);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(doc.intList, 1);
+    EXPECT_TRUE(doc.boolListSelected);
+
+    // The next visit counts their questions.
+    frmOpen& again = show();
+    EXPECT_EQ(entries(&again), QStringList({"Colours (0 Questions)", "Animals (0 Questions)"}));
+    EXPECT_EQ(highlightedRow(&again), 1);
+}
+
+TEST_F(Loader, NewFileWithTheFirstListCancelledHasNoListsAndNoSelection)
+{
+    int quizOpened = 0, editorOpened = 0;
+    frmMain main;
+    frmMain::Openers openers = cramdeckOpeners();
+    openers.openQuiz = [&](QWidget*) { ++quizOpened; };
+    openers.openEditor = [&](QWidget*) { ++editorOpened; };
+    main.setOpeners(openers);
+    main.show();
+
+    ui::expectModal(kLoader, [](QWidget* loader) { ui::click(loader, QStringLiteral("cmdNewFile")); });
+    ui::expectModal(kCreate, ui::answerFileDialog(QStringLiteral("empty")));
+    ui::expectModal(kNewList, [](QWidget* d) { ui::key(d, Qt::Key_Escape); });
+    ui::expectModal(kLoader, [](QWidget* loader) {
+        EXPECT_EQ(entries(loader), QStringList());
+        EXPECT_EQ(highlightedRow(loader), -1);
+        ui::click(loader, QStringLiteral("cmdCancel"));
+    });
+    ui::click(&main, QStringLiteral("cmdList"));
+    ui::verifyModals();
+
+    const QuizDocument& doc = module1().doc;
+    EXPECT_TRUE(doc.boolFileOpen);
+    EXPECT_TRUE(doc.boolNewFile);
+    EXPECT_EQ(doc.intLastList(), -1);
+    EXPECT_FALSE(doc.boolListSelected);
+    EXPECT_EQ(doc.intList, -1);
+    ui::click(&main, QStringLiteral("cmdQuiz"));
+    ui::click(&main, QStringLiteral("cmdEdit"));
+    EXPECT_EQ(quizOpened, 0);
+    EXPECT_EQ(editorOpened, 0);
+}
+
+TEST_F(Loader, NewFileSavesTheOpenDocumentFirst)
+{
+    frmOpen& w = show();
+    openFrench(w);
+    const QByteArray before = readFile(m_french);
+    ui::expectModal(kNewList, [](QWidget* d) {
+        ui::type(d, QStringLiteral("txtName"), QStringLiteral("Extra"));
+        ui::click(d, QStringLiteral("cmdOK"));
+    });
+    ui::click(&w, QStringLiteral("cmdNewList"));
+    ui::verifyModals();
+    ASSERT_TRUE(module1().doc.boolModified);
+
+    ui::expectModal(kCreate, ui::answerFileDialog(QStringLiteral("second")));
+    ui::expectModal(kNewList, [](QWidget* d) { ui::key(d, Qt::Key_Escape); });
+    ui::click(&w, QStringLiteral("cmdNewFile"));
+    ui::verifyModals();
+
+    QuizDocument reread;
+    const QuizReadResult r = readQuizFile(m_french, reread);
+    EXPECT_EQ(r.code, QuizRead::Ok);
+    EXPECT_NE(readFile(m_french), before);
+    EXPECT_EQ(r.entries.last(), QStringLiteral("Extra (0 Questions)"));
+    EXPECT_EQ(module1().doc.strQuizFile, QDir(m_quizzes).absoluteFilePath(QStringLiteral("second.cdk")));
+}
+
+TEST_F(Loader, NewFileStopsWhenTheOpenDocumentCannotBeSaved)
+{
+    frmOpen& w = show();
+    openFrench(w);
+    ui::expectModal(kNewList, [](QWidget* d) {
+        ui::type(d, QStringLiteral("txtName"), QStringLiteral("Unsaved work"));
+        ui::click(d, QStringLiteral("cmdOK"));
+    });
+    ui::click(&w, QStringLiteral("cmdNewList"));
+    ui::verifyModals();
+    // The file's folder vanished behind the program's back.
+    ASSERT_TRUE(QDir(m_quizzes).removeRecursively());
+
+    QString seen;
+    ui::expectModal(kMsg, ui::pressOkay(&seen));
+    ui::click(&w, QStringLiteral("cmdNewFile"));
+    ui::verifyModals(); // no file dialog followed
+    EXPECT_EQ(seen, QString::fromLatin1(Msg::WriteFile));
+    const QuizDocument& doc = module1().doc;
+    EXPECT_TRUE(doc.boolModified);
+    EXPECT_EQ(doc.intLastList(), 3);
+    EXPECT_EQ(doc.list(3).strListName, QStringLiteral("Unsaved work"));
+    EXPECT_EQ(doc.strQuizFile, QFileInfo(m_french).absoluteFilePath());
+}
+
+TEST_F(Loader, NewFileCancelledKeepsTheDocumentAndTheName)
+{
+    frmOpen& w = show();
+    openFrench(w);
+    const QString before = module1().doc.strQuizFile;
+    QString seen;
+    ui::expectModal(kCreate, ui::cancelDialog());
+    ui::expectModal(kMsg, ui::pressOkay(&seen));
+    ui::click(&w, QStringLiteral("cmdNewFile"));
+    ui::verifyModals();
+    EXPECT_EQ(seen, QStringLiteral("Did not Create File."));
+    EXPECT_EQ(module1().doc.strQuizFile, before);
+    EXPECT_EQ(fileBox(&w), before);
+    EXPECT_FALSE(module1().doc.boolNewFile);
+    EXPECT_EQ(module1().doc.intLastList(), 2);
+
+    // A quiz folder that is gone cannot be made current: no dialog either.
+    module1().settings.strQuizDir = m_dir.file(QStringLiteral("gone"));
+    ui::expectModal(kMsg, ui::pressOkay(&seen));
+    seen.clear();
+    ui::click(&w, QStringLiteral("cmdNewFile"));
+    ui::verifyModals();
+    EXPECT_EQ(seen, QStringLiteral("Did not Create File."));
+    EXPECT_EQ(module1().doc.strQuizFile, before);
+}
+
+TEST_F(Loader, OpeningAgainDropsAnUnsavedNewList)
+{
+    frmOpen& w = show();
+    openFrench(w);
+    ui::expectModal(kNewList, [](QWidget* d) {
+        ui::type(d, QStringLiteral("txtName"), QStringLiteral("Extra"));
+        ui::click(d, QStringLiteral("cmdOK"));
+    });
+    ui::click(&w, QStringLiteral("cmdNewList"));
+    ui::verifyModals();
+    EXPECT_EQ(entries(&w).last(), QStringLiteral("Extra (new)"));
+
+    openFrench(w);
+    EXPECT_EQ(entries(&w), QStringList({"French (3 Questions)", "Verbs (0 Questions)", "Numbers (12 Questions)"}));
+    EXPECT_EQ(module1().doc.intLastList(), 2);
+    EXPECT_FALSE(module1().doc.boolModified);
+}
+
+TEST_F(Loader, LockedEditorStopsBothNewButtonsButNotOpen)
+{
+    module1().settings.boolLockEditor = true;
+    frmOpen& w = show();
+    for (const char* button : {"cmdNewFile", "cmdNewList"}) {
+        ui::hover(&w, QString::fromLatin1(button));
+        EXPECT_EQ(ui::labelText(&w, QStringLiteral("lblQuizFile")), QStringLiteral("Editor is Locked in Options."));
+    }
+    openFrench(w);
+    // Neither shows a window nor changes the document.
+    ui::click(&w, QStringLiteral("cmdNewFile"));
+    ui::click(&w, QStringLiteral("cmdNewList"));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(module1().doc.intLastList(), 2);
+    EXPECT_EQ(entries(&w).size(), 3);
+    EXPECT_FALSE(module1().doc.boolNewFile);
+}
+
+TEST_F(Loader, HundredListsAreTheLimit)
+{
+    QuizDocument& doc = module1().doc;
+    newQuizDocument(doc);
+    doc.strQuizFile = m_quizzes + QStringLiteral("/big.cdk");
+    for (int i = 0; i < 99; ++i)
+        addQuizList(doc, QStringLiteral("List %1").arg(i));
+    frmOpen& w = show();
+
+    // The hundredth is still allowed.
+    ui::expectModal(kNewList, [](QWidget* d) {
+        ui::type(d, QStringLiteral("txtName"), QStringLiteral("Last one"));
+        ui::click(d, QStringLiteral("cmdOK"));
+    });
+    ui::click(&w, QStringLiteral("cmdNewList"));
+    ui::verifyModals();
+    ASSERT_EQ(doc.intLastList(), 99);
+
+    QString seen;
+    ui::expectModal(kMsg, ui::pressOkay(&seen));
+    ui::click(&w, QStringLiteral("cmdNewList"));
+    ui::verifyModals();
+    EXPECT_EQ(seen, QStringLiteral("No more Lists for you!"));
+    EXPECT_EQ(doc.intLastList(), 99);
+    EXPECT_EQ(entries(&w).size(), 100);
+}
+
+TEST_F(Loader, NewListWithoutAFileShowsNoDialog)
+{
+    frmOpen& w = show();
+    ui::hover(&w, QStringLiteral("cmdNewList"));
+    EXPECT_EQ(ui::labelText(&w, QStringLiteral("lblQuizFile")), QStringLiteral("Open a Quiz first."));
+    ui::click(&w, QStringLiteral("cmdNewList"));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_FALSE(module1().boolNewListOK);
+    // Close with nothing open leaves the selection as it was.
+    module1().doc.intList = 4;
+    ui::click(&w, QStringLiteral("cmdCancel"));
+    EXPECT_EQ(module1().doc.intList, 4);
+    EXPECT_FALSE(module1().doc.boolListSelected);
+}
+
+TEST_F(Loader, HoverTextsFollowTheState)
+{
+    frmOpen& w = show();
+    const QString label = QStringLiteral("lblQuizFile");
+    struct Row {
+        const char* control;
+        const char* closed; // no file open
+        const char* open;   // a file open, first list highlighted
+    };
+    const Row rows[] = {
+        {"cmdOpenFile", "Open a Quiz to make you smarter.", "Open a Quiz to make you smarter."},
+        {"cmdNewFile", "This will create a brand new Quiz.", "This will create a brand new Quiz."},
+        {"cmdOpenList", "Open a Quiz first.", "Start the selected Quiz List."},
+        {"cmdNewList", "Open a Quiz first.", "Create a brand new List in this Quiz."},
+        {"cmdCancel", "Leave this Open Menu.", "Leave this Open Menu."},
+        {"lstListnames", "Open a Quiz first.", "Highlight the Quiz List to select it."},
+        {"txtFilename", "Open a Quiz first.", "This is the current Quiz File."},
+    };
+    for (const Row& r : rows) {
+        ui::hover(&w, QString::fromLatin1(r.control));
+        EXPECT_EQ(ui::labelText(&w, label), QString::fromLatin1(r.closed)) << r.control;
+    }
+    openFrench(w);
+    for (const Row& r : rows) {
+        ui::hover(&w, QString::fromLatin1(r.control));
+        EXPECT_EQ(ui::labelText(&w, label), QString::fromLatin1(r.open)) << r.control;
+    }
+    // Over the bare window (between the buttons and the boxes) the label empties.
+    ui::hover(&w, QString(), QPoint(twips(1030), twips(2000)));
+    EXPECT_EQ(ui::labelText(&w, label), QString());
+}
+
+TEST_F(Loader, LayoutCaptionsAndKeys)
+{
+    frmOpen& w = show();
+    EXPECT_EQ(w.windowTitle(), kLoader);
+    EXPECT_EQ(w.size(), QSize(twips(5880), twips(4452)));
+    EXPECT_FALSE(w.windowFlags() & Qt::WindowCloseButtonHint);
+    const struct {
+        const char* name;
+        const char* caption;
+        int top;
+    } buttons[] = {{"cmdOpenFile", "&Open", 120},
+                   {"cmdNewFile", "&New", 960},
+                   {"cmdOpenList", "O&pen", 1800},
+                   {"cmdNewList", "N&ew", 2640},
+                   {"cmdCancel", "&Close", 3480}};
+    for (const auto& b : buttons) {
+        auto* button = ui::child<QPushButton>(&w, QString::fromLatin1(b.name));
+        ASSERT_TRUE(button);
+        EXPECT_EQ(button->text(), QString::fromLatin1(b.caption));
+        EXPECT_EQ(button->geometry(), twipsRect(120, b.top, 852, 852)) << b.name;
+        EXPECT_FALSE(button->icon().isNull()) << b.name;
+        EXPECT_NE(button->focusPolicy() & Qt::TabFocus, 0);
+    }
+    EXPECT_TRUE(ui::child<QPushButton>(&w, QStringLiteral("cmdOpenFile"))->isDefault());
+    auto* file = ui::child<QLineEdit>(&w, QStringLiteral("txtFilename"));
+    EXPECT_TRUE(file->isReadOnly());
+    EXPECT_EQ(file->geometry(), twipsRect(1080, 120, 4692, 288));
+    EXPECT_EQ(ui::findNamed(&w, QStringLiteral("lblQuizFile"))->geometry(), twipsRect(1080, 480, 4572, 252));
+    EXPECT_EQ(ui::findNamed(&w, QStringLiteral("lstListnames"))->geometry(), twipsRect(1080, 840, 4692, 3504));
+
+    // Enter is the file Open; Escape is Close.
+    ui::expectModal(kGet, ui::cancelDialog());
+    ui::expectModal(kMsg, ui::pressOkay());
+    ui::key(ui::findNamed(&w, QStringLiteral("lstListnames")), Qt::Key_Return);
+    ui::verifyModals();
+    ui::key(&w, Qt::Key_Escape);
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST(LoaderFromMainWindow, OpenButtonShowsTheLoaderAndItsChoiceReachesBegin)
+{
+    TempStartDir dir;
+    module1().settings.strQuizDir = dir.path();
+    const QString path = dir.file(QStringLiteral("history.cdk"));
+    writeFile(path, quizBytes({{"Kings", 4}, {"Wars", 2}}));
+    int quizOpened = 0;
+    frmMain main;
+    frmMain::Openers openers = cramdeckOpeners();
+    openers.openQuiz = [&](QWidget*) { ++quizOpened; };
+    main.setOpeners(openers);
+    main.show();
+
+    ui::expectModal(kLoader, [](QWidget* loader) { ui::click(loader, QStringLiteral("cmdOpenFile")); });
+    ui::expectModal(kGet, ui::answerFileDialog(QStringLiteral("history.cdk")));
+    ui::expectModal(kLoader, [](QWidget* loader) {
+        doubleClickEntry(loader, 1);
+    });
+    ui::click(&main, QStringLiteral("cmdList"));
+    ui::verifyModals();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(module1().doc.boolListSelected);
+    EXPECT_EQ(module1().doc.intList, 1);
+    ui::click(&main, QStringLiteral("cmdQuiz"));
+    EXPECT_EQ(quizOpened, 1);
+}
