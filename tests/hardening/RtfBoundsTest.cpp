@@ -27,6 +27,7 @@ std::vector<RtfClaim> rtfClaims()
         {"ClosingBracesOnly", "{\\rtf1\\ansi x" + QByteArray(100000, '}') + "y\\par}"},
         {"ThousandsOfTabStops", "{\\rtf1\\ansi" + QByteArray("\\tx1").repeated(20000) + " x\\par}"},
         {"ThousandsOfParagraphs", "{\\rtf1\\ansi" + QByteArray("\\par").repeated(20000) + "}"},
+        {"ObjectMarkWithoutAnObject", "{\\rtf1\\ansi a\\u-4?b\\u65532?c\\par}"},
         {"UnicodeOutOfRange", "{\\rtf1\\ansi\\u2147483647?\\u-2147483648?\\u65536?\\par}"},
     };
 }
