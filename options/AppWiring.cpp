@@ -1,5 +1,6 @@
 #include "AppWiring.h"
 
+#include "frmEdit.h"
 #include "frmOpen.h"
 #include "frmOptions.h"
 #include "frmQuiz.h"
@@ -11,6 +12,7 @@ frmMain::Openers cramdeckOpeners()
     frmMain::Openers o;
     o.openLoader = [](QWidget* owner) { showLoader(owner); };
     o.openQuiz = showQuizWindow;
+    o.openEditor = showEditor;
     o.openOptions = [](QWidget* owner) {
         frmOptions options(owner);
         options.exec();

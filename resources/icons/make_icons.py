@@ -5,19 +5,36 @@ Each picture is a rounded tile in one colour with a white symbol drawn from a
 few strokes, so every icon stays crisp at any scale. Run it again after
 changing the table; the SVG files are committed.
 """
+import math
 import pathlib
 
 HERE = pathlib.Path(__file__).parent
+
+def gear(cx, cy, outer, root, teeth):
+    """Outline of a gear wheel with flat-topped teeth, as SVG path data."""
+    pts = []
+    step = 360 / teeth
+    for k in range(teeth):
+        a = k * step
+        for r, d in ((root, -0.36), (outer, -0.2), (outer, 0.2), (root, 0.36)):
+            t = math.radians(a + d * step)
+            pts.append(f"{cx + r * math.cos(t):.2f} {cy + r * math.sin(t):.2f}")
+    return "M" + "L".join(pts) + "z"
+
 
 # name: (tile colour, symbol markup in a 48x48 box)
 S = 'stroke="#fff" stroke-width="4" fill="none" stroke-linecap="round" stroke-linejoin="round"'
 F = 'fill="#fff"'
 ICONS = {
-    "cramdeck": ("#2e6db4", f'<rect x="10" y="12" width="24" height="18" rx="2" {F} opacity=".6"/><rect x="14" y="17" width="24" height="18" rx="2" {F}/><path d="M20 26h12" stroke="#2e6db4" stroke-width="3"/>'),
+    # A stack of flash cards, the front one asking its question.
+    "cramdeck": ("#2e6db4", '<rect x="8" y="11" width="26" height="19" rx="2.5" fill="#a5d8ff" transform="rotate(-12 21 20.5)"/>'
+                 '<rect x="13" y="17" width="27" height="20" rx="2.5" fill="#fff"/>'
+                 '<path d="M23 24a3.5 3.5 0 1 1 5.2 3.05c-1.2.7-1.7 1.4-1.7 2.45" stroke="#2e6db4" stroke-width="2.6" fill="none" stroke-linecap="round"/>'
+                 '<circle cx="26.5" cy="33.2" r="1.6" fill="#2e6db4"/>'),
     "open": ("#d08a1e", f'<path d="M8 16h12l3 4h17v18H8z" {F}/>'),
     "begin": ("#2f9e44", f'<path d="M17 11l20 13-20 13z" {F}/>'),
     "edit": ("#6741d9", f'<path d="M12 36l3-9 17-17 6 6-17 17z" {F}/><path d="M12 36l9-3" {S}/>'),
-    "options": ("#495057", f'<circle cx="24" cy="24" r="7" {S}/><path d="M24 8v6M24 34v6M8 24h6M34 24h6M13 13l4 4M31 31l4 4M35 13l-4 4M17 31l-4 4" {S}/>'),
+    "options": ("#495057", f'<path d="{gear(24, 24, 16, 11.5, 8)}" {F}/><circle cx="24" cy="24" r="5.5" fill="#495057"/>'),
     "quit": ("#c92a2a", f'<path d="M18 12h-6v24h6M22 24h16M32 17l7 7-7 7" {S}/>'),
     "okay": ("#2f9e44", f'<path d="M12 25l8 8 16-18" {S}/>'),
     "yes": ("#2f9e44", f'<path d="M12 25l8 8 16-18" {S}/>'),
@@ -50,6 +67,14 @@ ICONS = {
     "clear": ("#e8590c", f'<path d="M14 34l14-20 8 6-14 20z" {F}/><path d="M10 40h28" {S}/>'),
     "password": ("#5f3dc4", f'<rect x="12" y="22" width="24" height="17" rx="2" {F}/><path d="M17 22v-5a7 7 0 0 1 14 0v5" {S}/>'),
     "font": ("#364fc7", f'<path d="M12 38l12-28 12 28M17 28h14" {S}/>'),
+    "bold": ("#364fc7", f'<path d="M16 10h10a7 7 0 0 1 0 14H16zM16 24h12a7 7 0 0 1 0 14H16z" {S}/>'),
+    "italic": ("#364fc7", f'<path d="M22 10h12M14 38h12M28 10l-8 28" {S}/>'),
+    "underline": ("#364fc7", f'<path d="M15 9v13a9 9 0 0 0 18 0V9M12 40h24" {S}/>'),
+    "strikethrough": ("#364fc7", f'<path d="M32 14c-2-3-5-4-8-4-5 0-8 3-8 6s2 5 8 6M17 34c2 3 5 4 8 4 5 0 8-3 8-7M9 24h30" {S}/>'),
+    "alignleft": ("#495057", f'<path d="M9 12h30M9 20h18M9 28h30M9 36h18" {S}/>'),
+    "aligncenter": ("#495057", f'<path d="M9 12h30M15 20h18M9 28h30M15 36h18" {S}/>'),
+    "alignright": ("#495057", f'<path d="M9 12h30M21 20h18M9 28h30M21 36h18" {S}/>'),
+    "bullets": ("#495057", f'<circle cx="12" cy="14" r="3" {F}/><circle cx="12" cy="24" r="3" {F}/><circle cx="12" cy="34" r="3" {F}/><path d="M20 14h18M20 24h18M20 34h18" {S}/>'),
 }
 
 TEMPLATE = ('<svg xmlns="http://www.w3.org/2000/svg" width="48" height="48" viewBox="0 0 48 48">'

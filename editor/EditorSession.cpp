@@ -1,0 +1,8 @@
+#include "EditorSession.h"
+
+bool& editorBoolBoxA()
+{
+    // False until the editor has been opened once in this run.
+    static bool boolBoxA = false;
+    return boolBoxA;
+}

@@ -1,0 +1,660 @@
+#include "frmEdit.h"
+
+#include "CommonDialog.h"
+#include "EditorCards.h"
+#include "EditorSession.h"
+#include "MessageWindow.h"
+#include "Module1.h"
+#include "Program.h"
+#include "RichTextBox.h"
+#include "ToolbarRules.h"
+#include "WordProcessor.h"
+#include "frmDel.h"
+#include "frmRenameList.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QTextEdit>
+
+#include <algorithm>
+
+namespace {
+
+QColor qColour(int32_t value)
+{
+    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
+void setListText(QComboBox* list, int32_t value)
+{
+    QPalette p = list->palette();
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+        p.setColor(role, qColour(value));
+    list->setPalette(p);
+}
+
+void setListBack(QComboBox* list, int32_t value)
+{
+    QPalette p = list->palette();
+    for (QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Window})
+        p.setColor(role, qColour(value));
+    list->setPalette(p);
+}
+
+// The open list shows its names black on white, whatever colours the closed
+// list previews.
+void keepViewLegible(QComboBox* list)
+{
+    QPalette p = list->view()->palette();
+    p.setColor(QPalette::Text, Qt::black);
+    p.setColor(QPalette::Base, Qt::white);
+    list->view()->setPalette(p);
+}
+
+QString plainCaption(QString caption)
+{
+    caption.remove(QLatin1Char('&'));
+    return caption;
+}
+
+} // namespace
+
+// Key preview: the window sees Ctrl+S (whatever else is held) before the
+// focused control does, and leaves the key to it afterwards. Ctrl+Tab and
+// Ctrl+Shift+Tab move out of a rich-text box.
+class frmEdit::KeyPreview : public QObject {
+public:
+    explicit KeyPreview(frmEdit* window) : QObject(window), m_window(window)
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress || !m_window->isActiveWindow())
+            return false;
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != m_window)
+            return false;
+        // A key travels up from the focused control; act on its first stop only.
+        QWidget* first = QApplication::focusWidget() ? QApplication::focusWidget() : m_window;
+        if (o != first || !(first == m_window || m_window->isAncestorOf(first)))
+            return false;
+        const auto* k = static_cast<QKeyEvent*>(e);
+        const bool ctrl = (k->modifiers() & Qt::ControlModifier) != 0;
+        if (k->key() == Qt::Key_S && ctrl)
+            m_window->saveKey();
+        // Ctrl+Tab leaves a box as well, as it does in other editors.
+        const bool tab = k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab;
+        if (tab && ctrl && (first == m_window->rtbA->textEdit() || first == m_window->rtbB->textEdit())) {
+            const bool back = k->key() == Qt::Key_Backtab || (k->modifiers() & Qt::ShiftModifier);
+            m_window->focusNextPrevChild(!back);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    frmEdit* m_window;
+};
+
+FontNameBox::FontNameBox(QWidget* parent) : QComboBox(parent)
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    // Watched before the open list's own handling, which closes it and
+    // reports the choice.
+    view()->installEventFilter(this);
+    view()->viewport()->installEventFilter(this);
+    // The box also reports a typed name that matches an entry when it is
+    // left or Enter is pressed; that is not a pick.
+    connect(this, &QComboBox::activated, this, [this] {
+        if (!m_fromList)
+            return;
+        m_fromList = false;
+        Q_EMIT Picked();
+    });
+}
+
+bool FontNameBox::eventFilter(QObject* o, QEvent* e)
+{
+    bool choosing = e->type() == QEvent::MouseButtonRelease && o == view()->viewport();
+    // The open list takes Enter already as a shortcut override.
+    if ((e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride) && o == view()) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        choosing = k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Select;
+    }
+    if (choosing) {
+        m_fromList = true;
+        // A release beside the entries chooses nothing; forget it afterwards.
+        QMetaObject::invokeMethod(this, [this] { m_fromList = false; }, Qt::QueuedConnection);
+    }
+    return QComboBox::eventFilter(o, e);
+}
+
+void FontNameBox::keyPressEvent(QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        m_fromList = true;
+        QComboBox::keyPressEvent(e);
+        m_fromList = false;
+        break;
+    default:
+        QComboBox::keyPressEvent(e);
+    }
+}
+
+void EditorComboBox::showPopup()
+{
+    Q_EMIT DropDown();
+    QComboBox::showPopup();
+}
+
+frmEdit::frmEdit(QWidget* owner)
+    : CramdeckDialog(owner, QStringLiteral("Cramdeck Quiz Editor"), 7776, 5748)
+{
+    setObjectName(QStringLiteral("frmEdit"));
+    setWindowIcon(cramdeckIcon(QStringLiteral("edit")));
+
+    auto picture = [this](const char* name, const char* caption, const char* icon, int top) {
+        auto* b = new PictureButton(QString::fromLatin1(name), QString::fromLatin1(caption),
+                                    QString::fromLatin1(icon), this);
+        b->setGeometry(twipsRect(120, top, 972, 852));
+        return b;
+    };
+    auto plain = [this](const char* name, const char* caption, int top) {
+        auto* b = new QPushButton(QString::fromLatin1(caption), this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAccessibleName(plainCaption(b->text()));
+        b->setFont(boldFont(7.8));
+        b->setGeometry(twipsRect(120, top, 972, 372));
+        return b;
+    };
+    cmdLaunch = picture("cmdLaunch", "&WordPad", "wordpad", 120);
+    QFont launchFont = cmdLaunch->font();
+    launchFont.setBold(false);
+    cmdLaunch->setFont(launchFont);
+    cmdNext = picture("cmdNext", "&Next", "next", 1032);
+    cmdPrevious = picture("cmdPrevious", "&Previous", "previous", 1944);
+    cmdRename = plain("cmdRename", "&Rename", 2928);
+    cmdNextList = plain("cmdNextList", "Next &List", 3372);
+    cmdDelete = plain("cmdDelete", "Delete", 3816);
+    cmdDone = picture("cmdDone", "&Done", "done", 4800);
+    setCancelButton(cmdDone);
+
+    auto label = [this](const char* name, const char* caption) {
+        auto* l = new QLabel(QString::fromLatin1(caption), this);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setFont(boldFont(8.4));
+        return l;
+    };
+    lblA = label("lblA", "Question");
+    lblA->setGeometry(twipsRect(1320, 480, 1800, 240));
+    lblB = label("lblB", "Answer");
+
+    rtbA = new RichTextBox(QStringLiteral("rtbA"), this);
+    rtbA->setAccessibleName(QStringLiteral("Question"));
+    rtbB = new RichTextBox(QStringLiteral("rtbB"), this);
+    rtbB->setAccessibleName(QStringLiteral("Answer"));
+    rtbTemp = new RichTextBox(QStringLiteral("rtbTemp"), this);
+    rtbTemp->hide();
+    lblA->setBuddy(rtbA);
+    lblB->setBuddy(rtbB);
+    CommonDialog1 = std::make_unique<CommonDialog>(this);
+    CommonDialog1->FontSize = 12;
+
+    buildToolbar();
+
+    // Tab order: the two boxes, the column of buttons, then the toolbar.
+    const std::initializer_list<QWidget*> order = {
+        rtbA, rtbB, cmdLaunch, cmdNext, cmdPrevious, cmdRename, cmdNextList, cmdDelete, cmdDone,
+        cboFontName, cboFontSize, cboFontColor, cboBackGround, cmdBold, cmdItalics, cmdUnderline,
+        cmdStrikethrough, cmdNormal, cmdLeft, cmdCenter, cmdRight, cmdBullets, cmdFont};
+    for (auto it = order.begin(); it + 1 != order.end(); ++it)
+        setTabOrder(*it, *(it + 1));
+
+    connect(cmdNext, &QPushButton::clicked, this, &frmEdit::cmdNext_Click);
+    connect(cmdPrevious, &QPushButton::clicked, this, &frmEdit::cmdPrevious_Click);
+    connect(cmdNextList, &QPushButton::clicked, this, &frmEdit::cmdNextList_Click);
+    connect(cmdDelete, &QPushButton::clicked, this, &frmEdit::cmdDelete_Click);
+    connect(cmdRename, &QPushButton::clicked, this, &frmEdit::cmdRename_Click);
+    connect(cmdDone, &QPushButton::clicked, this, &frmEdit::cmdDone_Click);
+    connect(cmdLaunch, &QPushButton::clicked, this, &frmEdit::cmdLaunch_Click);
+    connect(rtbA, &RichTextBox::GotFocus, this, [this] { boxGotFocus(true); });
+    connect(rtbB, &RichTextBox::GotFocus, this, [this] { boxGotFocus(false); });
+    connect(rtbA, &RichTextBox::SelChange, this, [this] {
+        if (editorBoolBoxA())
+            mirrorBox(rtbA);
+    });
+    connect(rtbB, &RichTextBox::SelChange, this, [this] {
+        if (!editorBoolBoxA())
+            mirrorBox(rtbB);
+    });
+
+    m_keyPreview = new KeyPreview(this);
+    // The window has no default button: Enter in a list or on a button must
+    // not start the word processor or step to another card.
+    for (QPushButton* b : findChildren<QPushButton*>())
+        b->setAutoDefault(false);
+
+    load();
+    // The author can start typing the info card at once.
+    rtbA->SetFocus();
+}
+
+frmEdit::~frmEdit() = default;
+
+void showEditor(QWidget* owner)
+{
+    const QuizDocument& doc = module1().doc;
+    if (!doc.boolFileOpen || doc.intList < 0 || doc.intList > doc.intLastList())
+        return;
+    frmEdit editor(owner);
+    editor.exec();
+}
+
+void frmEdit::buildToolbar()
+{
+    cboFontName = new FontNameBox(this);
+    cboFontName->setObjectName(QStringLiteral("cboFontName"));
+    cboFontName->setAccessibleName(QStringLiteral("Font name"));
+    cboFontName->setGeometry(twipsRect(1200, 96, 2040, 330));
+
+    auto dropDown = [this](const char* name, const char* accessible, int left, int width) {
+        auto* c = new EditorComboBox(this);
+        c->setObjectName(QString::fromLatin1(name));
+        c->setAccessibleName(QString::fromLatin1(accessible));
+        c->setGeometry(twipsRect(left, 96, width, 330));
+        return c;
+    };
+    cboFontSize = dropDown("cboFontSize", "Font size", 3300, 660);
+    cboFontColor = dropDown("cboFontColor", "Text colour", 4020, 1020);
+    cboBackGround = dropDown("cboBackGround", "Background colour", 5100, 1020);
+    keepViewLegible(cboFontColor);
+    keepViewLegible(cboBackGround);
+
+    auto small = [this](const char* name, const char* tip, const char* icon, int column, int row) {
+        auto* b = new QPushButton(this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setToolTip(QString::fromLatin1(tip));
+        b->setAccessibleName(QString::fromLatin1(tip));
+        if (icon) {
+            b->setIcon(cramdeckIcon(QString::fromLatin1(icon)));
+            b->setIconSize(QSize(twips(228), twips(228)));
+        }
+        b->setAutoDefault(false);
+        b->setGeometry(twipsRect(6180 + column * 312, 24 + row * 312, 288, 288));
+        return b;
+    };
+    cmdBold = small("cmdBold", "Bold", "bold", 0, 0);
+    cmdItalics = small("cmdItalics", "Italic", "italic", 1, 0);
+    cmdUnderline = small("cmdUnderline", "Underline", "underline", 2, 0);
+    cmdStrikethrough = small("cmdStrikethrough", "Strikethrough", "strikethrough", 3, 0);
+    cmdNormal = small("cmdNormal", "Normal", nullptr, 4, 0);
+    cmdNormal->setText(QStringLiteral("N"));
+    cmdNormal->setFont(boldFont(7.8));
+    cmdLeft = small("cmdLeft", "Left", "alignleft", 0, 1);
+    cmdCenter = small("cmdCenter", "Center", "aligncenter", 1, 1);
+    cmdRight = small("cmdRight", "Right", "alignright", 2, 1);
+    cmdBullets = small("cmdBullets", "Bullets", "bullets", 3, 1);
+    cmdFont = small("cmdFont", "Font", "font", 4, 1);
+
+    // A user's choice runs the handling even when the entry does not change,
+    // so picking the shown size applies it to a mixed selection.
+    for (QComboBox* list : {static_cast<QComboBox*>(cboFontSize), static_cast<QComboBox*>(cboFontColor),
+                            static_cast<QComboBox*>(cboBackGround)})
+        connect(list, &QComboBox::activated, this, [this, list] { runListHandler(list); });
+    connect(cboFontColor, &EditorComboBox::DropDown, this, &frmEdit::cboFontColor_DropDown);
+    connect(cboFontName, &FontNameBox::Picked, this, &frmEdit::reformatSelection);
+
+    connect(cmdBold, &QPushButton::clicked, this,
+            [this] { toggle(&RichTextBox::SelBold, &RichTextBox::setSelBold); });
+    connect(cmdItalics, &QPushButton::clicked, this,
+            [this] { toggle(&RichTextBox::SelItalic, &RichTextBox::setSelItalic); });
+    connect(cmdUnderline, &QPushButton::clicked, this,
+            [this] { toggle(&RichTextBox::SelUnderline, &RichTextBox::setSelUnderline); });
+    connect(cmdStrikethrough, &QPushButton::clicked, this,
+            [this] { toggle(&RichTextBox::SelStrikeThru, &RichTextBox::setSelStrikeThru); });
+    connect(cmdBullets, &QPushButton::clicked, this,
+            [this] { toggle(&RichTextBox::SelBullet, &RichTextBox::setSelBullet); });
+    connect(cmdNormal, &QPushButton::clicked, this, &frmEdit::cmdNormal_Click);
+    connect(cmdLeft, &QPushButton::clicked, this, [this] { align(0); });
+    connect(cmdCenter, &QPushButton::clicked, this, [this] { align(2); });
+    connect(cmdRight, &QPushButton::clicked, this, [this] { align(1); });
+    connect(cmdFont, &QPushButton::clicked, this, &frmEdit::cmdFont_Click);
+}
+
+void frmEdit::load()
+{
+    const Module1& m = module1();
+    const QuizDocument& doc = m.doc;
+    m_boolLoaded = false;
+    m_intRecord = 0;
+    const Card& info = doc.card(doc.intList, 0);
+    rtbA->setTextRTF(info.varQuestion);
+    rtbB->setTextRTF(info.varAnswer);
+    setCaption();
+
+    rtbA->setLeft(1200);
+    rtbA->setTop(720);
+    if (m.settings.boolOverUnder) {
+        rtbA->setWidth(6492);
+        rtbA->setHeight(2292);
+        lblB->setGeometry(twipsRect(1320, 3120, 1800, 240));
+        rtbB->setLeft(1200);
+        rtbB->setTop(3360);
+        rtbB->setWidth(6492);
+        rtbB->setHeight(2292);
+    } else {
+        rtbA->setWidth(3182);
+        rtbA->setHeight(4932);
+        lblB->setGeometry(twipsRect(4630, 480, 1800, 240));
+        rtbB->setLeft(4510);
+        rtbB->setTop(720);
+        rtbB->setWidth(3182);
+        rtbB->setHeight(4932);
+    }
+
+    cboFontSize->addItems(fontSizeEntries());
+    selectEntry(cboFontSize, 0);
+    for (int i = 0; i < m.colours.intColorCount; ++i) {
+        cboFontColor->addItem(m.colours.strColorName[size_t(i)]);
+        cboBackGround->addItem(m.colours.strColorName[size_t(i)]);
+    }
+    selectEntry(cboFontColor, 0);
+    selectEntry(cboBackGround, displayColourIndex(info.intColorA));
+    rtbA->setBackColor(m.colours.colourFor(info.intColorA));
+    rtbB->setBackColor(m.colours.colourFor(info.intColorB));
+
+    // Filling the list would show its first font; keep what mirroring set.
+    const QString shownName = cboFontName->currentText();
+    QStringList families = QFontDatabase::families();
+    std::sort(families.begin(), families.end(), [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    cboFontName->addItems(families);
+    cboFontName->setCurrentIndex(-1);
+    cboFontName->setEditText(shownName);
+    m_boolLoaded = true;
+}
+
+RichTextBox* frmEdit::activeBox() const
+{
+    return editorBoolBoxA() ? rtbA : rtbB;
+}
+
+void frmEdit::setCaption()
+{
+    setWindowTitle(editorCaption(module1().doc, m_intRecord));
+}
+
+void frmEdit::storeCurrentCard()
+{
+    storeCardSides(module1().doc, m_intRecord, rtbA->TextRTF(), rtbB->TextRTF());
+}
+
+void frmEdit::showCurrentCard()
+{
+    const Module1& m = module1();
+    const Card& card = m.doc.card(m.doc.intList, m_intRecord);
+    rtbA->setTextRTF(card.varQuestion);
+    rtbA->setBackColor(m.colours.colourFor(card.intColorA));
+    rtbB->setTextRTF(card.varAnswer);
+    rtbB->setBackColor(m.colours.colourFor(card.intColorB));
+    setCaption();
+}
+
+void frmEdit::cmdNext_Click()
+{
+    storeCurrentCard();
+    m_intRecord = nextRecord(module1().doc, m_intRecord);
+    showCurrentCard();
+    rtbA->SetFocus();
+}
+
+void frmEdit::cmdPrevious_Click()
+{
+    storeCurrentCard();
+    m_intRecord = previousRecord(module1().doc, m_intRecord);
+    showCurrentCard();
+    rtbA->SetFocus();
+}
+
+void frmEdit::cmdNextList_Click()
+{
+    storeCurrentCard();
+    moveToNextList(module1().doc);
+    m_intRecord = 0;
+    showCurrentCard();
+}
+
+void frmEdit::cmdDelete_Click()
+{
+    if (!canDeleteRecord(m_intRecord)) {
+        showMessage(twoLines("You cannot delete", "this one."), this);
+        return;
+    }
+    if (!confirmDelete(twoLines("Are you sure you want", "to delete this one?"), this))
+        return;
+    m_intRecord = deleteRecord(module1().doc, m_intRecord);
+    showCurrentCard();
+}
+
+void frmEdit::cmdRename_Click()
+{
+    renameCurrentList(this);
+    setCaption();
+}
+
+void frmEdit::saveKey()
+{
+    storeCurrentCard();
+    module1().doc.boolModified = true;
+    saveQuizFile();
+}
+
+void frmEdit::cmdDone_Click()
+{
+    saveKey();
+    closeWindow();
+}
+
+void frmEdit::cmdLaunch_Click()
+{
+    if (!startWordProcessor())
+        showMessage(QStringLiteral("Error Loading Editor!"), this);
+}
+
+void frmEdit::boxGotFocus(bool boxA)
+{
+    editorBoolBoxA() = boxA;
+    (boxA ? rtbB : rtbA)->setSelLength(0);
+    const Module1& m = module1();
+    const Card& card = m.doc.card(m.doc.intList, m_intRecord);
+    const int index = displayColourIndex(boxA ? card.intColorA : card.intColorB);
+    if (cboBackGround->currentIndex() != index)
+        selectEntry(cboBackGround, index);
+}
+
+void frmEdit::selectEntry(QComboBox* list, int index)
+{
+    {
+        const QSignalBlocker quiet(list);
+        list->setCurrentIndex(index);
+    }
+    runListHandler(list);
+}
+
+void frmEdit::runListHandler(QComboBox* list)
+{
+    if (list == cboFontSize)
+        cboFontSize_Click();
+    else if (list == cboFontColor)
+        cboFontColor_Click();
+    else if (list == cboBackGround)
+        cboBackGround_Click();
+}
+
+void frmEdit::cboFontSize_Click()
+{
+    const int index = cboFontSize->currentIndex();
+    if (!m_boolLoaded || index < 0)
+        return;
+    RichTextBox* box = activeBox();
+    box->setSelFontSize(fontSizeForEntry(index));
+    returnFocus(box);
+}
+
+void frmEdit::cboFontColor_Click()
+{
+    if (!m_boolLoaded)
+        return;
+    const ColourTable& colours = module1().colours;
+    const int index = cboFontColor->currentIndex();
+    const int32_t c = index >= 0 ? colours.lngColor[size_t(index)] : 0;
+    setListText(cboFontColor, c);
+    RichTextBox* box = activeBox();
+    box->setSelColor(c);
+    returnFocus(box);
+    setListText(cboBackGround, c);
+}
+
+void frmEdit::returnFocus(RichTextBox* box)
+{
+    // Lists that follow the selection leave the focus where it is, so that
+    // Next List and Delete keep it on their buttons.
+    if (!m_mirroring)
+        box->SetFocus();
+}
+
+void frmEdit::cboFontColor_DropDown()
+{
+    setListText(cboFontColor, 0);
+}
+
+void frmEdit::cboBackGround_Click()
+{
+    Module1& m = module1();
+    const int index = cboBackGround->currentIndex();
+    const int32_t back = m.colours.colourFor(int16_t(index));
+    setListBack(cboFontColor, back);
+    setListBack(cboBackGround, back);
+    if (!m_boolLoaded || index < 0)
+        return;
+    Card& card = m.doc.card(m.doc.intList, m_intRecord);
+    int16_t& stored = editorBoolBoxA() ? card.intColorA : card.intColorB;
+    // A foreign index outside the table shows as White; it is kept until
+    // another colour is chosen for it.
+    if (displayColourIndex(stored) != index)
+        stored = int16_t(index);
+    RichTextBox* box = activeBox();
+    box->setBackColor(back);
+    box->SetFocus();
+}
+
+void frmEdit::toggle(std::optional<bool> (RichTextBox::*get)() const, void (RichTextBox::*set)(bool))
+{
+    RichTextBox* box = activeBox();
+    // A mixed selection counts as off, so it becomes all on.
+    const bool on = (box->*get)().value_or(false);
+    (box->*set)(!on);
+    box->SetFocus();
+}
+
+void frmEdit::cmdNormal_Click()
+{
+    RichTextBox* box = activeBox();
+    box->setSelBold(false);
+    box->setSelItalic(false);
+    box->setSelStrikeThru(false);
+    box->setSelUnderline(false);
+    box->SetFocus();
+}
+
+void frmEdit::align(int alignment)
+{
+    RichTextBox* box = activeBox();
+    box->setSelAlignment(alignment);
+    box->SetFocus();
+}
+
+void frmEdit::reformatSelection()
+{
+    RichTextBox* box = activeBox();
+    m_reformatting = true;
+    rtbTemp->setTextRTF(box->SelRTF());
+    const int start = box->SelStart();
+    const int len = box->SelLength();
+    if (len != 0) {
+        const QString name = cboFontName->currentText();
+        rtbTemp->setFontName(name);
+        rtbTemp->setFontCharset(2);
+        rtbTemp->setFontSize(fontSizeForEntry(std::max(0, cboFontSize->currentIndex())));
+        rtbTemp->setSelStart(0);
+        rtbTemp->setSelLength(len);
+        rtbTemp->setSelFontName(name);
+        box->setSelRTF(rtbTemp->SelRTF());
+        box->setSelStart(start);
+        box->setSelLength(len);
+    }
+    m_reformatting = false;
+    box->SetFocus();
+    mirrorBox(box);
+}
+
+void frmEdit::cmdFont_Click()
+{
+    RichTextBox* box = activeBox();
+    m_reformatting = true;
+    rtbTemp->setTextRTF(box->SelRTF());
+    const int len = box->SelLength();
+    if (len == 0) {
+        m_reformatting = false;
+        showMessage(QStringLiteral("You must select text first."), this);
+        box->SetFocus();
+        return;
+    }
+    CommonDialog& dlg = *CommonDialog1;
+    dlg.CancelError = true;
+    dlg.Flags = CommonDialog::CFScreenFonts | CommonDialog::CFPrinterFonts | CommonDialog::CFEffects;
+    if (dlg.ShowFont()) {
+        rtbTemp->setFontName(dlg.FontName);
+        rtbTemp->setFontSize(dlg.FontSize);
+        rtbTemp->setFontBold(dlg.FontBold);
+        rtbTemp->setFontItalic(dlg.FontItalic);
+        rtbTemp->setFontStrikethrough(dlg.FontStrikethru);
+        rtbTemp->setFontUnderline(dlg.FontUnderline);
+        rtbTemp->setFontCharset(2);
+        rtbTemp->setSelStart(0);
+        rtbTemp->setSelLength(len);
+        rtbTemp->setSelColor(dlg.Color);
+        box->setSelRTF(rtbTemp->SelRTF());
+    }
+    m_reformatting = false;
+    box->SetFocus();
+    mirrorBox(box);
+}
+
+void frmEdit::mirrorBox(RichTextBox* box)
+{
+    if (m_mirroring || m_reformatting)
+        return;
+    m_mirroring = true;
+    const ListMirror lists =
+        ::mirrorSelection(module1().colours, box->SelColor(), box->SelFontName(), box->SelFontSize());
+    if (lists.colourEntry)
+        selectEntry(cboFontColor, *lists.colourEntry);
+    if (lists.fontName)
+        cboFontName->setEditText(*lists.fontName);
+    if (lists.sizeEntry)
+        selectEntry(cboFontSize, *lists.sizeEntry);
+    m_mirroring = false;
+}

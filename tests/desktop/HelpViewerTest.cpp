@@ -1,0 +1,218 @@
+// The help viewer: the file asked for when it can be read, the built-in help
+// otherwise, and nothing written anywhere.
+#include "HelpWindow.h"
+#include "Ui.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPushButton>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A sentence found only in the built-in help.
+const QString builtInMarker = QStringLiteral("Taking a quiz (for the student)");
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QString shownText(HelpWindow& w)
+{
+    return ui::child<QTextBrowser>(&w, QStringLiteral("txtHelp"))->toPlainText();
+}
+
+} // namespace
+
+TEST(HelpViewer, ShowsTheGivenHtmlFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cramdeck.hlp"));
+    writeFile(path, "<html><body><h1>School rules</h1><p>Ask Mrs &Aring;berg.</p></body></html>");
+
+    HelpWindow w(path);
+    w.show();
+    EXPECT_FALSE(w.help().builtIn);
+    EXPECT_EQ(w.help().source, QFileInfo(path).absoluteFilePath());
+    const QString text = shownText(w);
+    EXPECT_TRUE(text.contains(QStringLiteral("Ask Mrs \u00C5berg."))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("<h1>")));
+    EXPECT_FALSE(text.contains(builtInMarker));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Cramdeck Help"));
+}
+
+TEST(HelpViewer, PicturesBesideTheGivenFileAreFound)
+{
+    QTemporaryDir dir;
+    QImage red(4, 4, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(dir.filePath(QStringLiteral("school.png"))));
+    const QString path = dir.filePath(QStringLiteral("cramdeck.hlp"));
+    writeFile(path, "<html><body><img src=\"school.png\"> Our school</body></html>");
+
+    HelpWindow w(path);
+    auto* browser = ui::child<QTextBrowser>(&w, QStringLiteral("txtHelp"));
+    const QVariant data = browser->loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("school.png")));
+    QImage shown;
+    if (data.canConvert<QByteArray>())
+        shown.loadFromData(data.toByteArray());
+    if (shown.isNull())
+        shown = data.value<QImage>();
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(shown.pixel(1, 1), QColor(Qt::red).rgb());
+}
+
+TEST(HelpViewer, ShowsAPlainTextFileAsItIs)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cramdeck.hlp"));
+    writeFile(path, "Answers: 2 < 3 and 5 > 4\nSecond line");
+
+    HelpWindow w(path);
+    EXPECT_FALSE(w.help().builtIn);
+    EXPECT_EQ(shownText(w), QStringLiteral("Answers: 2 < 3 and 5 > 4\nSecond line"));
+}
+
+TEST(HelpViewer, FileNamingItsEncodingIsDecodedWithIt)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cramdeck.hlp"));
+    writeFile(path, "<html><head><meta charset=\"windows-1252\"></head><body>caf\xE9</body></html>");
+
+    HelpWindow w(path);
+    EXPECT_TRUE(shownText(w).contains(QStringLiteral("caf\u00E9")));
+}
+
+// Every way the program directory can fail to hold a usable help file.
+struct FallbackCase {
+    const char* name;
+    std::function<QString(const QDir&)> prepare; // returns the path to pass
+};
+
+void PrintTo(const FallbackCase& c, std::ostream* os) { *os << c.name; }
+
+class HelpFallback : public ::testing::TestWithParam<FallbackCase> {};
+
+TEST_P(HelpFallback, ShowsTheBuiltInHelpAndWritesNothing)
+{
+    QTemporaryDir dir;
+    const QDir programDir(dir.path());
+    const QString path = GetParam().prepare(programDir);
+    const QStringList before = programDir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+
+    HelpWindow w(path);
+    w.show();
+    EXPECT_TRUE(w.help().builtIn);
+    EXPECT_EQ(w.help().source, QString::fromLatin1(builtInHelpPath));
+    EXPECT_TRUE(shownText(w).contains(builtInMarker));
+    w.close();
+
+    // The viewer never copies its help into the user's directory.
+    EXPECT_EQ(programDir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HelpFallback,
+    ::testing::Values(
+        FallbackCase{"Missing", [](const QDir& d) { return d.filePath(QStringLiteral("cramdeck.hlp")); }},
+        FallbackCase{"NoPathGiven", [](const QDir&) { return QString(); }},
+        FallbackCase{"PathIsADirectory",
+                     [](const QDir& d) {
+                         d.mkdir(QStringLiteral("cramdeck.hlp"));
+                         return d.filePath(QStringLiteral("cramdeck.hlp"));
+                     }},
+        FallbackCase{"EmptyFile",
+                     [](const QDir& d) {
+                         const QString p = d.filePath(QStringLiteral("cramdeck.hlp"));
+                         writeFile(p, "");
+                         return p;
+                     }},
+        FallbackCase{"BlankFile",
+                     [](const QDir& d) {
+                         const QString p = d.filePath(QStringLiteral("cramdeck.hlp"));
+                         writeFile(p, " \r\n\t\n");
+                         return p;
+                     }},
+        FallbackCase{"MissingDirectory",
+                     [](const QDir& d) { return d.filePath(QStringLiteral("gone/cramdeck.hlp")); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The built-in help must stand on its own: every picture it shows is one the
+// viewer carries, and every contents link leads to a section that exists.
+TEST(HelpViewer, BuiltInHelpPicturesAndLinksAllResolve)
+{
+    HelpWindow w(QString{});
+    auto* browser = ui::child<QTextBrowser>(&w, QStringLiteral("txtHelp"));
+    QTextDocument* doc = browser->document();
+
+    QSet<QString> anchors, links, images;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            for (const QString& n : f.anchorNames())
+                anchors.insert(n);
+            if (f.isAnchor() && !f.anchorHref().isEmpty())
+                links.insert(f.anchorHref());
+            if (f.isImageFormat())
+                images.insert(f.toImageFormat().name());
+        }
+    }
+    ASSERT_GE(images.size(), 10);
+    ASSERT_GE(links.size(), 8);
+    for (const QString& img : images) {
+        const QVariant data = browser->loadResource(QTextDocument::ImageResource, QUrl(img));
+        EXPECT_FALSE(data.toByteArray().isEmpty() && data.value<QImage>().isNull())
+            << "missing picture " << img.toStdString();
+    }
+    for (const QString& link : links) {
+        ASSERT_TRUE(link.startsWith(QLatin1Char('#'))) << "outside link " << link.toStdString();
+        EXPECT_TRUE(anchors.contains(link.mid(1))) << "no section " << link.toStdString();
+    }
+}
+
+// The two ways out: Escape, and the Close button by mouse or by its access key.
+struct CloseCase {
+    const char* name;
+    std::function<void(HelpWindow&)> act;
+};
+
+void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
+
+class HelpClose : public ::testing::TestWithParam<CloseCase> {};
+
+TEST_P(HelpClose, ClosesTheViewer)
+{
+    HelpWindow w(QString{});
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QApplication::setActiveWindow(&w);
+    GetParam().act(w);
+    // An access key presses its button after a short animation.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !w.isVisible(); }, 2000));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HelpClose,
+    ::testing::Values(
+        CloseCase{"Escape",
+                  [](HelpWindow& w) {
+                      QTest::keyClick(ui::findNamed(&w, QStringLiteral("txtHelp")), Qt::Key_Escape);
+                  }},
+        CloseCase{"CloseButton", [](HelpWindow& w) { ui::click(&w, QStringLiteral("cmdClose")); }},
+        CloseCase{"AltC",
+                  [](HelpWindow& w) {
+                      // Through the window, where access keys are dispatched.
+                      QTest::keyClick(w.windowHandle(), Qt::Key_C, Qt::AltModifier);
+                  }}),
+    [](const auto& info) { return std::string(info.param.name); });

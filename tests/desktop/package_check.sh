@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Builds the .deb and checks that it holds the installed files and depends on
+# the Debian package of every shared library its programs load.
+#   package_check.sh BUILD_DIR VERSION
+set -euo pipefail
+build=$1 version=$2
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+command -v dpkg-deb >/dev/null || { echo "dpkg-deb not found: no package built"; exit 0; }
+(cd "$build" && cpack -G DEB -B "$out" >/dev/null) || fail "cpack -G DEB"
+deb=$(ls "$out"/*.deb)
+[ "$(dpkg-deb -f "$deb" Package)" = cramdeck ] || fail "package name"
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version"
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+names=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//')
+
+# Read the whole listing first: grep -q would stop the pipe part way.
+listing=$(dpkg-deb -c "$deb")
+grep -q ' \./usr/share/applications/org\.cramdeck\.cramdeck\.desktop$' <<<"$listing" \
+  || fail "no desktop entry under /usr/share/applications"
+
+dpkg-deb -x "$deb" "$out/root"
+for prog in cramdeck cramdeck-help; do
+  bin=$out/root/usr/bin/$prog
+  [ -x "$bin" ] || fail "/usr/bin/$prog missing"
+  # Each library the program names, found where this system keeps it.
+  for lib in $(readelf -d "$bin" | sed -n 's/.*Shared library: \[\(.*\)\]/\1/p'); do
+    path=$(ldd "$bin" | awk -v l="$lib" '$1 == l { print $3 }')
+    [ -n "$path" ] || fail "$prog: $lib not found on this system"
+    # Debian lists a library under its real or its merged-/usr path.
+    pkg=$(dpkg -S "$(realpath "$path")" 2>/dev/null || dpkg -S "$path" 2>/dev/null || true)
+    pkg=$(awk -F: 'NR == 1 { print $1 }' <<<"$pkg")
+    [ -n "$pkg" ] || fail "$prog: no Debian package holds $path"
+    grep -qxF "$pkg" <<<"$names" || fail "$prog loads $lib from $pkg, which Depends lacks"
+  done
+done
+# The SVG pictures are drawn by plugins that no program links.
+grep -qx libqt6svg6 <<<"$names" || fail "Depends lacks libqt6svg6"
+echo "package $deb checked"
