@@ -23,6 +23,8 @@ public:
     explicit Reader(QIODevice& dev) : m_dev(dev) { m_buf.resize(kChunk); }
 
     bool failed() const { return m_failed; }
+    // Whether a read has gone beyond the data.
+    bool pastEnd() const { return m_pastEnd; }
     int32_t i32() { return int32_t(uint32_t(number(4))); }
     int16_t i16() { return int16_t(uint16_t(number(2))); }
     uint16_t u16() { return uint16_t(number(2)); }
@@ -46,6 +48,8 @@ public:
             m_pos += take;
             n -= take;
         }
+        if (n > 0)
+            m_pastEnd = true;
         return out;
     }
 
@@ -73,8 +77,10 @@ private:
     {
         uint64_t v = 0;
         for (int i = 0; i < width; ++i) {
-            if (!fill())
+            if (!fill()) {
+                m_pastEnd = true;
                 break;
+            }
             v |= uint64_t(uint8_t(m_buf[m_pos++])) << (8 * i);
         }
         return v;
@@ -86,6 +92,7 @@ private:
     qsizetype m_end = 0;
     bool m_eof = false;
     bool m_failed = false;
+    bool m_pastEnd = false;
 };
 
 bool readMagic(Reader& r, bool& negative)
@@ -195,7 +202,15 @@ QuizReadResult parseDevice(QIODevice& dev, QuizDocument& doc)
                 displayColourIndex(c.intColorB) != c.intColorB)
                 res.colourOutOfRange = true;
             list.cards.push_back(std::move(c));
+            if (r.pastEnd())
+                break;
         }
+        // Past the end every further card would be empty, and a few bytes
+        // could claim 32767 of them: the list keeps the cards read (the one
+        // on which the data ran out included), and its entry says so. The
+        // lists still to come read as empty ones, at most 101 in all.
+        if (r.pastEnd())
+            res.entries.last() = loaderEntry(list.strListName, list.intLastCard());
         doc.lists.push_back(std::move(list));
     }
     if (r.failed())

@@ -12,7 +12,17 @@ namespace {
 constexpr qsizetype kMaxLineBytes = 64 * 1024;
 
 QByteArray flag(bool b) { return b ? QByteArrayLiteral("#TRUE#") : QByteArrayLiteral("#FALSE#"); }
-QByteArray text(const QString& s) { return '"' + CodePage::fromUnicode(s) + '"'; }
+// A double quote or line break in a text (a directory's name, a name typed
+// elsewhere) would make the whole file unreadable at the next start: it is
+// stored as "?", as characters outside the code page are.
+QByteArray text(const QString& s)
+{
+    QByteArray b = CodePage::fromUnicode(s);
+    for (char& c : b)
+        if (c == '"' || c == '\r' || c == '\n')
+            c = '?';
+    return '"' + b + '"';
+}
 
 std::optional<bool> parseFlag(const QByteArray& line)
 {

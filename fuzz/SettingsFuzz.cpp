@@ -1,0 +1,28 @@
+// A settings file may have been edited by hand: the reader must not crash,
+// and whatever it accepts must be written as a file that reads back the same
+// (a text with a line break in it is stored with "?" for the break).
+#include "SettingsFile.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    const SettingsReadResult r = parseSettings(bytes);
+    if (r.code != SettingsRead::Ok)
+        return 0;
+    const QByteArray written = formatSettings(r.values.settings, r.values.students);
+    const SettingsReadResult back = parseSettings(written);
+    if (back.code != SettingsRead::Ok ||
+        formatSettings(back.values.settings, back.values.students) != written)
+        std::abort();
+    bool storable = isStorableSettingsText(r.values.settings.strProgramDir) &&
+                    isStorableSettingsText(r.values.settings.strQuizDir) &&
+                    isStorableSettingsText(r.values.settings.strPassword);
+    for (const QString& s : r.values.students)
+        storable = storable && isStorableSettingsText(s);
+    if (storable && (!(back.values.settings == r.values.settings) || back.values.students != r.values.students))
+        std::abort();
+    return 0;
+}

@@ -1,0 +1,155 @@
+// The quiz save meets every fault the machine can cause on its way to disk;
+// the teacher's previous file must come through each one whole.
+#include "FaultKit.h"
+#include "Module1.h"
+#include "Program.h"
+#include "QuizFile.h"
+#include "TempDir.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kWriteFile = QString::fromLatin1(Msg::WriteFile);
+
+struct SaveFault {
+    const char* name;
+    // Puts the fault in place for a save of `path`.
+    std::function<void(const QString& path)> inject;
+    // Takes it away again, as the user would once told.
+    std::function<void(const QString& path)> undo;
+    bool hitsNewFile = true;
+};
+
+void PrintTo(const SaveFault& f, std::ostream* os) { *os << f.name; }
+
+void dirInTheWay(const QString& path) { QDir().mkpath(path + QStringLiteral(".tmp")); }
+void removeDirInTheWay(const QString& path) { QDir(path + QStringLiteral(".tmp")).removeRecursively(); }
+void noUndo(const QString&) { clearSafeFileHooks(); }
+
+const SaveFault kFaults[] = {
+    {"TemporaryFileCannotBeCreated", dirInTheWay, removeDirInTheWay},
+    {"DeviceFullAtFirstByte", [](const QString&) { failAfter(0); }, noUndo},
+    {"DeviceFullPartWay", [](const QString&) { failAfter(37); }, noUndo},
+    {"DiskFull",
+     [](const QString& path) {
+         // /dev/full refuses every write with "No space left on device".
+         QFile::link(QStringLiteral("/dev/full"), path + QStringLiteral(".tmp"));
+     },
+     [](const QString& path) { QFile::remove(path + QStringLiteral(".tmp")); }},
+    {"FlushFails", [](const QString&) { SafeFile::hooks().failFlush = [] { return true; }; }, noUndo},
+    {"RenameFails", [](const QString&) { SafeFile::hooks().failRename = [] { return true; }; }, noUndo},
+    {"QuizFileBecameReadOnly",
+     [](const QString& path) { QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup); },
+     [](const QString& path) { QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner); }},
+    {"QuizFileVanished",
+     [](const QString& path) { QFile::rename(path, path + QStringLiteral(".away")); },
+     [](const QString& path) { QFile::rename(path + QStringLiteral(".away"), path); }, false},
+};
+
+// A document with two lists, some marks and an RTF side, so a torn write
+// could not pass for the whole file.
+void fillDocument(QuizDocument& doc, const QString& path)
+{
+    newQuizDocument(doc);
+    doc.strQuizFile = path;
+    addQuizList(doc, QStringLiteral("Capitals"));
+    doc.intList = 0;
+    appendCard(doc);
+    doc.card(0, 1).varQuestion = "{\\rtf1\\ansi France\\par}";
+    doc.card(0, 1).varAnswer = "Paris";
+    doc.card(0, 1).strMistakes.set(3, true);
+    addQuizList(doc, QStringLiteral("Verbs"));
+}
+
+class QuizSaveFault : public ::testing::TestWithParam<std::tuple<SaveFault, bool>> {
+protected:
+    void SetUp() override { clearSafeFileHooks(); }
+    void TearDown() override { clearSafeFileHooks(); }
+    TempStartDir m_dir;
+};
+
+TEST_P(QuizSaveFault, ReportsKeepsFlagsAndLeavesThePreviousFileWhole)
+{
+    const auto& [fault, newFile] = GetParam();
+    if (std::string(fault.name) == "DiskFull" && !QFileInfo::exists(QStringLiteral("/dev/full")))
+        GTEST_SKIP() << "no /dev/full here";
+
+    const QString path = m_dir.file(QStringLiteral("teacher.cdk"));
+    QuizDocument& doc = module1().doc;
+    fillDocument(doc, path);
+    ASSERT_TRUE(saveQuizFile());
+    const QByteArray previous = fileBytes(path);
+    ASSERT_FALSE(previous.isEmpty());
+
+    if (newFile) {
+        // A new document that the user agreed may replace the file there.
+        fillDocument(doc, path);
+        doc.card(0, 1).varAnswer = "Lyon";
+    } else {
+        doc.card(0, 1).varAnswer = "Paris, on the Seine";
+        doc.boolModified = true;
+    }
+    fault.inject(path);
+    bool saved = true;
+    const QStringList messages = collectMessages([&] { saved = saveQuizFile(); });
+
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(messages, QStringList{kWriteFile});
+    EXPECT_TRUE(doc.boolModified);
+    EXPECT_EQ(doc.boolNewFile, newFile);
+    fault.undo(path);
+    EXPECT_EQ(fileBytes(path), previous) << "the previous file changed";
+
+    // With the fault gone, the next save tries again and succeeds.
+    EXPECT_TRUE(collectMessages([&] { EXPECT_TRUE(saveQuizFile()); }).isEmpty());
+    EXPECT_FALSE(doc.boolModified);
+    EXPECT_FALSE(doc.boolNewFile);
+    QuizDocument back;
+    ASSERT_EQ(readQuizFile(path, back).code, QuizRead::Ok);
+    EXPECT_EQ(back.lists, asStored(doc.lists));
+}
+
+// Each fault meets a changed file and a new file saved over an old one (a new
+// file does not need the old one to be there, so a vanished one is no fault).
+std::vector<std::tuple<SaveFault, bool>> faultCases()
+{
+    std::vector<std::tuple<SaveFault, bool>> cases;
+    for (const SaveFault& f : kFaults) {
+        cases.emplace_back(f, false);
+        if (f.hitsNewFile)
+            cases.emplace_back(f, true);
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStep, QuizSaveFault, ::testing::ValuesIn(faultCases()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "_NewFileOverOld" : "_ChangedFile");
+                         });
+
+// A file removed while open leaves nothing to replace: the save fails rather
+// than make up a file the user no longer has, and keeps what it wrote beside it.
+TEST(QuizSaveVanished, KeepsTheNewContentInTheTemporaryFile)
+{
+    TempStartDir dir;
+    const QString path = dir.file(QStringLiteral("gone.cdk"));
+    QuizDocument& doc = module1().doc;
+    fillDocument(doc, path);
+    ASSERT_TRUE(saveQuizFile());
+    doc.card(0, 1).varAnswer = "Paris, on the Seine";
+    doc.boolModified = true;
+    ASSERT_TRUE(QFile::remove(path));
+
+    EXPECT_EQ(collectMessages([] { saveQuizFile(); }), QStringList{kWriteFile});
+    EXPECT_FALSE(QFileInfo::exists(path));
+    QuizDocument kept;
+    ASSERT_EQ(readQuizFile(path + QStringLiteral(".tmp"), kept).code, QuizRead::Ok);
+    EXPECT_EQ(kept.lists, asStored(doc.lists));
+}
+
+} // namespace
