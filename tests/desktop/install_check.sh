@@ -17,6 +17,10 @@ expected=(
   bin/cramdeck-help
   share/applications/$app.desktop
   share/cramdeck/cramdeck.hlp
+  share/doc/cramdeck/changelog.gz
+  share/doc/cramdeck/copyright
+  share/man/man1/cramdeck.1.gz
+  share/man/man1/cramdeck-help.1.gz
   share/cramdeck/examples/sample.cdk
   share/icons/hicolor/scalable/apps/cramdeck.svg
   share/icons/hicolor/48x48/apps/cramdeck.png
@@ -66,6 +70,14 @@ grep -q "<release version=\"$version\"" "$meta" || fail "metainfo does not name 
 grep -q "<launchable type=\"desktop-id\">$app.desktop</launchable>" "$meta" \
   || fail "metainfo does not launch $app.desktop"
 
+# The manual pages read without a complaint from man.
+for page in cramdeck cramdeck-help; do
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z \
+               "$prefix/share/man/man1/$page.1.gz" 2>&1 >/dev/null)
+  [ -z "$warnings" ] || fail "man $page: $warnings"
+  zcat "$prefix/share/man/man1/$page.1.gz" | grep -q "^\.TH .* \"Cramdeck $version\"" \
+    || fail "man $page does not name version $version"
+done
 # Both programs answer --version, and cramdeck --help, without a display.
 out=$(env -u DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/cramdeck" --version)
 [ "$out" = "cramdeck $version" ] || fail "cramdeck --version said '$out'"
