@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <source_location>
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,14 @@ namespace ui {
 // When the next modal window titled `title` is active, runs action on it.
 // Expectations are met in the order given; a nested window can follow its
 // owner, and the owner can be expected again once the nested one closed.
-void expectModal(const QString& title, std::function<void(QWidget*)> action);
+// A modal window that stays open a few seconds with nothing done to it (no
+// expectation matched it, or its action left it open) fails the test, naming
+// the window and the expectation still waiting, and is closed.
+void expectModal(const QString& title, std::function<void(QWidget*)> action,
+                 std::source_location where = std::source_location::current());
+// Starts watching for modal windows left open; the test main calls it before
+// every test, so also a test that expects no window cannot hang in one.
+void watchModals();
 // Waits until every expected window has been met; a window that did not
 // appear fails the test with its title (and the waiting window is closed).
 void verifyModals(int timeoutMs = 5000);
