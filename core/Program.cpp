@@ -53,6 +53,7 @@ bool readSettings()
         return false;
     Module1& m = module1();
     m.settings = r.values.settings;
+    resolveStoredFolders(m.settings, QDir::currentPath());
     m.roster.strStudent = r.values.students;
     return true;
 }
@@ -81,6 +82,7 @@ bool runStartup(QWidget* mainWindow)
     const SettingsReadResult r = readSettingsFile(QDir::currentPath());
     if (r.code == SettingsRead::Ok) {
         m.settings = r.values.settings;
+        resolveStoredFolders(m.settings, QDir::currentPath());
         m.roster.strStudent = r.values.students;
         return true;
     }

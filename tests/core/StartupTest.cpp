@@ -255,3 +255,87 @@ TEST_F(Startup, LoadWarnsAboutAMissingTrailerButOpens)
     EXPECT_TRUE(doc.boolFileOpen);
     EXPECT_EQ(out.entries, QStringList{QStringLiteral("Birds (0 Questions)")});
 }
+
+namespace {
+// Folder names the code page cannot hold, which the settings file stores
+// with "?" in their place.
+class StartupInAFolderNamed : public ::testing::TestWithParam<const char*> {
+protected:
+    void TearDown() override { releaseInstanceLock(); }
+    TempStartDir root;
+};
+
+// One start from `folder` as a user makes it: a fresh program state, the
+// folder current, no message shown.
+void startFrom(const QString& folder)
+{
+    releaseInstanceLock();
+    module1().reset();
+    ASSERT_TRUE(QDir::setCurrent(folder));
+    bool started = false;
+    EXPECT_EQ(ui::collectMessages([&] { started = runStartup(nullptr); }), QStringList());
+    ASSERT_TRUE(started);
+}
+
+void quitFrom(const QString& elsewhere)
+{
+    ASSERT_TRUE(QDir::setCurrent(elsewhere)); // Quit goes back to the program folder itself
+    EXPECT_EQ(ui::collectMessages([] { runQuit(nullptr); }), QStringList());
+}
+} // namespace
+
+TEST_P(StartupInAFolderNamed, KeepsEverySettingOverTwoRuns)
+{
+    const QString name = QString::fromUtf8(GetParam());
+    ASSERT_TRUE(QDir(root.path()).mkpath(name + QStringLiteral("/") + name));
+    const QString program = QDir(root.file(name)).canonicalPath();
+    const QString quizzes = QDir(program).filePath(name);
+    const QString ini = QDir(program).filePath(QStringLiteral("cramdeck.ini"));
+    const QString password = QStringLiteral("$argon2id$v=19$m=16384,t=2,p=1$c2FsdA$aGFzaA");
+
+    startFrom(program);
+    Module1& m = module1();
+    EXPECT_EQ(m.settings.strProgramDir, program);
+    m.settings.boolReverseQA = true;
+    m.settings.strQuizDir = quizzes; // as the loader's Open leaves it
+    m.settings.strPassword = password;
+    m.roster.strStudent[7] = QStringLiteral("Ann");
+    quitFrom(root.path());
+
+    startFrom(program);
+    EXPECT_EQ(m.settings.strProgramDir, program);
+    EXPECT_EQ(m.settings.strQuizDir, quizzes);
+    EXPECT_TRUE(m.settings.boolReverseQA);
+    EXPECT_EQ(m.settings.strPassword, password);
+    EXPECT_EQ(m.roster.strStudent[7], QStringLiteral("Ann"));
+    m.settings.boolMixOrder = false;
+    m.roster.strStudent[8] = QStringLiteral("Bob");
+    quitFrom(root.path());
+
+    // The file keeps its 62 lines; both runs' changes are in it.
+    const QByteArray bytes = readAll(ini);
+    EXPECT_EQ(bytes.count("\r\n"), 62);
+    const SettingsReadResult r = parseSettings(bytes);
+    ASSERT_EQ(r.code, SettingsRead::Ok);
+    EXPECT_TRUE(r.values.settings.boolReverseQA);
+    EXPECT_FALSE(r.values.settings.boolMixOrder);
+    EXPECT_EQ(r.values.settings.strPassword, password);
+    EXPECT_EQ(r.values.students[7], QStringLiteral("Ann"));
+    EXPECT_EQ(r.values.students[8], QStringLiteral("Bob"));
+}
+
+const char* const kFolderNames[] = {
+    "\xc5\x81\xc3\xb3" "d\xc5\xba",                                          // Łódź
+    "\xd0\x94\xd0\xbe\xd0\xba\xd1\x83\xd0\xbc\xd0\xb5\xd0\xbd\xd1\x82\xd1\x8b", // Документы
+    "\xe6\x96\x87\xe4\xbb\xb6",                                              // 文件
+    "\xf0\x9f\x93\x9a Quizzes",                                             // a character beyond the basic plane
+    "Say \"cheese\"",                                                      // quotes the file cannot hold
+};
+std::string folderCaseName(const ::testing::TestParamInfo<const char*>& info)
+{
+    const char* names[] = {"Polish", "Cyrillic", "Chinese", "Emoji", "DoubleQuotes"};
+    return names[info.index];
+}
+
+INSTANTIATE_TEST_SUITE_P(OutsideTheCodePage, StartupInAFolderNamed, ::testing::ValuesIn(kFolderNames),
+                         folderCaseName);

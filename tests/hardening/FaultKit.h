@@ -3,6 +3,7 @@
 // room, a failing flush or rename, a directory where a file should go.
 #include "QuizDocument.h"
 #include "SafeFile.h"
+#include "Ui.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -76,6 +77,4 @@ inline std::vector<QuizList> asStored(std::vector<QuizList> lists)
     return lists;
 }
 
-// Runs `run`, pressing Okay on every message window it shows, and returns
-// their texts in order (line breaks as the label shows them).
-QStringList collectMessages(const std::function<void()>& run);
+using ui::collectMessages;

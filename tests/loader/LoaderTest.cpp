@@ -3,6 +3,7 @@
 #include "Module1.h"
 #include "Program.h"
 #include "QuizFile.h"
+#include "SettingsFile.h"
 #include "TempDir.h"
 #include "Ui.h"
 #include "frmMain.h"
@@ -535,6 +536,47 @@ TEST_F(Loader, NewFileCancelledKeepsTheDocumentAndTheName)
     ui::verifyModals();
     EXPECT_EQ(seen, QStringLiteral("Did not Create File."));
     EXPECT_EQ(module1().doc.strQuizFile, before);
+}
+
+// A second start from a folder whose name the settings file could only store
+// with "?": the last quiz folder, named the same way and since removed, is
+// replaced by the program's folder, so Open and New still show their dialog.
+TEST_F(Loader, QuizFolderStoredWithQuestionMarksStillGivesBothDialogs)
+{
+    const QString program = QDir(m_dir.path()).filePath(QString::fromUtf8("\xe6\x96\x87\xe4\xbb\xb6"));
+    ASSERT_TRUE(QDir().mkpath(program));
+    Settings s;
+    s.strProgramDir = program;
+    s.strQuizDir = program + QString::fromUtf8("/\xd0\x96\xd1\x83\xd0\xba"); // never made
+    std::array<QString, kStudentSlots> roster;
+    roster.fill(QStringLiteral("Open:"));
+    writeFile(program + QStringLiteral("/cramdeck.ini"), formatSettings(s, roster));
+    module1().reset();
+    ASSERT_TRUE(QDir::setCurrent(program));
+    ASSERT_TRUE(runStartup(nullptr));
+    releaseInstanceLock();
+    EXPECT_EQ(module1().settings.strQuizDir, QDir::currentPath());
+
+    frmOpen& w = show();
+    QString openDir, newDir;
+    ui::expectModal(kGet, [&](QWidget* d) {
+        openDir = qobject_cast<QFileDialog*>(d)->directory().absolutePath();
+        ui::cancelDialog()(d);
+    });
+    ui::expectModal(kMsg, ui::pressOkay());
+    ui::click(&w, QStringLiteral("cmdOpenFile"));
+    ui::verifyModals();
+    ui::expectModal(kCreate, [&](QWidget* d) {
+        newDir = qobject_cast<QFileDialog*>(d)->directory().absolutePath();
+        ui::typeFileName(d, QStringLiteral("words"));
+    });
+    ui::expectModal(kNewList, [](QWidget* d) { ui::key(d, Qt::Key_Escape); });
+    ui::click(&w, QStringLiteral("cmdNewFile"));
+    ui::verifyModals();
+    const QString here = QDir(program).canonicalPath();
+    EXPECT_EQ(openDir, here);
+    EXPECT_EQ(newDir, here);
+    EXPECT_EQ(module1().doc.strQuizFile, QDir(here).filePath(QStringLiteral("words.cdk")));
 }
 
 TEST_F(Loader, OpeningAgainDropsAnUnsavedNewList)

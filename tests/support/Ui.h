@@ -40,6 +40,10 @@ void watchModals();
 void verifyModals(int timeoutMs = 5000);
 // Drops expectations that are still waiting (for tests that fail early).
 void resetModals();
+// Runs `run`, pressing Okay on every message window it shows, and returns
+// their texts in order (line breaks as the label shows them). Any other
+// modal window fails the test and is closed.
+QStringList collectMessages(const std::function<void()>& run);
 
 // The named child, failing the test loudly when it is missing.
 QWidget* findNamed(QWidget* root, const QString& name);
