@@ -110,7 +110,12 @@ bool saveQuizFile()
     QuizDocument& doc = module1().doc;
     if (!doc.boolFileOpen || !(doc.boolModified || doc.boolNewFile))
         return true;
-    if (writeQuizFile(doc) != QuizWrite::Ok) {
+    const QuizWrite w = writeQuizFile(doc);
+    // A new file whose first list was cancelled has nothing to store yet: it
+    // stays new and unsaved, and comes into being with its first list.
+    if (w == QuizWrite::NoLists)
+        return true;
+    if (w != QuizWrite::Ok) {
         showMessage(QString::fromLatin1(Msg::WriteFile), nullptr);
         return false;
     }

@@ -339,6 +339,8 @@ QuizWrite formatQuizFile(QuizDocument& doc, QByteArray& out)
 
 QuizWrite writeQuizFile(QuizDocument& doc)
 {
+    if (doc.lists.empty())
+        return QuizWrite::NoLists;
     // Checked before anything is written, so a side that cannot be stored
     // never produces a file.
     if (!fitsSixteenBits(doc))

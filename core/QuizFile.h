@@ -25,14 +25,16 @@ struct QuizReadResult {
 QuizReadResult parseQuizFile(const QByteArray& bytes, QuizDocument& doc);
 QuizReadResult readQuizFile(const QString& path, QuizDocument& doc);
 
-enum class QuizWrite { Ok, TooLong, Failed };
+// NoLists: a document without lists is never written, since no reader takes
+// such a file; whatever file is at the path stays as it is.
+enum class QuizWrite { Ok, TooLong, Failed, NoLists };
 
 // The whole document as a file; recomputes doc.intMaxCards as it goes.
 // TooLong when a card side does not fit its 16-bit count.
 QuizWrite formatQuizFile(QuizDocument& doc, QByteArray& out);
 // Writes strQuizFile through strQuizFile + ".tmp"; the old file is replaced
 // only by the final rename. A document that is not new must still find its
-// file on disk.
+// file on disk. Nothing is touched for a document without lists.
 QuizWrite writeQuizFile(QuizDocument& doc);
 
 // The loader's entry for a list: "Name (N Questions)".

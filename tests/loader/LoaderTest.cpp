@@ -14,6 +14,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 
 #include <gtest/gtest.h>
 
@@ -460,6 +461,56 @@ TEST_F(Loader, NewFileWithTheFirstListCancelledHasNoListsAndNoSelection)
     EXPECT_EQ(quizOpened, 0);
     EXPECT_EQ(editorOpened, 0);
 }
+
+// No file is written that the program could not open again: a new file
+// whose first list was cancelled has no lists, so the saves that follow (Quit,
+// the next New) leave the replaced file as it was, or make none, until it has
+// a list.
+class NewFileWithoutLists : public Loader, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(NewFileWithoutLists, IsNotWrittenUntilItHasAList)
+{
+    const bool overExisting = GetParam();
+    const QString path = overExisting ? m_french : m_quizzes + QStringLiteral("/fresh.cdk");
+    const QByteArray before = readFile(path);
+    frmOpen& w = show();
+    ui::expectModal(kCreate, ui::answerFileDialog(path));
+    if (overExisting)
+        ui::expectModal(kCreate, ui::answerBox(QMessageBox::Yes));
+    ui::expectModal(kNewList, [](QWidget* d) { ui::key(d, Qt::Key_Escape); });
+    ui::click(&w, QStringLiteral("cmdNewFile"));
+    ui::verifyModals();
+    ui::click(&w, QStringLiteral("cmdCancel"));
+    ASSERT_EQ(module1().doc.intLastList(), -1);
+
+    // Quit's save, then another New that saves the open document first.
+    EXPECT_EQ(ui::collectMessages([] { EXPECT_TRUE(saveQuizFile()); }), QStringList());
+    frmOpen& again = show();
+    ui::expectModal(kCreate, ui::cancelDialog());
+    ui::expectModal(kMsg, ui::pressOkay());
+    ui::click(&again, QStringLiteral("cmdNewFile"));
+    ui::verifyModals();
+    EXPECT_EQ(readFile(path), before);
+    EXPECT_EQ(QFile::exists(path), overExisting);
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral(".tmp")));
+    EXPECT_TRUE(module1().doc.boolNewFile);
+
+    // With its first list it is written, and opens again.
+    ui::expectModal(kNewList, [](QWidget* d) {
+        ui::type(d, QStringLiteral("txtName"), QStringLiteral("Late start"));
+        ui::click(d, QStringLiteral("cmdOK"));
+    });
+    ui::click(&again, QStringLiteral("cmdNewList"));
+    ui::verifyModals();
+    EXPECT_EQ(ui::collectMessages([] { EXPECT_TRUE(saveQuizFile()); }), QStringList());
+    QuizDocument back;
+    const QuizReadResult r = readQuizFile(path, back);
+    EXPECT_EQ(r.code, QuizRead::Ok);
+    EXPECT_EQ(r.entries, QStringList({"Late start (0 Questions)"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Loader, NewFileWithoutLists, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "OverAnExistingFile" : "UnderANewName"; });
 
 TEST_F(Loader, NewFileSavesTheOpenDocumentFirst)
 {
