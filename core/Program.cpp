@@ -10,10 +10,9 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QMessageBox>
+#include <QSysInfo>
 
 #include <memory>
-
-#include <unistd.h>
 
 namespace {
 std::unique_ptr<QLockFile>& instanceLock()
@@ -23,22 +22,34 @@ std::unique_ptr<QLockFile>& instanceLock()
 }
 } // namespace
 
-bool acquireInstanceLock()
+QString instanceLockPath()
 {
-    // The per-user runtime directory; without one (a bare session), a
-    // per-user folder in the temporary directory does the same job.
-    QString dir = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (dir.isEmpty() || !QFileInfo(dir).isDir()) {
-        dir = QDir::temp().filePath(QStringLiteral("cramdeck-%1").arg(::getuid()));
-        QDir().mkpath(dir);
-        QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    }
-    auto lock = std::make_unique<QLockFile>(QDir(dir).filePath(QStringLiteral("cramdeck.lock")));
+    // The per-user runtime directory. Without one (a bare session) the lock
+    // goes into the user's own cache folder, which no other user can create
+    // or block; the machine's name keeps one instance per machine when home
+    // folders are shared.
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QFileInfo(runtime).isDir())
+        return QDir(runtime).filePath(QStringLiteral("cramdeck.lock"));
+    QString cache = qEnvironmentVariable("XDG_CACHE_HOME");
+    if (cache.isEmpty() || !QDir::isAbsolutePath(cache))
+        cache = QDir::home().filePath(QStringLiteral(".cache"));
+    return QDir(cache).filePath(QStringLiteral("cramdeck/cramdeck-%1.lock").arg(QSysInfo::machineHostName()));
+}
+
+InstanceLock acquireInstanceLock()
+{
+    const QString path = instanceLockPath();
+    const QString dir = QFileInfo(path).absolutePath();
+    if (!QFileInfo(dir).isDir() && !QDir().mkpath(dir))
+        return InstanceLock::CannotCreate;
+    auto lock = std::make_unique<QLockFile>(path);
     lock->setStaleLockTime(0);
     if (!lock->tryLock(0))
-        return false;
+        return lock->error() == QLockFile::LockFailedError ? InstanceLock::HeldElsewhere
+                                                          : InstanceLock::CannotCreate;
     instanceLock() = std::move(lock);
-    return true;
+    return InstanceLock::Acquired;
 }
 
 void releaseInstanceLock()
@@ -66,7 +77,15 @@ bool writeSettings()
 
 bool runStartup(QWidget* mainWindow)
 {
-    if (!acquireInstanceLock()) {
+    const InstanceLock lock = acquireInstanceLock();
+    if (lock == InstanceLock::CannotCreate) {
+        // Not a second instance: the lock itself could not be made, and
+        // without it the settings file could be written by two at once.
+        showMessage(QString::fromLatin1(Msg::LockFile) + QChar(13) + QFileInfo(instanceLockPath()).absolutePath(),
+                    mainWindow);
+        return false;
+    }
+    if (lock == InstanceLock::HeldElsewhere) {
         QMessageBox box(QMessageBox::Warning,
                         QStringLiteral("The requested ") + QStringLiteral("application is already open"),
                         QStringLiteral("Cannot load program again."), QMessageBox::Ok);

@@ -27,8 +27,12 @@ struct QuizLoadOutcome {
 // Reads strQuizFile into the document and reports through owner.
 QuizLoadOutcome loadQuizFile(QWidget* owner);
 
-// The single-instance lock; tests release it between runs.
-bool acquireInstanceLock();
+// The single-instance lock; tests release it between runs. HeldElsewhere is
+// a running instance; CannotCreate a lock that could not be made at all.
+enum class InstanceLock { Acquired, HeldElsewhere, CannotCreate };
+InstanceLock acquireInstanceLock();
+// Where the lock is: the runtime directory, else the user's cache folder.
+QString instanceLockPath();
 void releaseInstanceLock();
 
 namespace Msg {
@@ -37,4 +41,5 @@ inline constexpr char WriteIni[] = "Error writing .ini file.";
 inline constexpr char WriteFile[] = "Error writing file!";
 inline constexpr char ReadError[] = "There was an Error Reading this File!";
 inline constexpr char NotQuiz[] = "This is not a Cramdeck 1.0 File!";
+inline constexpr char LockFile[] = "Error creating lock file!"; // then the lock's folder
 } // namespace Msg

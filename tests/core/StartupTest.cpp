@@ -7,9 +7,13 @@
 #include "Ui.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QMessageBox>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -339,3 +343,116 @@ std::string folderCaseName(const ::testing::TestParamInfo<const char*>& info)
 
 INSTANTIATE_TEST_SUITE_P(OutsideTheCodePage, StartupInAFolderNamed, ::testing::ValuesIn(kFolderNames),
                          folderCaseName);
+
+namespace {
+// A session without a runtime directory. The environment is put back after
+// each test; the temporary and home folders are the test's own.
+class StartupWithoutRuntimeDir : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* name : {"XDG_RUNTIME_DIR", "XDG_CACHE_HOME", "TMPDIR", "HOME"})
+            m_saved.emplace_back(name, qgetenv(name));
+        qunsetenv("XDG_RUNTIME_DIR");
+        qputenv("TMPDIR", QFile::encodeName(m_shared.path()));
+        qputenv("HOME", QFile::encodeName(m_home.path()));
+        qunsetenv("XDG_CACHE_HOME");
+    }
+    void TearDown() override
+    {
+        releaseInstanceLock();
+        for (const QString& f : m_blocked)
+            QFile::setPermissions(f, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        for (const auto& [name, value] : m_saved)
+            value.isNull() ? qunsetenv(name) : qputenv(name, value);
+    }
+    std::vector<std::pair<const char*, QByteArray>> m_saved;
+    QStringList m_blocked;
+    QTemporaryDir m_shared; // the temporary directory every user can write to
+    QTemporaryDir m_home;
+    TempStartDir m_start;
+};
+} // namespace
+
+TEST_F(StartupWithoutRuntimeDir, AnotherUsersFoldersInTheTemporaryDirectoryBlockNothing)
+{
+    // Whatever another user left in the shared temporary directory, under
+    // any name a lock of ours could use there: folders that hold a folder
+    // where a lock file would go, and no access for anyone but their owner.
+    const QString uid = QString::number(::getuid());
+    for (const QString& name : {QStringLiteral("cramdeck"), QStringLiteral("cramdeck-") + uid,
+                                QStringLiteral("runtime-") + qEnvironmentVariable("USER")}) {
+        const QString folder = QDir(m_shared.path()).filePath(name);
+        ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/cramdeck.lock")));
+        QFile::setPermissions(folder, QFileDevice::Permissions());
+        m_blocked << folder;
+    }
+    EXPECT_EQ(ui::collectMessages([] { EXPECT_TRUE(runStartup(nullptr)); }), QStringList());
+    EXPECT_TRUE(QFile::exists(m_start.file(QStringLiteral("cramdeck.ini"))));
+    const QString lock = instanceLockPath();
+    EXPECT_TRUE(lock.startsWith(m_home.path() + QStringLiteral("/"))) << lock.toStdString();
+    EXPECT_TRUE(QFile::exists(lock));
+
+    // A real second instance is still told so.
+    module1().reset();
+    QString text;
+    ui::expectModal(QStringLiteral("The requested application is already open"), [&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(box, nullptr);
+        text = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    bool second = true;
+    releaseInstanceLock();
+    {
+        QLockFile first(lock); // the running instance
+        ASSERT_TRUE(first.tryLock(0));
+        second = runStartup(nullptr);
+        EXPECT_TRUE(first.isLocked());
+    }
+    ui::verifyModals();
+    EXPECT_FALSE(second);
+    EXPECT_EQ(text, QStringLiteral("Cannot load program again."));
+}
+
+namespace {
+struct LockInTheWay {
+    const char* name;
+    // Makes the lock's folder impossible to create, for any user.
+    std::function<void(const QString& home)> block;
+};
+void PrintTo(const LockInTheWay& c, std::ostream* os) { *os << c.name; }
+
+class LockCannotBeCreated : public StartupWithoutRuntimeDir,
+                            public ::testing::WithParamInterface<LockInTheWay> {};
+} // namespace
+
+TEST_P(LockCannotBeCreated, SaysWhatFailedAndIsNoSecondInstance)
+{
+    GetParam().block(m_home.path());
+    const QString folder = QFileInfo(instanceLockPath()).absolutePath();
+    bool started = true;
+    const QStringList messages = ui::collectMessages([&] { started = runStartup(nullptr); });
+    EXPECT_FALSE(started);
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Error creating lock file!\n") + folder});
+    EXPECT_FALSE(QFile::exists(m_start.file(QStringLiteral("cramdeck.ini"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Startup, LockCannotBeCreated,
+    ::testing::Values(LockInTheWay{"CacheFolderIsAFile",
+                                   [](const QString& home) {
+                                       const QString cache = home + QStringLiteral("/cache");
+                                       ASSERT_TRUE(QFile(cache).open(QIODevice::WriteOnly));
+                                       qputenv("XDG_CACHE_HOME", QFile::encodeName(cache));
+                                   }},
+                      LockInTheWay{"HomeCacheIsAFile",
+                                   [](const QString& home) {
+                                       ASSERT_TRUE(QFile(home + QStringLiteral("/.cache")).open(QIODevice::WriteOnly));
+                                   }},
+                      LockInTheWay{"RuntimeDirectoryTakesNoFiles",
+                                   [](const QString&) {
+                                       // /proc is no place for files, even for root.
+                                       qputenv("XDG_RUNTIME_DIR", "/proc");
+                                   }}),
+    [](const auto& info) { return std::string(info.param.name); });
