@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -235,9 +236,12 @@ QuizReadResult parseQuizFile(const QByteArray& bytes, QuizDocument& doc)
 QuizReadResult readQuizFile(const QString& path, QuizDocument& doc)
 {
     QFile f(path);
-    if (path.isEmpty() || QFileInfo(path).isDir() || !f.open(QIODevice::ReadOnly))
+    if (path.isEmpty() || QFileInfo(path).isDir() || !SafeFile::openForReading(f))
         return {QuizRead::CannotOpen, {}, false};
-    QuizReadResult r = parseDevice(f, doc);
+    std::unique_ptr<QIODevice> wrapped;
+    if (SafeFile::hooks().wrapReadDevice)
+        wrapped.reset(SafeFile::hooks().wrapReadDevice(&f));
+    QuizReadResult r = parseDevice(wrapped ? *wrapped : static_cast<QIODevice&>(f), doc);
     // A read error part way is not a file we can trust.
     if (f.error() != QFileDevice::NoError)
         r.code = QuizRead::Invalid;

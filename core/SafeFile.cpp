@@ -15,6 +15,24 @@ Hooks& hooks()
     return h;
 }
 
+namespace {
+int syncFile(int fd)
+{
+    return hooks().sync ? hooks().sync(fd) : ::fsync(fd);
+}
+int renameFile(const char* from, const char* to)
+{
+    return hooks().rename ? hooks().rename(from, to) : std::rename(from, to);
+}
+} // namespace
+
+bool openForReading(QFile& file)
+{
+    if (hooks().openForReading)
+        return hooks().openForReading(file);
+    return file.open(QIODevice::ReadOnly);
+}
+
 bool writeAll(QIODevice& dev, const char* data, qint64 size)
 {
     qint64 done = 0;
@@ -55,7 +73,7 @@ bool write(const QString& target, const QString& tempPath,
         return false;
     }
     wrapped.reset();
-    if (!tmp.flush() || (hooks().failFlush && hooks().failFlush()) || ::fsync(tmp.handle()) != 0) {
+    if (!tmp.flush() || (hooks().failFlush && hooks().failFlush()) || syncFile(tmp.handle()) != 0) {
         tmp.close();
         return false;
     }
@@ -72,16 +90,14 @@ bool write(const QString& target, const QString& tempPath,
     // owner bit is checked because root passes every access() test.
     if (info.exists() && !(QFile::permissions(target) & QFileDevice::WriteOwner))
         return false;
-    if (hooks().failRename && hooks().failRename())
-        return false;
     // rename(2) replaces the target in one step.
-    if (std::rename(QFile::encodeName(tempPath).constData(), QFile::encodeName(target).constData()) != 0)
+    if (renameFile(QFile::encodeName(tempPath).constData(), QFile::encodeName(target).constData()) != 0)
         return false;
     // Make the rename itself durable.
     const QByteArray dir = QFile::encodeName(QFileInfo(target).absolutePath());
     const int fd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY);
     if (fd >= 0) {
-        ::fsync(fd);
+        syncFile(fd);
         ::close(fd);
     }
     return true;

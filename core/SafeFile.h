@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QFile;
 class QIODevice;
 
 // Writes a file so that at every moment either the old or the new content is
@@ -15,9 +16,18 @@ struct Hooks {
     // Test seams: replace the device written to, or fail a step.
     std::function<QIODevice*(QIODevice* real)> wrapDevice;
     std::function<bool()> failFlush;
-    std::function<bool()> failRename;
+    // Stand in for fsync(2) and rename(2) themselves, so that a test sees
+    // the calls made and the code after a failing one really runs.
+    std::function<int(int fd)> sync;
+    std::function<int(const char* from, const char* to)> rename;
+    // Reading: stand in for the open, or replace the device read from.
+    std::function<bool(QFile& file)> openForReading;
+    std::function<QIODevice*(QIODevice* real)> wrapReadDevice;
 };
 Hooks& hooks();
+
+// Opens file for reading, through the seam above.
+bool openForReading(QFile& file);
 
 // tempPath is where the new content is written before it is put in place.
 // When requireExisting is set, a target that is missing is a failure (the

@@ -23,6 +23,13 @@ QByteArray readAll(const QString& path)
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+// The cards as a file keeps them: the info card carries no marks.
+std::vector<Card> asStoredCards(std::vector<Card> cards)
+{
+    if (!cards.empty())
+        cards.front().strMistakes.bytes.clear();
+    return cards;
+}
 void writeAll(const QString& path, const QByteArray& bytes)
 {
     QFile f(path);
@@ -455,4 +462,56 @@ INSTANTIATE_TEST_SUITE_P(
                                        // /proc is no place for files, even for root.
                                        qputenv("XDG_RUNTIME_DIR", "/proc");
                                    }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+struct ColourCase {
+    const char* name;
+    int card;          // 0 the info card
+    bool answerSide;   // else the question side
+    int16_t index;
+    bool warned;
+};
+void PrintTo(const ColourCase& c, std::ostream* os) { *os << c.name; }
+
+class LoadColourIndex : public ::testing::TestWithParam<ColourCase> {
+protected:
+    TempStartDir dir;
+};
+} // namespace
+
+// A colour index the program never writes, on either side of any card, opens
+// with the read warning and is kept as it was; one of the table opens quietly.
+TEST_P(LoadColourIndex, OutsideTheTableIsWarnedAboutAndKept)
+{
+    const ColourCase& c = GetParam();
+    QuizDocument src;
+    newQuizDocument(src);
+    addQuizList(src, QStringLiteral("Paint"));
+    src.intList = 0;
+    appendCard(src);
+    appendCard(src);
+    Card& card = src.card(0, c.card);
+    (c.answerSide ? card.intColorB : card.intColorA) = c.index;
+    QByteArray bytes;
+    ASSERT_EQ(formatQuizFile(src, bytes), QuizWrite::Ok);
+    QuizDocument& doc = module1().doc;
+    doc.strQuizFile = dir.file(QStringLiteral("paint.cdk"));
+    writeAll(doc.strQuizFile, bytes);
+
+    QuizLoadOutcome out;
+    const QStringList messages = ui::collectMessages([&] { out = loadQuizFile(nullptr); });
+    EXPECT_EQ(messages, c.warned ? QStringList{QString::fromLatin1(Msg::ReadError)} : QStringList());
+    EXPECT_TRUE(out.opened);
+    ASSERT_EQ(doc.intLastList(), 0);
+    EXPECT_EQ(doc.list(0).cards, asStoredCards(src.list(0).cards));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sides, LoadColourIndex,
+    ::testing::Values(ColourCase{"QuestionEight", 1, false, 8, true}, ColourCase{"AnswerEight", 1, true, 8, true},
+                      ColourCase{"AnswerNegative", 2, true, -1, true},
+                      ColourCase{"InfoCardAnswer", 0, true, 300, true},
+                      ColourCase{"InfoCardQuestion", 0, false, -32768, true},
+                      ColourCase{"AnswerBlack", 1, true, 0, false}, ColourCase{"QuestionYellow", 2, false, 5, false}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -1,5 +1,6 @@
 #include "AppWiring.h"
 #include "CommonDialogUi.h"
+#include "FaultKit.h"
 #include "Module1.h"
 #include "Program.h"
 #include "QuizFile.h"
@@ -346,13 +347,28 @@ INSTANTIATE_TEST_SUITE_P(
         return n.substr(0, n.find('.'));
     });
 
-TEST_F(Loader, UnreadableFileLeavesNoFileOpen)
+// The ways a quiz file cannot be read. Root reads a file without read
+// permission, so the seam in front of the reader stands in for that, and for
+// a read error part way through, on every machine.
+struct Unreadable {
+    const char* name;
+    std::function<void(const QString& path)> make;
+};
+void PrintTo(const Unreadable& u, std::ostream* os) { *os << u.name; }
+
+class UnreadableFile : public Loader, public ::testing::WithParamInterface<Unreadable> {
+protected:
+    void TearDown() override { clearSafeFileHooks(); }
+};
+
+TEST_P(UnreadableFile, LeavesNoFileOpen)
 {
     const QString path = m_quizzes + QStringLiteral("/locked.cdk");
     writeFile(path, quizBytes({{"Secret", 1}}));
-    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::Permissions()));
-    if (QFile f(path); f.open(QIODevice::ReadOnly))
-        GTEST_SKIP() << "this user reads files without read permission (root)";
+    GetParam().make(path);
+    if (std::string(GetParam().name) == "NoReadPermission")
+        if (QFile f(path); f.open(QIODevice::ReadOnly))
+            GTEST_SKIP() << "this user reads files without read permission (root); the seam rows cover it";
     frmOpen& w = show();
     QString seen;
     ui::expectModal(kGet, ui::answerFileDialog(path));
@@ -362,7 +378,22 @@ TEST_F(Loader, UnreadableFileLeavesNoFileOpen)
     EXPECT_EQ(seen, QString::fromLatin1(Msg::NotQuiz));
     EXPECT_FALSE(module1().doc.boolFileOpen);
     EXPECT_EQ(fileBox(&w), QString());
+    EXPECT_FALSE(module1().doc.boolListSelected);
+    // No list of it can be chosen.
+    ui::click(&w, QStringLiteral("cmdOpenList"));
+    EXPECT_TRUE(w.isVisible());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Loader, UnreadableFile,
+    ::testing::Values(Unreadable{"NoReadPermission",
+                                 [](const QString& path) {
+                                     ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::Permissions()));
+                                 }},
+                      Unreadable{"OpenRefused", [](const QString&) { refuseReading(); }},
+                      Unreadable{"ReadErrorAtTheStart", [](const QString&) { failReadingAfter(0); }},
+                      Unreadable{"ReadErrorPartWay", [](const QString&) { failReadingAfter(40); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Loader, FileCutShortOpensWithAWarning)
 {

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cerrno>
 #include <functional>
 
 // Passes the first `room` bytes on to the real device, then refuses, as a
@@ -42,6 +43,35 @@ private:
     qint64 m_room;
 };
 
+// Gives the first `room` bytes of the real device, then reports a read
+// error, as a disk with a bad sector part way through a file.
+class FailingReadDevice : public QIODevice {
+public:
+    FailingReadDevice(QIODevice* real, qint64 room) : m_real(real), m_room(room)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+
+protected:
+    qint64 readData(char* data, qint64 len) override
+    {
+        const qint64 n = std::min(len, m_room);
+        if (n <= 0) {
+            setErrorString(QStringLiteral("Input/output error"));
+            return -1;
+        }
+        const qint64 got = m_real->read(data, n);
+        if (got > 0)
+            m_room -= got;
+        return got;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QIODevice* m_real;
+    qint64 m_room;
+};
+
 // Every SafeFile hook cleared, before and after each test.
 inline void clearSafeFileHooks()
 {
@@ -53,6 +83,39 @@ inline void failAfter(qint64 room)
 {
     SafeFile::hooks().wrapDevice = [room](QIODevice* real) -> QIODevice* {
         return new FailingDevice(real, room);
+    };
+}
+
+// rename(2) refuses, as a file system that will not replace the file.
+inline void refuseRename()
+{
+    SafeFile::hooks().rename = [](const char*, const char*) {
+        errno = EACCES;
+        return -1;
+    };
+}
+
+// fsync(2) reports that the data did not reach the disk.
+inline void failSync()
+{
+    SafeFile::hooks().sync = [](int) {
+        errno = EIO;
+        return -1;
+    };
+}
+
+// The reader cannot open any file, as one without read permission (which
+// root could still open).
+inline void refuseReading()
+{
+    SafeFile::hooks().openForReading = [](QFile&) { return false; };
+}
+
+// The reader meets a read error after `room` bytes.
+inline void failReadingAfter(qint64 room)
+{
+    SafeFile::hooks().wrapReadDevice = [room](QIODevice* real) -> QIODevice* {
+        return new FailingReadDevice(real, room);
     };
 }
 
