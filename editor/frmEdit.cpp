@@ -5,7 +5,7 @@
 #include "EditorSession.h"
 #include "MessageWindow.h"
 #include "Module1.h"
-#include "Program.h"
+#include "SharedOperations.h"
 #include "RichTextBox.h"
 #include "ToolbarRules.h"
 #include "WordProcessor.h"

@@ -3,7 +3,7 @@
 #include "ClearTracking.h"
 #include "MessageWindow.h"
 #include "Module1.h"
-#include "Program.h"
+#include "SharedOperations.h"
 #include "Roster.h"
 #include "frmAbout.h"
 #include "frmAddStudent.h"

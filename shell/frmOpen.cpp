@@ -2,7 +2,7 @@
 
 #include "MessageWindow.h"
 #include "Module1.h"
-#include "Program.h"
+#include "SharedOperations.h"
 #include "QuizFile.h"
 #include "frmNewList.h"
 

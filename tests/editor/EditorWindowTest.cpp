@@ -2,7 +2,7 @@
 #include "AppWiring.h"
 #include "EditorSession.h"
 #include "EditorTestSupport.h"
-#include "Program.h"
+#include "SharedOperations.h"
 #include "QuizFile.h"
 #include "frmMain.h"
 

@@ -2,7 +2,7 @@
 // the teacher's previous file must come through each one whole.
 #include "FaultKit.h"
 #include "Module1.h"
-#include "Program.h"
+#include "SharedOperations.h"
 #include "QuizFile.h"
 #include "TempDir.h"
 

@@ -3,7 +3,7 @@
 #include "DocumentFootprint.h"
 #include "FaultKit.h"
 #include "Module1.h"
-#include "Program.h"
+#include "SharedOperations.h"
 #include "QuizFile.h"
 #include "TempDir.h"
 

@@ -3,7 +3,7 @@
 // would stop the next start.
 #include "FaultKit.h"
 #include "Module1.h"
-#include "Program.h"
+#include "SharedOperations.h"
 #include "SettingsFile.h"
 #include "TempDir.h"
 

@@ -1,7 +1,7 @@
 #include "AppWiring.h"
 #include "CommonDialogUi.h"
 #include "Module1.h"
-#include "Program.h"
+#include "SharedOperations.h"
 #include "QuizFile.h"
 #include "TempDir.h"
 #include "Ui.h"

@@ -1,15 +1,14 @@
 #include "Program.h"
 
-#include "MessageWindow.h"
 #include "Module1.h"
 #include "QuizFile.h"
+#include "Reporter.h"
 #include "SettingsFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QMessageBox>
 
 #include <memory>
 
@@ -46,33 +45,25 @@ void releaseInstanceLock()
     instanceLock().reset();
 }
 
-bool readSettings()
+bool readSettings(Module1& m)
 {
     const SettingsReadResult r = readSettingsFile(QDir::currentPath());
     if (r.code != SettingsRead::Ok)
         return false;
-    Module1& m = module1();
     m.settings = r.values.settings;
     m.roster.strStudent = r.values.students;
     return true;
 }
 
-bool writeSettings()
+bool writeSettings(const Module1& m)
 {
-    const Module1& m = module1();
     return writeSettingsFile(QDir::currentPath(), m.settings, m.roster.strStudent);
 }
 
-bool runStartup(QWidget* mainWindow)
+StartupResult runStartup(Module1& m, Reporter& reporter)
 {
-    if (!acquireInstanceLock()) {
-        QMessageBox box(QMessageBox::Warning,
-                        QStringLiteral("The requested ") + QStringLiteral("application is already open"),
-                        QStringLiteral("Cannot load program again."), QMessageBox::Ok);
-        box.exec();
-        return false;
-    }
-    Module1& m = module1();
+    if (!acquireInstanceLock())
+        return StartupResult::AlreadyRunning;
     m.colours.fill();
     m.doc.boolListSelected = false;
     m.roster.clear();
@@ -82,34 +73,32 @@ bool runStartup(QWidget* mainWindow)
     if (r.code == SettingsRead::Ok) {
         m.settings = r.values.settings;
         m.roster.strStudent = r.values.students;
-        return true;
+        return StartupResult::Ready;
     }
     if (r.code == SettingsRead::CannotOpen) {
         m.settings = Settings{};
         m.settings.strProgramDir = QDir::currentPath();
         m.settings.strQuizDir = m.settings.strProgramDir;
-        if (writeSettings())
-            return true;
+        if (writeSettings(m))
+            return StartupResult::Ready;
     }
-    showMessage(QString::fromLatin1(Msg::FatalIni), mainWindow);
-    return false;
+    reporter.report(QString::fromLatin1(Msg::FatalIni));
+    return StartupResult::Fatal;
 }
 
-void runQuit(QWidget* mainWindow)
+void runQuit(Module1& m, Reporter& reporter)
 {
-    saveQuizFile();
-    const Module1& m = module1();
-    if (!QDir::setCurrent(m.settings.strProgramDir) || !writeSettings())
-        showMessage(QString::fromLatin1(Msg::WriteIni), mainWindow);
+    saveQuizFile(m.doc, reporter);
+    if (!QDir::setCurrent(m.settings.strProgramDir) || !writeSettings(m))
+        reporter.report(QString::fromLatin1(Msg::WriteIni));
 }
 
-bool saveQuizFile()
+bool saveQuizFile(QuizDocument& doc, Reporter& reporter)
 {
-    QuizDocument& doc = module1().doc;
     if (!doc.boolFileOpen || !(doc.boolModified || doc.boolNewFile))
         return true;
     if (writeQuizFile(doc) != QuizWrite::Ok) {
-        showMessage(QString::fromLatin1(Msg::WriteFile), nullptr);
+        reporter.report(QString::fromLatin1(Msg::WriteFile));
         return false;
     }
     doc.boolModified = false;
@@ -117,15 +106,13 @@ bool saveQuizFile()
     return true;
 }
 
-QuizLoadOutcome loadQuizFile(QWidget* owner)
+QuizLoadOutcome loadQuizFile(QuizDocument& doc, Reporter& reporter)
 {
-    Module1& m = module1();
-    QuizDocument& doc = m.doc;
     const QuizReadResult r = readQuizFile(doc.strQuizFile, doc);
     QuizLoadOutcome out;
     out.entries = r.entries;
     if (r.code == QuizRead::CannotOpen || r.code == QuizRead::Invalid) {
-        showMessage(QString::fromLatin1(Msg::NotQuiz), owner);
+        reporter.report(QString::fromLatin1(Msg::NotQuiz));
         doc.boolFileOpen = false;
         doc.strQuizFile.clear();
         doc.boolListSelected = false;
@@ -134,7 +121,7 @@ QuizLoadOutcome loadQuizFile(QWidget* owner)
     // A colour index the program never writes is shown as White and kept
     // as it is; the user is told the file holds something unexpected.
     if (r.code == QuizRead::TrailerWrong || r.colourOutOfRange)
-        showMessage(QString::fromLatin1(Msg::ReadError), owner);
+        reporter.report(QString::fromLatin1(Msg::ReadError));
     // A loaded document is on disk as it is: whatever a previous document
     // had pending was dropped with it.
     doc.boolFileOpen = true;

@@ -1,6 +1,6 @@
 #include "MessageWindow.h"
 #include "Module1.h"
-#include "Program.h"
+#include "SharedOperations.h"
 #include "QuizFile.h"
 #include "SettingsFile.h"
 #include "TempDir.h"

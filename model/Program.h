@@ -2,30 +2,38 @@
 #include <QString>
 #include <QStringList>
 
-class QWidget;
+class Reporter;
+struct Module1;
+struct QuizDocument;
+
+enum class StartupResult {
+    Ready,
+    AlreadyRunning, // nothing reported: the caller shows the system notice
+    Fatal,          // the settings error, already reported
+};
 
 // Start-up, in its order: the single-instance rule, the colour table, the
-// roster, then the settings file (or the first run). False means the program
-// must end now (second instance, or the fatal settings error, already shown).
-bool runStartup(QWidget* mainWindow);
+// roster, then the settings file (or the first run). Anything but Ready means
+// the program must end now.
+StartupResult runStartup(Module1& m, Reporter& reporter);
 
 // Quit up to the end: saves the quiz if needed, returns to the program
 // directory and writes the settings file, reporting any failure.
-void runQuit(QWidget* mainWindow);
+void runQuit(Module1& m, Reporter& reporter);
 
-bool readSettings();  // from the current directory
-bool writeSettings(); // into the current directory
+bool readSettings(Module1& m);        // from the current directory
+bool writeSettings(const Module1& m); // into the current directory
 
 // Writes the open quiz file when it is new or changed; reports its own failure
 // with "Error writing file!". True when nothing failed.
-bool saveQuizFile();
+bool saveQuizFile(QuizDocument& doc, Reporter& reporter);
 
 struct QuizLoadOutcome {
     bool opened = false;
     QStringList entries; // the loader's list entries, also those read before a failure
 };
-// Reads strQuizFile into the document and reports through owner.
-QuizLoadOutcome loadQuizFile(QWidget* owner);
+// Reads strQuizFile into the document.
+QuizLoadOutcome loadQuizFile(QuizDocument& doc, Reporter& reporter);
 
 // The single-instance lock; tests release it between runs.
 bool acquireInstanceLock();

@@ -2,6 +2,7 @@
 
 #include "Module1.h"
 #include "Program.h"
+#include "Reporter.h"
 
 #include <algorithm>
 #include <chrono>
@@ -38,6 +39,17 @@ QString twoLineText(const char* a, const char* b)
 {
     return QString::fromLatin1(a) + QChar(13) + QString::fromLatin1(b);
 }
+
+// What an operation of the model reports appears in the quiz window's own
+// message, like everything else the engine says.
+class ViewReporter : public Reporter {
+public:
+    explicit ViewReporter(QuizView& view) : m_view(view) {}
+    void report(const QString& text) override { m_view.showMessage(text); }
+
+private:
+    QuizView& m_view;
+};
 } // namespace
 
 QuizEngine::QuizEngine(Module1& shared, QuizView& view, std::unique_ptr<UniformSource> random)
@@ -315,7 +327,8 @@ void QuizEngine::done()
 {
     if (stopRuleRefuses())
         return;
-    saveQuizFile();
+    ViewReporter reporter(m_view);
+    saveQuizFile(m_shared.doc, reporter);
     m_boolQuizRunning = false;
     m_view.closeWindow();
 }

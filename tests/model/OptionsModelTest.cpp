@@ -2,7 +2,7 @@
 #include "About.h"
 #include "ClearTracking.h"
 #include "Module1.h"
-#include "OptionsTestKit.h"
+#include "MarkedQuiz.h"
 #include "Password.h"
 #include "Roster.h"
 
