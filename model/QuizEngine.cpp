@@ -1,6 +1,7 @@
 #include "QuizEngine.h"
 
 #include "Module1.h"
+#include "PlainText.h"
 #include "Program.h"
 #include "Reporter.h"
 
@@ -32,6 +33,11 @@ QString firstLine(const QString& plain)
 {
     const qsizetype cr = plain.indexOf(QChar(13));
     return cr < 0 ? plain : plain.left(cr);
+}
+
+QString expectedAnswer(const QByteArray& side)
+{
+    return firstLine(rtf::sideText(side));
 }
 
 namespace {
@@ -238,13 +244,14 @@ void QuizEngine::reveal()
         return;
 
     const Card& c = m_shared.doc.currentList().cards.at(size_t(currentCard()));
-    const QuizBox revealed = m_shared.settings.boolReverseQA ? QuizBox::Question : QuizBox::Answer;
-    if (revealed == QuizBox::Answer)
+    const bool answerRevealed = !m_shared.settings.boolReverseQA;
+    const QByteArray& side = answerRevealed ? c.varAnswer : c.varQuestion;
+    if (answerRevealed)
         showSide(QuizBox::Answer, c.varAnswer, c.intColorB);
     else
         showSide(QuizBox::Question, c.varQuestion, c.intColorA);
 
-    const QString expected = firstLine(m_view.boxText(revealed));
+    const QString expected = expectedAnswer(side);
     m_boolAnswerShown = true;
 
     const QString typed = m_view.typeInText();

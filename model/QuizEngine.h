@@ -27,8 +27,6 @@ public:
     virtual ~QuizView() = default;
     virtual void setBoxRtf(QuizBox box, const QByteArray& rtf) = 0;
     virtual void setBoxBackColor(QuizBox box, int32_t colour) = 0;
-    // The plain text the box reports for what it holds; line breaks as CR LF.
-    virtual QString boxText(QuizBox box) const = 0;
     virtual QString typeInText() const = 0;
     virtual void setTypeInText(const QString& text) = 0;
     virtual void setTypeInColor(int32_t colour) = 0;
@@ -71,8 +69,11 @@ inline constexpr char Congrats2[] = "You did it!";
 
 // The caption of the quiz window for a list.
 QString quizCaption(const QString& listName, int questions);
-// The expected answer: the plain text up to its first carriage return.
+// The plain text up to its first carriage return.
 QString firstLine(const QString& plain);
+// The expected answer of a side: the first line of the text a box showing it
+// reports (RTF read by the codec, or plain text in the code page).
+QString expectedAnswer(const QByteArray& side);
 
 class QuizEngine {
 public:

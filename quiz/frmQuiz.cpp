@@ -175,11 +175,6 @@ void frmQuiz::setBoxBackColor(QuizBox b, int32_t colour)
     box(b)->setBackColor(colour);
 }
 
-QString frmQuiz::boxText(QuizBox b) const
-{
-    return box(b)->Text();
-}
-
 QString frmQuiz::typeInText() const
 {
     return txtTypeInAnswer->text();

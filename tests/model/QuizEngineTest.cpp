@@ -43,8 +43,6 @@ public:
         log.push_back(std::string(b == QuizBox::Question ? "A:" : "B:") + rtf.toStdString());
     }
     void setBoxBackColor(QuizBox b, int32_t colour) override { box(b).back = colour; }
-    // The sides in these tests are plain text already written with CR LF.
-    QString boxText(QuizBox b) const override { return QString::fromLatin1(box(b).rtf); }
     QString typeInText() const override { return typeIn; }
     void setTypeInText(const QString& t) override { typeIn = t; }
     void setTypeInColor(int32_t c) override { typeInColour = c; }
@@ -402,7 +400,24 @@ INSTANTIATE_TEST_SUITE_P(
         GradeCase{"ForcedIncorrect", "Rome", "Paris", true, "Rome INCORRECT - Press ENTER", kQuizRed,
                   QuizFocus::Incorrect, false},
         GradeCase{"ForcedNothingTyped", "", "Paris", true, " INCORRECT - Press ENTER", kQuizRed,
-                  QuizFocus::Incorrect, false}),
+                  QuizFocus::Incorrect, false},
+        // Sides as the editor stores them: RTF, read by the codec.
+        GradeCase{"RtfFormattedRuns", "Paris", "{\\rtf1\\ansi {\\b Par}{\\i is}\\par}", false,
+                  "Paris CORRECT", kQuizBlue, QuizFocus::Correct, true},
+        GradeCase{"RtfSecondParagraphIsNotCompared", "Paris",
+                  "{\\rtf1\\ansi Paris\\par France\\par}", false, "Paris CORRECT", kQuizBlue,
+                  QuizFocus::Correct, true},
+        GradeCase{"RtfLineBreakEndsTheFirstLine", "France",
+                  "{\\rtf1\\ansi Paris\\line France\\par}", false, "France INCORRECT", kQuizRed,
+                  QuizFocus::Incorrect, false},
+        GradeCase{"RtfCodePageCharacter", QString::fromUtf8("Caf\xc3\xa9"),
+                  "{\\rtf1\\ansi\\ansicpg1252 Caf\\'e9\\par}", false,
+                  QString::fromUtf8("Caf\xc3\xa9 CORRECT"), kQuizBlue, QuizFocus::Correct, true},
+        GradeCase{"RtfUnicodeCharacter", QString::fromUtf8("\xce\xb1"),
+                  "{\\rtf1\\ansi \\u945?\\par}", false, QString::fromUtf8("\xce\xb1 CORRECT"),
+                  kQuizBlue, QuizFocus::Correct, true},
+        GradeCase{"RtfMarkupIsNotTheAnswer", "\\b Paris", "{\\rtf1\\ansi\\b Paris\\par}", false,
+                  "\\b Paris INCORRECT", kQuizRed, QuizFocus::Incorrect, false}),
     [](const ::testing::TestParamInfo<GradeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(QuizEngineTest, ForcedVerdictIsAppliedOnlyByTheNextReveal)

@@ -1,5 +1,6 @@
 #include "RichTextBox.h"
 
+#include "PlainText.h"
 #include "RtfFormat.h"
 #include "RtfTestUtil.h"
 #include "TempDir.h"
@@ -65,6 +66,24 @@ TEST(RichTextBox, TextRtfThatIsNotRtfIsPlainTextAndEmptyEmpties)
     box.setSelRTF("typed");
     box.textEdit()->undo();
     EXPECT_EQ(box.Text(), QString());
+}
+
+// The quiz engine grades against the codec's reading of a side without a
+// box; it must be the text the box shows for that side.
+TEST(RichTextBox, TextIsTheCodecsTextOfTheSide)
+{
+    const QByteArray sides[] = {
+        fixture("wordpad_paris.rtf"),   fixture("wordpad_unicode.rtf"), fixture("wordpad_bullets.rtf"),
+        fixture("richedit_multi.rtf"),  fixture("office_suite.rtf"),    fixture("textedit_mac.rtf"),
+        fixture("charsets.rtf"),        fixture("leading_empty.rtf"),   fixture("escapes_groups.rtf"),
+        "{\\rtf1 one\\par two\\line three\\par\\par}", "Paris\r\ncaf\xe9\rend\nlast\x01", QByteArray(),
+        "{\\rtf1 cut short",
+    };
+    for (const QByteArray& side : sides) {
+        RichTextBox box(QStringLiteral("rtbB"));
+        box.setTextRTF(side);
+        EXPECT_EQ(rtf::sideText(side), box.Text()) << side.left(60).constData();
+    }
 }
 
 TEST(RichTextBox, UnchangedContentGivesBackTheRtfAsSet)
