@@ -1,6 +1,5 @@
 #include "RichTextBox.h"
 
-#include "CodePage.h"
 #include "RtfFormat.h"
 #include "PlainText.h"
 #include "RtfReader.h"
