@@ -1,5 +1,6 @@
 #pragma once
-#include "Module1.h"
+#include "QuizDocument.h"
+#include "StudentRoster.h"
 
 #include <QString>
 

@@ -1,5 +1,6 @@
 #pragma once
-#include "Module1.h"
+#include "Settings.h"
+#include "StudentRoster.h"
 
 #include <QByteArray>
 #include <QString>

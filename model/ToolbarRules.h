@@ -1,5 +1,5 @@
 #pragma once
-#include "Module1.h"
+#include "ColourTable.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,8 +1,8 @@
 #include "frmQuiz.h"
 
 #include "MessageWindow.h"
-#include "Module1.h"
 #include "RichTextBox.h"
+#include "SharedState.h"
 
 #include <QApplication>
 #include <QKeyEvent>

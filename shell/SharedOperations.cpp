@@ -1,7 +1,7 @@
 #include "SharedOperations.h"
 
 #include "MessageWindow.h"
-#include "Module1.h"
+#include "SharedState.h"
 
 #include <QMessageBox>
 

@@ -5,6 +5,7 @@
 #include "SharedOperations.h"
 #include "QuizFile.h"
 #include "frmMain.h"
+#include "SharedState.h"
 
 #include <QFile>
 #include <QLabel>

@@ -139,7 +139,7 @@ protected:
         m().doc.intList = 0;
         m().doc.boolListSelected = true;
     }
-    static Module1& m() { return module1(); }
+    Module1& m() { return m_state; }
     Card& card(int c) { return m().doc.card(m().doc.intList, c); }
 
     QuizEngine& engine(std::unique_ptr<UniformSource> random = nullptr)
@@ -167,6 +167,9 @@ protected:
         return asked;
     }
 
+    // The engine's own state, handed to it as the quiz window hands it the
+    // shared one.
+    Module1 m_state;
     RecordingView view;
     std::unique_ptr<QuizEngine> m_engine;
 };
@@ -678,6 +681,21 @@ TEST_F(QuizEngineTest, DoneSavesTheMarksToTheFile)
     ASSERT_EQ(readQuizFile(m().doc.strQuizFile, back).code, QuizRead::Ok);
     EXPECT_EQ(back.card(0, 2).strMistakes.bytes, QByteArray(4, 'N') + "Y" + QByteArray(45, 'N'));
     EXPECT_EQ(back.card(0, 1).strMistakes.bytes, QByteArray(50, 'N'));
+}
+
+TEST_F(QuizEngineTest, DoneReportsAFailedSaveThroughTheViewAndStillCloses)
+{
+    TempStartDir dir;
+    // The file's folder is gone, so the write cannot even start.
+    m().doc.strQuizFile = dir.file(QStringLiteral("gone/geo.cdk"));
+    m().doc.boolModified = true;
+    QuizEngine& e = engine();
+    e.begin();
+    e.done();
+    EXPECT_EQ(view.messages, (std::vector<QString>{QStringLiteral("Error writing file!")}));
+    EXPECT_TRUE(view.closed);
+    EXPECT_FALSE(e.boolQuizRunning());
+    EXPECT_TRUE(m().doc.boolModified) << "nothing was saved";
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "OptionsTestKit.h"
 
-#include "Module1.h"
 #include "QuizFile.h"
+#include "SharedState.h"
 #include "Ui.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "MessageWindow.h"
-#include "Module1.h"
 #include "SharedOperations.h"
 #include "QuizFile.h"
 #include "SettingsFile.h"
+#include "SharedState.h"
 #include "TempDir.h"
 #include "Ui.h"
 
