@@ -617,7 +617,6 @@ void frmEdit::cmdFont_Click()
         return;
     }
     CommonDialog& dlg = *CommonDialog1;
-    dlg.CancelError = true;
     dlg.Flags = CommonDialog::CFScreenFonts | CommonDialog::CFPrinterFonts | CommonDialog::CFEffects;
     if (dlg.ShowFont()) {
         rtbTemp->setFontName(dlg.FontName);

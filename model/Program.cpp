@@ -45,16 +45,6 @@ void releaseInstanceLock()
     instanceLock().reset();
 }
 
-bool readSettings(Module1& m)
-{
-    const SettingsReadResult r = readSettingsFile(QDir::currentPath());
-    if (r.code != SettingsRead::Ok)
-        return false;
-    m.settings = r.values.settings;
-    m.roster.strStudent = r.values.students;
-    return true;
-}
-
 bool writeSettings(const Module1& m)
 {
     return writeSettingsFile(QDir::currentPath(), m.settings, m.roster.strStudent);

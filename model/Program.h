@@ -21,7 +21,6 @@ StartupResult runStartup(Module1& m, Reporter& reporter);
 // directory and writes the settings file, reporting any failure.
 void runQuit(Module1& m, Reporter& reporter);
 
-bool readSettings(Module1& m);        // from the current directory
 bool writeSettings(const Module1& m); // into the current directory
 
 // Writes the open quiz file when it is new or changed; reports its own failure

@@ -19,7 +19,6 @@ struct MistakeMarks {
     QByteArray bytes;
 
     static MistakeMarks fresh() { return {QByteArray(kStudentSlots, 'N')}; }
-    bool isMarked(int slot) const { return slot >= 0 && slot < bytes.size() && bytes[slot] == 'Y'; }
     void set(int slot, bool marked)
     {
         if (slot < 0)

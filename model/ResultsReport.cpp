@@ -7,26 +7,6 @@ constexpr QChar kCr(13);
 constexpr int kInch = 1440;
 } // namespace
 
-QString ResultsReport::text() const
-{
-    QString all;
-    for (const ReportPiece& p : pieces)
-        all += p.text;
-    return all;
-}
-
-std::vector<BoldRun> ResultsReport::boldRuns() const
-{
-    std::vector<BoldRun> runs;
-    int pos = 0;
-    for (const ReportPiece& p : pieces) {
-        if (p.bold && !p.text.isEmpty())
-            runs.push_back({pos, int(p.text.size())});
-        pos += int(p.text.size());
-    }
-    return runs;
-}
-
 int questionsRight(const QuizList& list, int slot)
 {
     int right = 0;

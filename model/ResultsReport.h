@@ -15,23 +15,12 @@ struct ReportPiece {
     bool operator==(const ReportPiece&) const = default;
 };
 
-struct BoldRun {
-    int start = 0;
-    int length = 0;
-    bool operator==(const BoldRun&) const = default;
-};
-
 struct ResultsReport {
     // The font of the whole box, and the tab stops set before any text.
     QString fontName;
     double fontSize = 0;
     std::vector<int> tabStopsTwips;
     std::vector<ReportPiece> pieces;
-
-    // All pieces joined: the report's text as inserted (LF and CR as given).
-    QString text() const;
-    // Where the bold pieces fall in text().
-    std::vector<BoldRun> boldRuns() const;
 };
 
 inline constexpr char kNoQuizOpen[] = "There is no Quiz Open.";

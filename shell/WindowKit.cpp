@@ -210,7 +210,7 @@ bool CramdeckDialog::eventFilter(QObject* o, QEvent* e)
 void CramdeckDialog::mouseMoveEvent(QMouseEvent* e)
 {
     // Moves a child ignores also arrive here; only the bare window clears.
-    if (m_bareClears && !childAt(e->position().toPoint()))
+    if (!childAt(e->position().toPoint()))
         clearHoverLabels();
     QDialog::mouseMoveEvent(e);
 }

@@ -51,8 +51,6 @@ public:
     // While the mouse is over w, label shows text(); the other hover labels
     // of the window are emptied.
     void addHover(QWidget* w, QLabel* label, std::function<QString()> text);
-    // Whether moving over the bare window empties the hover labels.
-    void setBareWindowClearsHover(bool b) { m_bareClears = b; }
 
     void reject() override;
 
@@ -72,6 +70,5 @@ private:
 
     QPushButton* m_cancel = nullptr;
     bool m_allowClose = false;
-    bool m_bareClears = true;
     std::vector<Hover> m_hovers;
 };

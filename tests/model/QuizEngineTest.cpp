@@ -447,7 +447,7 @@ TEST_F(QuizEngineTest, ForcedVerdictIsAppliedOnlyByTheNextReveal)
     EXPECT_FALSE(e.boolAwaitEnter());
     EXPECT_EQ(view.incorrectPresses, 1);
     EXPECT_EQ(view.correctPresses, 0);
-    EXPECT_TRUE(card(1).strMistakes.isMarked(0)) << "acts as Incorrect";
+    EXPECT_TRUE(card(1).strMistakes.bytes.mid(0, 1) == "Y") << "acts as Incorrect";
     EXPECT_EQ(e.currentCard(), 2);
     EXPECT_EQ(view.typeIn, QString());
     EXPECT_EQ(view.typeInColour, kQuizBlack);
@@ -546,8 +546,8 @@ TEST_F(QuizEngineTest, MistakeAsksOnlyTheStudentsMarkedCards)
     // Incorrect in a mistake run records nothing new; Correct keeps the marks.
     EXPECT_EQ(answerRun({3, 7}), (std::vector<int>{3, 7, 3, 7}));
     EXPECT_FALSE(m().doc.boolModified);
-    EXPECT_TRUE(card(3).strMistakes.isMarked(3));
-    EXPECT_TRUE(card(7).strMistakes.isMarked(3));
+    EXPECT_TRUE(card(3).strMistakes.bytes.mid(3, 1) == "Y");
+    EXPECT_TRUE(card(7).strMistakes.bytes.mid(3, 1) == "Y");
     EXPECT_EQ(view.messages, (std::vector<QString>{kCongrats}));
 
     // Begin afterwards is an ordinary run again, and records.

@@ -245,8 +245,8 @@ TEST(QuizFile, ReaderKeepsWhatForeignFilesHold)
     EXPECT_EQ(c.intColorB, -3);
     EXPECT_EQ(displayColourIndex(c.intColorA), 7);
     EXPECT_EQ(c.strMistakes.bytes, QByteArray("NYN"));
-    EXPECT_TRUE(c.strMistakes.isMarked(1));
-    EXPECT_FALSE(c.strMistakes.isMarked(40));
+    EXPECT_TRUE(c.strMistakes.bytes.mid(1, 1) == "Y");
+    EXPECT_FALSE(c.strMistakes.bytes.mid(40, 1) == "Y");
 }
 
 TEST(QuizFile, AcceptsMoreThanTheProgramMakesWithinWhatTheReaderAllows)
@@ -340,6 +340,6 @@ TEST(MistakeMarksModel, SettingOnShortMarksFillsToFiftyWithN)
     EXPECT_EQ(m.bytes.size(), 50);
     EXPECT_EQ(m.bytes.left(6), QByteArray("YNNNYN"));
     m.set(4, false);
-    EXPECT_FALSE(m.isMarked(4));
-    EXPECT_TRUE(m.isMarked(0));
+    EXPECT_FALSE(m.bytes.mid(4, 1) == "Y");
+    EXPECT_TRUE(m.bytes.mid(0, 1) == "Y");
 }

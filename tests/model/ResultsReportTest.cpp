@@ -3,6 +3,13 @@
 
 #include <gtest/gtest.h>
 
+// Where a bold piece falls in the report's text.
+struct BoldRun {
+    int start = 0;
+    int length = 0;
+    bool operator==(const BoldRun&) const = default;
+};
+
 // Readable failures for the report's parts.
 void PrintTo(const BoldRun& r, std::ostream* os) { *os << "{" << r.start << ", " << r.length << "}"; }
 void PrintTo(const ReportPiece& p, std::ostream* os)
@@ -11,6 +18,29 @@ void PrintTo(const ReportPiece& p, std::ostream* os)
 }
 
 namespace {
+
+// The text the window's box ends up with: every piece inserted in turn (LF
+// and CR as given).
+QString reportText(const ResultsReport& r)
+{
+    QString all;
+    for (const ReportPiece& p : r.pieces)
+        all += p.text;
+    return all;
+}
+
+// Where the bold pieces fall in that text.
+std::vector<BoldRun> boldRuns(const ResultsReport& r)
+{
+    std::vector<BoldRun> runs;
+    int pos = 0;
+    for (const ReportPiece& p : r.pieces) {
+        if (p.bold && !p.text.isEmpty())
+            runs.push_back({pos, int(p.text.size())});
+        pos += int(p.text.size());
+    }
+    return runs;
+}
 
 const QString kTab(QChar(9));
 const QString kLf(QChar(10));
@@ -57,11 +87,11 @@ TEST(ResultsReport, WorkedExampleHasExactTextAndBoldListNames)
     const QString rows = "Ann" + kTab + "3 of 4" + kTab + "75%" + kLf + "Bob" + kTab + "4 of 4" +
                          kTab + "100%" + kLf;
     const QString rivers = kLf + "Rivers" + kLf;
-    EXPECT_EQ(r.text(), path + capitals + rows + rivers + "No Questions" + kLf);
+    EXPECT_EQ(reportText(r), path + capitals + rows + rivers + "No Questions" + kLf);
 
     const int capitalsAt = int(path.size());
     const int riversAt = int((path + capitals + rows).size());
-    EXPECT_EQ(r.boldRuns(), (std::vector<BoldRun>{{capitalsAt, int(capitals.size())},
+    EXPECT_EQ(boldRuns(r), (std::vector<BoldRun>{{capitalsAt, int(capitals.size())},
                                                   {riversAt, int(rivers.size())}}));
     EXPECT_EQ(r.fontName, QStringLiteral("Times New Roman"));
     EXPECT_EQ(r.fontSize, 10);
@@ -96,8 +126,8 @@ TEST(ResultsReport, NoQuizOpenIsOneLineInTwelvePoint)
     roster.strStudent[0] = QStringLiteral("Ann");
 
     const ResultsReport r = buildResultsReport(doc, roster);
-    EXPECT_EQ(r.text(), QStringLiteral("There is no Quiz Open."));
-    EXPECT_TRUE(r.boldRuns().empty());
+    EXPECT_EQ(reportText(r), QStringLiteral("There is no Quiz Open."));
+    EXPECT_TRUE(boldRuns(r).empty());
     EXPECT_EQ(r.fontName, QStringLiteral("Times New Roman"));
     EXPECT_EQ(r.fontSize, 12);
     EXPECT_TRUE(r.tabStopsTwips.empty());
@@ -108,8 +138,8 @@ TEST(ResultsReport, DocumentWithoutListsIsThePathLineAlone)
     StudentRoster roster;
     roster.strStudent[0] = QStringLiteral("Ann");
     const ResultsReport r = buildResultsReport(openDoc(QStringLiteral("/q/new.cdk")), roster);
-    EXPECT_EQ(r.text(), "/q/new.cdk" + kLf + kCr);
-    EXPECT_TRUE(r.boldRuns().empty());
+    EXPECT_EQ(reportText(r), "/q/new.cdk" + kLf + kCr);
+    EXPECT_TRUE(boldRuns(r).empty());
 }
 
 TEST(ResultsReport, ListWithQuestionsButNoStudentsHasOnlyItsName)
@@ -117,7 +147,7 @@ TEST(ResultsReport, ListWithQuestionsButNoStudentsHasOnlyItsName)
     QuizDocument doc = openDoc(QStringLiteral("/q/a.cdk"));
     doc.lists.push_back(makeList(QStringLiteral("Empty roster"), 3));
     const ResultsReport r = buildResultsReport(doc, StudentRoster{});
-    EXPECT_EQ(r.text(), "/q/a.cdk" + kLf + kCr + kLf + "Empty roster" + kLf);
+    EXPECT_EQ(reportText(r), "/q/a.cdk" + kLf + kCr + kLf + "Empty roster" + kLf);
 }
 
 struct PercentCase {
@@ -138,7 +168,7 @@ TEST_P(ResultsPercent, WholePercentDropsTheFraction)
     StudentRoster roster;
     roster.strStudent[3] = QStringLiteral("Kim");
 
-    const QString text = buildResultsReport(doc, roster).text();
+    const QString text = reportText(buildResultsReport(doc, roster));
     const QString row = "Kim" + kTab + QString::fromLatin1(c.row) + kLf;
     EXPECT_TRUE(text.endsWith(row)) << text.toStdString();
 }
@@ -170,7 +200,7 @@ TEST(ResultsReport, OnlyTheExactOpenTextIsAFreeSlot)
     roster.strStudent[4] = QStringLiteral("Open");
     // Slot 0 and every other slot keep the exact "Open:".
 
-    const QString text = buildResultsReport(doc, roster).text();
+    const QString text = reportText(buildResultsReport(doc, roster));
     const QString score = kTab + "1 of 1" + kTab + "100%" + kLf;
     EXPECT_EQ(text, "/q/a.cdk" + kLf + kCr + kLf + "L" + kLf + "open:" + score + "Open: " + score +
                         "OPEN:" + score + "Open" + score);
@@ -186,7 +216,7 @@ TEST(ResultsReport, StudentsAppearInSlotOrderWithTheirOwnMarks)
     markWrong(doc.list(0), 49, 3);
     markWrong(doc.list(0), 0, 1);
 
-    const QString text = buildResultsReport(doc, roster).text();
+    const QString text = reportText(buildResultsReport(doc, roster));
     EXPECT_TRUE(text.endsWith("First" + kTab + "3 of 4" + kTab + "75%" + kLf + "Last" + kTab +
                               "1 of 4" + kTab + "25%" + kLf))
         << text.toStdString();
