@@ -2,9 +2,9 @@
 // synced, then renamed over the target, then the folder is synced so that
 // the rename itself survives a power cut.
 #include "FaultKit.h"
-#include "Module1.h"
-#include "Program.h"
 #include "SettingsFile.h"
+#include "SharedOperations.h"
+#include "SharedState.h"
 #include "TempDir.h"
 
 #include <QFileInfo>
