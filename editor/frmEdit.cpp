@@ -378,6 +378,7 @@ void frmEdit::load()
     cboFontName->setCurrentIndex(-1);
     cboFontName->setEditText(shownName);
     m_boolLoaded = true;
+    showListsForCard();
 }
 
 RichTextBox* frmEdit::activeBox() const
@@ -404,6 +405,23 @@ void frmEdit::showCurrentCard()
     rtbB->setTextRTF(card.varAnswer);
     rtbB->setBackColor(m.colours.colourFor(card.intColorB));
     setCaption();
+    showListsForCard();
+}
+
+void frmEdit::showListsForCard()
+{
+    // However the card was reached (a button, its key while a box keeps the
+    // focus, opening), the lists show its active side and that box's caret.
+    const Module1& m = module1();
+    const Card& card = m.doc.card(m.doc.intList, m_intRecord);
+    const int index = displayColourIndex(editorBoolBoxA() ? card.intColorA : card.intColorB);
+    {
+        const bool outer = m_mirroring;
+        m_mirroring = true;
+        selectEntry(cboBackGround, index);
+        m_mirroring = outer;
+    }
+    mirrorBox(activeBox());
 }
 
 void frmEdit::cmdNext_Click()
@@ -471,11 +489,8 @@ void frmEdit::boxGotFocus(bool boxA)
 {
     editorBoolBoxA() = boxA;
     (boxA ? rtbB : rtbA)->setSelLength(0);
-    const Module1& m = module1();
-    const Card& card = m.doc.card(m.doc.intList, m_intRecord);
-    const int index = displayColourIndex(boxA ? card.intColorA : card.intColorB);
-    if (cboBackGround->currentIndex() != index)
-        selectEntry(cboBackGround, index);
+    // The lists now follow this box: its side's background and its caret.
+    showListsForCard();
 }
 
 void frmEdit::selectEntry(QComboBox* list, int index)
@@ -500,11 +515,12 @@ void frmEdit::runListHandler(QComboBox* list)
 void frmEdit::cboFontSize_Click()
 {
     const int index = cboFontSize->currentIndex();
-    if (!m_boolLoaded || index < 0)
+    // Showing the caret's size is no choice: the text keeps its own size.
+    if (!m_boolLoaded || index < 0 || m_mirroring)
         return;
     RichTextBox* box = activeBox();
     box->setSelFontSize(fontSizeForEntry(index));
-    returnFocus(box);
+    box->SetFocus();
 }
 
 void frmEdit::cboFontColor_Click()
@@ -515,18 +531,13 @@ void frmEdit::cboFontColor_Click()
     const int index = cboFontColor->currentIndex();
     const int32_t c = index >= 0 ? colours.lngColor[size_t(index)] : 0;
     setListText(cboFontColor, c);
+    setListText(cboBackGround, c);
+    // Showing the caret's colour only previews it in the lists.
+    if (m_mirroring)
+        return;
     RichTextBox* box = activeBox();
     box->setSelColor(c);
-    returnFocus(box);
-    setListText(cboBackGround, c);
-}
-
-void frmEdit::returnFocus(RichTextBox* box)
-{
-    // Lists that follow the selection leave the focus where it is, so that
-    // Next List and Delete keep it on their buttons.
-    if (!m_mirroring)
-        box->SetFocus();
+    box->SetFocus();
 }
 
 void frmEdit::cboFontColor_DropDown()
@@ -541,7 +552,9 @@ void frmEdit::cboBackGround_Click()
     const int32_t back = m.colours.colourFor(int16_t(index));
     setListBack(cboFontColor, back);
     setListBack(cboBackGround, back);
-    if (!m_boolLoaded || index < 0)
+    // Following the shown card paints the lists only, and leaves the focus
+    // where it is, so that Next List and Delete keep it on their buttons.
+    if (!m_boolLoaded || index < 0 || m_mirroring)
         return;
     Card& card = m.doc.card(m.doc.intList, m_intRecord);
     int16_t& stored = editorBoolBoxA() ? card.intColorA : card.intColorB;

@@ -86,6 +86,7 @@ private:
 
     void storeCurrentCard();
     void showCurrentCard();
+    void showListsForCard();
     void setCaption();
     RichTextBox* activeBox() const;
 
@@ -102,7 +103,6 @@ private:
     // Setting a list from code runs its change handling, as a user's choice does.
     void selectEntry(QComboBox* list, int index);
     void runListHandler(QComboBox* list);
-    void returnFocus(RichTextBox* box);
     void cboFontSize_Click();
     void cboFontColor_Click();
     void cboBackGround_Click();
@@ -117,7 +117,7 @@ private:
     KeyPreview* m_keyPreview = nullptr;
     int m_intRecord = 0;
     bool m_boolLoaded = false;
-    bool m_mirroring = false; // lists follow the selection; no feedback into it
+    bool m_mirroring = false; // lists follow the card and caret; nothing goes back into the box
     bool m_reformatting = false; // inside a scratch-box step: one mirroring at its end
 };
 

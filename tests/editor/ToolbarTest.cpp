@@ -278,10 +278,12 @@ TEST_F(ToolbarOnText, TypingAFontNameDoesNotReformat)
     EXPECT_EQ(a()->SelFontName(), QStringLiteral("DejaVu Sans Mono"));
 }
 
+// The size list shows the nearest entry; selecting text only looks at it, so
+// the text keeps its own size and the card is stored as it was.
 TEST_F(Toolbar, MirroringBringsElevenAndSeventyTwoPointTextIntoTheSizeList)
 {
-    module1().doc.card(0, 0).varQuestion =
-        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 DejaVu Sans;}}\\f0\\fs22 eleven\\par\\fs144 big}";
+    const QByteArray side = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 DejaVu Sans;}}\\f0\\fs22 eleven\\par\\fs144 big}";
+    module1().doc.card(0, 0).varQuestion = side;
     open();
     QComboBox* size = list("cboFontSize");
     focusBox("rtbA");
@@ -290,25 +292,24 @@ TEST_F(Toolbar, MirroringBringsElevenAndSeventyTwoPointTextIntoTheSizeList)
     QTest::keyClick(e, Qt::Key_End, Qt::ShiftModifier);
     EXPECT_EQ(box("rtbA")->SelLength(), 6);
     EXPECT_EQ(size->currentText(), QStringLiteral("10"));
-    EXPECT_EQ(box("rtbA")->SelFontSize(), 10.0);
+    EXPECT_EQ(box("rtbA")->SelFontSize(), 11.0);
     EXPECT_EQ(list("cboFontName")->currentText(), QStringLiteral("DejaVu Sans"));
 
     QTest::keyClick(e, Qt::Key_End, Qt::ControlModifier);
     QTest::keyClick(e, Qt::Key_Home, Qt::ShiftModifier);
     EXPECT_EQ(box("rtbA")->SelLength(), 3);
     EXPECT_EQ(size->currentText(), QStringLiteral("60"));
-    EXPECT_EQ(box("rtbA")->SelFontSize(), 60.0);
+    EXPECT_EQ(box("rtbA")->SelFontSize(), 72.0);
 
-    // What the mirroring applied is stored with the card.
     ui::click(win.get(), QStringLiteral("cmdNext"));
-    RichTextBox stored(QStringLiteral("stored"));
-    stored.setTextRTF(module1().doc.card(0, 0).varQuestion);
-    stored.setSelStart(0);
-    stored.setSelLength(6);
-    EXPECT_EQ(stored.SelFontSize(), 10.0);
-    stored.setSelStart(7);
-    stored.setSelLength(3);
-    EXPECT_EQ(stored.SelFontSize(), 60.0);
+    EXPECT_EQ(module1().doc.card(0, 0).varQuestion, side);
+
+    // Choosing the shown entry is an edit: it applies the size.
+    ui::click(win.get(), QStringLiteral("cmdPrevious"));
+    QTest::keyClick(e, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(e, Qt::Key_End, Qt::ShiftModifier);
+    choose("cboFontSize", 1);
+    EXPECT_EQ(box("rtbA")->SelFontSize(), 10.0);
 }
 
 TEST_F(Toolbar, AnswerBoxMirrorsItsOwnFormatting)
