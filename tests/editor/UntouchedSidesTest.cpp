@@ -35,6 +35,11 @@ const SideRow kSides[] = {
      "{\\rtf1\\ansi{\\*\\generator Some Writer 1.0;}{\\*\\themedata 0a0b0c}\\fs144 World\\par}"},
 };
 
+void PrintTo(const SideRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
 class UntouchedSides : public EditorFixture, public ::testing::WithParamInterface<SideRow> {
 protected:
     // Two lists, the first with three questions; every side of every card
