@@ -108,8 +108,16 @@ bool saveQuizFile()
     QuizDocument& doc = module1().doc;
     if (!doc.boolFileOpen || !(doc.boolModified || doc.boolNewFile))
         return true;
-    if (writeQuizFile(doc) != QuizWrite::Ok) {
-        showMessage(QString::fromLatin1(Msg::WriteFile), nullptr);
+    const QuizWrite written = writeQuizFile(doc);
+    if (written != QuizWrite::Ok) {
+        QString text = QString::fromLatin1(Msg::WriteFile);
+        // Nothing was written; the user needs to know which card to shorten.
+        if (const std::optional<OversizedSide> side = findOversizedSide(doc);
+            written == QuizWrite::TooLong && side)
+            text += QLatin1Char('\r') + QStringLiteral("Card %1 in list %2 is too long.")
+                                            .arg(side->card)
+                                            .arg(doc.list(side->list).strListName);
+        showMessage(text, nullptr);
         return false;
     }
     doc.boolModified = false;

@@ -391,9 +391,19 @@ void frmEdit::setCaption()
     setWindowTitle(editorCaption(module1().doc, m_intRecord));
 }
 
-void frmEdit::storeCurrentCard()
+bool frmEdit::storeCurrentCard()
 {
-    storeCardSides(module1().doc, m_intRecord, rtbA->TextRTF(), rtbB->TextRTF());
+    const std::optional<CardSide> tooLong =
+        storeCardSides(module1().doc, m_intRecord, rtbA->TextRTF(), rtbB->TextRTF());
+    if (!tooLong)
+        return true;
+    const bool question = *tooLong == CardSide::Question;
+    showMessage(question ? twoLines("This question is too long to save.", "Please make it shorter.")
+                         : twoLines("This answer is too long to save.", "Please make it shorter."),
+                this);
+    // The author stays on the card, in the side to shorten.
+    (question ? rtbA : rtbB)->SetFocus();
+    return false;
 }
 
 void frmEdit::showCurrentCard()
@@ -426,7 +436,8 @@ void frmEdit::showListsForCard()
 
 void frmEdit::cmdNext_Click()
 {
-    storeCurrentCard();
+    if (!storeCurrentCard())
+        return;
     m_intRecord = nextRecord(module1().doc, m_intRecord);
     showCurrentCard();
     rtbA->SetFocus();
@@ -434,7 +445,8 @@ void frmEdit::cmdNext_Click()
 
 void frmEdit::cmdPrevious_Click()
 {
-    storeCurrentCard();
+    if (!storeCurrentCard())
+        return;
     m_intRecord = previousRecord(module1().doc, m_intRecord);
     showCurrentCard();
     rtbA->SetFocus();
@@ -442,7 +454,8 @@ void frmEdit::cmdPrevious_Click()
 
 void frmEdit::cmdNextList_Click()
 {
-    storeCurrentCard();
+    if (!storeCurrentCard())
+        return;
     moveToNextList(module1().doc);
     m_intRecord = 0;
     showCurrentCard();
@@ -466,17 +479,19 @@ void frmEdit::cmdRename_Click()
     setCaption();
 }
 
-void frmEdit::saveKey()
+bool frmEdit::saveKey()
 {
-    storeCurrentCard();
+    // A side too long to store leaves the rest of the document to be saved.
+    const bool stored = storeCurrentCard();
     module1().doc.boolModified = true;
     saveQuizFile();
+    return stored;
 }
 
 void frmEdit::cmdDone_Click()
 {
-    saveKey();
-    closeWindow();
+    if (saveKey())
+        closeWindow();
 }
 
 void frmEdit::cmdLaunch_Click()

@@ -84,7 +84,9 @@ private:
     void buildToolbar();
     void load();
 
-    void storeCurrentCard();
+    // False when a side is too long for the quiz file: the author was told
+    // and stays on the card.
+    bool storeCurrentCard();
     void showCurrentCard();
     void showListsForCard();
     void setCaption();
@@ -97,7 +99,7 @@ private:
     void cmdRename_Click();
     void cmdDone_Click();
     void cmdLaunch_Click();
-    void saveKey();
+    bool saveKey(); // false when the shown card could not be stored whole
     void boxGotFocus(bool boxA);
 
     // Setting a list from code runs its change handling, as a user's choice does.
