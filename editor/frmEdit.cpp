@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -370,11 +371,17 @@ void frmEdit::load()
 
     // Filling the list would show its first font; keep what mirroring set.
     const QString shownName = cboFontName->currentText();
-    QStringList families = QFontDatabase::families();
-    std::sort(families.begin(), families.end(), [](const QString& a, const QString& b) {
-        return a.compare(b, Qt::CaseInsensitive) < 0;
-    });
+    const QStringList families = fontNameEntries(QFontDatabase::families());
     cboFontName->addItems(families);
+    // The closed box is narrow; its open list is as wide as its longest name.
+    QAbstractItemView* view = cboFontName->view();
+    const QFontMetrics metrics(view->font());
+    int widest = 0;
+    for (const QString& name : families)
+        widest = std::max(widest, metrics.horizontalAdvance(name));
+    const QStyle* style = view->style();
+    view->setMinimumWidth(widest + 2 * metrics.averageCharWidth() + style->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                          2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth));
     cboFontName->setCurrentIndex(-1);
     cboFontName->setEditText(shownName);
     m_boolLoaded = true;

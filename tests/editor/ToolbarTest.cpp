@@ -4,7 +4,10 @@
 
 #include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QRegularExpression>
+#include <QSet>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -383,6 +386,41 @@ TEST_F(ToolbarOnText, CancelledFontDialogChangesNothing)
     ui::verifyModals();
     EXPECT_EQ(a()->TextRTF(), before);
     EXPECT_TRUE(focusReturnsTo("rtbA"));
+}
+
+} // namespace
+
+namespace {
+
+// Each family once, as the platform's font list has it, and an open list
+// wide enough to read every name whole.
+TEST_F(Toolbar, FontListShowsEachFamilyOnceAndWideEnoughToRead)
+{
+    open();
+    QComboBox* name = list("cboFontName");
+    QStringList entries;
+    for (int i = 0; i < name->count(); ++i)
+        entries << name->itemText(i);
+    QSet<QString> platform;
+    for (QString family : QFontDatabase::families())
+        platform.insert(family.remove(QRegularExpression(QStringLiteral("\\s+\\[[^\\[\\]]*\\]$"))));
+    EXPECT_EQ(QSet<QString>(entries.begin(), entries.end()), platform);
+    EXPECT_EQ(QSet<QString>(entries.begin(), entries.end()).size(), entries.size()) << "a family shown twice";
+    for (const QString& e : entries)
+        EXPECT_FALSE(e.endsWith(QLatin1Char(']'))) << e.toStdString();
+
+    QTest::mouseClick(name, Qt::LeftButton, Qt::NoModifier, QPoint(name->width() - 6, name->height() / 2));
+    QAbstractItemView* view = name->view();
+    ASSERT_TRUE(QTest::qWaitFor([view] { return view->isVisible(); }, 2000));
+    const QFontMetrics metrics(view->font());
+    for (int i = 0; i < name->count(); ++i) {
+        const QRect item = view->visualRect(view->model()->index(i, 0));
+        EXPECT_GE(item.width(), metrics.horizontalAdvance(entries[i]) + metrics.averageCharWidth())
+            << entries[i].toStdString();
+        EXPECT_LE(item.right(), view->viewport()->width()) << entries[i].toStdString();
+    }
+    EXPECT_GT(view->width(), name->width());
+    QTest::keyClick(view, Qt::Key_Escape);
 }
 
 } // namespace
