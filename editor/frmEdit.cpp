@@ -405,8 +405,8 @@ bool frmEdit::storeCurrentCard()
     if (!tooLong)
         return true;
     const bool question = *tooLong == CardSide::Question;
-    showMessage(question ? twoLines("This question is too long to save.", "Please make it shorter.")
-                         : twoLines("This answer is too long to save.", "Please make it shorter."),
+    showMessage(question ? twoLines("Question too long!", "Please shorten it.")
+                         : twoLines("Answer too long!", "Please shorten it."),
                 this);
     // The author stays on the card, in the side to shorten.
     (question ? rtbA : rtbB)->SetFocus();

@@ -106,9 +106,9 @@ TEST_P(LongSide, TheAuthorIsToldAtTheCardAndTheRestIsSaved)
 
 INSTANTIATE_TEST_SUITE_P(Sides, LongSide,
                          ::testing::Values(LongRow{"Question", true,
-                                                   "This question is too long to save.\nPlease make it shorter."},
+                                                   "Question too long!\nPlease shorten it."},
                                            LongRow{"Answer", false,
-                                                   "This answer is too long to save.\nPlease make it shorter."}),
+                                                   "Answer too long!\nPlease shorten it."}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
