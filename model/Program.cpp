@@ -107,13 +107,20 @@ bool saveQuizFile(QuizDocument& doc, Reporter& reporter)
 {
     if (!doc.boolFileOpen || !(doc.boolModified || doc.boolNewFile))
         return true;
-    const QuizWrite w = writeQuizFile(doc);
+    const QuizWrite written = writeQuizFile(doc);
     // A new file whose first list was cancelled has nothing to store yet: it
     // stays new and unsaved, and comes into being with its first list.
-    if (w == QuizWrite::NoLists)
+    if (written == QuizWrite::NoLists)
         return true;
-    if (w != QuizWrite::Ok) {
-        reporter.report(QString::fromLatin1(Msg::WriteFile));
+    if (written != QuizWrite::Ok) {
+        QString text = QString::fromLatin1(Msg::WriteFile);
+        // Nothing was written; the user needs to know which card to shorten.
+        if (const std::optional<OversizedSide> side = findOversizedSide(doc);
+            written == QuizWrite::TooLong && side)
+            text += QLatin1Char('\r') + QStringLiteral("Card %1 in list %2 is too long.")
+                                            .arg(side->card)
+                                            .arg(doc.list(side->list).strListName);
+        reporter.report(text);
         return false;
     }
     doc.boolModified = false;

@@ -284,11 +284,7 @@ private:
 
 bool fitsSixteenBits(const QuizDocument& doc)
 {
-    for (const QuizList& l : doc.lists)
-        for (const Card& c : l.cards)
-            if (c.varQuestion.size() > 0xFFFF || c.varAnswer.size() > 0xFFFF)
-                return false;
-    return true;
+    return !findOversizedSide(doc);
 }
 
 int16_t computeMaxCards(const QuizDocument& doc)
@@ -329,6 +325,19 @@ bool emit(const QuizDocument& doc, int16_t maxCards, Sink& sink)
 }
 
 } // namespace
+
+std::optional<OversizedSide> findOversizedSide(const QuizDocument& doc)
+{
+    for (size_t i = 0; i < doc.lists.size(); ++i) {
+        const std::vector<Card>& cards = doc.lists[i].cards;
+        for (size_t j = 0; j < cards.size(); ++j) {
+            const bool question = cards[j].varQuestion.size() > kMaxSideBytes;
+            if (question || cards[j].varAnswer.size() > kMaxSideBytes)
+                return OversizedSide{int(i), int(j), question};
+        }
+    }
+    return std::nullopt;
+}
 
 QuizWrite formatQuizFile(QuizDocument& doc, QByteArray& out)
 {

@@ -224,7 +224,7 @@ TEST_F(Startup, ATooLongCardSideFailsTheSaveAndLeavesTheOldFile)
     ui::expectModal(QStringLiteral("Cramdeck"), ui::pressOkay(&seen));
     EXPECT_FALSE(saveQuizFile());
     ui::verifyModals();
-    EXPECT_EQ(seen, QStringLiteral("Error writing file!"));
+    EXPECT_EQ(seen, QStringLiteral("Error writing file!\nCard 1 in list L is too long."));
     EXPECT_TRUE(doc.boolModified);
     EXPECT_EQ(doc.card(0, 1).varQuestion.size(), 70000);
     EXPECT_EQ(readAll(doc.strQuizFile), before);
