@@ -1,8 +1,8 @@
 #include "frmMain.h"
 
-#include "Module1.h"
-#include "Program.h"
 #include "QuizDrop.h"
+#include "SharedOperations.h"
+#include "SharedState.h"
 
 #include <QLabel>
 

@@ -1,11 +1,11 @@
 #include "frmOpen.h"
 
 #include "MessageWindow.h"
-#include "Module1.h"
-#include "Program.h"
 #include "QuizDrop.h"
+#include "SharedOperations.h"
 #include "QuizFile.h"
 #include "frmNewList.h"
+#include "SharedState.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -219,10 +219,7 @@ void frmOpen::cmdNewList_Click()
         showMessage(QStringLiteral("No more Lists for you!"), this);
         return;
     }
-    m.boolNewListOK = false;
-    if (m.doc.boolFileOpen)
-        askNewList(this);
-    if (m.boolNewListOK) {
+    if (m.doc.boolFileOpen && askNewList(this)) {
         lstListnames->addItem(m.doc.list(m.doc.intLastList()).strListName + QStringLiteral(" (new)"));
         highlight(lstListnames->count() - 1);
     }

@@ -1,7 +1,7 @@
 // A quiz file handed to Cramdeck from outside (named at start, or dropped on
 // its windows) opens in the loader exactly as the loader's Open would.
 #include "AppWiring.h"
-#include "Module1.h"
+#include "SharedState.h"
 #include "Program.h"
 #include "TempDir.h"
 #include "Ui.h"

@@ -2,7 +2,7 @@
 // takes the jobs, runs them through its filters and writes what a printer
 // would have printed; the pages are then read back as a reader sees them.
 #include "CupsQueue.h"
-#include "Module1.h"
+#include "SharedState.h"
 #include "RichTextBox.h"
 #include "TempDir.h"
 #include "Ui.h"
