@@ -38,8 +38,7 @@ CommandLine parseCommandLine(const QCoreApplication& app)
             .arg(QString::fromLatin1(kSystemSettingsDirFile)),
         QStringLiteral("DIR"));
     parser.addOption(settingsDir);
-    parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 QStringLiteral("Quiz file (.cdk) to open at start."),
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Quiz file (.cdk) to open at start."),
                                  QStringLiteral("[FILE]"));
     parser.process(app);
     const QStringList files = parser.positionalArguments();

@@ -60,8 +60,8 @@ bool enterSettingsDir(const SettingsPlace& place)
         if (!QDir().mkpath(place.dir))
             return false;
         if (place.source == SettingsSource::User)
-            QFile::setPermissions(place.dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                 QFileDevice::ExeOwner);
+            QFile::setPermissions(place.dir,
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
     return QDir::setCurrent(place.dir);
 }

@@ -1,8 +1,8 @@
 // A quiz file handed to Cramdeck from outside (named at start, or dropped on
 // its windows) opens in the loader exactly as the loader's Open would.
 #include "AppWiring.h"
-#include "SharedState.h"
 #include "Program.h"
+#include "SharedState.h"
 #include "TempDir.h"
 #include "Ui.h"
 #include "frmMain.h"
@@ -125,7 +125,7 @@ TEST_F(OpenQuizFile, AFileThatIsNoQuizGetsTheLoadersMessageOverTheLoader)
     QWidget* messageOwner = nullptr;
     ui::expectModal(QStringLiteral("Cramdeck"), [&](QWidget* msg) {
         messageOwner = msg->parentWidget();
-        ui::pressOkay(&message)(msg);
+        ui::pressOkay (&message)(msg);
     });
     LoaderView seen;
     QWidget* loader = nullptr;
@@ -147,9 +147,9 @@ TEST_F(OpenQuizFile, AQuizDroppedOnTheMainWindowOpensInTheLoader)
     LoaderView seen;
     ui::expectModal(kLoader, closeAfter(&seen));
     // Dropped on a button: the window takes what its controls do not.
-    EXPECT_TRUE(dropFiles(ui::findNamed(m_main.get(), QStringLiteral("cmdQuiz")),
-                          {QUrl::fromLocalFile(m_dir.file(QStringLiteral("readme.txt"))),
-                           QUrl::fromLocalFile(m_sample)}));
+    EXPECT_TRUE(dropFiles(
+        ui::findNamed(m_main.get(), QStringLiteral("cmdQuiz")),
+        {QUrl::fromLocalFile(m_dir.file(QStringLiteral("readme.txt"))), QUrl::fromLocalFile(m_sample)}));
     ui::verifyModals();
     EXPECT_EQ(seen.entries, kSampleEntries);
     EXPECT_EQ(seen.highlighted, 0);
@@ -165,8 +165,8 @@ TEST_F(OpenQuizFile, AQuizDroppedOnTheLoaderReplacesTheFileOpenThere)
         first = look(loader);
         static_cast<frmOpen*>(loader)->lstListnames->setCurrentRow(1);
         // Onto the read-only file name, which takes no text drops itself.
-        EXPECT_TRUE(dropFiles(ui::findNamed(loader, QStringLiteral("txtFilename")),
-                              {QUrl::fromLocalFile(other)}));
+        EXPECT_TRUE(
+            dropFiles(ui::findNamed(loader, QStringLiteral("txtFilename")), {QUrl::fromLocalFile(other)}));
         QTest::qWait(50);
         second = look(loader);
         ui::key(loader, Qt::Key_Escape);

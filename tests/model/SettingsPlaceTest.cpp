@@ -22,10 +22,13 @@ struct PlaceCase {
     SettingsSource source;
 };
 
-void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PlaceCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
-SettingsPlaceSources sources(const char* option, const char* env, const char* system,
-                             const char* xdg, const char* start = "/start")
+SettingsPlaceSources sources(const char* option, const char* env, const char* system, const char* xdg,
+                             const char* start = "/start")
 {
     SettingsPlaceSources s;
     s.option = QString::fromUtf8(option);
@@ -52,31 +55,27 @@ TEST_P(SettingsPlaceChoice, TakesTheStrongestSourceThatNamesAFolder)
 INSTANTIATE_TEST_SUITE_P(
     Sources, SettingsPlaceChoice,
     ::testing::Values(
-        PlaceCase{"nothing set: the per-user folder under the home folder",
-                  sources("", "", "", ""), "/home/ann/.config/cramdeck", SettingsSource::User},
-        PlaceCase{"the start folder does not matter",
-                  sources("", "", "", "", "/elsewhere"), "/home/ann/.config/cramdeck",
+        PlaceCase{"nothing set: the per-user folder under the home folder", sources("", "", "", ""),
+                  "/home/ann/.config/cramdeck", SettingsSource::User},
+        PlaceCase{"the start folder does not matter", sources("", "", "", "", "/elsewhere"),
+                  "/home/ann/.config/cramdeck", SettingsSource::User},
+        PlaceCase{"XDG_CONFIG_HOME moves the per-user folder", sources("", "", "", "/cfg/"), "/cfg/cramdeck",
                   SettingsSource::User},
-        PlaceCase{"XDG_CONFIG_HOME moves the per-user folder",
-                  sources("", "", "", "/cfg/"), "/cfg/cramdeck", SettingsSource::User},
-        PlaceCase{"a relative XDG_CONFIG_HOME is ignored",
-                  sources("", "", "", "cfg"), "/home/ann/.config/cramdeck", SettingsSource::User},
+        PlaceCase{"a relative XDG_CONFIG_HOME is ignored", sources("", "", "", "cfg"),
+                  "/home/ann/.config/cramdeck", SettingsSource::User},
         PlaceCase{"the administrator's default beats the per-user folder",
                   sources("", "", "/srv/class/", "/cfg"), "/srv/class", SettingsSource::System},
-        PlaceCase{"a relative administrator's default is ignored",
-                  sources("", "", "class", "/cfg"), "/cfg/cramdeck", SettingsSource::User},
-        PlaceCase{"the environment beats the administrator",
-                  sources("", "/usb/cd", "/srv/class", "/cfg"), "/usb/cd",
-                  SettingsSource::Environment},
+        PlaceCase{"a relative administrator's default is ignored", sources("", "", "class", "/cfg"),
+                  "/cfg/cramdeck", SettingsSource::User},
+        PlaceCase{"the environment beats the administrator", sources("", "/usb/cd", "/srv/class", "/cfg"),
+                  "/usb/cd", SettingsSource::Environment},
         PlaceCase{"a relative environment value is taken from the start folder",
                   sources("", "cd/../portable", "", "", "/start"), "/start/portable",
                   SettingsSource::Environment},
-        PlaceCase{"the option beats everything",
-                  sources("/opt/cd", "/usb/cd", "/srv/class", "/cfg"), "/opt/cd",
-                  SettingsSource::Option},
+        PlaceCase{"the option beats everything", sources("/opt/cd", "/usb/cd", "/srv/class", "/cfg"),
+                  "/opt/cd", SettingsSource::Option},
         PlaceCase{"a relative option is taken from the start folder",
-                  sources(".", "/usb/cd", "", "", "/start/here"), "/start/here",
-                  SettingsSource::Option}));
+                  sources(".", "/usb/cd", "", "", "/start/here"), "/start/here", SettingsSource::Option}));
 
 namespace {
 struct SystemFileCase {
@@ -84,7 +83,10 @@ struct SystemFileCase {
     QByteArray content;
     const char* expected;
 };
-void PrintTo(const SystemFileCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SystemFileCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 class SystemSettingsFile : public ::testing::TestWithParam<SystemFileCase> {};
 } // namespace
 
@@ -99,16 +101,20 @@ TEST_P(SystemSettingsFile, NamesTheFirstLineThatIsNeitherBlankNorAComment)
     EXPECT_EQ(readSystemSettingsDir(file), QString::fromUtf8(GetParam().expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Contents, SystemSettingsFile,
-    ::testing::Values(SystemFileCase{"one line", "/srv/class\n", "/srv/class"},
-                      SystemFileCase{"no final line break", "/srv/class", "/srv/class"},
-                      SystemFileCase{"comments, blanks and CR LF first",
-                                     "# shared roster\r\n\r\n   \n  /srv/Klasse 4b  \r\n/later\n",
-                                     "/srv/Klasse 4b"},
-                      SystemFileCase{"only comments", "# /srv/class\n\n", ""},
-                      SystemFileCase{"empty", "", ""},
-                      SystemFileCase{"UTF-8 names", "/srv/\xc3\xa9" "cole\n", "/srv/\xc3\xa9" "cole"}));
+INSTANTIATE_TEST_SUITE_P(Contents, SystemSettingsFile,
+                         ::testing::Values(SystemFileCase{"one line", "/srv/class\n", "/srv/class"},
+                                           SystemFileCase{"no final line break", "/srv/class", "/srv/class"},
+                                           SystemFileCase{
+                                               "comments, blanks and CR LF first",
+                                               "# shared roster\r\n\r\n   \n  /srv/Klasse 4b  \r\n/later\n",
+                                               "/srv/Klasse 4b"},
+                                           SystemFileCase{"only comments", "# /srv/class\n\n", ""},
+                                           SystemFileCase{"empty", "", ""},
+                                           SystemFileCase{"UTF-8 names",
+                                                          "/srv/\xc3\xa9"
+                                                          "cole\n",
+                                                          "/srv/\xc3\xa9"
+                                                          "cole"}));
 
 TEST(SystemSettingsFile, AMissingFileNamesNothing)
 {
@@ -123,7 +129,7 @@ TEST(EnterSettingsDir, CreatesAMissingPerUserFolderPrivateAndMakesItCurrent)
     ASSERT_TRUE(enterSettingsDir({dir, SettingsSource::User}));
     EXPECT_EQ(QDir::currentPath(), dir);
     EXPECT_EQ(QFileInfo(dir).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther |
-                                               QFileDevice::ExeGroup | QFileDevice::ExeOther),
+                                              QFileDevice::ExeGroup | QFileDevice::ExeOther),
               QFileDevice::Permissions());
 }
 
@@ -136,8 +142,8 @@ TEST(EnterSettingsDir, LeavesTheModeOfANamedFolderToItsOwner)
                       QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup;
     ASSERT_TRUE(QFile::setPermissions(shared, mode));
     ASSERT_TRUE(enterSettingsDir({shared, SettingsSource::Option}));
-    EXPECT_EQ(QFileInfo(shared).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser |
-                                                   QFileDevice::ExeUser),
+    EXPECT_EQ(QFileInfo(shared).permissions() &
+                  ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
               mode);
     EXPECT_EQ(QDir::currentPath(), shared);
 }

@@ -2,8 +2,8 @@
 // takes the jobs, runs them through its filters and writes what a printer
 // would have printed; the pages are then read back as a reader sees them.
 #include "CupsQueue.h"
-#include "SharedState.h"
 #include "RichTextBox.h"
+#include "SharedState.h"
 #include "TempDir.h"
 #include "Ui.h"
 #include "frmResults.h"
@@ -116,7 +116,8 @@ TEST_F(CupsPrint, TheResultsReportPrintsOneJobPerCopyWithEveryScore)
         for (const char* expected :
              {"Capitals", "Ann 3 of 4 75%", "Bob 4 of 4 100%", "Rivers", "No Questions"})
             EXPECT_TRUE(lines.contains(QString::fromLatin1(expected)))
-                << "no line \"" << expected << "\" in:\n" << lines.join(QLatin1Char('\n')).toStdString();
+                << "no line \"" << expected << "\" in:\n"
+                << lines.join(QLatin1Char('\n')).toStdString();
     }
     // Nothing more: two copies are two jobs, each printed once.
     EXPECT_EQ(m_queue.waitForNew(before, 3, 3000).size(), 2);

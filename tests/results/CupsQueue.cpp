@@ -28,8 +28,8 @@ bool run(const QString& program, const QStringList& args, QString* output, int t
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(program, args);
-    const bool ok = p.waitForFinished(timeoutMs) && p.exitStatus() == QProcess::NormalExit &&
-                    p.exitCode() == 0;
+    const bool ok =
+        p.waitForFinished(timeoutMs) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     if (output)
         *output = QString::fromLocal8Bit(p.readAll());
     return ok;
@@ -85,25 +85,24 @@ bool CupsQueue::start(QString* error)
     const QString d = m_dir.path();
     // The filters run as the daemon's user lp and must reach the spool.
     QFile::setPermissions(d, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                                 QFileDevice::ReadGroup | QFileDevice::ExeGroup |
-                                 QFileDevice::ReadOther | QFileDevice::ExeOther);
+                                 QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                 QFileDevice::ExeOther);
     for (const char* sub : {"conf", "spool", "cache", "state", "tmp", "log"})
         QDir(d).mkdir(QString::fromLatin1(sub));
-    run(QStringLiteral("chgrp"), {QStringLiteral("lp"), d + QStringLiteral("/spool"), d + QStringLiteral("/cache")},
-        nullptr);
+    run(QStringLiteral("chgrp"),
+        {QStringLiteral("lp"), d + QStringLiteral("/spool"), d + QStringLiteral("/cache")}, nullptr);
     QFile::setPermissions(d + QStringLiteral("/spool"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                          QFileDevice::ExeOwner | QFileDevice::ExeGroup);
+                                                            QFileDevice::ExeOwner | QFileDevice::ExeGroup);
     QFile::setPermissions(d + QStringLiteral("/cache"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                          QFileDevice::ExeOwner | QFileDevice::ReadGroup |
-                                                          QFileDevice::WriteGroup | QFileDevice::ExeGroup);
+                                                            QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                                            QFileDevice::WriteGroup | QFileDevice::ExeGroup);
     run(QStringLiteral("chmod"), {QStringLiteral("1777"), d + QStringLiteral("/tmp")}, nullptr);
 
     const QString socket = d + QStringLiteral("/cups.sock");
-    const QString conf = QStringLiteral(
-                             "Listen %1\nLogLevel info\nWebInterface No\nBrowsing No\n"
-                             "DefaultAuthType None\n"
-                             "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-                             "<Location /admin>\n  Order allow,deny\n  Allow all\n</Location>\n")
+    const QString conf = QStringLiteral("Listen %1\nLogLevel info\nWebInterface No\nBrowsing No\n"
+                                        "DefaultAuthType None\n"
+                                        "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+                                        "<Location /admin>\n  Order allow,deny\n  Allow all\n</Location>\n")
                              .arg(socket);
     const QString files =
         QStringLiteral("ServerRoot %1/conf\nRequestRoot %1/spool\nCacheDir %1/cache\n"
@@ -190,21 +189,23 @@ QStringList readPrintedLines(const QString& pdf, QString* error)
 {
     for (const char* tool : {"pdftoppm", "tesseract"}) {
         if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
-            *error = QStringLiteral("%1 is missing (scripts/deps.sh installs it)").arg(QString::fromLatin1(tool));
+            *error =
+                QStringLiteral("%1 is missing (scripts/deps.sh installs it)").arg(QString::fromLatin1(tool));
             return {};
         }
     }
     QTemporaryDir pages;
     QString out;
     if (!run(QStringLiteral("pdftoppm"),
-             {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-gray"), QStringLiteral("-png"), pdf,
-              pages.filePath(QStringLiteral("page"))},
+             {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-gray"), QStringLiteral("-png"),
+              pdf, pages.filePath(QStringLiteral("page"))},
              &out)) {
         *error = QStringLiteral("pdftoppm: %1").arg(out);
         return {};
     }
     QStringList lines;
-    for (const QString& png : QDir(pages.path()).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name)) {
+    for (const QString& png :
+         QDir(pages.path()).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name)) {
         QProcess ocr;
         // One block of text: the columns of a line stay on their line.
         ocr.start(QStringLiteral("tesseract"),
