@@ -20,6 +20,10 @@ struct MistakeMarks {
 
     static MistakeMarks fresh() { return {QByteArray(kStudentSlots, 'N')}; }
     bool isMarked(int slot) const { return slot >= 0 && slot < bytes.size() && bytes[slot] == 'Y'; }
+    // Whether the slot is known to have no mistake: only a plain "N". A mark
+    // missing from a short text, or any other character, counts as a
+    // mistake, in the Mistake run and in the results alike.
+    bool isClear(int slot) const { return slot >= 0 && slot < bytes.size() && bytes[slot] == 'N'; }
     void set(int slot, bool marked)
     {
         if (slot < 0)

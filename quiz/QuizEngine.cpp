@@ -202,9 +202,7 @@ bool QuizEngine::studentMarkIsClear(int card) const
     // Without a valid slot there is no student whose mistakes could be asked.
     if (slot < 0 || slot >= kStudentSlots)
         return true;
-    const QByteArray& marks = m_shared.doc.currentList().cards.at(size_t(card)).strMistakes.bytes;
-    // Only a plain "N" leaves the run; a missing or odd mark keeps the card in.
-    return slot < marks.size() && marks[slot] == 'N';
+    return m_shared.doc.currentList().cards.at(size_t(card)).strMistakes.isClear(slot);
 }
 
 void QuizEngine::mistake()

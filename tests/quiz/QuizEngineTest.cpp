@@ -2,6 +2,7 @@
 #include "Module1.h"
 #include "QuizEngine.h"
 #include "QuizFile.h"
+#include "ResultsReport.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -611,6 +612,30 @@ TEST_F(QuizEngineTest, MistakeKeepsCardsWhoseMarkIsNotN)
     e.mistake();
     EXPECT_EQ(answerRun(), (std::vector<int>{2, 4}));
 }
+
+// The Mistake run and the results report read a mark by the same rule: the
+// cards a Mistake run asks are exactly the ones the score leaves out.
+class MarksRule : public QuizEngineTest, public ::testing::WithParamInterface<QByteArray> {};
+
+TEST_P(MarksRule, MistakeRunAsksWhatTheReportCountsAsWrong)
+{
+    const int slot = 4;
+    m().roster.intStudent = slot;
+    card(1).strMistakes.bytes = GetParam();
+    card(3).strMistakes.bytes = GetParam();
+    QuizEngine& e = engine();
+    e.mistake();
+    const std::vector<int> asked = e.boolQuizRunning() ? answerRun() : std::vector<int>{};
+    const QuizList& list = m().doc.currentList();
+    EXPECT_EQ(int(asked.size()), list.intLastCard() - questionsRight(list, slot));
+    for (int c : asked)
+        EXPECT_FALSE(list.cards[size_t(c)].strMistakes.isClear(slot)) << c;
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, MarksRule,
+                         ::testing::Values(QByteArray(), QByteArray("NNNN"), QByteArray("NNNNN"),
+                                           QByteArray("NNNNY"), QByteArray("NNNNx"),
+                                           QByteArray(50, 'N'), QByteArray(50, 'Y')));
 
 TEST_F(QuizEngineTest, MistakeWithNothingMarkedEndsAtOnce)
 {

@@ -119,6 +119,18 @@ TEST_F(ResultsWindow, ShowsTheWorkedExampleWithOnlyListNamesBold)
     EXPECT_EQ(visibleLines(w.rtbDetails->Text()), workedLines);
 }
 
+TEST_F(ResultsWindow, AMarkMissingFromAShortTextIsAMistake)
+{
+    // Marks from a foreign file, too short to reach Bob's slot 2 on two cards:
+    // the Mistake run asks those cards, so the score may not count them.
+    module1().doc.card(0, 1).strMistakes.bytes = "NN";
+    module1().doc.card(0, 3).strMistakes.bytes = "";
+    frmResults w(nullptr);
+    const QStringList lines = visibleLines(w.rtbDetails->Text());
+    EXPECT_TRUE(lines.contains(QStringLiteral("Ann 2 of 4 50%"))) << lines.join('|').toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("Bob 2 of 4 50%"))) << lines.join('|').toStdString();
+}
+
 TEST_F(ResultsWindow, NamesThatLookLikeRtfShowAsTyped)
 {
     module1().roster.strStudent[1] = QStringLiteral("{\\rtf1 {\\b Eve}}");
