@@ -1,7 +1,7 @@
 #include "frmRenameList.h"
 
 #include "MessageWindow.h"
-#include "Module1.h"
+#include "SharedState.h"
 
 #include <QLineEdit>
 

@@ -1,9 +1,9 @@
 // The quiz save meets every fault the machine can cause on its way to disk;
 // the teacher's previous file must come through each one whole.
 #include "FaultKit.h"
-#include "Module1.h"
-#include "Program.h"
+#include "SharedOperations.h"
 #include "QuizFile.h"
+#include "SharedState.h"
 #include "TempDir.h"
 
 #include <QDir>
@@ -41,7 +41,8 @@ const SaveFault kFaults[] = {
      },
      [](const QString& path) { QFile::remove(path + QStringLiteral(".tmp")); }},
     {"FlushFails", [](const QString&) { SafeFile::hooks().failFlush = [] { return true; }; }, noUndo},
-    {"RenameFails", [](const QString&) { SafeFile::hooks().failRename = [] { return true; }; }, noUndo},
+    {"RenameFails", [](const QString&) { refuseRename(); }, noUndo},
+    {"SyncFails", [](const QString&) { failSync(); }, noUndo},
     {"QuizFileBecameReadOnly",
      [](const QString& path) { QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup); },
      [](const QString& path) { QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner); }},

@@ -1,7 +1,7 @@
 // Adding and removing students through the options window.
-#include "Module1.h"
-#include "QuizFile.h"
 #include "OptionsTestKit.h"
+#include "QuizFile.h"
+#include "SharedState.h"
 #include "TempDir.h"
 #include "Ui.h"
 #include "frmOptions.h"

@@ -1,0 +1,147 @@
+#include "Program.h"
+
+#include "Module1.h"
+#include "QuizFile.h"
+#include "Reporter.h"
+#include "SettingsFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSysInfo>
+
+#include <memory>
+
+namespace {
+std::unique_ptr<QLockFile>& instanceLock()
+{
+    static std::unique_ptr<QLockFile> lock;
+    return lock;
+}
+} // namespace
+
+QString instanceLockPath()
+{
+    // The per-user runtime directory. Without one (a bare session) the lock
+    // goes into the user's own cache folder, which no other user can create
+    // or block; the machine's name keeps one instance per machine when home
+    // folders are shared.
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QFileInfo(runtime).isDir())
+        return QDir(runtime).filePath(QStringLiteral("cramdeck.lock"));
+    QString cache = qEnvironmentVariable("XDG_CACHE_HOME");
+    if (cache.isEmpty() || !QDir::isAbsolutePath(cache))
+        cache = QDir::home().filePath(QStringLiteral(".cache"));
+    return QDir(cache).filePath(QStringLiteral("cramdeck/cramdeck-%1.lock").arg(QSysInfo::machineHostName()));
+}
+
+InstanceLock acquireInstanceLock()
+{
+    const QString path = instanceLockPath();
+    const QString dir = QFileInfo(path).absolutePath();
+    if (!QFileInfo(dir).isDir() && !QDir().mkpath(dir))
+        return InstanceLock::CannotCreate;
+    auto lock = std::make_unique<QLockFile>(path);
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(0))
+        return lock->error() == QLockFile::LockFailedError ? InstanceLock::HeldElsewhere
+                                                          : InstanceLock::CannotCreate;
+    instanceLock() = std::move(lock);
+    return InstanceLock::Acquired;
+}
+
+void releaseInstanceLock()
+{
+    instanceLock().reset();
+}
+
+bool writeSettings(const Module1& m)
+{
+    return writeSettingsFile(QDir::currentPath(), m.settings, m.roster.strStudent);
+}
+
+StartupResult runStartup(Module1& m, Reporter& reporter)
+{
+    const InstanceLock lock = acquireInstanceLock();
+    if (lock == InstanceLock::HeldElsewhere)
+        return StartupResult::AlreadyRunning;
+    if (lock == InstanceLock::CannotCreate) {
+        // Not a second instance: the lock itself could not be made, and
+        // without it the settings file could be written by two at once.
+        reporter.report(QString::fromLatin1(Msg::LockFile) + QChar(13) +
+                        QFileInfo(instanceLockPath()).absolutePath());
+        return StartupResult::Fatal;
+    }
+    m.colours.fill();
+    m.doc.boolListSelected = false;
+    m.roster.clear();
+    m.roster.intStudent = 0;
+
+    const SettingsReadResult r = readSettingsFile(QDir::currentPath());
+    if (r.code == SettingsRead::Ok) {
+        m.settings = r.values.settings;
+        resolveStoredFolders(m.settings, QDir::currentPath());
+        m.roster.strStudent = r.values.students;
+        return StartupResult::Ready;
+    }
+    if (r.code == SettingsRead::CannotOpen) {
+        m.settings = Settings{};
+        m.settings.strProgramDir = QDir::currentPath();
+        m.settings.strQuizDir = m.settings.strProgramDir;
+        if (writeSettings(m))
+            return StartupResult::Ready;
+    }
+    reporter.report(QString::fromLatin1(Msg::FatalIni));
+    return StartupResult::Fatal;
+}
+
+void runQuit(Module1& m, Reporter& reporter)
+{
+    saveQuizFile(m.doc, reporter);
+    if (!QDir::setCurrent(m.settings.strProgramDir) || !writeSettings(m))
+        reporter.report(QString::fromLatin1(Msg::WriteIni));
+}
+
+bool saveQuizFile(QuizDocument& doc, Reporter& reporter)
+{
+    if (!doc.boolFileOpen || !(doc.boolModified || doc.boolNewFile))
+        return true;
+    const QuizWrite w = writeQuizFile(doc);
+    // A new file whose first list was cancelled has nothing to store yet: it
+    // stays new and unsaved, and comes into being with its first list.
+    if (w == QuizWrite::NoLists)
+        return true;
+    if (w != QuizWrite::Ok) {
+        reporter.report(QString::fromLatin1(Msg::WriteFile));
+        return false;
+    }
+    doc.boolModified = false;
+    doc.boolNewFile = false;
+    return true;
+}
+
+QuizLoadOutcome loadQuizFile(QuizDocument& doc, Reporter& reporter)
+{
+    const QuizReadResult r = readQuizFile(doc.strQuizFile, doc);
+    QuizLoadOutcome out;
+    out.entries = r.entries;
+    if (r.code == QuizRead::CannotOpen || r.code == QuizRead::Invalid) {
+        reporter.report(QString::fromLatin1(Msg::NotQuiz));
+        doc.boolFileOpen = false;
+        doc.strQuizFile.clear();
+        doc.boolListSelected = false;
+        return out;
+    }
+    // A colour index the program never writes is shown as White and kept
+    // as it is; the user is told the file holds something unexpected.
+    if (r.code == QuizRead::TrailerWrong || r.colourOutOfRange)
+        reporter.report(QString::fromLatin1(Msg::ReadError));
+    // A loaded document is on disk as it is: whatever a previous document
+    // had pending was dropped with it.
+    doc.boolFileOpen = true;
+    doc.boolNewFile = false;
+    doc.boolModified = false;
+    out.opened = true;
+    return out;
+}
