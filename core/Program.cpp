@@ -108,7 +108,35 @@ bool saveQuizFile()
     QuizDocument& doc = module1().doc;
     if (!doc.boolFileOpen || !(doc.boolModified || doc.boolNewFile))
         return true;
-    if (writeQuizFile(doc) != QuizWrite::Ok) {
+    QString copy;
+    const QuizWrite w = writeQuizFile(doc, &copy);
+    const QString copyName = QFileInfo(copy).fileName();
+    const QString cr = QString(QChar(13));
+    switch (w) {
+    case QuizWrite::Ok:
+        break;
+    case QuizWrite::Conflict:
+        // The work is safe in the copy; the document now holds the file.
+        showMessage(QString::fromLatin1(Msg::ChangedElsewhere) + cr
+                        + QString::fromLatin1(Msg::SavedAsCopy).arg(copyName),
+                    nullptr);
+        break;
+    case QuizWrite::TargetMissing:
+        // From now on the document is the copy, so later saves update it
+        // instead of leaving one copy after another.
+        showMessage(QString::fromLatin1(Msg::WriteFile) + cr + QString::fromLatin1(Msg::FileRemoved) + cr
+                        + QString::fromLatin1(Msg::SavedAsCopy).arg(copyName),
+                    nullptr);
+        doc.strQuizFile = copy;
+        doc.diskStamp = FileStamp::ofPath(copy);
+        doc.listsAsLoaded = doc.lists;
+        doc.boolModified = false;
+        doc.boolNewFile = false;
+        return false;
+    case QuizWrite::Locked:
+        showMessage(QString::fromLatin1(Msg::WriteFile) + cr + QString::fromLatin1(Msg::FileLocked), nullptr);
+        return false;
+    default:
         showMessage(QString::fromLatin1(Msg::WriteFile), nullptr);
         return false;
     }

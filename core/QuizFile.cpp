@@ -1,11 +1,13 @@
 #include "QuizFile.h"
 
 #include "CodePage.h"
+#include "QuizMerge.h"
 #include "SafeFile.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 
 #include <cstring>
 
@@ -237,10 +239,15 @@ QuizReadResult readQuizFile(const QString& path, QuizDocument& doc)
     QFile f(path);
     if (path.isEmpty() || QFileInfo(path).isDir() || !f.open(QIODevice::ReadOnly))
         return {QuizRead::CannotOpen, {}, false};
+    const FileStamp stamp = FileStamp::ofDescriptor(f.handle());
     QuizReadResult r = parseDevice(f, doc);
     // A read error part way is not a file we can trust.
     if (f.error() != QFileDevice::NoError)
         r.code = QuizRead::Invalid;
+    if (r.code == QuizRead::Ok || r.code == QuizRead::TrailerWrong) {
+        doc.listsAsLoaded = doc.lists;
+        doc.diskStamp = stamp;
+    }
     return r;
 }
 
@@ -337,22 +344,91 @@ QuizWrite formatQuizFile(QuizDocument& doc, QByteArray& out)
     return QuizWrite::Ok;
 }
 
-QuizWrite writeQuizFile(QuizDocument& doc)
+namespace {
+
+SafeFile::Result writeDocumentTo(const QString& path, const QString& preferredTemp, QuizDocument& doc,
+                                 bool requireExisting, int16_t maxCards)
+{
+    return SafeFile::writeFile(
+        path, preferredTemp,
+        [&](QIODevice& dev) {
+            Sink sink(&dev, nullptr);
+            return emit(doc, maxCards, sink);
+        },
+        requireExisting);
+}
+
+// How long a save waits for another machine's save of the same file, and
+// when a lock left by a machine that went away counts as abandoned: a save of
+// the largest quiz takes well under a second.
+constexpr int kLockWaitMs = 15000;
+constexpr int kStaleLockMs = 30000;
+
+} // namespace
+
+QString quizLockPath(const QString& quizFile)
+{
+    return SafeFile::resolveTarget(quizFile) + QStringLiteral(".lock");
+}
+
+QuizWrite writeQuizFile(QuizDocument& doc, QString* copyPath)
 {
     // Checked before anything is written, so a side that cannot be stored
     // never produces a file.
     if (!fitsSixteenBits(doc))
         return QuizWrite::TooLong;
+    const QString target = SafeFile::resolveTarget(doc.strQuizFile);
+    // Saves of one file from several machines take turns: the lock file sits
+    // beside the quiz, in the folder they share.
+    QLockFile lock(quizLockPath(doc.strQuizFile));
+    lock.setStaleLockTime(kStaleLockMs);
+    if (!lock.tryLock(kLockWaitMs))
+        return lock.error() == QLockFile::LockFailedError ? QuizWrite::Locked : QuizWrite::Failed;
+
+    // Someone else saved since this document was read: take in their work.
+    if (!doc.boolNewFile && doc.diskStamp.known) {
+        const FileStamp now = FileStamp::ofPath(target);
+        if (now.known && now != doc.diskStamp) {
+            QuizDocument theirs;
+            const QuizReadResult r = readQuizFile(target, theirs);
+            const bool readable = r.code == QuizRead::Ok;
+            if (!readable || mergeQuiz(doc.listsAsLoaded, doc, theirs) == MergeOutcome::Conflict) {
+                // Nothing is overwritten: this machine's document goes beside
+                // the quiz, and the file keeps the other machine's work.
+                const QString copy = SafeFile::freeNameBeside(target, QStringLiteral("conflicting copy"));
+                const SafeFile::Result c =
+                    writeDocumentTo(copy, copy + QStringLiteral(".tmp"), doc, false, computeMaxCards(doc));
+                if (!c.ok())
+                    return QuizWrite::Failed;
+                if (copyPath)
+                    *copyPath = copy;
+                if (readable) {
+                    doc.lists = std::move(theirs.lists);
+                    doc.intMaxCards = theirs.intMaxCards;
+                    doc.listsAsLoaded = doc.lists;
+                    doc.diskStamp = theirs.diskStamp;
+                    if (doc.intList > doc.intLastList()) {
+                        doc.intList = 0;
+                        doc.boolListSelected = false;
+                    }
+                }
+                return QuizWrite::Conflict;
+            }
+        }
+    }
+
     const int16_t maxCards = computeMaxCards(doc);
-    const bool ok = SafeFile::write(
-        doc.strQuizFile, doc.strQuizFile + QStringLiteral(".tmp"),
-        [&](QIODevice& dev) {
-            Sink sink(&dev, nullptr);
-            return emit(doc, maxCards, sink);
-        },
-        !doc.boolNewFile);
-    if (!ok)
+    const SafeFile::Result w =
+        writeDocumentTo(doc.strQuizFile, doc.strQuizFile + QStringLiteral(".tmp"), doc, !doc.boolNewFile, maxCards);
+    if (w.status == SafeFile::Status::TargetMissing) {
+        if (copyPath)
+            *copyPath = w.keptCopy;
+        return QuizWrite::TargetMissing;
+    }
+    if (!w.ok())
         return QuizWrite::Failed;
     doc.intMaxCards = maxCards;
+    doc.listsAsLoaded = doc.lists;
+    doc.diskStamp = w.stamp;
     return QuizWrite::Ok;
 }

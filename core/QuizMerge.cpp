@@ -1,5 +1,7 @@
 #include "QuizMerge.h"
 
+#include "CodePage.h"
+
 #include <algorithm>
 
 namespace {
@@ -18,6 +20,30 @@ bool sameContent(const Card& a, const Card& b)
 {
     return a.intColorA == b.intColorA && a.intColorB == b.intColorB && a.varQuestion == b.varQuestion
            && a.varAnswer == b.varAnswer;
+}
+
+// Names as the file stores them, in the code page.
+bool sameName(const QString& a, const QString& b)
+{
+    return a == b || CodePage::fromUnicode(a) == CodePage::fromUnicode(b);
+}
+
+// Equal as files: the info card keeps no marks in the file.
+bool sameLists(const std::vector<QuizList>& a, const std::vector<QuizList>& b)
+{
+    if (!sameShape(a, b))
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (!sameName(a[i].strListName, b[i].strListName))
+            return false;
+        for (size_t j = 0; j < a[i].cards.size(); ++j) {
+            const Card& x = a[i].cards[j];
+            const Card& y = b[i].cards[j];
+            if (!sameContent(x, y) || (j >= 1 && x.strMistakes.bytes != y.strMistakes.bytes))
+                return false;
+        }
+    }
+    return true;
 }
 
 char markAt(const QByteArray& m, qsizetype k)
@@ -43,31 +69,32 @@ QByteArray mergeMarks(const QByteArray& base, const QByteArray& mine, const QByt
 
 } // namespace
 
-MergeOutcome mergeQuiz(const QuizSnapshot& base, QuizDocument& mine, const QuizDocument& theirs)
+MergeOutcome mergeQuiz(const std::vector<QuizList>& baseLists, QuizDocument& mine,
+                       const QuizDocument& theirs)
 {
-    if (theirs.lists == base.lists)
+    if (sameLists(theirs.lists, baseLists))
         return MergeOutcome::Merged; // nothing happened elsewhere: mine is the result
-    if (mine.lists == base.lists) {
+    if (sameLists(mine.lists, baseLists)) {
         mine.lists = theirs.lists;
         return MergeOutcome::Merged;
     }
-    if (mine.lists == theirs.lists)
+    if (sameLists(mine.lists, theirs.lists))
         return MergeOutcome::Merged;
     // Both sides changed. Cards added or deleted on either side shift every
     // index after them, so pairing cards by index would pair the wrong ones.
-    if (!sameShape(base.lists, mine.lists) || !sameShape(base.lists, theirs.lists))
+    if (!sameShape(baseLists, mine.lists) || !sameShape(baseLists, theirs.lists))
         return MergeOutcome::Conflict;
 
     // Decide every name and card first, so a conflict anywhere leaves mine
     // untouched.
     std::vector<QuizList> out = mine.lists;
     for (size_t i = 0; i < out.size(); ++i) {
-        const QuizList& b = base.lists[i];
+        const QuizList& b = baseLists[i];
         const QuizList& t = theirs.lists[i];
         QuizList& m = out[i];
-        if (m.strListName == b.strListName)
+        if (sameName(m.strListName, b.strListName))
             m.strListName = t.strListName;
-        else if (t.strListName != b.strListName && t.strListName != m.strListName)
+        else if (!sameName(t.strListName, b.strListName) && !sameName(t.strListName, m.strListName))
             return MergeOutcome::Conflict;
         for (size_t j = 0; j < m.cards.size(); ++j) {
             Card& mc = m.cards[j];

@@ -77,7 +77,7 @@ TEST_P(QuizMerge, ThreeWay)
 {
     const MergeCase& c = GetParam();
     const QuizDocument base = baseDocument();
-    const QuizSnapshot snap = QuizSnapshot::of(base);
+    const std::vector<QuizList> snap = base.lists;
     QuizDocument mine = base;
     c.mine(mine);
     QuizDocument theirs = base;
@@ -140,7 +140,7 @@ TEST(QuizMergeMarks, ShortMarksFromAForeignFileMergePerSlot)
 {
     QuizDocument base = baseDocument();
     base.card(0, 1).strMistakes.bytes = "NNY";
-    const QuizSnapshot snap = QuizSnapshot::of(base);
+    const std::vector<QuizList> snap = base.lists;
     QuizDocument mine = base;
     mine.card(0, 1).strMistakes.set(10, true);
     QuizDocument theirs = base;
@@ -158,7 +158,7 @@ TEST(QuizMergeMarks, UntouchedShortMarksKeepTheirBytes)
 {
     QuizDocument base = baseDocument();
     base.card(1, 2).strMistakes.bytes = "NY";
-    const QuizSnapshot snap = QuizSnapshot::of(base);
+    const std::vector<QuizList> snap = base.lists;
     QuizDocument mine = base;
     mine.card(0, 1).strMistakes.set(0, true);
     const QuizDocument theirs = base;
