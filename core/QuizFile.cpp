@@ -7,7 +7,10 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QElapsedTimer>
 #include <QLockFile>
+#include <QRandomGenerator>
+#include <QThread>
 
 #include <cstring>
 
@@ -358,11 +361,26 @@ SafeFile::Result writeDocumentTo(const QString& path, const QString& preferredTe
         requireExisting);
 }
 
-// How long a save waits for another machine's save of the same file, and
-// when a lock left by a machine that went away counts as abandoned: a save of
-// the largest quiz takes well under a second.
-constexpr int kLockWaitMs = 15000;
+// How long a save waits for other machines' saves of the same file (a room
+// saving at once queues up), and when a lock left by a machine that went away
+// counts as abandoned: a save of the largest quiz takes well under a second.
+constexpr int kLockWaitMs = 60000;
 constexpr int kStaleLockMs = 30000;
+
+// QLockFile's own wait backs off up to seconds between tries, so one machine
+// can lose to the others again and again; short random pauses give every
+// waiting machine its turn.
+bool takeTurn(QLockFile& lock)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!lock.tryLock(0)) {
+        if (lock.error() != QLockFile::LockFailedError || waited.elapsed() > kLockWaitMs)
+            return false;
+        QThread::msleep(2 + QRandomGenerator::global()->bounded(10));
+    }
+    return true;
+}
 
 } // namespace
 
@@ -382,7 +400,7 @@ QuizWrite writeQuizFile(QuizDocument& doc, QString* copyPath)
     // beside the quiz, in the folder they share.
     QLockFile lock(quizLockPath(doc.strQuizFile));
     lock.setStaleLockTime(kStaleLockMs);
-    if (!lock.tryLock(kLockWaitMs))
+    if (!takeTurn(lock))
         return lock.error() == QLockFile::LockFailedError ? QuizWrite::Locked : QuizWrite::Failed;
 
     // Someone else saved since this document was read: take in their work.
