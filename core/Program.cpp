@@ -60,7 +60,7 @@ bool readSettings()
 bool writeSettings()
 {
     const Module1& m = module1();
-    return writeSettingsFile(QDir::currentPath(), m.settings, m.roster.strStudent);
+    return writeSettingsFile(QDir::currentPath(), m.settings, m.roster.strStudent, m.settingsAsRead);
 }
 
 bool runStartup(QWidget* mainWindow)
@@ -82,14 +82,17 @@ bool runStartup(QWidget* mainWindow)
     if (r.code == SettingsRead::Ok) {
         m.settings = r.values.settings;
         m.roster.strStudent = r.values.students;
+        m.settingsAsRead = r.bytes;
         return true;
     }
     if (r.code == SettingsRead::CannotOpen) {
         m.settings = Settings{};
         m.settings.strProgramDir = QDir::currentPath();
         m.settings.strQuizDir = m.settings.strProgramDir;
-        if (writeSettings())
+        if (writeSettings()) {
+            m.settingsAsRead = formatSettings(m.settings, m.roster.strStudent);
             return true;
+        }
     }
     showMessage(QString::fromLatin1(Msg::FatalIni), mainWindow);
     return false;
