@@ -2,7 +2,8 @@
 // someone else placed, and saves from two machines of the same file.
 #include "FaultKit.h"
 #include "Module1.h"
-#include "Program.h"
+#include "SharedOperations.h"
+#include "SharedState.h"
 #include "QuizFile.h"
 #include "TempDir.h"
 
