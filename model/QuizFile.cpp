@@ -13,6 +13,7 @@
 #include <QThread>
 
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -240,10 +241,13 @@ QuizReadResult parseQuizFile(const QByteArray& bytes, QuizDocument& doc)
 QuizReadResult readQuizFile(const QString& path, QuizDocument& doc)
 {
     QFile f(path);
-    if (path.isEmpty() || QFileInfo(path).isDir() || !f.open(QIODevice::ReadOnly))
+    if (path.isEmpty() || QFileInfo(path).isDir() || !SafeFile::openForReading(f))
         return {QuizRead::CannotOpen, {}, false};
     const FileStamp stamp = FileStamp::ofDescriptor(f.handle());
-    QuizReadResult r = parseDevice(f, doc);
+    std::unique_ptr<QIODevice> wrapped;
+    if (SafeFile::hooks().wrapReadDevice)
+        wrapped.reset(SafeFile::hooks().wrapReadDevice(&f));
+    QuizReadResult r = parseDevice(wrapped ? *wrapped : static_cast<QIODevice&>(f), doc);
     // A read error part way is not a file we can trust.
     if (f.error() != QFileDevice::NoError)
         r.code = QuizRead::Invalid;
@@ -290,11 +294,7 @@ private:
 
 bool fitsSixteenBits(const QuizDocument& doc)
 {
-    for (const QuizList& l : doc.lists)
-        for (const Card& c : l.cards)
-            if (c.varQuestion.size() > 0xFFFF || c.varAnswer.size() > 0xFFFF)
-                return false;
-    return true;
+    return !findOversizedSide(doc);
 }
 
 int16_t computeMaxCards(const QuizDocument& doc)
@@ -335,6 +335,19 @@ bool emit(const QuizDocument& doc, int16_t maxCards, Sink& sink)
 }
 
 } // namespace
+
+std::optional<OversizedSide> findOversizedSide(const QuizDocument& doc)
+{
+    for (size_t i = 0; i < doc.lists.size(); ++i) {
+        const std::vector<Card>& cards = doc.lists[i].cards;
+        for (size_t j = 0; j < cards.size(); ++j) {
+            const bool question = cards[j].varQuestion.size() > kMaxSideBytes;
+            if (question || cards[j].varAnswer.size() > kMaxSideBytes)
+                return OversizedSide{int(i), int(j), question};
+        }
+    }
+    return std::nullopt;
+}
 
 QuizWrite formatQuizFile(QuizDocument& doc, QByteArray& out)
 {
@@ -391,6 +404,8 @@ QString quizLockPath(const QString& quizFile)
 
 QuizWrite writeQuizFile(QuizDocument& doc, QString* copyPath)
 {
+    if (doc.lists.empty())
+        return QuizWrite::NoLists;
     // Checked before anything is written, so a side that cannot be stored
     // never produces a file.
     if (!fitsSixteenBits(doc))

@@ -20,6 +20,24 @@ Hooks& hooks()
     return h;
 }
 
+namespace {
+int syncFile(int fd)
+{
+    return hooks().sync ? hooks().sync(fd) : ::fsync(fd);
+}
+int renameFile(const char* from, const char* to)
+{
+    return hooks().rename ? hooks().rename(from, to) : std::rename(from, to);
+}
+} // namespace
+
+bool openForReading(QFile& file)
+{
+    if (hooks().openForReading)
+        return hooks().openForReading(file);
+    return file.open(QIODevice::ReadOnly);
+}
+
 bool writeAll(QIODevice& dev, const char* data, qint64 size)
 {
     qint64 done = 0;
@@ -95,7 +113,7 @@ void syncFolderOf(const QString& path)
     const QByteArray dir = QFile::encodeName(QFileInfo(path).absolutePath());
     const int fd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
-        ::fsync(fd);
+        syncFile(fd);
         ::close(fd);
     }
 }
@@ -175,7 +193,7 @@ Result writeFile(const QString& requested, const QString& preferredTemp,
     if (!writeBody(*out))
         return result;
     wrapped.reset();
-    if (!tmp.flush() || (hooks().failFlush && hooks().failFlush()) || ::fsync(tmp.handle()) != 0)
+    if (!tmp.flush() || (hooks().failFlush && hooks().failFlush()) || syncFile(tmp.handle()) != 0)
         return result;
     const FileStamp written = FileStamp::ofDescriptor(fd);
     tmp.close();
@@ -193,10 +211,8 @@ Result writeFile(const QString& requested, const QString& preferredTemp,
         result.keptCopy = copy;
         return result;
     }
-    if (hooks().failRename && hooks().failRename())
-        return result;
     // rename(2) replaces the target in one step.
-    if (std::rename(QFile::encodeName(tempPath).constData(), QFile::encodeName(target).constData()) != 0)
+    if (renameFile(QFile::encodeName(tempPath).constData(), QFile::encodeName(target).constData()) != 0)
         return result;
     guard.release();
     // Make the rename itself durable.

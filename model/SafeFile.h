@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QFile;
 class QIODevice;
 
 // Writes a file so that at every moment either the old or the new content is
@@ -22,7 +23,13 @@ struct Hooks {
     std::function<QIODevice*(QIODevice* real)> wrapDevice;
     std::function<bool()> failCreateTemp;
     std::function<bool()> failFlush;
-    std::function<bool()> failRename;
+    // Stand in for fsync(2) and rename(2) themselves, so that a test sees
+    // the calls made and the code after a failing one really runs.
+    std::function<int(int fd)> sync;
+    std::function<int(const char* from, const char* to)> rename;
+    // Reading: stand in for the open, or replace the device read from.
+    std::function<bool(QFile& file)> openForReading;
+    std::function<QIODevice*(QIODevice* real)> wrapReadDevice;
 };
 Hooks& hooks();
 
@@ -41,6 +48,9 @@ struct Result {
     FileStamp stamp;
     bool ok() const { return status == Status::Ok; }
 };
+
+// Opens file for reading, through the seam above.
+bool openForReading(QFile& file);
 
 // The file a path names once symbolic links are followed; the path itself
 // when it names no link.

@@ -19,13 +19,34 @@ QByteArray flag(bool b) { return b ? QByteArrayLiteral("#TRUE#") : QByteArrayLit
 // A double quote or line break in a text (a directory's name, a name typed
 // elsewhere) would make the whole file unreadable at the next start: it is
 // stored as "?", as characters outside the code page are.
-QByteArray text(const QString& s)
+QByteArray storedForm(const QString& s)
 {
     QByteArray b = CodePage::fromUnicode(s);
     for (char& c : b)
         if (c == '"' || c == '\r' || c == '\n')
             c = '?';
-    return '"' + b + '"';
+    return b;
+}
+QByteArray text(const QString& s) { return '"' + storedForm(s) + '"'; }
+
+bool isFolder(const QString& path) { return !path.isEmpty() && QFileInfo(path).isDir(); }
+
+// The one entry of parent whose stored form is `stored`, or empty when none
+// or several have it.
+QString matchingEntry(const QString& parent, const QString& stored)
+{
+    const QByteArray want = storedForm(stored);
+    QString found;
+    const QStringList names =
+        QDir(parent).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        if (storedForm(name) != want)
+            continue;
+        if (!found.isEmpty())
+            return {};
+        found = name;
+    }
+    return found;
 }
 
 std::optional<bool> parseFlag(const QByteArray& line)
@@ -69,6 +90,51 @@ std::optional<QList<QByteArray>> splitLines(const QByteArray& bytes, int count)
 }
 
 } // namespace
+
+QString resolveStoredFolder(const QString& stored)
+{
+    if (isFolder(stored))
+        return stored;
+    if (!stored.contains(QLatin1Char('?')) || !QDir::isAbsolutePath(stored))
+        return {};
+    // Component by component: a name that exists is taken as it is, one with
+    // "?" stands for the single folder beside it that is stored that way.
+    QString path = QStringLiteral("/");
+    const QStringList parts = stored.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString& part : parts) {
+        QString next = QDir(path).filePath(part);
+        if (!isFolder(next)) {
+            if (!part.contains(QLatin1Char('?')))
+                return {};
+            const QString name = matchingEntry(path, part);
+            if (name.isEmpty())
+                return {};
+            next = QDir(path).filePath(name);
+        }
+        path = next;
+    }
+    return path;
+}
+
+void resolveStoredFolders(Settings& s, const QString& foundIn)
+{
+    const bool lossyProgramDir = !isFolder(s.strProgramDir) && s.strProgramDir.contains(QLatin1Char('?'));
+    if (lossyProgramDir) {
+        // The settings file was found here, so this folder is the likeliest
+        // one the name stood for; it also stands for a name that fits none.
+        if (storedForm(foundIn) == storedForm(s.strProgramDir)) {
+            s.strProgramDir = foundIn;
+        } else {
+            const QString resolved = resolveStoredFolder(s.strProgramDir);
+            s.strProgramDir = resolved.isEmpty() ? foundIn : resolved;
+        }
+    }
+    if (!isFolder(s.strQuizDir) && s.strQuizDir.contains(QLatin1Char('?'))) {
+        const QString resolved = resolveStoredFolder(s.strQuizDir);
+        // As on a first run, the quiz folder starts out as the program's.
+        s.strQuizDir = resolved.isEmpty() ? s.strProgramDir : resolved;
+    }
+}
 
 bool isStorableSettingsText(const QString& t)
 {

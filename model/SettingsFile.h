@@ -39,6 +39,15 @@ bool writeSettingsFile(const QString& dir, const Settings& s,
 // The three-way merge of whole settings files: each of the lines takes mine
 // where mine differs from base, theirs otherwise.
 QByteArray mergeSettings(const QByteArray& base, const QByteArray& mine, const QByteArray& theirs);
+// Folder names the code page cannot hold are stored with "?" for what it
+// lacks, and read back as a folder that does not exist. The existing folder
+// whose stored form is `stored`, found component by component; empty when no
+// single folder fits.
+QString resolveStoredFolder(const QString& stored);
+// After a read from foundIn: a program folder that cannot be resolved stands
+// for foundIn, a quiz folder that cannot be resolved for the program folder.
+// Names that exist, or that hold no "?", are left as they are.
+void resolveStoredFolders(Settings& s, const QString& foundIn);
 // A text the settings file can hold: no double quote, no line break, every
 // character in the code page.
 bool isStorableSettingsText(const QString& text);

@@ -3,6 +3,7 @@
 // room, a failing flush or rename, a directory where a file should go.
 #include "QuizDocument.h"
 #include "SafeFile.h"
+#include "Ui.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cerrno>
 #include <functional>
 
 // Passes the first `room` bytes on to the real device, then refuses, as a
@@ -36,6 +38,35 @@ protected:
             m_room -= written;
         return written;
     }
+
+private:
+    QIODevice* m_real;
+    qint64 m_room;
+};
+
+// Gives the first `room` bytes of the real device, then reports a read
+// error, as a disk with a bad sector part way through a file.
+class FailingReadDevice : public QIODevice {
+public:
+    FailingReadDevice(QIODevice* real, qint64 room) : m_real(real), m_room(room)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+
+protected:
+    qint64 readData(char* data, qint64 len) override
+    {
+        const qint64 n = std::min(len, m_room);
+        if (n <= 0) {
+            setErrorString(QStringLiteral("Input/output error"));
+            return -1;
+        }
+        const qint64 got = m_real->read(data, n);
+        if (got > 0)
+            m_room -= got;
+        return got;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
 
 private:
     QIODevice* m_real;
@@ -80,6 +111,39 @@ inline QStringList folderEntries(const QString& dir)
                                QDir::Name);
 }
 
+// rename(2) refuses, as a file system that will not replace the file.
+inline void refuseRename()
+{
+    SafeFile::hooks().rename = [](const char*, const char*) {
+        errno = EACCES;
+        return -1;
+    };
+}
+
+// fsync(2) reports that the data did not reach the disk.
+inline void failSync()
+{
+    SafeFile::hooks().sync = [](int) {
+        errno = EIO;
+        return -1;
+    };
+}
+
+// The reader cannot open any file, as one without read permission (which
+// root could still open).
+inline void refuseReading()
+{
+    SafeFile::hooks().openForReading = [](QFile&) { return false; };
+}
+
+// The reader meets a read error after `room` bytes.
+inline void failReadingAfter(qint64 room)
+{
+    SafeFile::hooks().wrapReadDevice = [room](QIODevice* real) -> QIODevice* {
+        return new FailingReadDevice(real, room);
+    };
+}
+
 inline QByteArray fileBytes(const QString& path)
 {
     QFile f(path);
@@ -101,6 +165,4 @@ inline std::vector<QuizList> asStored(std::vector<QuizList> lists)
     return lists;
 }
 
-// Runs `run`, pressing Okay on every message window it shows, and returns
-// their texts in order (line breaks as the label shows them).
-QStringList collectMessages(const std::function<void()>& run);
+using ui::collectMessages;
