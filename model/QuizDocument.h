@@ -1,4 +1,6 @@
 #pragma once
+#include "FileStamp.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -68,6 +70,12 @@ struct QuizDocument {
 
     int16_t intList = 0;
     bool boolListSelected = false;
+
+    // The lists as the file held them when loaded or last saved, and the
+    // file's stamp then: a save merges what changed on disk meanwhile. The
+    // texts are shared with `lists`, so this costs no copy of the data.
+    std::vector<QuizList> listsAsLoaded;
+    FileStamp diskStamp;
 
     int16_t intLastList() const { return int16_t(lists.size()) - 1; }
     QuizList& list(int i) { return lists.at(size_t(i)); }
