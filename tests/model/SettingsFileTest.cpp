@@ -205,6 +205,7 @@ TEST(SharedSettings, TheSettingsFileKeepsItsLinkAndMode)
                                          | QFileDevice::ReadOther | QFileDevice::WriteOther
                                          | QFileDevice::ExeOther;
     EXPECT_EQ(QFile::permissions(real) & all, wanted);
+}
 
 namespace {
 struct FolderCase {
