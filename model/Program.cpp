@@ -58,7 +58,7 @@ void releaseInstanceLock()
 
 bool writeSettings(const Module1& m)
 {
-    return writeSettingsFile(QDir::currentPath(), m.settings, m.roster.strStudent);
+    return writeSettingsFile(QDir::currentPath(), m.settings, m.roster.strStudent, m.settingsAsRead);
 }
 
 StartupResult runStartup(Module1& m, Reporter& reporter)
@@ -83,14 +83,17 @@ StartupResult runStartup(Module1& m, Reporter& reporter)
         m.settings = r.values.settings;
         resolveStoredFolders(m.settings, QDir::currentPath());
         m.roster.strStudent = r.values.students;
+        m.settingsAsRead = r.bytes;
         return StartupResult::Ready;
     }
     if (r.code == SettingsRead::CannotOpen) {
         m.settings = Settings{};
         m.settings.strProgramDir = QDir::currentPath();
         m.settings.strQuizDir = m.settings.strProgramDir;
-        if (writeSettings(m))
+        if (writeSettings(m)) {
+            m.settingsAsRead = formatSettings(m.settings, m.roster.strStudent);
             return StartupResult::Ready;
+        }
     }
     reporter.report(QString::fromLatin1(Msg::FatalIni));
     return StartupResult::Fatal;
@@ -107,20 +110,48 @@ bool saveQuizFile(QuizDocument& doc, Reporter& reporter)
 {
     if (!doc.boolFileOpen || !(doc.boolModified || doc.boolNewFile))
         return true;
-    const QuizWrite written = writeQuizFile(doc);
-    // A new file whose first list was cancelled has nothing to store yet: it
-    // stays new and unsaved, and comes into being with its first list.
-    if (written == QuizWrite::NoLists)
+    QString copy;
+    const QuizWrite w = writeQuizFile(doc, &copy);
+    const QString copyName = QFileInfo(copy).fileName();
+    const QString cr = QString(QChar(13));
+    switch (w) {
+    case QuizWrite::Ok:
+        break;
+    case QuizWrite::NoLists:
+        // A new file whose first list was cancelled has nothing to store yet:
+        // it stays new and unsaved, and comes into being with its first list.
         return true;
-    if (written != QuizWrite::Ok) {
+    case QuizWrite::Conflict:
+        // The work is safe in the copy; the document now holds the file.
+        reporter.report(QString::fromLatin1(Msg::ChangedElsewhere) + cr
+                        + QString::fromLatin1(Msg::SavedAsCopy).arg(copyName));
+        break;
+    case QuizWrite::TargetMissing:
+        // From now on the document is the copy, so later saves update it
+        // instead of leaving one copy after another.
+        reporter.report(QString::fromLatin1(Msg::WriteFile) + cr + QString::fromLatin1(Msg::FileRemoved) + cr
+                        + QString::fromLatin1(Msg::SavedAsCopy).arg(copyName));
+        doc.strQuizFile = copy;
+        doc.diskStamp = FileStamp::ofPath(copy);
+        doc.listsAsLoaded = doc.lists;
+        doc.boolModified = false;
+        doc.boolNewFile = false;
+        return false;
+    case QuizWrite::Locked:
+        reporter.report(QString::fromLatin1(Msg::WriteFile) + cr + QString::fromLatin1(Msg::FileLocked));
+        return false;
+    case QuizWrite::TooLong: {
         QString text = QString::fromLatin1(Msg::WriteFile);
         // Nothing was written; the user needs to know which card to shorten.
-        if (const std::optional<OversizedSide> side = findOversizedSide(doc);
-            written == QuizWrite::TooLong && side)
-            text += QLatin1Char('\r') + QStringLiteral("Card %1 in list %2 is too long.")
-                                            .arg(side->card)
-                                            .arg(doc.list(side->list).strListName);
+        if (const std::optional<OversizedSide> side = findOversizedSide(doc))
+            text += cr + QStringLiteral("Card %1 in list %2 is too long.")
+                             .arg(side->card)
+                             .arg(doc.list(side->list).strListName);
         reporter.report(text);
+        return false;
+    }
+    default:
+        reporter.report(QString::fromLatin1(Msg::WriteFile));
         return false;
     }
     doc.boolModified = false;

@@ -48,5 +48,9 @@ inline constexpr char WriteIni[] = "Error writing .ini file.";
 inline constexpr char WriteFile[] = "Error writing file!";
 inline constexpr char ReadError[] = "There was an Error Reading this File!";
 inline constexpr char NotQuiz[] = "This is not a Cramdeck 1.0 File!";
+inline constexpr char ChangedElsewhere[] = "This quiz was changed on another computer.";
+inline constexpr char SavedAsCopy[] = "Your work was saved beside it as \"%1\".";
+inline constexpr char FileRemoved[] = "The quiz file was removed.";
+inline constexpr char FileLocked[] = "The quiz file is in use on another computer. Try again.";
 inline constexpr char LockFile[] = "Error creating lock file!"; // then the lock's folder
 } // namespace Msg

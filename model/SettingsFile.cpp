@@ -5,7 +5,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QRandomGenerator>
+#include <QThread>
 
 namespace {
 
@@ -198,19 +202,52 @@ SettingsReadResult readSettingsFile(const QString& dir)
 {
     QFile f(QDir(dir).filePath(QString::fromLatin1(kSettingsFileName)));
     if (QFileInfo(f.fileName()).isDir() || !f.open(QIODevice::ReadOnly))
-        return {SettingsRead::CannotOpen, {}};
+        return {SettingsRead::CannotOpen, {}, {}};
     // 62 lines of bounded length: never read more than that can take.
     const QByteArray bytes = f.read(qint64(kSettingsLines) * (kMaxLineBytes + 2));
     if (f.error() != QFileDevice::NoError)
-        return {SettingsRead::Malformed, {}};
-    return parseSettings(bytes);
+        return {SettingsRead::Malformed, {}, {}};
+    SettingsReadResult r = parseSettings(bytes);
+    r.bytes = bytes;
+    return r;
+}
+
+QByteArray mergeSettings(const QByteArray& base, const QByteArray& mine, const QByteArray& theirs)
+{
+    const auto b = splitLines(base, kSettingsLines);
+    const auto m = splitLines(mine, kSettingsLines);
+    const auto t = splitLines(theirs, kSettingsLines);
+    if (!b || !m || !t || b->size() < kSettingsLines || m->size() < kSettingsLines
+        || t->size() < kSettingsLines)
+        return mine;
+    QByteArray out;
+    for (int i = 0; i < kSettingsLines; ++i)
+        out += ((*m)[i] != (*b)[i] ? (*m)[i] : (*t)[i]) + "\r\n";
+    return out;
 }
 
 bool writeSettingsFile(const QString& dir, const Settings& s,
-                       const std::array<QString, kStudentSlots>& students)
+                       const std::array<QString, kStudentSlots>& students, const QByteArray& asRead)
 {
     if (!QFileInfo(dir).isDir())
         return false;
     const QString target = QDir(dir).filePath(QString::fromLatin1(kSettingsFileName));
-    return SafeFile::write(target, target + QStringLiteral(".tmp"), formatSettings(s, students), false);
+    QLockFile lock(SafeFile::resolveTarget(target) + QStringLiteral(".lock"));
+    lock.setStaleLockTime(30000);
+    QElapsedTimer waited;
+    waited.start();
+    while (!lock.tryLock(0)) {
+        if (lock.error() != QLockFile::LockFailedError || waited.elapsed() > 20000)
+            return false;
+        QThread::msleep(2 + QRandomGenerator::global()->bounded(10));
+    }
+    QByteArray content = formatSettings(s, students);
+    if (!asRead.isEmpty()) {
+        const SettingsReadResult now = readSettingsFile(dir);
+        // Only a file that still reads as settings is merged; anything else
+        // is replaced as before.
+        if (now.code == SettingsRead::Ok && now.bytes != asRead)
+            content = mergeSettings(asRead, content, now.bytes);
+    }
+    return SafeFile::write(target, target + QStringLiteral(".tmp"), content, false);
 }

@@ -26,10 +26,10 @@ struct IniFault {
 void PrintTo(const IniFault& f, std::ostream* os) { *os << f.name; }
 
 const IniFault kFaults[] = {
-    {"TemporaryFileCannotBeCreated", [](const QString& ini) { QDir().mkpath(ini + QStringLiteral(".tmp")); }},
+    {"TemporaryFileCannotBeCreated", [](const QString&) { failTempCreation(); }},
     {"DeviceFullAtFirstByte", [](const QString&) { failAfter(0); }},
     {"DeviceFullPartWay", [](const QString&) { failAfter(300); }},
-    {"DiskFull", [](const QString& ini) { QFile::link(QStringLiteral("/dev/full"), ini + QStringLiteral(".tmp")); }},
+    {"DiskFull", [](const QString&) { diskFull(); }},
     {"FlushFails", [](const QString&) { SafeFile::hooks().failFlush = [] { return true; }; }},
     {"RenameFails", [](const QString&) { refuseRename(); }},
     {"SyncFails", [](const QString&) { failSync(); }},

@@ -142,6 +142,71 @@ TEST(SettingsFile, StorableTextRule)
     EXPECT_FALSE(isStorableSettingsText(QString::fromUtf8("\u0416enya")));
 }
 
+// Two machines share one settings folder: each one's Quit keeps what the
+// other changed meanwhile.
+TEST(SharedSettings, QuitKeepsWhatAnotherMachineChangedMeanwhile)
+{
+    QTemporaryDir dir;
+    Settings s;
+    s.strProgramDir = dir.path();
+    s.strQuizDir = dir.path();
+    std::array<QString, kStudentSlots> roster;
+    roster.fill(QStringLiteral("Open:"));
+    ASSERT_TRUE(writeSettingsFile(dir.path(), s, roster));
+    const SettingsReadResult first = readSettingsFile(dir.path());
+    const SettingsReadResult second = readSettingsFile(dir.path());
+    ASSERT_EQ(first.code, SettingsRead::Ok);
+
+    // Machine one adds a student and turns tracking on, then quits.
+    StoredSettings one = first.values;
+    one.students[3] = QStringLiteral("Ada");
+    one.settings.boolTrackMistakes = true;
+    ASSERT_TRUE(writeSettingsFile(dir.path(), one.settings, one.students, first.bytes));
+    // Machine two adds another student and locks the editor, then quits.
+    StoredSettings two = second.values;
+    two.students[7] = QStringLiteral("Grace");
+    two.settings.boolLockEditor = true;
+    ASSERT_TRUE(writeSettingsFile(dir.path(), two.settings, two.students, second.bytes));
+
+    const SettingsReadResult r = readSettingsFile(dir.path());
+    ASSERT_EQ(r.code, SettingsRead::Ok);
+    EXPECT_EQ(r.values.students[3], QStringLiteral("Ada"));
+    EXPECT_EQ(r.values.students[7], QStringLiteral("Grace"));
+    EXPECT_TRUE(r.values.settings.boolTrackMistakes);
+    EXPECT_TRUE(r.values.settings.boolLockEditor);
+    // A slot that both changed takes the last Quit's value.
+    StoredSettings three = r.values;
+    three.students[3] = QStringLiteral("Alan");
+    ASSERT_TRUE(writeSettingsFile(dir.path(), three.settings, three.students, first.bytes));
+    EXPECT_EQ(readSettingsFile(dir.path()).values.students[3], QStringLiteral("Alan"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("cramdeck.ini")});
+}
+
+TEST(SharedSettings, TheSettingsFileKeepsItsLinkAndMode)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir(QStringLiteral("shared"));
+    Settings s;
+    s.strProgramDir = dir.path();
+    std::array<QString, kStudentSlots> roster;
+    roster.fill(QStringLiteral("Open:"));
+    const QString real = dir.filePath(QStringLiteral("shared/cramdeck.ini"));
+    ASSERT_TRUE(writeSettingsFile(dir.filePath(QStringLiteral("shared")), s, roster));
+    ASSERT_TRUE(QFile::setPermissions(real, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                | QFileDevice::ReadGroup | QFileDevice::WriteGroup));
+    ASSERT_TRUE(QFile::link(real, dir.filePath(QStringLiteral("cramdeck.ini"))));
+    roster[0] = QStringLiteral("Ada");
+    ASSERT_TRUE(writeSettingsFile(dir.path(), s, roster));
+    EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("cramdeck.ini"))).isSymLink());
+    EXPECT_EQ(readSettingsFile(dir.filePath(QStringLiteral("shared"))).values.students[0], QStringLiteral("Ada"));
+    const QFileDevice::Permissions wanted = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                            | QFileDevice::ReadGroup | QFileDevice::WriteGroup;
+    const QFileDevice::Permissions all = wanted | QFileDevice::ExeOwner | QFileDevice::ExeGroup
+                                         | QFileDevice::ReadOther | QFileDevice::WriteOther
+                                         | QFileDevice::ExeOther;
+    EXPECT_EQ(QFile::permissions(real) & all, wanted);
+}
+
 namespace {
 struct FolderCase {
     const char* name;

@@ -6,6 +6,7 @@
 #include "TempDir.h"
 #include "Ui.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
@@ -188,24 +189,37 @@ TEST_F(Startup, SaveWritesOnlyWhenNeededAndReplacesTheFileInOneStep)
     EXPECT_FALSE(QFile::exists(doc.strQuizFile + QStringLiteral(".tmp")));
 }
 
-TEST_F(Startup, SavingAVanishedFileFailsAndKeepsTheTemporaryCopy)
+TEST_F(Startup, SavingAVanishedFileSaysWhereTheWorkWasSaved)
 {
     QuizDocument& doc = module1().doc;
-    doc.strQuizFile = dir.file(QStringLiteral("q.cdk"));
+    const QString original = dir.file(QStringLiteral("q.cdk"));
+    doc.strQuizFile = original;
     newQuizDocument(doc);
     addQuizList(doc, QStringLiteral("L"));
     ASSERT_TRUE(saveQuizFile());
     QFile::remove(doc.strQuizFile);
+    doc.list(0).strListName = QStringLiteral("Renamed");
     doc.boolModified = true;
     QString seen;
     ui::expectModal(QStringLiteral("Cramdeck"), ui::pressOkay(&seen));
     EXPECT_FALSE(saveQuizFile());
     ui::verifyModals();
-    EXPECT_EQ(seen, QStringLiteral("Error writing file!"));
-    EXPECT_TRUE(doc.boolModified);
-    EXPECT_FALSE(QFile::exists(doc.strQuizFile));
-    QuizDocument copy;
-    EXPECT_EQ(readQuizFile(doc.strQuizFile + QStringLiteral(".tmp"), copy).code, QuizRead::Ok);
+    const QString copy = dir.file(QStringLiteral("q (saved copy).cdk"));
+    EXPECT_EQ(seen, QStringLiteral("Error writing file!\nThe quiz file was removed.\n"
+                                   "Your work was saved beside it as \"q (saved copy).cdk\"."));
+    EXPECT_FALSE(QFile::exists(original)) << "a removed file is not brought back unasked";
+    QuizDocument kept;
+    ASSERT_EQ(readQuizFile(copy, kept).code, QuizRead::Ok);
+    EXPECT_EQ(kept.list(0).strListName, QStringLiteral("Renamed"));
+    EXPECT_FALSE(QFile::exists(original + QStringLiteral(".tmp")));
+    // Later saves keep the copy up to date instead of making more copies.
+    EXPECT_EQ(doc.strQuizFile, copy);
+    doc.list(0).strListName = QStringLiteral("Again");
+    doc.boolModified = true;
+    EXPECT_TRUE(saveQuizFile());
+    ASSERT_EQ(readQuizFile(copy, kept).code, QuizRead::Ok);
+    EXPECT_EQ(kept.list(0).strListName, QStringLiteral("Again"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("q (saved copy).cdk")});
 }
 
 TEST_F(Startup, ATooLongCardSideFailsTheSaveAndLeavesTheOldFile)

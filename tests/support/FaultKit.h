@@ -6,6 +6,7 @@
 #include "Ui.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QIODevice>
 #include <QString>
@@ -84,6 +85,30 @@ inline void failAfter(qint64 room)
     SafeFile::hooks().wrapDevice = [room](QIODevice* real) -> QIODevice* {
         return new FailingDevice(real, room);
     };
+}
+
+// The temporary file cannot be made at all (a folder that refuses new files).
+inline void failTempCreation()
+{
+    SafeFile::hooks().failCreateTemp = [] { return true; };
+}
+
+// The writer meets a full disk: /dev/full refuses every write with "No space
+// left on device".
+inline void diskFull()
+{
+    SafeFile::hooks().wrapDevice = [](QIODevice*) -> QIODevice* {
+        auto* full = new QFile(QStringLiteral("/dev/full"));
+        full->open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+        return full;
+    };
+}
+
+// The names in a folder, hidden ones too, so a leftover temporary file shows.
+inline QStringList folderEntries(const QString& dir)
+{
+    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                               QDir::Name);
 }
 
 // rename(2) refuses, as a file system that will not replace the file.
