@@ -504,7 +504,9 @@ private:
             return;
         if (d == Dest::FontTable) {
             for (int i = 0; i < size; ++i) {
-                if (data[i] == ';')
+                if (m_skip > 0)
+                    --m_skip; // the fallback of a \u in the name
+                else if (data[i] == ';')
                     commitFont();
                 else
                     m_fontName.append(data[i]);
@@ -541,7 +543,10 @@ private:
     {
         const Dest d = st().dest;
         if (d == Dest::FontTable) {
-            m_fontName.append(char(value));
+            if (m_skip > 0)
+                --m_skip;
+            else
+                m_fontName.append(char(value));
             return;
         }
         if (d != Dest::Text)
@@ -771,11 +776,12 @@ private:
     void commitFont()
     {
         if (m_fontNumber >= 0) {
-            QByteArray raw = m_fontName.trimmed();
-            if (!raw.isEmpty()) {
-                int cp = m_fontCodePage ? m_fontCodePage : codePageForCharset(m_fontCharset);
+            flushFontName();
+            const QString name = m_fontNameText.trimmed();
+            if (!name.isEmpty()) {
                 FontEntry e;
-                e.name = m_decoders.decode(cp ? cp : m_ansiCodePage, raw);
+                e.name = name;
+                const int cp = fontEntryCodePage();
                 e.charset = m_fontCharset;
                 e.codePage = cp;
                 m_fonts.insert(m_fontNumber, e);
@@ -784,8 +790,26 @@ private:
         }
         m_fontNumber = -1;
         m_fontName.clear();
+        m_fontNameText.clear();
         m_fontCharset = 0;
         m_fontCodePage = 0;
+    }
+
+    // The code page of the font entry being read: its own \cpg, else its
+    // charset's, else the document's.
+    int fontEntryCodePage() const
+    {
+        return m_fontCodePage ? m_fontCodePage : codePageForCharset(m_fontCharset);
+    }
+
+    // A name may mix bytes of the font's code page with \u characters.
+    void flushFontName()
+    {
+        if (m_fontName.isEmpty())
+            return;
+        const int cp = fontEntryCodePage();
+        m_fontNameText += m_decoders.decode(cp ? cp : m_ansiCodePage, m_fontName);
+        m_fontName.clear();
     }
 
     void commitColour()
@@ -865,7 +889,7 @@ private:
         const int p = t.param;
         switch (s.dest) {
         case Dest::FontTable:
-            fontTableWord(info->word, p);
+            fontTableWord(info->word, p, t.hasParam);
             return;
         case Dest::ColourTable:
             colourWord(info->word, p);
@@ -1023,16 +1047,28 @@ private:
         }
     }
 
-    void fontTableWord(W w, int p)
+    void fontTableWord(W w, int p, bool hasParam)
     {
         switch (w) {
         case W::F:
-            if (m_fontNumber >= 0 && !m_fontName.trimmed().isEmpty())
+            flushFontName();
+            if (m_fontNumber >= 0 && !m_fontNameText.trimmed().isEmpty())
                 commitFont();
             m_fontNumber = std::max(0, p);
             m_fontName.clear();
+            m_fontNameText.clear();
             m_fontCharset = 0;
             m_fontCodePage = 0;
+            return;
+        case W::U:
+            if (!hasParam)
+                return;
+            flushFontName();
+            m_fontNameText += QChar(char16_t(p < 0 ? p + 65536 : clampInt(p, 0, 0xFFFF)));
+            m_skip = st().uc;
+            return;
+        case W::Uc:
+            st().uc = clampInt(p, 0, kMaxUc);
             return;
         case W::Fcharset:
             m_fontCharset = clampInt(p, 0, 255);
@@ -1110,7 +1146,8 @@ private:
     int m_ansiCodePage = 1252;
     QHash<int, FontEntry> m_fonts;
     int m_fontNumber = -1;
-    QByteArray m_fontName;
+    QByteArray m_fontName; // bytes not yet decoded
+    QString m_fontNameText;
     int m_fontCharset = 0;
     int m_fontCodePage = 0;
     std::vector<QColor> m_colours;

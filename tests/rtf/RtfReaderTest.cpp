@@ -131,6 +131,57 @@ TEST(RtfReader, DoubleByteCodePageJoinsItsBytes)
               QString::fromUtf8("日本"));
 }
 
+struct FontNameCase {
+    const char* name;
+    QByteArray table; // the \fonttbl group
+    QString family;
+};
+
+void PrintTo(const FontNameCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ReaderFontName : public ::testing::TestWithParam<FontNameCase> {};
+
+TEST_P(ReaderFontName, GivesTheTextItsFamily)
+{
+    QTextDocument doc;
+    read("{\\rtf1\\ansi\\ansicpg1252\\deff0" + GetParam().table + "\\f0 x\\f1 y}", doc);
+    ASSERT_EQ(plain(doc), QStringLiteral("xy"));
+    EXPECT_EQ(family(formatAt(doc, 1)), GetParam().family) << GetParam().name;
+    EXPECT_EQ(family(formatAt(doc, 0)), QStringLiteral("Arial")) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, ReaderFontName,
+    ::testing::Values(
+        FontNameCase{"unicode escapes", "{\\fonttbl{\\f0 Arial;}{\\f1\\fnil\\fcharset0 \\u23435?\\u20307?;}}",
+                     QString::fromUtf8("宋体")},
+        FontNameCase{"escapes mixed with ASCII",
+                     "{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset0 \\u-211?\\u-173? \\u12468?\\u12471?\\u12483?\\u12463?;}}",
+                     QString::fromUtf8("Ｍｓ ゴシック")},
+        FontNameCase{"fallback bytes of uc2 skipped",
+                     "{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset134\\uc2 \\u23435\\'cb\\'ce\\u20307\\'cc\\'e5;}}",
+                     QString::fromUtf8("宋体")},
+        FontNameCase{"fallback ends at the group", "{\\fonttbl{\\f0 Arial;}{\\f1\\uc3 A\\u946;}}",
+                     QString::fromUtf8("Aβ")},
+        FontNameCase{"code page bytes", "{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset134 \\'cb\\'ce\\'cc\\'e5;}}",
+                     QString::fromUtf8("宋体")},
+        FontNameCase{"bytes then an escape",
+                     "{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset134 \\'cb\\'ce\\u20307?;}}",
+                     QString::fromUtf8("宋体")},
+        FontNameCase{"entries without groups",
+                     "{\\fonttbl\\f0 Arial;\\f1\\fcharset0 \\u23435?\\u20307?;}",
+                     QString::fromUtf8("宋体")}),
+    [](const auto& info) {
+        std::string n = info.param.name;
+        for (char& c : n)
+            if (!isalnum(static_cast<unsigned char>(c)))
+                c = '_';
+        return n;
+    });
+
 TEST(RtfReader, CharacterFormats)
 {
     QTextDocument doc;

@@ -109,6 +109,26 @@ TEST(RtfWriter, NonAnsiFontsGetUnicodeNotBytes)
     EXPECT_EQ(read(out, back), QString::fromUtf8("café"));
 }
 
+TEST(RtfWriter, FontNamesOutsideAsciiRoundTrip)
+{
+    QTextDocument doc;
+    QTextCursor c(&doc);
+    const QStringList names = {QString::fromUtf8("宋体"), QString::fromUtf8("Ｍｓ ゴシック"),
+                               QString::fromUtf8("Liberation Sans Ñ")};
+    for (const QString& name : names) {
+        QTextCharFormat f;
+        f.setFontFamilies(QStringList{name});
+        c.insertText(name.left(1), f);
+    }
+    const QByteArray out = rtf::writeDocument(&doc);
+    EXPECT_TRUE(isAscii(out)) << out.constData();
+    QTextDocument back;
+    read(out, back);
+    for (int i = 0; i < names.size(); ++i)
+        EXPECT_EQ(family(formatAt(back, i)), names[i]) << out.constData();
+    EXPECT_EQ(rtf::writeDocument(&back), out);
+}
+
 TEST(RtfWriter, DelimitsControlWordsOnlyWhenNeeded)
 {
     QTextDocument doc;
