@@ -137,6 +137,64 @@ TEST(RtfWriter, DelimitsControlWordsOnlyWhenNeeded)
     EXPECT_TRUE(out.contains("\\b 1\\b0,\\i  x")) << out.constData();
 }
 
+// Text right after a control word must not run into it: a digit or "-"
+// would become its parameter, a letter part of its name.
+struct DelimiterCase {
+    const char* name;
+    QString text;
+};
+
+void PrintTo(const DelimiterCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class WriterDelimiter : public ::testing::TestWithParam<DelimiterCase> {};
+
+TEST_P(WriterDelimiter, TextAfterAFormatChangeRoundTrips)
+{
+    const QString& t = GetParam().text;
+    QTextDocument doc;
+    doc.setDefaultFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    QTextCursor c(&doc);
+    QTextCharFormat bold, big, red, plainFormat;
+    bold.setFontWeight(QFont::Bold);
+    big.setFontPointSize(20);
+    red.setForeground(QColor(255, 0, 0));
+    c.insertText(QStringLiteral("a"), plainFormat);
+    c.insertText(t, bold);
+    c.insertText(t, plainFormat);
+    c.insertText(t, big);
+    c.insertText(t, red);
+    c.insertBlock();
+    c.insertText(t, bold); // straight after \pard and the paragraph's formats
+    const QByteArray out = rtf::writeDocument(&doc);
+    QTextDocument back;
+    EXPECT_EQ(read(out, back), "a" + t + t + t + t + CRLF + t) << out.constData();
+    // The formats that were written before each piece of text.
+    auto formats = [](const QTextDocument& d) {
+        std::string s;
+        for (int i = 0; i + 1 < d.characterCount(); ++i) {
+            const QTextCharFormat f = formatAt(d, i);
+            s += (f.fontWeight() >= QFont::DemiBold ? 'B' : '-');
+            s += f.fontPointSize() > 10 ? 'L' : '-';
+            s += f.foreground().style() == Qt::NoBrush ? '-' : 'R';
+            s += ' ';
+        }
+        return s;
+    };
+    EXPECT_EQ(formats(back), formats(doc)) << out.constData();
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, WriterDelimiter,
+                         ::testing::Values(DelimiterCase{"minus_digit", QStringLiteral("-5")},
+                                           DelimiterCase{"digit", QStringLiteral("5 apples")},
+                                           DelimiterCase{"minus", QStringLiteral("-x")},
+                                           DelimiterCase{"letter", QStringLiteral("x")},
+                                           DelimiterCase{"space", QStringLiteral(" x")},
+                                           DelimiterCase{"punctuation", QStringLiteral(",x")}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(RtfWriter, RangeWritesTheSelectedPartWithItsFormats)
 {
     QTextDocument doc;
