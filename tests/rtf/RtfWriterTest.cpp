@@ -1,6 +1,7 @@
 #include "RtfTestUtil.h"
 
 #include <QTextCursor>
+#include <QTextList>
 
 using namespace rtftest;
 
@@ -249,6 +250,82 @@ TEST(RtfWriter, NumberedListsKeepTheirStyleAndNumbersAreNotText)
     QTextDocument back;
     read(out, back);
     EXPECT_EQ(signature(back), signature(doc));
+}
+
+// The writer numbers list items itself; what it writes must be what Qt
+// shows, past the points where the styles change their rules.
+struct ListTextCase {
+    const char* name;
+    QTextListFormat::Style style;
+    const char* prefix;
+    const char* suffix;
+};
+
+void PrintTo(const ListTextCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ListItemText : public ::testing::TestWithParam<ListTextCase> {};
+
+TEST_P(ListItemText, IsWhatQtShows)
+{
+    const ListTextCase& row = GetParam();
+    static QTextDocument* doc = [] {
+        auto* d = new QTextDocument;
+        QTextCursor c(d);
+        QTextListFormat lf;
+        lf.setStyle(QTextListFormat::ListDecimal);
+        c.createList(lf);
+        for (int i = 1; i < 5100; ++i)
+            c.insertBlock();
+        return d;
+    }();
+    QTextList* list = doc->begin().textList();
+    ASSERT_NE(list, nullptr);
+    QTextListFormat lf = list->format();
+    lf.setStyle(row.style);
+    lf.clearProperty(QTextFormat::ListNumberPrefix);
+    lf.clearProperty(QTextFormat::ListNumberSuffix);
+    if (row.prefix)
+        lf.setNumberPrefix(QString::fromLatin1(row.prefix));
+    if (row.suffix)
+        lf.setNumberSuffix(QString::fromLatin1(row.suffix));
+    list->setFormat(lf);
+    int n = 0;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        ++n;
+        ASSERT_EQ(rtf::listItemText(list->format(), n).toStdString(), list->itemText(b).toStdString())
+            << "item " << n;
+    }
+    EXPECT_EQ(n, 5100);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Styles, ListItemText,
+    ::testing::Values(ListTextCase{"decimal", QTextListFormat::ListDecimal, nullptr, nullptr},
+                      ListTextCase{"lower_alpha", QTextListFormat::ListLowerAlpha, nullptr, nullptr},
+                      ListTextCase{"upper_alpha", QTextListFormat::ListUpperAlpha, nullptr, nullptr},
+                      ListTextCase{"lower_roman", QTextListFormat::ListLowerRoman, nullptr, nullptr},
+                      ListTextCase{"upper_roman", QTextListFormat::ListUpperRoman, nullptr, nullptr},
+                      ListTextCase{"prefix_and_suffix", QTextListFormat::ListDecimal, "(", ")"},
+                      ListTextCase{"empty_suffix", QTextListFormat::ListUpperAlpha, nullptr, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RtfWriter, NumbersOfARangeCountFromItsFirstItem)
+{
+    QByteArray rtf = "{\\rtf1\\pard{\\*\\pn\\pnlvlbody\\pnlcrm{\\pntxta.}}";
+    for (int i = 1; i <= 12; ++i)
+        rtf += "item\\par ";
+    rtf += "\\pard plain\\par}";
+    QTextDocument doc;
+    read(rtf, doc);
+    const int from = doc.findBlockByNumber(8).position();
+    const QByteArray part = rtf::writeRange(&doc, from, doc.characterCount() - 1);
+    EXPECT_TRUE(part.startsWith("{\\rtf1")) << part.constData();
+    EXPECT_TRUE(part.contains("{\\pntext ix.\\tab}")) << part.constData();
+    EXPECT_TRUE(part.contains("{\\pntext xii.\\tab}item\\par")) << part.constData();
+    EXPECT_FALSE(part.contains("{\\pntext i.")) << part.constData();
 }
 
 TEST(RtfWriter, EmptyDocumentIsOneEmptyParagraph)
