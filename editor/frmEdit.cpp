@@ -4,9 +4,9 @@
 #include "EditorCards.h"
 #include "EditorSession.h"
 #include "MessageWindow.h"
-#include "Module1.h"
-#include "Program.h"
+#include "SharedOperations.h"
 #include "RichTextBox.h"
+#include "SharedState.h"
 #include "ToolbarRules.h"
 #include "WordProcessor.h"
 #include "frmDel.h"
@@ -617,7 +617,6 @@ void frmEdit::cmdFont_Click()
         return;
     }
     CommonDialog& dlg = *CommonDialog1;
-    dlg.CancelError = true;
     dlg.Flags = CommonDialog::CFScreenFonts | CommonDialog::CFPrinterFonts | CommonDialog::CFEffects;
     if (dlg.ShowFont()) {
         rtbTemp->setFontName(dlg.FontName);

@@ -3,9 +3,9 @@
 #include "CodePage.h"
 #include "CommonDialog.h"
 #include "MessageWindow.h"
-#include "Module1.h"
 #include "ResultsReport.h"
 #include "RichTextBox.h"
+#include "SharedState.h"
 
 #include <QDir>
 #include <QFileInfo>

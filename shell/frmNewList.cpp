@@ -1,7 +1,7 @@
 #include "frmNewList.h"
 
 #include "MessageWindow.h"
-#include "Module1.h"
+#include "SharedState.h"
 
 #include <QLineEdit>
 

@@ -1,6 +1,6 @@
 #include "frmRenameList.h"
 
-#include "Module1.h"
+#include "SharedState.h"
 
 #include <QLineEdit>
 

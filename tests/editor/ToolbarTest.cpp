@@ -1,6 +1,7 @@
 // The formatting toolbar on the real editor window.
 #include "EditorTestSupport.h"
 #include "MessageWindow.h"
+#include "SharedState.h"
 
 #include <QDialogButtonBox>
 #include <QLineEdit>

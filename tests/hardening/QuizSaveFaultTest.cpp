@@ -1,9 +1,9 @@
 // The quiz save meets every fault the machine can cause on its way to disk;
 // the teacher's previous file must come through each one whole.
 #include "FaultKit.h"
-#include "Module1.h"
-#include "Program.h"
+#include "SharedOperations.h"
 #include "QuizFile.h"
+#include "SharedState.h"
 #include "TempDir.h"
 
 #include <QDir>

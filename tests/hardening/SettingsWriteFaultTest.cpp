@@ -2,9 +2,9 @@
 // settings file from the last run must come through whole, since a torn one
 // would stop the next start.
 #include "FaultKit.h"
-#include "Module1.h"
-#include "Program.h"
+#include "SharedOperations.h"
 #include "SettingsFile.h"
+#include "SharedState.h"
 #include "TempDir.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
 // Values the file format cannot hold must never turn into a corrupt file.
 #include "FaultKit.h"
-#include "Module1.h"
-#include "Program.h"
+#include "SharedOperations.h"
 #include "QuizFile.h"
 #include "SettingsFile.h"
+#include "SharedState.h"
 #include "TempDir.h"
 
 #include <QFileInfo>

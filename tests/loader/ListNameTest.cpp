@@ -1,4 +1,4 @@
-#include "Module1.h"
+#include "SharedState.h"
 #include "Ui.h"
 #include "WindowKit.h"
 #include "frmNewList.h"

@@ -1,6 +1,6 @@
 // Adding and removing students through the options window.
-#include "Module1.h"
 #include "OptionsTestKit.h"
+#include "SharedState.h"
 #include "TempDir.h"
 #include "Ui.h"
 #include "frmOptions.h"

@@ -1,8 +1,8 @@
 // frmQuiz on the real window: keys, buttons, pictures and the layouts.
 #include "AppWiring.h"
-#include "Module1.h"
 #include "QuizFile.h"
 #include "RichTextBox.h"
+#include "SharedState.h"
 #include "TempDir.h"
 #include "CommonDialogUi.h"
 #include "Ui.h"

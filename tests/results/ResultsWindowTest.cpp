@@ -1,11 +1,11 @@
 // The results window as a user meets it: the report box, printing through
 // the printer dialog and saving through the save dialog.
 #include "PdfText.h"
+#include "SharedState.h"
 #include "TempDir.h"
 #include "Ui.h"
 
 #include "CommonDialog.h"
-#include "Module1.h"
 #include "RichTextBox.h"
 #include "frmResults.h"
 
