@@ -46,8 +46,10 @@ QByteArray plainUnit(int n)
 }
 QByteArray formatsUnit(int n)
 {
-    return "\\b Q" + QByteArray::number(n) + "\\b0  is \\i it\\i0  \\cf1 red\\cf0  or \\ul un\\ulnone  \\f1\\fs24 big\\f0\\fs16 "
-           "caf\\'e9, \\strike no\\strike0 ?" + (n % 4 == 0 ? "\\par\r\n" : " ");
+    return "\\b Q" + QByteArray::number(n) +
+           "\\b0  is \\i it\\i0  \\cf1 red\\cf0  or \\ul un\\ulnone  \\f1\\fs24 big\\f0\\fs16 "
+           "caf\\'e9, \\strike no\\strike0 ?" +
+           (n % 4 == 0 ? "\\par\r\n" : " ");
 }
 QByteArray bulletUnit(int n)
 {
@@ -80,7 +82,8 @@ const Shape kShapes[] = {
     {"plain", plainUnit},
     {"formats", formatsUnit},
     {"bullets", bulletUnit, "\\pard{\\*\\pn\\pnlvlblt\\pnf2\\pnindent0{\\pntxtb\\'B7}}\\fi-360\\li360 "},
-    {"numbered", numberedUnit, "\\pard{\\*\\pn\\pnlvlbody\\pnindent0\\pnstart1\\pndec{\\pntxta.}}\\fi-360\\li360 "},
+    {"numbered", numberedUnit,
+     "\\pard{\\*\\pn\\pnlvlbody\\pnindent0\\pnstart1\\pndec{\\pntxta.}}\\fi-360\\li360 "},
     {"short_numbered", shortNumberedUnit,
      "\\pard{\\*\\pn\\pnlvlbody\\pnindent0\\pnstart1\\pndec{\\pntxta.}}\\fi-360\\li360 "},
     {"deep_groups", deepUnit},

@@ -43,7 +43,8 @@ inline int alignmentCode(Qt::Alignment a)
 
 // The text a list in this format shows before its item number (counting
 // from 1), as QTextList::itemText gives it, without looking the item up.
-QString listItemText(const QTextListFormat& format, int number, Qt::LayoutDirection direction = Qt::LeftToRight);
+QString listItemText(const QTextListFormat& format, int number,
+                     Qt::LayoutDirection direction = Qt::LeftToRight);
 
 // The Windows code page that a \fcharset value stands for, or 0 when the
 // charset says "use the document's code page".

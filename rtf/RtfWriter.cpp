@@ -51,7 +51,8 @@ QString listItemText(const QTextListFormat& format, int number, Qt::LayoutDirect
     default:
         return {}; // bullets show no text
     }
-    const QString prefix = format.hasProperty(QTextFormat::ListNumberPrefix) ? format.numberPrefix() : QString();
+    const QString prefix =
+        format.hasProperty(QTextFormat::ListNumberPrefix) ? format.numberPrefix() : QString();
     const QString suffix =
         format.hasProperty(QTextFormat::ListNumberSuffix) ? format.numberSuffix() : QStringLiteral(".");
     return direction == Qt::RightToLeft ? suffix + n + prefix : prefix + n + suffix;
@@ -89,7 +90,6 @@ struct CharProps {
     int colour = 0;   // 0 automatic, else index in the colour table
     bool ansi = true; // the font takes Windows-1252 bytes
 };
-
 
 class Writer {
 public:

@@ -1,7 +1,7 @@
 #include "RichTextBox.h"
 
-#include "RtfFormat.h"
 #include "PlainText.h"
+#include "RtfFormat.h"
 #include "RtfReader.h"
 #include "RtfWriter.h"
 #include "SafeFile.h"
@@ -168,7 +168,8 @@ int charsetForFont(const QString& family, int charset)
     constexpr int kAnsiCharset = 0;
     if (charset != kSymbolCharset || !QFontDatabase::families().contains(family))
         return charset;
-    return QFontDatabase::writingSystems(family).contains(QFontDatabase::Symbol) ? kSymbolCharset : kAnsiCharset;
+    return QFontDatabase::writingSystems(family).contains(QFontDatabase::Symbol) ? kSymbolCharset
+                                                                                 : kAnsiCharset;
 }
 
 } // namespace
@@ -469,8 +470,8 @@ void RichTextBox::setSelFontSize(double points)
 
 std::optional<int> RichTextBox::SelAlignment() const
 {
-    return commonBlockValue<int>(m_edit,
-                                 [](const QTextBlock& b) { return rtf::alignmentCode(b.blockFormat().alignment()); });
+    return commonBlockValue<int>(
+        m_edit, [](const QTextBlock& b) { return rtf::alignmentCode(b.blockFormat().alignment()); });
 }
 void RichTextBox::setSelAlignment(int alignment)
 {

@@ -44,7 +44,8 @@ protected:
             f.setPointSize(16);
             f.setItalic(true);
             fonts->setCurrentFont(f);
-            QTest::mouseClick(w->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+            QTest::mouseClick(w->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                              Qt::LeftButton);
         });
         ui::click(win.get(), QStringLiteral("cmdFont"));
         ui::verifyModals();

@@ -160,7 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
         FontNameCase{"unicode escapes", "{\\fonttbl{\\f0 Arial;}{\\f1\\fnil\\fcharset0 \\u23435?\\u20307?;}}",
                      QString::fromUtf8("宋体")},
         FontNameCase{"escapes mixed with ASCII",
-                     "{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset0 \\u-211?\\u-173? \\u12468?\\u12471?\\u12483?\\u12463?;}}",
+                     "{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset0 \\u-211?\\u-173? "
+                     "\\u12468?\\u12471?\\u12483?\\u12463?;}}",
                      QString::fromUtf8("Ｍｓ ゴシック")},
         FontNameCase{"fallback bytes of uc2 skipped",
                      "{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset134\\uc2 \\u23435\\'cb\\'ce\\u20307\\'cc\\'e5;}}",
@@ -172,8 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
         FontNameCase{"bytes then an escape",
                      "{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset134 \\'cb\\'ce\\u20307?;}}",
                      QString::fromUtf8("宋体")},
-        FontNameCase{"entries without groups",
-                     "{\\fonttbl\\f0 Arial;\\f1\\fcharset0 \\u23435?\\u20307?;}",
+        FontNameCase{"entries without groups", "{\\fonttbl\\f0 Arial;\\f1\\fcharset0 \\u23435?\\u20307?;}",
                      QString::fromUtf8("宋体")}),
     [](const auto& info) {
         std::string n = info.param.name;
@@ -324,7 +324,8 @@ TEST_P(ReaderNesting, ReadsWholeUpToTheCap)
 }
 
 INSTANTIATE_TEST_SUITE_P(Depths, ReaderNesting,
-                         ::testing::Values(NestingCase{1, rtf::ReadStatus::Ok}, NestingCase{100, rtf::ReadStatus::Ok},
+                         ::testing::Values(NestingCase{1, rtf::ReadStatus::Ok},
+                                           NestingCase{100, rtf::ReadStatus::Ok},
                                            NestingCase{127, rtf::ReadStatus::Ok},
                                            NestingCase{128, rtf::ReadStatus::Damaged},
                                            NestingCase{1000, rtf::ReadStatus::Damaged}),

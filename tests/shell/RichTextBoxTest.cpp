@@ -1,8 +1,8 @@
 #include "RichTextBox.h"
 
+#include "LibreOffice.h"
 #include "PlainText.h"
 #include "RtfFormat.h"
-#include "LibreOffice.h"
 #include "RtfTestUtil.h"
 #include "TempDir.h"
 
@@ -75,10 +75,18 @@ TEST(RichTextBox, TextRtfThatIsNotRtfIsPlainTextAndEmptyEmpties)
 TEST(RichTextBox, TextIsTheCodecsTextOfTheSide)
 {
     const QByteArray sides[] = {
-        fixture("wordpad_paris.rtf"),   fixture("wordpad_unicode.rtf"), fixture("wordpad_bullets.rtf"),
-        fixture("richedit_multi.rtf"),  fixture("office_suite.rtf"),    fixture("textedit_mac.rtf"),
-        fixture("charsets.rtf"),        fixture("leading_empty.rtf"),   fixture("escapes_groups.rtf"),
-        "{\\rtf1 one\\par two\\line three\\par\\par}", "Paris\r\ncaf\xe9\rend\nlast\x01", QByteArray(),
+        fixture("wordpad_paris.rtf"),
+        fixture("wordpad_unicode.rtf"),
+        fixture("wordpad_bullets.rtf"),
+        fixture("richedit_multi.rtf"),
+        fixture("office_suite.rtf"),
+        fixture("textedit_mac.rtf"),
+        fixture("charsets.rtf"),
+        fixture("leading_empty.rtf"),
+        fixture("escapes_groups.rtf"),
+        "{\\rtf1 one\\par two\\line three\\par\\par}",
+        "Paris\r\ncaf\xe9\rend\nlast\x01",
+        QByteArray(),
         "{\\rtf1 cut short",
     };
     for (const QByteArray& side : sides) {
@@ -463,7 +471,8 @@ TEST(RichTextBox, LibreOfficeReadsTheTextOfEveryFontStep)
     EXPECT_FALSE(rtf.contains("\\fcharset2")) << rtf.constData();
     const std::optional<QString> other = lo::textOf(rtf);
     ASSERT_TRUE(other) << "soffice could not convert " << rtf.constData();
-    EXPECT_EQ(other->toStdString(), QString(shown).replace(CRLF, QStringLiteral("\n")).toStdString()) << rtf.constData();
+    EXPECT_EQ(other->toStdString(), QString(shown).replace(CRLF, QStringLiteral("\n")).toStdString())
+        << rtf.constData();
 }
 
 TEST(RichTextBox, TabStopsAreWrittenInTwips)

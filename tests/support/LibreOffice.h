@@ -53,8 +53,8 @@ inline std::optional<QString> textOf(const QByteArray& rtf)
 } // namespace lo
 
 // Skips the running test where LibreOffice is not installed.
-#define SKIP_WITHOUT_LIBREOFFICE()                                                                                   \
-    do {                                                                                                             \
-        if (lo::soffice().isEmpty())                                                                                 \
-            GTEST_SKIP() << "LibreOffice (soffice) is not installed: scripts/deps.sh installs it";                   \
+#define SKIP_WITHOUT_LIBREOFFICE()                                                                           \
+    do {                                                                                                     \
+        if (lo::soffice().isEmpty())                                                                         \
+            GTEST_SKIP() << "LibreOffice (soffice) is not installed: scripts/deps.sh installs it";           \
     } while (0)
