@@ -374,16 +374,24 @@ private:
         }
         if (st().ch.hidden)
             return;
+        // The bytes go in by runs: the code page is the same for the whole
+        // token, and tabs and stray control bytes are rare.
+        startBytes();
+        qsizetype runStart = i;
         for (; i < size; ++i) {
             const unsigned char c = static_cast<unsigned char>(data[i]);
+            if (c >= 0x20)
+                continue;
+            m_bytes.append(data + runStart, i - runStart);
+            runStart = i + 1;
             if (c == '\t') {
                 flushBytes();
                 appendText(QStringLiteral("\t"));
-            } else if (c >= 0x20) {
-                addByte(char(c));
+                startBytes();
             }
             // Other control bytes are stray: not text.
         }
+        m_bytes.append(data + runStart, size - runStart);
     }
 
     void hex(int value)
@@ -421,12 +429,18 @@ private:
         return m_ansiCodePage;
     }
 
-    void addByte(char b)
+    // Bytes that follow are in the current font's code page.
+    void startBytes()
     {
         const int cp = currentCodePage();
         if (!m_bytes.isEmpty() && cp != m_bytesCodePage)
             flushBytes();
         m_bytesCodePage = cp;
+    }
+
+    void addByte(char b)
+    {
+        startBytes();
         m_bytes.append(b);
     }
 
@@ -462,6 +476,12 @@ private:
     {
         if (st().ch.hidden || (c < 0x20 && c != '\t'))
             return;
+        // One character in the run's format, as from \uN, goes straight in.
+        if (m_hasRun && m_cacheValid && !m_pendingPar && !m_run.isEmpty() && st().dest == Dest::Text &&
+            st().ch == m_runChar) {
+            m_run += QChar(c);
+            return;
+        }
         appendText(QString(QChar(c)));
     }
 

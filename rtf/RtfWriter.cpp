@@ -60,6 +60,19 @@ QString listItemText(const QTextListFormat& format, int number, Qt::LayoutDirect
 
 namespace {
 
+// The Windows-1252 byte of a UTF-16 unit, or -1: looked up for every
+// character written, so worked out once for all of them.
+int windows1252Byte(char16_t u)
+{
+    static const std::vector<int16_t> table = [] {
+        std::vector<int16_t> t(0x10000);
+        for (int i = 0; i < 0x10000; ++i)
+            t[size_t(i)] = int16_t(CodePage::byteFor(QChar(char16_t(i))));
+        return t;
+    }();
+    return table[u];
+}
+
 struct Run {
     QString text;
     int format; // index into the document's formats
@@ -451,6 +464,22 @@ private:
         }
     }
 
+    // Straight into the output: a number per character must not cost a
+    // string of its own.
+    void appendNumber(int n)
+    {
+        char digits[12];
+        int i = sizeof digits;
+        unsigned v = n < 0 ? 0u - unsigned(n) : unsigned(n);
+        do {
+            digits[--i] = char('0' + v % 10);
+            v /= 10;
+        } while (v != 0);
+        if (n < 0)
+            digits[--i] = '-';
+        m_out.append(digits + i, qsizetype(sizeof digits) - i);
+    }
+
     void writeCharacter(char16_t u, bool ansi)
     {
         static const char hex[] = "0123456789ABCDEF";
@@ -503,7 +532,7 @@ private:
             m_out += char(u);
             return;
         }
-        const int b = ansi ? CodePage::byteFor(QChar(u)) : -1;
+        const int b = ansi ? windows1252Byte(u) : -1;
         if (b >= 0x80) {
             m_out += "\\'";
             m_out += hex[b >> 4];
@@ -513,7 +542,9 @@ private:
         }
         // \uN takes a signed 16-bit number; the '?' is what readers without
         // Unicode show instead.
-        m_out += "\\u" + QByteArray::number(int(int16_t(u))) + '?';
+        m_out += "\\u";
+        appendNumber(int(int16_t(u)));
+        m_out += '?';
         m_delim = false;
     }
 
