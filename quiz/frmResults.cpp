@@ -62,6 +62,9 @@ frmResults::frmResults(QWidget* owner)
     setTabOrder(cmdSave, rtbDetails);
 
     buildReport();
+    // The caret ended the build at the end; the reader starts at the top,
+    // with the file name and the first list in view.
+    rtbDetails->setSelStart(0);
     cmdOkay->setFocus();
 }
 
