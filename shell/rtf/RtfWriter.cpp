@@ -55,6 +55,38 @@ public:
         m_defaultPoints = f.pointSizeF() > 0 ? f.pointSizeF() : 12.0;
     }
 
+    // A writer for plain text only, with no document behind it.
+    Writer(const QString& family, double points) : m_doc(nullptr), m_defaultFamily(family), m_defaultPoints(points)
+    {
+    }
+
+    // The same bytes writeDocument gives for a document of this text in the
+    // writer's font: one paragraph per line, no other formatting.
+    QByteArray writePlain(const QString& text)
+    {
+        CharProps c;
+        c.font = 0;
+        c.halfPoints = std::max(1, int(m_defaultPoints * 2 + 0.5));
+        m_out.reserve(96 + text.size() * 11 / 10);
+        m_out += "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 ";
+        writeName(m_defaultFamily, 0);
+        m_out += ";}}\r\n\\viewkind4\\uc1\\pard";
+        m_delim = true;
+        writeChar(c);
+        qsizetype start = 0;
+        for (;;) {
+            const qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+            writeText(QStringView(text).sliced(start, (end < 0 ? text.size() : end) - start), true);
+            m_out += "\\par\r\n";
+            m_delim = false;
+            if (end < 0)
+                break;
+            start = end + 1;
+        }
+        m_out += '}';
+        return m_out;
+    }
+
     QByteArray write(int from, int to)
     {
         m_formats = m_doc->allFormats();
@@ -377,7 +409,7 @@ private:
                 writeCharacter(c.unicode(), ansi);
     }
 
-    void writeText(const QString& text, bool ansi)
+    void writeText(QStringView text, bool ansi)
     {
         const QChar* d = text.constData();
         const qsizetype n = text.size();
@@ -487,6 +519,11 @@ private:
 QByteArray writeDocument(const QTextDocument* doc)
 {
     return writeRange(doc, 0, std::max(0, doc->characterCount() - 1));
+}
+
+QByteArray writePlainText(const QString& text, const QString& family, double points)
+{
+    return Writer(family, points).writePlain(text);
 }
 
 QByteArray writeRange(const QTextDocument* doc, int from, int to)

@@ -1,0 +1,13 @@
+// The test main of the model's tests: a Qt Gui application without widgets,
+// enough for text documents and fonts, with no window ever shown.
+#include <QGuiApplication>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
