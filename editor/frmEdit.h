@@ -98,6 +98,7 @@ private:
     void cmdLaunch_Click();
     void saveKey();
     void boxGotFocus(bool boxA);
+    void buildSheetMenus();
 
     // Setting a list from code runs its change handling, as a user's choice does.
     void selectEntry(QComboBox* list, int index);

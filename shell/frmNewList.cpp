@@ -1,5 +1,6 @@
 #include "frmNewList.h"
 
+#include "CodePage.h"
 #include "MessageWindow.h"
 #include "Module1.h"
 
@@ -24,16 +25,26 @@ void frmNewList::cmdOK_Click()
         showMessage(QStringLiteral("You already have a List with that Name."), this);
         return;
     }
+    // The file keeps names in its code page; anything else would come back
+    // as question marks.
+    if (!CodePage::canEncode(name)) {
+        showMessage(QString::fromLatin1(kNameNotStorable), this);
+        return;
+    }
     addQuizList(m.doc, name);
     m.boolNewListOK = true;
     closeWindow();
 }
 
-bool askNewList(QWidget* owner)
+bool askNewList(QWidget* owner, const QString& suggested)
 {
     Module1& m = module1();
     m.boolNewListOK = false;
     frmNewList dlg(owner);
+    if (!suggested.isEmpty()) {
+        dlg.txtName->setText(suggested);
+        dlg.txtName->selectAll();
+    }
     dlg.exec();
     return m.boolNewListOK;
 }

@@ -14,6 +14,8 @@ private:
     void cmdOK_Click();
 };
 
-// The protocol: boolNewListOK = false, frmNewList shown modally over owner;
-// returns boolNewListOK.
-bool askNewList(QWidget* owner);
+// The protocol: boolNewListOK = false, frmNewList shown modally over owner
+// (with suggested in the name box, selected); returns boolNewListOK.
+bool askNewList(QWidget* owner, const QString& suggested = QString());
+
+inline constexpr char kNameNotStorable[] = "That Name has letters a Quiz File cannot keep.";

@@ -35,6 +35,8 @@ private:
     void cmdCancel_Click();
     void highlight(int row);
     void restoreFileName(const QString& previous);
+    void buildSheetMenu();
+    void importSheet();
 };
 
 // Shows the loader modally over owner.
