@@ -42,31 +42,16 @@ std::optional<CardImport::Cards> pickCards(QWidget* owner, CommonDialog& dialog,
         return std::nullopt;
     *path = dialog.FileName;
     const SheetReader::Result sheet = SheetReader::readFile(*path);
-    switch (sheet.status) {
-    case SheetReader::Status::Ok:
-        break;
-    case SheetReader::Status::CannotOpen:
-        showMessage(QString::fromLatin1(Msg::CannotOpen), owner);
-        return std::nullopt;
-    case SheetReader::Status::Unreadable:
-        showMessage(QString::fromLatin1(Msg::Unreadable), owner);
-        return std::nullopt;
-    case SheetReader::Status::NotASheet:
-        showMessage(QString::fromLatin1(Msg::NotASheet), owner);
+    if (sheet.status != SheetReader::Status::Ok) {
+        showMessage(QString::fromLatin1(SheetText::forSheet(sheet.status)), owner);
         return std::nullopt;
     }
     CardImport::Cards cards = CardImport::cardsFromRows(sheet.rows);
-    switch (cards.status) {
-    case CardImport::Status::Ok:
-        return cards;
-    case CardImport::Status::NoCards:
-        showMessage(QString::fromLatin1(Msg::NoCards), owner);
-        return std::nullopt;
-    case CardImport::Status::TooLong:
-        showMessage(QString::fromLatin1(Msg::TooLong).arg(cards.tooLongRow), owner);
+    if (cards.status != CardImport::Status::Ok) {
+        showMessage(SheetText::forCards(cards), owner);
         return std::nullopt;
     }
-    return std::nullopt;
+    return cards;
 }
 
 // Asks for a file name to save under; the current directory is left as the
@@ -85,7 +70,7 @@ bool pickSaveName(CommonDialog& dialog, const QString& title, const QString& sug
 void saveCsv(QWidget* owner, const QString& path, const QByteArray& bytes)
 {
     if (!SafeFile::write(path, path + QStringLiteral(".tmp"), bytes, false))
-        showMessage(QString::fromLatin1(Msg::NotSaved), owner);
+        showMessage(QString::fromLatin1(SheetText::kNotSaved), owner);
 }
 
 // A name for a file: characters a file name cannot hold become blanks.
@@ -113,7 +98,7 @@ int importAsNewList(QWidget* owner, CommonDialog& dialog)
     if (m.settings.boolLockEditor || !m.doc.boolFileOpen)
         return -1;
     if (m.doc.intLastList() >= kMaxCreatedLists - 1) {
-        showMessage(QString::fromLatin1(Msg::NoMoreLists), owner);
+        showMessage(QString::fromLatin1(SheetText::kNoMoreLists), owner);
         return -1;
     }
     QString path;

@@ -1,4 +1,5 @@
 #pragma once
+#include "SheetText.h"
 #include "Worksheet.h"
 
 #include <QString>
@@ -14,16 +15,6 @@ class QWidget;
 // sheet, a list to CSV, the results to CSV, a worksheet to the printer.
 // Each reports in the program's words and changes nothing when it fails.
 namespace SheetCommands {
-
-namespace Msg {
-inline constexpr char CannotOpen[] = "This File could not be read.";
-inline constexpr char Unreadable[] = "This Spreadsheet could not be read.";
-inline constexpr char NotASheet[] = "This is not a Spreadsheet File.";
-inline constexpr char NoCards[] = "There are no Cards in this File.";
-inline constexpr char TooLong[] = "Row %1 is too long for a Card.";
-inline constexpr char NotSaved[] = "File was not saved.";
-inline constexpr char NoMoreLists[] = "No more Lists for you!";
-} // namespace Msg
 
 // The file dialog's filter for spreadsheets.
 QString sheetFilter();

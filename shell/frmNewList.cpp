@@ -1,6 +1,7 @@
 #include "frmNewList.h"
 
 #include "CodePage.h"
+#include "SheetText.h"
 #include "MessageWindow.h"
 #include "Module1.h"
 
@@ -28,7 +29,7 @@ void frmNewList::cmdOK_Click()
     // The file keeps names in its code page; anything else would come back
     // as question marks.
     if (!CodePage::canEncode(name)) {
-        showMessage(QString::fromLatin1(kNameNotStorable), this);
+        showMessage(QString::fromLatin1(SheetText::kNameNotStorable), this);
         return;
     }
     addQuizList(m.doc, name);

@@ -17,5 +17,3 @@ private:
 // The protocol: boolNewListOK = false, frmNewList shown modally over owner
 // (with suggested in the name box, selected); returns boolNewListOK.
 bool askNewList(QWidget* owner, const QString& suggested = QString());
-
-inline constexpr char kNameNotStorable[] = "That Name has letters a Quiz File cannot keep.";

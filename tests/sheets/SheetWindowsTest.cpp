@@ -199,9 +199,9 @@ TEST_P(LoaderRefusesSheet, WithAClearMessageAndChangesNothing)
 INSTANTIATE_TEST_SUITE_P(
     Files, LoaderRefusesSheet,
     ::testing::Values(Refusal{"cut_workbook", fileBytes(fixture("words.xlsx")).left(2000),
-                              SheetCommands::Msg::Unreadable},
-                      Refusal{"binary", QByteArray("\x7F" "ELF\x02\x01\x01\0\0\0", 10), SheetCommands::Msg::NotASheet},
-                      Refusal{"only_heading", "Question,Answer\r\n,\r\n", SheetCommands::Msg::NoCards}),
+                              SheetText::kUnreadable},
+                      Refusal{"binary", QByteArray("\x7F" "ELF\x02\x01\x01\0\0\0", 10), SheetText::kNotASheet},
+                      Refusal{"only_heading", "Question,Answer\r\n,\r\n", SheetText::kNoCards}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SheetWindows, ANameTheQuizFileCannotKeepIsRefusedAndAnotherTaken)
@@ -230,7 +230,7 @@ TEST_F(SheetWindows, ANameTheQuizFileCannotKeepIsRefusedAndAnotherTaken)
     loader->lstListnames->setFocus();
     QTest::keyClick(loader->lstListnames, Qt::Key_F10, Qt::ShiftModifier);
     ui::verifyModals();
-    EXPECT_EQ(refused, QString::fromLatin1(kNameNotStorable));
+    EXPECT_EQ(refused, QString::fromLatin1(SheetText::kNameNotStorable));
     EXPECT_EQ(said, QStringLiteral("2 Cards went into Greek."));
     // The cards themselves keep every character.
     EXPECT_EQ(CsvExport::sidePlainText(module1().doc.card(1, 1).varQuestion),
