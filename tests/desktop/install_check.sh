@@ -14,6 +14,8 @@ app=org.cramdeck.cramdeck
 expected=(
   bin/cramdeck
   bin/cramdeck-help
+  bin/cramdeck-tool
+  share/man/man1/cramdeck-tool.1
   share/applications/$app.desktop
   share/cramdeck/cramdeck.hlp
   share/cramdeck/examples/sample.cdk
@@ -26,7 +28,7 @@ expected=(
 for f in "${expected[@]}"; do
   [ -f "$prefix/$f" ] || fail "$f is not installed"
 done
-for f in bin/cramdeck bin/cramdeck-help; do
+for f in bin/cramdeck bin/cramdeck-help bin/cramdeck-tool; do
   [ -x "$prefix/$f" ] || fail "$f is not executable"
 done
 # Nothing else: no test programs, benchmarks or build leftovers.
