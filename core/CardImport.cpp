@@ -54,7 +54,9 @@ int fill(QuizDocument& doc, int index, const std::vector<SheetCard>& cards, size
     int added = 0;
     while (from + size_t(added) < cards.size() && list.intLastCard() < kMaxQuestions) {
         const SheetCard& c = cards[from + size_t(added)];
-        Card card;
+        // Copies of one fresh card share its marks until one is changed.
+        static const Card fresh;
+        Card card = fresh;
         card.varQuestion = c.questionRtf;
         card.varAnswer = c.answerRtf;
         list.cards.push_back(std::move(card));
@@ -100,6 +102,14 @@ bool isHeadingRow(const QStringList& row)
 QString cellText(const QString& text)
 {
     QString t = text.trimmed();
+    bool breaks = false;
+    for (QChar c : std::as_const(t))
+        if (c == u'\r' || c == u'\v' || c == QChar(0x2028) || c == QChar(0x2029)) {
+            breaks = true;
+            break;
+        }
+    if (!breaks)
+        return t;
     t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     for (QChar& c : t)
         if (c == u'\r' || c == u'\v' || c == QChar(0x2028) || c == QChar(0x2029))

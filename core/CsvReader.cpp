@@ -140,7 +140,11 @@ SheetRows parse(QStringView text, QChar delimiter)
                     quoted = false;
                 }
             } else {
-                field += ch;
+                qsizetype end = i + 1;
+                while (end < n && text[end] != u'"')
+                    ++end;
+                field += text.sliced(i, end - i);
+                i = end - 1;
             }
             continue;
         }
@@ -157,7 +161,16 @@ SheetRows parse(QStringView text, QChar delimiter)
             quoted = true;
             fieldStarted = true;
         } else {
-            field += ch;
+            // The rest of an unquoted field up to the next special character.
+            qsizetype end = i + 1;
+            while (end < n) {
+                const char16_t e = text[end].unicode();
+                if (e == sep || e == u'\r' || e == u'\n' || e == u'"')
+                    break;
+                ++end;
+            }
+            field += text.sliced(i, end - i);
+            i = end - 1;
             fieldStarted = true;
         }
     }

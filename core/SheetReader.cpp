@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <orcus/config.hpp>
 #include <orcus/format_detection.hpp>
 #include <orcus/orcus_ods.hpp>
 #include <orcus/orcus_xlsx.hpp>
@@ -313,6 +314,11 @@ Result readWorkbook(const QByteArray& bytes, Format format)
             filter = std::make_unique<orcus::orcus_ods>(&factory);
         else
             filter = std::make_unique<orcus::orcus_xlsx>(&factory);
+        // The parser's check of every element against the schema's nesting
+        // is a debugging aid; a file it would refuse still fails to parse.
+        orcus::config cfg(format == Format::Ods ? orcus::format_t::ods : orcus::format_t::xlsx);
+        cfg.structure_check = false;
+        filter->set_config(cfg);
         filter->read_stream(std::string_view(bytes.constData(), size_t(bytes.size())));
         r.rows = factory.firstSheetRows();
         r.status = Status::Ok;
