@@ -65,10 +65,11 @@ public:
     QByteArray writePlain(const QString& text)
     {
         // The part before the text is the same for every side in one font;
-        // it is made once, as writeDocument would write it.
-        thread_local QString lastFamily;
-        thread_local double lastPoints = -1;
-        thread_local QByteArray prefix;
+        // it is made once, as writeDocument would write it. The writers run
+        // on the one user-interface thread.
+        static QString lastFamily;
+        static double lastPoints = -1;
+        static QByteArray prefix;
         if (prefix.isEmpty() || lastFamily != m_defaultFamily || lastPoints != m_defaultPoints) {
             CharProps c;
             c.font = 0;
