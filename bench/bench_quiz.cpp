@@ -1,9 +1,9 @@
 // From a press of Correct to the next card on screen in the quiz window, for
 // card sides of 4 KB and 60 KB of RTF; beside it the same side loaded into a
 // bare rich-text box, to show how much of the step the RTF reader takes.
-#include "Module1.h"
 #include "RichTextBox.h"
 #include "frmQuiz.h"
+#include "SharedState.h"
 
 #include <QApplication>
 

@@ -5,9 +5,9 @@
 #include "CodePage.h"
 #include "CommonDialog.h"
 #include "MessageWindow.h"
-#include "Module1.h"
 #include "ResultsReport.h"
 #include "RichTextBox.h"
+#include "SharedState.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -76,6 +76,9 @@ frmResults::frmResults(QWidget* owner)
     setTabOrder(cmdExport, rtbDetails);
 
     buildReport();
+    // The caret ended the build at the end; the reader starts at the top,
+    // with the file name and the first list in view.
+    rtbDetails->setSelStart(0);
     cmdOkay->setFocus();
 }
 

@@ -38,7 +38,6 @@ public:
     QString DefaultExt;
     QString Filter; // "Description (*.ext)|*.ext" pairs
     QString FileName;
-    bool CancelError = true;
 
     QString FontName;
     double FontSize = 0;

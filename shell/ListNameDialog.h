@@ -1,4 +1,5 @@
 #pragma once
+#include "SheetText.h"
 #include "WindowKit.h"
 
 class QLabel;
@@ -23,3 +24,9 @@ protected:
 // Whether a list of doc already has exactly this name (letter case and
 // blanks count; nothing is trimmed).
 bool listNameTaken(const QuizDocument& doc, const QString& name);
+
+// Whether the quiz file can keep the name as typed: it stores names in the
+// 8-bit code page, where other characters would all become "?".
+bool listNameStorable(const QString& name);
+// The refusal of a name that is not storable, two lines.
+QString listNameUnstorableMessage();

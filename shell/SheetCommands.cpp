@@ -4,7 +4,7 @@
 #include "CommonDialog.h"
 #include "CsvExport.h"
 #include "MessageWindow.h"
-#include "Module1.h"
+#include "SharedState.h"
 #include "SafeFile.h"
 #include "SheetReader.h"
 #include "frmNewList.h"

@@ -1,9 +1,7 @@
 #include "frmNewList.h"
 
-#include "CodePage.h"
-#include "SheetText.h"
 #include "MessageWindow.h"
-#include "Module1.h"
+#include "SharedState.h"
 
 #include <QLineEdit>
 
@@ -26,10 +24,8 @@ void frmNewList::cmdOK_Click()
         showMessage(QStringLiteral("You already have a List with that Name."), this);
         return;
     }
-    // The file keeps names in its code page; anything else would come back
-    // as question marks.
-    if (!CodePage::canEncode(name)) {
-        showMessage(QString::fromLatin1(SheetText::kNameNotStorable), this);
+    if (!listNameStorable(name)) {
+        showMessage(listNameUnstorableMessage(), this);
         return;
     }
     addQuizList(m.doc, name);

@@ -1,11 +1,12 @@
 #include "frmOpen.h"
 
 #include "MessageWindow.h"
-#include "Module1.h"
-#include "Program.h"
+#include "QuizDrop.h"
+#include "SharedOperations.h"
 #include "QuizFile.h"
 #include "SheetCommands.h"
 #include "frmNewList.h"
+#include "SharedState.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -42,6 +43,8 @@ frmOpen::frmOpen(QWidget* owner)
     txtFilename->setObjectName(QStringLiteral("txtFilename"));
     txtFilename->setAccessibleName(QStringLiteral("Quiz file"));
     txtFilename->setReadOnly(true);
+    // A quiz file dropped on the name goes to the window, like anywhere else.
+    txtFilename->setAcceptDrops(false);
     txtFilename->setGeometry(twipsRect(1080, 120, 4692, 288));
 
     lblQuizFile = boldLabel(this, QStringLiteral("lblQuizFile"), twipsRect(1080, 480, 4572, 252));
@@ -104,6 +107,8 @@ frmOpen::frmOpen(QWidget* owner)
     connect(cmdCancel, &QPushButton::clicked, this, &frmOpen::cmdCancel_Click);
 
     buildSheetMenu();
+    acceptQuizDrops(this, [this](const QString& path) { openQuizFile(path); });
+
     load();
     cmdOpenFile->setFocus();
 }
@@ -205,8 +210,16 @@ void frmOpen::cmdOpenFile_Click()
         restoreFileName(previous);
         return;
     }
-    m.doc.strQuizFile = CommonDialog1.FileName;
-    m.settings.strQuizDir = QFileInfo(CommonDialog1.FileName).absolutePath();
+    openQuizFile(CommonDialog1.FileName);
+}
+
+void frmOpen::openQuizFile(const QString& path)
+{
+    Module1& m = module1();
+    // The dialog starts with the file last opened, however it was chosen.
+    CommonDialog1.FileName = path;
+    m.doc.strQuizFile = path;
+    m.settings.strQuizDir = QFileInfo(path).absolutePath();
     txtFilename->setText(m.doc.strQuizFile);
     lstListnames->clear();
 
@@ -260,10 +273,7 @@ void frmOpen::cmdNewList_Click()
         showMessage(QStringLiteral("No more Lists for you!"), this);
         return;
     }
-    m.boolNewListOK = false;
-    if (m.doc.boolFileOpen)
-        askNewList(this);
-    if (m.boolNewListOK) {
+    if (m.doc.boolFileOpen && askNewList(this)) {
         lstListnames->addItem(m.doc.list(m.doc.intLastList()).strListName + QStringLiteral(" (new)"));
         highlight(lstListnames->count() - 1);
     }
@@ -291,8 +301,12 @@ void frmOpen::cmdCancel_Click()
     closeWindow();
 }
 
-void showLoader(QWidget* owner)
+void showLoader(QWidget* owner, const QString& quizFile)
 {
     frmOpen dlg(owner);
+    // Queued, so that the loader is on screen to own what the opening says.
+    if (!quizFile.isEmpty())
+        QMetaObject::invokeMethod(
+            &dlg, [&dlg, quizFile] { dlg.openQuizFile(quizFile); }, Qt::QueuedConnection);
     dlg.exec();
 }

@@ -6,12 +6,12 @@
 #include "Program.h"
 #include "QuizFile.h"
 #include "SettingsFile.h"
+#include "SettingsPlace.h"
 #include "SheetText.h"
 #include "SheetReader.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 namespace {
 
@@ -112,7 +112,7 @@ int import(const QString& sheetPath, const QString& quizPath, QString listName, 
     if (listName.isEmpty())
         listName = QFileInfo(sheetPath).completeBaseName();
     if (!CardImport::listNameStorable(listName)) {
-        say.err(listName + QStringLiteral(": ") + QString::fromLatin1(SheetText::kNameNotStorable));
+        say.err(listName + QStringLiteral(": ") + QString::fromLatin1(kListNameUnstorable1) + QLatin1Char(' ') + QString::fromLatin1(kListNameUnstorable2));
         return kFailed;
     }
 
@@ -172,17 +172,10 @@ int exportList(const QString& path, const QString& listName, Line& say)
     return kFailed;
 }
 
-// Where the program keeps its settings: the option, else the environment's
-// choice, else the user's configuration folder.
+// Where the program keeps its settings, found as the program finds it.
 QString settingsFolder(const QString& option)
 {
-    if (!option.isEmpty())
-        return option;
-    const QString env = qEnvironmentVariable("CRAMDECK_SETTINGS_DIR");
-    if (!env.isEmpty())
-        return env;
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
-        .filePath(QStringLiteral("cramdeck"));
+    return chooseSettingsDir(settingsPlaceSources(option)).dir;
 }
 
 int results(const QString& path, const QString& settingsDir, Line& say)

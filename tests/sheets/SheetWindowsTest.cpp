@@ -4,13 +4,14 @@
 #include "CardImport.h"
 #include "CommonDialogUi.h"
 #include "CsvExport.h"
-#include "Module1.h"
+#include "SharedState.h"
 #include "PdfText.h"
 #include "RichTextBox.h"
 #include "SheetCommands.h"
 #include "TempDir.h"
 #include "Ui.h"
 #include "frmEdit.h"
+#include "ListNameDialog.h"
 #include "frmNewList.h"
 #include "frmOpen.h"
 #include "frmResults.h"
@@ -230,7 +231,7 @@ TEST_F(SheetWindows, ANameTheQuizFileCannotKeepIsRefusedAndAnotherTaken)
     loader->lstListnames->setFocus();
     QTest::keyClick(loader->lstListnames, Qt::Key_F10, Qt::ShiftModifier);
     ui::verifyModals();
-    EXPECT_EQ(refused, QString::fromLatin1(SheetText::kNameNotStorable));
+    EXPECT_EQ(refused, listNameUnstorableMessage().replace(QLatin1Char('\r'), QLatin1Char('\n')));
     EXPECT_EQ(said, QStringLiteral("2 Cards went into Greek."));
     // The cards themselves keep every character.
     EXPECT_EQ(CsvExport::sidePlainText(module1().doc.card(1, 1).varQuestion),

@@ -99,7 +99,7 @@ TEST_F(Tool, AFailedImportLeavesTheQuizFileAsItWas)
               QString::fromUtf8("\u0395\u03bb\u03bb\u03ac\u03b4\u03b1")},
              dir.path());
     EXPECT_EQ(r.status, 1);
-    EXPECT_TRUE(r.err.contains("That Name has letters a Quiz File cannot keep."));
+    EXPECT_TRUE(r.err.contains("A List name cannot hold a character outside Western European text."));
     EXPECT_EQ(bytesOf(quiz), before);
 }
 

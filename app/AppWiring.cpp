@@ -1,0 +1,23 @@
+#include "AppWiring.h"
+
+#include "frmEdit.h"
+#include "frmOpen.h"
+#include "frmOptions.h"
+#include "frmQuiz.h"
+
+#include <QApplication>
+
+frmMain::Openers cramdeckOpeners()
+{
+    frmMain::Openers o;
+    o.openLoader = [](QWidget* owner) { showLoader(owner); };
+    o.openLoaderWith = [](QWidget* owner, const QString& file) { showLoader(owner, file); };
+    o.openQuiz = showQuizWindow;
+    o.openEditor = showEditor;
+    o.openOptions = [](QWidget* owner) {
+        frmOptions options(owner);
+        options.exec();
+    };
+    o.endProgram = [] { QApplication::quit(); };
+    return o;
+}
