@@ -16,7 +16,10 @@ namespace {
 
 QString sheet(const char* base, int rows, const char* ext)
 {
-    return QStringLiteral(CRAMDECK_BENCH_DATA "/%1%2.%3").arg(QLatin1String(base)).arg(rows).arg(QLatin1String(ext));
+    return QStringLiteral(CRAMDECK_BENCH_DATA "/%1%2.%3")
+        .arg(QLatin1String(base))
+        .arg(rows)
+        .arg(QLatin1String(ext));
 }
 
 // The whole import as the loader runs it once the file is chosen.

@@ -18,14 +18,58 @@ const QSet<QString>& headingWords()
 {
     static const QSet<QString> words = [] {
         QSet<QString> s;
-        for (const char* w :
-             {"question", "questions", "answer", "answers", "front", "back", "term", "terms", "definition",
-              "definitions", "word", "words", "meaning", "meanings", "translation", "prompt", "response",
-              "clue", "solution", "q", "a", "side 1", "side 2", "side a", "side b", "front side", "back side",
-              "frage", "antwort", "begriff", "vorderseite", "r\u00fcckseite", "wort", "bedeutung",
-              "\u00fcbersetzung", "r\u00e9ponse", "recto", "verso", "mot", "d\u00e9finition", "traduction",
-              "pregunta", "respuesta", "t\u00e9rmino", "definici\u00f3n", "palabra", "significado",
-              "traducci\u00f3n", "vraag", "antwoord", "domanda", "risposta"})
+        for (const char* w : {"question",
+                              "questions",
+                              "answer",
+                              "answers",
+                              "front",
+                              "back",
+                              "term",
+                              "terms",
+                              "definition",
+                              "definitions",
+                              "word",
+                              "words",
+                              "meaning",
+                              "meanings",
+                              "translation",
+                              "prompt",
+                              "response",
+                              "clue",
+                              "solution",
+                              "q",
+                              "a",
+                              "side 1",
+                              "side 2",
+                              "side a",
+                              "side b",
+                              "front side",
+                              "back side",
+                              "frage",
+                              "antwort",
+                              "begriff",
+                              "vorderseite",
+                              "r\u00fcckseite",
+                              "wort",
+                              "bedeutung",
+                              "\u00fcbersetzung",
+                              "r\u00e9ponse",
+                              "recto",
+                              "verso",
+                              "mot",
+                              "d\u00e9finition",
+                              "traduction",
+                              "pregunta",
+                              "respuesta",
+                              "t\u00e9rmino",
+                              "definici\u00f3n",
+                              "palabra",
+                              "significado",
+                              "traducci\u00f3n",
+                              "vraag",
+                              "antwoord",
+                              "domanda",
+                              "risposta"})
             s.insert(QString::fromUtf8(w));
         return s;
     }();
@@ -68,8 +112,8 @@ int fill(QuizDocument& doc, int index, const std::vector<SheetCard>& cards, size
 }
 
 // The new lists that take the cards from cards[from..] on.
-void fillNewLists(QuizDocument& doc, const QString& name, int firstNumber, const std::vector<SheetCard>& cards,
-                  size_t from, Outcome& out)
+void fillNewLists(QuizDocument& doc, const QString& name, int firstNumber,
+                  const std::vector<SheetCard>& cards, size_t from, Outcome& out)
 {
     int number = firstNumber;
     while (from < cards.size() && int(doc.lists.size()) < kMaxCreatedLists) {

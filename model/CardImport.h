@@ -15,7 +15,7 @@ namespace CardImport {
 struct SheetCard {
     QString question;
     QString answer;
-    int row = 0; // the row of the sheet it came from, counting from 1
+    int row = 0;            // the row of the sheet it came from, counting from 1
     QByteArray questionRtf; // the sides as stored, made once
     QByteArray answerRtf;
 };
@@ -51,9 +51,9 @@ QByteArray sideRtf(const QString& text);
 Cards cardsFromRows(const SheetRows& rows);
 
 struct Placement {
-    int list = 0;      // index of the list in the document
-    QString name;      // its name
-    int count = 0;     // cards put into it
+    int list = 0;  // index of the list in the document
+    QString name;  // its name
+    int count = 0; // cards put into it
     bool created = false;
 };
 

@@ -109,7 +109,7 @@ SheetRows parse(QStringView text, QChar delimiter)
     SheetRows rows;
     QStringList record;
     QString field;
-    bool quoted = false;     // inside a quoted part
+    bool quoted = false;       // inside a quoted part
     bool fieldStarted = false; // the record has a field in progress
     const char16_t sep = delimiter.unicode();
 

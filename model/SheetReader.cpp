@@ -13,9 +13,9 @@
 
 #include <array>
 #include <exception>
+#include <memory>
 #include <stdexcept>
 #include <string>
-#include <memory>
 
 namespace SheetReader {
 
@@ -60,7 +60,10 @@ public:
     void set_segment_italic(bool) override {}
     void set_segment_font_name(std::string_view) override {}
     void set_segment_font_size(double) override {}
-    void set_segment_font_color(ss::color_elem_t, ss::color_elem_t, ss::color_elem_t, ss::color_elem_t) override {}
+    void set_segment_font_color(ss::color_elem_t, ss::color_elem_t, ss::color_elem_t,
+                                ss::color_elem_t) override
+    {
+    }
     void append_segment(std::string_view s) override { m_segment += s; }
     size_t commit_segments() override
     {
@@ -121,7 +124,10 @@ public:
     void set_shared_formula_index(size_t) override {}
     void set_result_string(std::string_view value) override { m_text = fromUtf8(value); }
     void set_result_value(double value) override { m_text = numberText(value); }
-    void set_result_bool(bool value) override { m_text = value ? QStringLiteral("TRUE") : QStringLiteral("FALSE"); }
+    void set_result_bool(bool value) override
+    {
+        m_text = value ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+    }
     void set_result_empty() override { m_text.clear(); }
     void commit() override;
 
@@ -164,7 +170,9 @@ public:
                            .arg(month, 2, 10, QLatin1Char('0'))
                            .arg(day, 2, 10, QLatin1Char('0'));
         if (hour != 0 || minute != 0 || second != 0)
-            text += QStringLiteral(" %1:%2").arg(hour, 2, 10, QLatin1Char('0')).arg(minute, 2, 10, QLatin1Char('0'));
+            text += QStringLiteral(" %1:%2")
+                        .arg(hour, 2, 10, QLatin1Char('0'))
+                        .arg(minute, 2, 10, QLatin1Char('0'));
         put(row, col, text);
         m_strings.cellDone();
     }
@@ -234,7 +242,8 @@ public:
             ++i;
         long col = 0;
         const size_t colStart = i;
-        for (; i < text.size() && ((text[i] >= 'A' && text[i] <= 'Z') || (text[i] >= 'a' && text[i] <= 'z')); ++i) {
+        for (; i < text.size() && ((text[i] >= 'A' && text[i] <= 'Z') || (text[i] >= 'a' && text[i] <= 'z'));
+             ++i) {
             col = col * 26 + ((text[i] | 0x20) - 'a' + 1);
             if (col > 16384)
                 throw std::invalid_argument("column out of range");
@@ -334,8 +343,8 @@ Result readWorkbook(const QByteArray& bytes, Format format)
 Format detect(const QByteArray& bytes, const QString& fileName)
 {
     try {
-        switch (orcus::detect(reinterpret_cast<const unsigned char*>(bytes.constData()),
-                              size_t(bytes.size()))) {
+        switch (
+            orcus::detect(reinterpret_cast<const unsigned char*>(bytes.constData()), size_t(bytes.size()))) {
         case orcus::format_t::ods:
             return Format::Ods;
         case orcus::format_t::xlsx:

@@ -12,9 +12,9 @@ enum class Format { Unknown, Csv, Tsv, Ods, Xlsx };
 
 enum class Status {
     Ok,
-    CannotOpen,   // the file could not be read from disk
-    Unreadable,   // a spreadsheet file that its reader could not take apart
-    NotASheet,    // neither a spreadsheet file nor text
+    CannotOpen, // the file could not be read from disk
+    Unreadable, // a spreadsheet file that its reader could not take apart
+    NotASheet,  // neither a spreadsheet file nor text
 };
 
 struct Result {

@@ -77,10 +77,10 @@ std::unique_ptr<QTextDocument> build(const QuizDocument& doc, int list, Kind kin
     heading(at, l.strListName, doc.strQuizFile);
 
     if (kind == Kind::Table) {
-        QTextTable* table = at.insertTable(
-            n + 1, 3,
-            tableFormat({QTextLength(QTextLength::PercentageLength, 6), QTextLength(QTextLength::PercentageLength, 47),
-                         QTextLength(QTextLength::PercentageLength, 47)}));
+        QTextTable* table = at.insertTable(n + 1, 3,
+                                           tableFormat({QTextLength(QTextLength::PercentageLength, 6),
+                                                        QTextLength(QTextLength::PercentageLength, 47),
+                                                        QTextLength(QTextLength::PercentageLength, 47)}));
         headerCell(table, 1, QStringLiteral("Question"));
         headerCell(table, 2, QStringLiteral("Answer"));
         for (int j = 1; j <= n; ++j) {
@@ -95,10 +95,10 @@ std::unique_ptr<QTextDocument> build(const QuizDocument& doc, int list, Kind kin
     }
 
     // Questions with an empty column to write the answers in.
-    QTextTable* table = at.insertTable(
-        n + 1, 3,
-        tableFormat({QTextLength(QTextLength::PercentageLength, 6), QTextLength(QTextLength::PercentageLength, 54),
-                     QTextLength(QTextLength::PercentageLength, 40)}));
+    QTextTable* table = at.insertTable(n + 1, 3,
+                                       tableFormat({QTextLength(QTextLength::PercentageLength, 6),
+                                                    QTextLength(QTextLength::PercentageLength, 54),
+                                                    QTextLength(QTextLength::PercentageLength, 40)}));
     headerCell(table, 1, QStringLiteral("Question"));
     headerCell(table, 2, QStringLiteral("Answer"));
     for (int j = 1; j <= n; ++j) {
@@ -113,9 +113,9 @@ std::unique_ptr<QTextDocument> build(const QuizDocument& doc, int list, Kind kin
     pageBreak.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     at.insertBlock(pageBreak, QTextCharFormat());
     heading(at, l.strListName + QStringLiteral(": ") + QString::fromLatin1(kAnswerKeyTitle), doc.strQuizFile);
-    QTextTable* key = at.insertTable(
-        n + 1, 2,
-        tableFormat({QTextLength(QTextLength::PercentageLength, 6), QTextLength(QTextLength::PercentageLength, 94)}));
+    QTextTable* key = at.insertTable(n + 1, 2,
+                                     tableFormat({QTextLength(QTextLength::PercentageLength, 6),
+                                                  QTextLength(QTextLength::PercentageLength, 94)}));
     headerCell(key, 1, QStringLiteral("Answer"));
     for (int j = 1; j <= n; ++j) {
         QTextCursor c = key->cellAt(j, 0).firstCursorPosition();

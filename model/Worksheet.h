@@ -11,8 +11,8 @@ struct QuizDocument;
 namespace Worksheet {
 
 enum class Kind {
-    Table,      // questions and answers side by side
-    AnswerKey,  // questions with room to write, the answers on a last page
+    Table,     // questions and answers side by side
+    AnswerKey, // questions with room to write, the answers on a last page
 };
 
 inline constexpr char kAnswerKeyTitle[] = "Answer Key";

@@ -4,8 +4,8 @@
 #include "CommonDialog.h"
 #include "CsvExport.h"
 #include "MessageWindow.h"
-#include "SharedState.h"
 #include "SafeFile.h"
+#include "SharedState.h"
 #include "SheetReader.h"
 #include "frmNewList.h"
 
@@ -134,7 +134,8 @@ void exportList(QWidget* owner, CommonDialog& dialog, int list)
     if (!m.doc.boolFileOpen || list < 0 || list > m.doc.intLastList())
         return;
     const QuizList& l = m.doc.list(list);
-    if (!pickSaveName(dialog, QStringLiteral("Export List"), fileNameFor(l.strListName) + QStringLiteral(".csv")))
+    if (!pickSaveName(dialog, QStringLiteral("Export List"),
+                      fileNameFor(l.strListName) + QStringLiteral(".csv")))
         return;
     saveCsv(owner, dialog.FileName, CsvExport::listCsv(l, true));
 }

@@ -7,8 +7,8 @@
 #include "QuizFile.h"
 #include "SettingsFile.h"
 #include "SettingsPlace.h"
-#include "SheetText.h"
 #include "SheetReader.h"
+#include "SheetText.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -20,14 +20,13 @@ constexpr int kFailed = 1;
 constexpr int kUsage = 2;
 constexpr int kReadError = 3;
 
-const char kUsageText[] =
-    "Usage: cramdeck-tool COMMAND ...\n"
-    "  info FILE.cdk                          the lists and their question counts\n"
-    "  check FILE.cdk                         read the file as Cramdeck does\n"
-    "  import SHEET FILE.cdk [--list NAME]    cards from a spreadsheet into the quiz\n"
-    "  export FILE.cdk --list NAME            a list as CSV on standard output\n"
-    "  results FILE.cdk [--settings-dir DIR]  every student's scores as CSV\n"
-    "  --help, --version\n";
+const char kUsageText[] = "Usage: cramdeck-tool COMMAND ...\n"
+                          "  info FILE.cdk                          the lists and their question counts\n"
+                          "  check FILE.cdk                         read the file as Cramdeck does\n"
+                          "  import SHEET FILE.cdk [--list NAME]    cards from a spreadsheet into the quiz\n"
+                          "  export FILE.cdk --list NAME            a list as CSV on standard output\n"
+                          "  results FILE.cdk [--settings-dir DIR]  every student's scores as CSV\n"
+                          "  --help, --version\n";
 
 struct Line {
     ToolOutput& o;
@@ -112,7 +111,8 @@ int import(const QString& sheetPath, const QString& quizPath, QString listName, 
     if (listName.isEmpty())
         listName = QFileInfo(sheetPath).completeBaseName();
     if (!CardImport::listNameStorable(listName)) {
-        say.err(listName + QStringLiteral(": ") + QString::fromLatin1(kListNameUnstorable1) + QLatin1Char(' ') + QString::fromLatin1(kListNameUnstorable2));
+        say.err(listName + QStringLiteral(": ") + QString::fromLatin1(kListNameUnstorable1) +
+                QLatin1Char(' ') + QString::fromLatin1(kListNameUnstorable2));
         return kFailed;
     }
 
@@ -234,7 +234,8 @@ int runTool(const QStringList& argsIn, ToolOutput& output)
         return info(args[0], say);
     if (command == QLatin1String("check") && args.size() == 1 && !listGiven && !settingsGiven)
         return check(args[0], say);
-    if (command == QLatin1String("import") && args.size() == 2 && !settingsGiven && (!listGiven || !list.isEmpty()))
+    if (command == QLatin1String("import") && args.size() == 2 && !settingsGiven &&
+        (!listGiven || !list.isEmpty()))
         return import(args[0], args[1], list, say);
     if (command == QLatin1String("export") && args.size() == 1 && listGiven && !settingsGiven)
         return exportList(args[0], list, say);

@@ -22,7 +22,10 @@ struct HeadingCase {
     bool heading;
 };
 
-void PrintTo(const HeadingCase& c, std::ostream* os) { *os << c.a << "|" << c.b; }
+void PrintTo(const HeadingCase& c, std::ostream* os)
+{
+    *os << c.a << "|" << c.b;
+}
 
 class Heading : public ::testing::TestWithParam<HeadingCase> {};
 
@@ -32,18 +35,16 @@ TEST_P(Heading, IsRecognised)
               GetParam().heading);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, Heading,
-                         ::testing::Values(HeadingCase{"Question", "Answer", true},
-                                           HeadingCase{"QUESTION:", " answer ", true},
-                                           HeadingCase{"Front", "Back", true}, HeadingCase{"Term", "Definition", true},
-                                           HeadingCase{"Frage", "Antwort", true},
-                                           HeadingCase{"Pregunta", "Respuesta", true},
-                                           HeadingCase{"Q", "A", true},
-                                           // A card about the words themselves is a card.
-                                           HeadingCase{"Question", "Frage", true},
-                                           HeadingCase{"Question", "", false},
-                                           HeadingCase{"Capital of France?", "Paris", false},
-                                           HeadingCase{"Answer the question", "42", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Rows, Heading,
+    ::testing::Values(HeadingCase{"Question", "Answer", true}, HeadingCase{"QUESTION:", " answer ", true},
+                      HeadingCase{"Front", "Back", true}, HeadingCase{"Term", "Definition", true},
+                      HeadingCase{"Frage", "Antwort", true}, HeadingCase{"Pregunta", "Respuesta", true},
+                      HeadingCase{"Q", "A", true},
+                      // A card about the words themselves is a card.
+                      HeadingCase{"Question", "Frage", true}, HeadingCase{"Question", "", false},
+                      HeadingCase{"Capital of France?", "Paris", false},
+                      HeadingCase{"Answer the question", "42", false}));
 
 SheetRows rows(std::initializer_list<QStringList> r)
 {
@@ -52,9 +53,11 @@ SheetRows rows(std::initializer_list<QStringList> r)
 
 TEST(CardsFromRows, SkipsTheHeadingEvenAfterEmptyRowsButOnlyThere)
 {
-    const auto cards = CardImport::cardsFromRows(
-        rows({{}, {QString(), QStringLiteral("  ")}, {QStringLiteral("Question"), QStringLiteral("Answer")},
-              {QStringLiteral("dog"), QStringLiteral("Hund")}, {QStringLiteral("Front"), QStringLiteral("Back")}}));
+    const auto cards = CardImport::cardsFromRows(rows({{},
+                                                       {QString(), QStringLiteral("  ")},
+                                                       {QStringLiteral("Question"), QStringLiteral("Answer")},
+                                                       {QStringLiteral("dog"), QStringLiteral("Hund")},
+                                                       {QStringLiteral("Front"), QStringLiteral("Back")}}));
     ASSERT_EQ(cards.status, CardImport::Status::Ok);
     EXPECT_TRUE(cards.headingSkipped);
     ASSERT_EQ(cards.cards.size(), 2u);
@@ -69,8 +72,9 @@ TEST(CardsFromRows, OnlyEmptyRowsOrAHeadingGiveNoCards)
     EXPECT_EQ(CardImport::cardsFromRows({}).status, CardImport::Status::NoCards);
     EXPECT_EQ(CardImport::cardsFromRows(rows({{}, {QStringLiteral(" "), QStringLiteral("\n")}})).status,
               CardImport::Status::NoCards);
-    EXPECT_EQ(CardImport::cardsFromRows(rows({{QStringLiteral("Term"), QStringLiteral("Definition")}})).status,
-              CardImport::Status::NoCards);
+    EXPECT_EQ(
+        CardImport::cardsFromRows(rows({{QStringLiteral("Term"), QStringLiteral("Definition")}})).status,
+        CardImport::Status::NoCards);
 }
 
 TEST(CardsFromRows, ACellTooLongForACardSideRefusesTheSheet)
@@ -89,7 +93,10 @@ struct CellCase {
     QString text;
 };
 
-void PrintTo(const CellCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CellCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class Cell : public ::testing::TestWithParam<CellCase> {};
 
@@ -103,7 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CellCase{"blanks_dropped", QStringLiteral("  dog \t"), QStringLiteral("dog")},
                       CellCase{"crlf", QStringLiteral("a\r\nb"), QStringLiteral("a\nb")},
                       CellCase{"cr", QStringLiteral("a\rb"), QStringLiteral("a\nb")},
-                      CellCase{"separators", QString::fromUtf16(u"a\u2028b\u2029c"), QStringLiteral("a\nb\nc")},
+                      CellCase{"separators", QString::fromUtf16(u"a\u2028b\u2029c"),
+                               QStringLiteral("a\nb\nc")},
                       CellCase{"empty_line_kept", QStringLiteral("a\n\nb\n"), QStringLiteral("a\n\nb")},
                       CellCase{"inner_tab_kept", QStringLiteral("a\tb"), QStringLiteral("a\tb")}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -136,20 +144,23 @@ TEST_P(SideRtf, IsWhatTheWriterGivesForTheSameTextInTheBoxFont)
     // And it reads back as the same paragraphs.
     QTextDocument back;
     ASSERT_TRUE(rtf::readDocument(side, &back).ok());
-    EXPECT_EQ(back.toPlainText(), QString(text).replace(QLatin1Char('\n'), QChar::ParagraphSeparator)
+    EXPECT_EQ(back.toPlainText(), QString(text)
+                                      .replace(QLatin1Char('\n'), QChar::ParagraphSeparator)
                                       .replace(QChar::ParagraphSeparator, QLatin1Char('\n')));
     EXPECT_EQ(back.blockCount(), text.count(QLatin1Char('\n')) + 1);
     QTextCursor at(&back);
     at.setPosition(text.isEmpty() ? 0 : 1);
     EXPECT_EQ(at.charFormat().fontPointSize(), rtf::kBoxFontPoints);
-    EXPECT_EQ(at.charFormat().fontFamilies().toStringList(), QStringList{QString::fromLatin1(rtf::kBoxFontName)});
+    EXPECT_EQ(at.charFormat().fontFamilies().toStringList(),
+              QStringList{QString::fromLatin1(rtf::kBoxFontName)});
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, SideRtf,
-                         ::testing::Values(QStringLiteral("Paris"), QString(), QStringLiteral("First\nSecond"),
-                                           QStringLiteral("a\n\nb"), QStringLiteral("{braces} and \\ back"),
-                                           QString::fromUtf8("caf\u00e9 \u20ac \u0391\u03b8\u03ae\u03bd\u03b1"),
-                                           QStringLiteral("tab\there"), QStringLiteral("9 lives")));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, SideRtf,
+    ::testing::Values(QStringLiteral("Paris"), QString(), QStringLiteral("First\nSecond"),
+                      QStringLiteral("a\n\nb"), QStringLiteral("{braces} and \\ back"),
+                      QString::fromUtf8("caf\u00e9 \u20ac \u0391\u03b8\u03ae\u03bd\u03b1"),
+                      QStringLiteral("tab\there"), QStringLiteral("9 lives")));
 
 std::vector<SheetCard> someCards(int n)
 {
@@ -185,7 +196,10 @@ struct SplitCase {
     int leftOut;
 };
 
-void PrintTo(const SplitCase& c, std::ostream* os) { *os << c.existingLists << " lists, " << c.cards << " cards"; }
+void PrintTo(const SplitCase& c, std::ostream* os)
+{
+    *os << c.existingLists << " lists, " << c.cards << " cards";
+}
 
 class NewLists : public ::testing::TestWithParam<SplitCase> {};
 
@@ -227,8 +241,8 @@ TEST_P(NewLists, HoldAtMost99QuestionsUpToTheListLimit)
 INSTANTIATE_TEST_SUITE_P(Splits, NewLists,
                          ::testing::Values(SplitCase{0, 1, {1}, 0}, SplitCase{0, 99, {99}, 0},
                                            SplitCase{0, 100, {99, 1}, 0}, SplitCase{0, 250, {99, 99, 52}, 0},
-                                           SplitCase{97, 250, {99, 99, 52}, 0}, SplitCase{98, 250, {99, 99}, 52},
-                                           SplitCase{100, 5, {}, 5}));
+                                           SplitCase{97, 250, {99, 99, 52}, 0},
+                                           SplitCase{98, 250, {99, 99}, 52}, SplitCase{100, 5, {}, 5}));
 
 TEST(AppendToList, FillsTheListTo99ThenNewListsNamedAfterIt)
 {
@@ -297,7 +311,10 @@ struct DescribeCase {
     const char* text;
 };
 
-void PrintTo(const DescribeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DescribeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class Describe : public ::testing::TestWithParam<DescribeCase> {};
 
@@ -313,8 +330,12 @@ using P = CardImport::Placement;
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, Describe,
     ::testing::Values(
-        DescribeCase{"one_list", {P{0, QStringLiteral("Verbs"), 12, true}}, 0, false, "12 Cards went into Verbs."},
-        DescribeCase{"one_card", {P{0, QStringLiteral("Verbs"), 1, true}}, 0, true,
+        DescribeCase{
+            "one_list", {P{0, QStringLiteral("Verbs"), 12, true}}, 0, false, "12 Cards went into Verbs."},
+        DescribeCase{"one_card",
+                     {P{0, QStringLiteral("Verbs"), 1, true}},
+                     0,
+                     true,
                      "1 Card went into Verbs.\rThe heading row was left out."},
         DescribeCase{"two_lists",
                      {P{0, QStringLiteral("Verbs"), 99, true}, P{1, QStringLiteral("Verbs 2"), 51, true}},
@@ -329,7 +350,10 @@ INSTANTIATE_TEST_SUITE_P(
                      false,
                      "310 Cards went into 5 Lists:\r9 into V, 99 each into V 2 to V 4, 4 into V 5.\r"
                      "7 Cards did not fit: a Quiz holds 100 Lists."},
-        DescribeCase{"nothing_fitted", {}, 5, false,
+        DescribeCase{"nothing_fitted",
+                     {},
+                     5,
+                     false,
                      "No Cards were added.\r5 Cards did not fit: a Quiz holds 100 Lists."}),
     [](const auto& info) { return std::string(info.param.name); });
 

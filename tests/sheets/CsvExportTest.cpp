@@ -1,7 +1,7 @@
 // Lists and results as CSV: quoting, plain text of RTF sides, the scores of
 // the results report, and a list that goes out and comes back in.
-#include "CardImport.h"
 #include "CsvExport.h"
+#include "CardImport.h"
 #include "CsvReader.h"
 #include "Module1.h"
 
@@ -15,7 +15,10 @@ struct RecordCase {
     const char* bytes;
 };
 
-void PrintTo(const RecordCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RecordCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class Record : public ::testing::TestWithParam<RecordCase> {};
 
@@ -87,11 +90,10 @@ TEST(ResultsCsv, OneRowPerNamedStudentOneColumnPerListWithTheReportsScore)
     roster.strStudent[2] = QStringLiteral("Bob");
     roster.strStudent[3] = QStringLiteral("open:"); // only "Open:" is a free slot
 
-    EXPECT_EQ(CsvExport::resultsCsv(doc, roster, false),
-              QByteArray("Student,Capitals,\"Rivers, lakes\"\r\n"
-                         "Ann,75%,\r\n"
-                         "Bob,100%,\r\n"
-                         "open:,100%,\r\n"));
+    EXPECT_EQ(CsvExport::resultsCsv(doc, roster, false), QByteArray("Student,Capitals,\"Rivers, lakes\"\r\n"
+                                                                    "Ann,75%,\r\n"
+                                                                    "Bob,100%,\r\n"
+                                                                    "open:,100%,\r\n"));
 }
 
 TEST(ResultsCsv, WholePercentDropsTheFraction)

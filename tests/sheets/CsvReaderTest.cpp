@@ -19,7 +19,10 @@ struct EncodingCase {
     QString text;
 };
 
-void PrintTo(const EncodingCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const EncodingCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 QByteArray utf16(const QString& s, bool little)
 {
@@ -38,16 +41,15 @@ TEST_P(Decode, FindsTheEncodingAndTheText)
 
 INSTANTIATE_TEST_SUITE_P(
     Encodings, Decode,
-    ::testing::Values(
-        EncodingCase{"utf8", kSample.toUtf8(), Encoding::Utf8, kSample},
-        EncodingCase{"utf8_bom", "\xEF\xBB\xBF" + kSample.toUtf8(), Encoding::Utf8Bom, kSample},
-        EncodingCase{"utf16le_bom", utf16(kSample, true), Encoding::Utf16LE, kSample},
-        EncodingCase{"utf16be_bom", utf16(kSample, false), Encoding::Utf16BE, kSample},
-        // caf\xE9 \x80 \x93x\x94 is not UTF-8: Windows-1252 takes it.
-        EncodingCase{"windows1252", QByteArray("caf\xE9 \x80 \x93x\x94"), Encoding::Windows1252,
-                     QString::fromUtf8("caf\u00e9 \u20ac \u201cx\u201d")},
-        EncodingCase{"ascii", QByteArray("a,b"), Encoding::Utf8, QStringLiteral("a,b")},
-        EncodingCase{"empty", QByteArray(), Encoding::Utf8, QString()}),
+    ::testing::Values(EncodingCase{"utf8", kSample.toUtf8(), Encoding::Utf8, kSample},
+                      EncodingCase{"utf8_bom", "\xEF\xBB\xBF" + kSample.toUtf8(), Encoding::Utf8Bom, kSample},
+                      EncodingCase{"utf16le_bom", utf16(kSample, true), Encoding::Utf16LE, kSample},
+                      EncodingCase{"utf16be_bom", utf16(kSample, false), Encoding::Utf16BE, kSample},
+                      // caf\xE9 \x80 \x93x\x94 is not UTF-8: Windows-1252 takes it.
+                      EncodingCase{"windows1252", QByteArray("caf\xE9 \x80 \x93x\x94"), Encoding::Windows1252,
+                                   QString::fromUtf8("caf\u00e9 \u20ac \u201cx\u201d")},
+                      EncodingCase{"ascii", QByteArray("a,b"), Encoding::Utf8, QStringLiteral("a,b")},
+                      EncodingCase{"empty", QByteArray(), Encoding::Utf8, QString()}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct DelimiterCase {
@@ -56,7 +58,10 @@ struct DelimiterCase {
     char16_t expected;
 };
 
-void PrintTo(const DelimiterCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DelimiterCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class Delimiter : public ::testing::TestWithParam<DelimiterCase> {};
 
@@ -67,17 +72,18 @@ TEST_P(Delimiter, IsDetected)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, Delimiter,
-    ::testing::Values(
-        DelimiterCase{"comma", "a,b\nc,d\n", u','}, DelimiterCase{"semicolon", "a;b\nc;d\n", u';'},
-        DelimiterCase{"tab", "a\tb\nc\td\n", u'\t'},
-        // Commas inside the text of a semicolon file, unquoted as Calc
-        // writes them, are in fewer rows than the separator.
-        DelimiterCase{"semicolon_with_commas", "Paris, France;capital\nRome;Italy\nBerlin;Germany\n", u';'},
-        DelimiterCase{"comma_with_quoted_semicolons", "\"a;b\",c\n\"d;e\",f\n", u','},
-        // In every row both appear: the one with a steady count wins.
-        DelimiterCase{"steady_count", "a;b,c,d\ne;f,g\nh;i,j,k,l\n", u';'},
-        DelimiterCase{"single_column", "one\ntwo\n", u','},
-        DelimiterCase{"quoted_line_break", "\"a\nb;c;d\",e\nf,g\n", u','}),
+    ::testing::Values(DelimiterCase{"comma", "a,b\nc,d\n", u','},
+                      DelimiterCase{"semicolon", "a;b\nc;d\n", u';'},
+                      DelimiterCase{"tab", "a\tb\nc\td\n", u'\t'},
+                      // Commas inside the text of a semicolon file, unquoted as Calc
+                      // writes them, are in fewer rows than the separator.
+                      DelimiterCase{"semicolon_with_commas",
+                                    "Paris, France;capital\nRome;Italy\nBerlin;Germany\n", u';'},
+                      DelimiterCase{"comma_with_quoted_semicolons", "\"a;b\",c\n\"d;e\",f\n", u','},
+                      // In every row both appear: the one with a steady count wins.
+                      DelimiterCase{"steady_count", "a;b,c,d\ne;f,g\nh;i,j,k,l\n", u';'},
+                      DelimiterCase{"single_column", "one\ntwo\n", u','},
+                      DelimiterCase{"quoted_line_break", "\"a\nb;c;d\",e\nf,g\n", u','}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ParseCase {
@@ -86,7 +92,10 @@ struct ParseCase {
     std::vector<std::vector<const char*>> rows;
 };
 
-void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ParseCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class Parse : public ::testing::TestWithParam<ParseCase> {};
 
@@ -123,8 +132,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CsvRead, TabSeparatedUtf16AsExcelsUnicodeText)
 {
-    const QString text = QString::fromUtf8("\u0395\u03bb\u03bb\u03ac\u03b4\u03b1\t\u0391\u03b8\u03ae\u03bd\u03b1\r\n"
-                                           "\"two\r\nlines\"\tx\r\n");
+    const QString text =
+        QString::fromUtf8("\u0395\u03bb\u03bb\u03ac\u03b4\u03b1\t\u0391\u03b8\u03ae\u03bd\u03b1\r\n"
+                          "\"two\r\nlines\"\tx\r\n");
     const SheetRows rows = CsvReader::read(utf16(text, true));
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0], (QStringList{QString::fromUtf8("\u0395\u03bb\u03bb\u03ac\u03b4\u03b1"),

@@ -1,8 +1,8 @@
 // Spreadsheet files as LibreOffice writes them, read into cards; files that
 // cannot be read are told apart.
+#include "SheetReader.h"
 #include "CardImport.h"
 #include "SheetImportCases.h"
-#include "SheetReader.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,7 +36,10 @@ struct FileCase {
     bool unicode; // the fixture with characters beyond Windows-1252
 };
 
-void PrintTo(const FileCase& c, std::ostream* os) { *os << c.file; }
+void PrintTo(const FileCase& c, std::ostream* os)
+{
+    *os << c.file;
+}
 
 class SheetFile : public ::testing::TestWithParam<FileCase> {};
 
@@ -52,25 +55,26 @@ TEST_P(SheetFile, GivesOneCardPerRowWithoutHeadingAndEmptyRows)
     EXPECT_EQ(texts(cards), c.unicode ? unicodeCards() : wordListCards());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    LibreOfficeFiles, SheetFile,
-    ::testing::Values(FileCase{"words.ods", Format::Ods, false}, FileCase{"words.xlsx", Format::Xlsx, false},
-                      FileCase{"words-comma-utf8.csv", Format::Csv, false},
-                      FileCase{"words-comma-utf8-bom.csv", Format::Csv, false},
-                      FileCase{"words-semicolon-utf8.csv", Format::Csv, false},
-                      FileCase{"words-tab-utf8.tsv", Format::Tsv, false},
-                      FileCase{"words-tab-utf16.txt", Format::Csv, false},
-                      FileCase{"words-comma-1252.csv", Format::Csv, false},
-                      FileCase{"unicode.ods", Format::Ods, true}, FileCase{"unicode.xlsx", Format::Xlsx, true},
-                      FileCase{"unicode-comma-utf8.csv", Format::Csv, true},
-                      FileCase{"unicode-tab-utf16.txt", Format::Csv, true}),
-    [](const auto& info) {
-        std::string s = info.param.file;
-        for (char& ch : s)
-            if (!isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return s;
-    });
+INSTANTIATE_TEST_SUITE_P(LibreOfficeFiles, SheetFile,
+                         ::testing::Values(FileCase{"words.ods", Format::Ods, false},
+                                           FileCase{"words.xlsx", Format::Xlsx, false},
+                                           FileCase{"words-comma-utf8.csv", Format::Csv, false},
+                                           FileCase{"words-comma-utf8-bom.csv", Format::Csv, false},
+                                           FileCase{"words-semicolon-utf8.csv", Format::Csv, false},
+                                           FileCase{"words-tab-utf8.tsv", Format::Tsv, false},
+                                           FileCase{"words-tab-utf16.txt", Format::Csv, false},
+                                           FileCase{"words-comma-1252.csv", Format::Csv, false},
+                                           FileCase{"unicode.ods", Format::Ods, true},
+                                           FileCase{"unicode.xlsx", Format::Xlsx, true},
+                                           FileCase{"unicode-comma-utf8.csv", Format::Csv, true},
+                                           FileCase{"unicode-tab-utf16.txt", Format::Csv, true}),
+                         [](const auto& info) {
+                             std::string s = info.param.file;
+                             for (char& ch : s)
+                                 if (!isalnum(static_cast<unsigned char>(ch)))
+                                     ch = '_';
+                             return s;
+                         });
 
 QByteArray fileBytes(const QString& path)
 {
@@ -84,7 +88,10 @@ struct BadCase {
     Status expected;
 };
 
-void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BadCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class BadSheet : public ::testing::TestWithParam<BadCase> {};
 
@@ -97,11 +104,12 @@ TEST_P(BadSheet, IsRefusedWithItsReason)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BadSheet,
-    ::testing::Values(BadCase{"xlsx_cut_in_half", fileBytes(fixture("words.xlsx")).left(2500), Status::Unreadable},
-                      BadCase{"ods_cut_in_half", fileBytes(fixture("words.ods")).left(6000), Status::Unreadable},
-                      BadCase{"zip_of_something_else", QByteArray("PK\x03\x04\x14\0\0\0", 8) + QByteArray(64, 'x'),
-                              Status::Unreadable},
-                      BadCase{"binary", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), Status::NotASheet}),
+    ::testing::Values(
+        BadCase{"xlsx_cut_in_half", fileBytes(fixture("words.xlsx")).left(2500), Status::Unreadable},
+        BadCase{"ods_cut_in_half", fileBytes(fixture("words.ods")).left(6000), Status::Unreadable},
+        BadCase{"zip_of_something_else", QByteArray("PK\x03\x04\x14\0\0\0", 8) + QByteArray(64, 'x'),
+                Status::Unreadable},
+        BadCase{"binary", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), Status::NotASheet}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SheetFileMissing, CannotOpen)
@@ -127,7 +135,8 @@ TEST(SheetFileFirstSheet, OnlyTheFirstSheetIsRead)
         "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" office:version=\"1.2\" "
         "office:mimetype=\"application/vnd.oasis.opendocument.spreadsheet\"><office:body><office:spreadsheet>"
         "<table:table table:name=\"One\"><table:table-row><table:table-cell office:value-type=\"string\">"
-        "<text:p>dog</text:p></table:table-cell><table:table-cell office:value-type=\"string\"><text:p>Hund</text:p>"
+        "<text:p>dog</text:p></table:table-cell><table:table-cell "
+        "office:value-type=\"string\"><text:p>Hund</text:p>"
         "</table:table-cell></table:table-row></table:table>"
         "<table:table table:name=\"Two\"><table:table-row><table:table-cell office:value-type=\"string\">"
         "<text:p>cat</text:p></table:table-cell></table:table-row></table:table>"
@@ -143,8 +152,9 @@ TEST(SheetFileFirstSheet, OnlyTheFirstSheetIsRead)
             e.insert(QStringLiteral("HOME"), dir.path());
             return e;
         }());
-        p.start(soffice, {QStringLiteral("--headless"), QStringLiteral("--convert-to"), QString::fromLatin1(target),
-                          QStringLiteral("--outdir"), dir.path(), src.fileName()});
+        p.start(soffice,
+                {QStringLiteral("--headless"), QStringLiteral("--convert-to"), QString::fromLatin1(target),
+                 QStringLiteral("--outdir"), dir.path(), src.fileName()});
         ASSERT_TRUE(p.waitForFinished(120000)) << "soffice did not finish";
         const SheetReader::Result r =
             SheetReader::readFile(dir.filePath(QStringLiteral("two.") + QString::fromLatin1(target)));

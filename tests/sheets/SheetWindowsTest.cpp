@@ -4,14 +4,14 @@
 #include "CardImport.h"
 #include "CommonDialogUi.h"
 #include "CsvExport.h"
-#include "SharedState.h"
+#include "ListNameDialog.h"
 #include "PdfText.h"
 #include "RichTextBox.h"
+#include "SharedState.h"
 #include "SheetCommands.h"
 #include "TempDir.h"
 #include "Ui.h"
 #include "frmEdit.h"
-#include "ListNameDialog.h"
 #include "frmNewList.h"
 #include "frmOpen.h"
 #include "frmResults.h"
@@ -147,15 +147,15 @@ TEST_F(SheetWindows, LoaderImportsASheetAsANewListFromTheKeyboard)
     ui::verifyModals();
 
     EXPECT_EQ(menu.objectName, QStringLiteral("lstListnamesMenu"));
-    EXPECT_EQ(menu.captions, (QStringList{QStringLiteral("&Import Cards from a Spreadsheet..."),
-                                          QStringLiteral("E&xport List as CSV..."),
-                                          QStringLiteral("Print &Worksheet..."),
-                                          QStringLiteral("Print Questions with Answer &Key...")}));
+    EXPECT_EQ(menu.captions,
+              (QStringList{QStringLiteral("&Import Cards from a Spreadsheet..."),
+                           QStringLiteral("E&xport List as CSV..."), QStringLiteral("Print &Worksheet..."),
+                           QStringLiteral("Print Questions with Answer &Key...")}));
     EXPECT_EQ(menu.hovers.value(0), QStringLiteral("Make a new List from a spreadsheet."));
     EXPECT_EQ(named, QStringLiteral("words"));
     EXPECT_EQ(said, QStringLiteral("6 Cards went into French words.\nThe heading row was left out."));
-    EXPECT_EQ(entries(loader), (QStringList{QStringLiteral("Capitals (0 Questions)"),
-                                            QStringLiteral("French words (new)")}));
+    EXPECT_EQ(entries(loader),
+              (QStringList{QStringLiteral("Capitals (0 Questions)"), QStringLiteral("French words (new)")}));
     EXPECT_EQ(loader->highlighted(), 1);
     const QuizList& l = module1().doc.list(1);
     ASSERT_EQ(l.intLastCard(), 6);
@@ -170,7 +170,10 @@ struct Refusal {
     const char* message;
 };
 
-void PrintTo(const Refusal& r, std::ostream* os) { *os << r.name; }
+void PrintTo(const Refusal& r, std::ostream* os)
+{
+    *os << r.name;
+}
 
 class LoaderRefusesSheet : public SheetWindows, public ::testing::WithParamInterface<Refusal> {};
 
@@ -201,7 +204,11 @@ INSTANTIATE_TEST_SUITE_P(
     Files, LoaderRefusesSheet,
     ::testing::Values(Refusal{"cut_workbook", fileBytes(fixture("words.xlsx")).left(2000),
                               SheetText::kUnreadable},
-                      Refusal{"binary", QByteArray("\x7F" "ELF\x02\x01\x01\0\0\0", 10), SheetText::kNotASheet},
+                      Refusal{"binary",
+                              QByteArray("\x7F"
+                                         "ELF\x02\x01\x01\0\0\0",
+                                         10),
+                              SheetText::kNotASheet},
                       Refusal{"only_heading", "Question,Answer\r\n,\r\n", SheetText::kNoCards}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -218,9 +225,8 @@ TEST_F(SheetWindows, ANameTheQuizFileCannotKeepIsRefusedAndAnotherTaken)
         edit->setText(greekFile);
         QTest::keyClick(edit, Qt::Key_Return);
     });
-    ui::expectModal(QStringLiteral("New Quiz List"), [](QWidget* w) {
-        ui::key(ui::findNamed(w, QStringLiteral("txtName")), Qt::Key_Return);
-    });
+    ui::expectModal(QStringLiteral("New Quiz List"),
+                    [](QWidget* w) { ui::key(ui::findNamed(w, QStringLiteral("txtName")), Qt::Key_Return); });
     ui::expectModal(kMsg, ui::pressOkay(&refused));
     ui::expectModal(QStringLiteral("New Quiz List"), [](QWidget* w) {
         ui::type(w, QStringLiteral("txtName"), QStringLiteral("Greek"));
@@ -287,7 +293,8 @@ TEST_F(SheetWindows, EditorAppendsASheetToTheCurrentListAndUpdatesTheCaption)
     EXPECT_EQ(doc.list(1).strListName, QStringLiteral("Capitals 2"));
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Cramdeck Quiz Editor: Capitals 0 of 99"));
     // What was typed in the shown card was stored before the cards went in.
-    EXPECT_TRUE(CsvExport::sidePlainText(doc.card(0, 0).varQuestion).startsWith(QStringLiteral("Read these first")));
+    EXPECT_TRUE(
+        CsvExport::sidePlainText(doc.card(0, 0).varQuestion).startsWith(QStringLiteral("Read these first")));
 }
 
 struct PrintCase {
@@ -301,11 +308,12 @@ class WorksheetPrint : public SheetWindows, public ::testing::WithParamInterface
 TEST_P(WorksheetPrint, GoesThroughThePrintDialogWithTheListAndFileAsHeading)
 {
     QuizDocument& doc = module1().doc;
-    CardImport::intoNewLists(doc, QStringLiteral("Rivers"),
-                             CardImport::cardsFromRows({{QStringLiteral("Longest river?"), QStringLiteral("Nile")},
-                                                        {QStringLiteral("Flows through Paris?"),
-                                                         QStringLiteral("Seine\nsince Roman times")}})
-                                 .cards);
+    CardImport::intoNewLists(
+        doc, QStringLiteral("Rivers"),
+        CardImport::cardsFromRows(
+            {{QStringLiteral("Longest river?"), QStringLiteral("Nile")},
+             {QStringLiteral("Flows through Paris?"), QStringLiteral("Seine\nsince Roman times")}})
+            .cards);
     doc.intList = 1;
     frmEdit* editor = open<frmEdit>();
     const QString pdf = dir.file(QStringLiteral("sheet.pdf"));
@@ -348,7 +356,8 @@ TEST_F(SheetWindows, ResultsExportButtonSavesTheScoresForAMarkBook)
     m.roster.strStudent[0] = QStringLiteral("Ann");
     m.roster.strStudent[2] = QStringLiteral("Bob");
     frmResults* results = open<frmResults>();
-    EXPECT_EQ(results->cmdExport->accessibleDescription(), QStringLiteral("Save the scores as CSV for a mark book."));
+    EXPECT_EQ(results->cmdExport->accessibleDescription(),
+              QStringLiteral("Save the scores as CSV for a mark book."));
     const QString out = dir.file(QStringLiteral("marks.csv"));
     QString offered;
     ui::expectModal(QStringLiteral("Export Results"), [&](QWidget* w) {

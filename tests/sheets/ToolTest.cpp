@@ -55,8 +55,8 @@ TEST_F(Tool, ImportsIntoANewQuizThenOntoTheNamedListAndTellsWhere)
 {
     const QString quiz = file("french.cdk");
     ToolRun r = tool({QStringLiteral("import"), fixture("words.xlsx"), quiz, QStringLiteral("--list"),
-                  QStringLiteral("French")},
-                 dir.path());
+                      QStringLiteral("French")},
+                     dir.path());
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_EQ(r.out, QByteArray("6 Cards went into French. The heading row was left out.\n"));
     // The same list again: the cards go onto its end.
@@ -75,10 +75,12 @@ TEST_F(Tool, ImportsIntoANewQuizThenOntoTheNamedListAndTellsWhere)
     ASSERT_EQ(readQuizFile(quiz, doc).code, QuizRead::Ok);
     EXPECT_FALSE(QFile::exists(quiz + QStringLiteral(".tmp")));
 
-    r = tool({QStringLiteral("export"), quiz, QStringLiteral("--list"), QStringLiteral("unicode")}, dir.path());
+    r = tool({QStringLiteral("export"), quiz, QStringLiteral("--list"), QStringLiteral("unicode")},
+             dir.path());
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, CsvExport::listCsv(doc.list(1), false));
-    EXPECT_TRUE(r.out.startsWith(QString::fromUtf8("Question,Answer\r\n\u0395\u03bb\u03bb\u03ac\u03b4\u03b1,").toUtf8()));
+    EXPECT_TRUE(r.out.startsWith(
+        QString::fromUtf8("Question,Answer\r\n\u0395\u03bb\u03bb\u03ac\u03b4\u03b1,").toUtf8()));
 }
 
 TEST_F(Tool, AFailedImportLeavesTheQuizFileAsItWas)
@@ -110,7 +112,10 @@ struct CheckCase {
     const char* message;
 };
 
-void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CheckCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 QByteArray oneListQuiz()
 {
@@ -167,16 +172,18 @@ TEST_F(Tool, ResultsUseTheRosterOfTheSettingsFolder)
     ToolRun r = tool({QStringLiteral("results"), quiz}, dir.path());
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_EQ(r.out, QByteArray("Student,Words\r\nAnn,100%\r\nBob,100%\r\n"));
-    r = tool({QStringLiteral("results"), quiz, QStringLiteral("--settings-dir"), file("nowhere")}, dir.path());
+    r = tool({QStringLiteral("results"), quiz, QStringLiteral("--settings-dir"), file("nowhere")},
+             dir.path());
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(r.err.contains("Fatal .ini file error!"));
 }
 
 TEST_F(Tool, AWrongCommandLineShowsTheUsage)
 {
-    for (const QStringList& args : {QStringList{}, QStringList{QStringLiteral("frobnicate")},
-                                    QStringList{QStringLiteral("export"), file("q.cdk")},
-                                    QStringList{QStringLiteral("info"), file("q.cdk"), QStringLiteral("--bogus")}}) {
+    for (const QStringList& args :
+         {QStringList{}, QStringList{QStringLiteral("frobnicate")},
+          QStringList{QStringLiteral("export"), file("q.cdk")},
+          QStringList{QStringLiteral("info"), file("q.cdk"), QStringLiteral("--bogus")}}) {
         const ToolRun r = tool(args, dir.path());
         EXPECT_EQ(r.status, 2) << args.join(QLatin1Char(' ')).toStdString();
         EXPECT_TRUE(r.err.contains("Usage: cramdeck-tool")) << args.join(QLatin1Char(' ')).toStdString();
