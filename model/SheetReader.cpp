@@ -326,6 +326,9 @@ Result readWorkbook(const QByteArray& bytes, Format format)
             filter = std::make_unique<orcus::orcus_ods>(&factory);
         else
             filter = std::make_unique<orcus::orcus_xlsx>(&factory);
+        // The OpenDocument reader parses on a thread of its own. Its one-thread
+        // mode (ORCUS_ODS_USE_THREADS=0) would be faster, but in 0.17 it
+        // crashes on any cell text with a character reference such as &amp;.
         // The parser's check of every element against the schema's nesting
         // is a debugging aid; a file it would refuse still fails to parse.
         orcus::config cfg(format == Format::Ods ? orcus::format_t::ods : orcus::format_t::xlsx);
