@@ -16,34 +16,6 @@ QColor fromColourValue(int32_t c)
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 
-QPushButton* textButton(QWidget* parent, const char* name, const char* caption, int top)
-{
-    auto* b = new QPushButton(QString::fromLatin1(caption), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAccessibleName(plainCaption(b->text()));
-    b->setFont(boldFont(7.8));
-    b->setGeometry(twipsRect(120, top, 852, 372));
-    return b;
-}
-
-QLabel* boxLabel(QWidget* parent, const char* name, const char* text, int left, int top)
-{
-    auto* l = new QLabel(QString::fromLatin1(text), parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setFont(boldFont(9.6));
-    l->setGeometry(twipsRect(left, top, 1092, 252));
-    return l;
-}
-
-QLabel* lampPicture(QWidget* parent, const char* name, const QIcon& icon, int left)
-{
-    auto* p = new QLabel(parent);
-    p->setObjectName(QString::fromLatin1(name));
-    p->setGeometry(twipsRect(left, 2640, 372, 372));
-    p->setPixmap(icon.pixmap(p->size()));
-    p->hide();
-    return p;
-}
 } // namespace
 
 frmQuiz::frmQuiz(QWidget* owner, std::unique_ptr<UniformSource> random)
@@ -54,41 +26,45 @@ frmQuiz::frmQuiz(QWidget* owner, std::unique_ptr<UniformSource> random)
     setObjectName(QStringLiteral("frmQuiz"));
     setWindowIcon(cramdeckIcon(QStringLiteral("cramdeck")));
 
-    auto picture = [this](const char* name, const char* caption, const char* icon, int top) {
-        auto* b = new PictureButton(QString::fromLatin1(name), QString::fromLatin1(caption),
-                                    QString::fromLatin1(icon), this);
-        b->setGeometry(twipsRect(120, top, 852, 852));
-        return b;
-    };
-    // Created in the order Tab walks through them.
-    txtTypeInAnswer = new QLineEdit(this);
-    txtTypeInAnswer->setObjectName(QStringLiteral("txtTypeInAnswer"));
-    txtTypeInAnswer->setAccessibleName(QStringLiteral("Type your answer"));
-    txtTypeInAnswer->setFont(boldFont(7.8));
-    txtTypeInAnswer->setGeometry(twipsRect(1200, 3000, 6492, 288));
-
-    cmdBegin = picture("cmdBegin", "&Begin", "lamp_off", 120);
-    cmdMistakes = textButton(this, "cmdMistakes", "&Mistake", 1080);
-    cmdCorrect = picture("cmdCorrect", "C&orrect", "correct", 1560);
-    cmdReveal = picture("cmdReveal", "&Reveal", "reveal", 2400);
-    cmdIncorrect = picture("cmdIncorrect", "&Incorrect", "incorrect", 3240);
-    cmdNext = textButton(this, "cmdNext", "&Next", 4320);
-    cmdCancel = picture("cmdCancel", "&Done", "quit", 4800);
-
-    lblA = boxLabel(this, "lblA", "Question", 1320, 120);
-    lblB = boxLabel(this, "lblB", "Answer", 1320, 2760);
-    rtbA = new RichTextBox(QStringLiteral("rtbA"), this);
-    rtbA->setAccessibleName(QStringLiteral("Question"));
-    rtbB = new RichTextBox(QStringLiteral("rtbB"), this);
-    rtbB->setAccessibleName(QStringLiteral("Answer"));
+    using namespace kit;
+    // In the order Tab walks through them.
+    build(this, {
+        {.name = "txtTypeInAnswer", .kind = Kind::TextBox, .place = {1200, 3000, 6492, 288},
+         .accessible = "Type your answer", .boldPoints = 7.8, .into = txtTypeInAnswer},
+        {.name = "cmdBegin", .kind = Kind::PictureButton, .caption = "&Begin", .place = {120, 120},
+         .icon = "lamp_off", .into = cmdBegin},
+        {.name = "cmdMistakes", .kind = Kind::Button, .caption = "&Mistake", .place = {120, 1080, 852, 372},
+         .accessible = "Quiz my mistakes", .into = cmdMistakes},
+        {.name = "cmdCorrect", .kind = Kind::PictureButton, .caption = "C&orrect", .place = {120, 1560},
+         .icon = "correct", .into = cmdCorrect},
+        {.name = "cmdReveal", .kind = Kind::PictureButton, .caption = "&Reveal", .place = {120, 2400},
+         .icon = "reveal", .into = cmdReveal},
+        {.name = "cmdIncorrect", .kind = Kind::PictureButton, .caption = "&Incorrect", .place = {120, 3240},
+         .icon = "incorrect", .into = cmdIncorrect},
+        {.name = "cmdNext", .kind = Kind::Button, .caption = "&Next", .place = {120, 4320, 852, 372},
+         .accessible = "Next list", .into = cmdNext},
+        {.name = "cmdCancel", .kind = Kind::PictureButton, .caption = "&Done", .place = {120, 4800},
+         .icon = "quit", .into = cmdCancel},
+        {.name = "lblA", .kind = Kind::Label, .caption = "Question", .place = {1320, 120, 1092, 252},
+         .boldPoints = 9.6, .buddy = "rtbA", .into = lblA},
+        {.name = "lblB", .kind = Kind::Label, .caption = "Answer", .place = {1320, 2760, 1092, 252},
+         .boldPoints = 9.6, .buddy = "rtbB", .into = lblB},
+        {.name = "rtbA", .kind = Kind::RichText, .accessible = "Question", .into = rtbA},
+        {.name = "rtbB", .kind = Kind::RichText, .accessible = "Answer", .into = rtbB},
+        {.name = "pctLighton", .kind = Kind::Picture, .place = {2880, 2640, 372, 372}, .into = pctLighton},
+        {.name = "pctLightoff", .kind = Kind::Picture, .place = {3240, 2640, 372, 372}, .into = pctLightoff},
+    });
     for (RichTextBox* r : {rtbA, rtbB}) {
         // Reveal reloads a side before reading it, so typing here would be
         // lost; the boxes only show.
         r->textEdit()->setReadOnly(true);
         r->textEdit()->setTabChangesFocus(true);
     }
-    pctLighton = lampPicture(this, "pctLighton", m_lampOn, 2880);
-    pctLightoff = lampPicture(this, "pctLightoff", m_lampOff, 3240);
+    // Hidden pictures that only hold the lamps.
+    pctLighton->setPixmap(m_lampOn.pixmap(pctLighton->size()));
+    pctLightoff->setPixmap(m_lampOff.pixmap(pctLightoff->size()));
+    pctLighton->hide();
+    pctLightoff->hide();
 
     setDefaultButton(cmdReveal);
     setCancelButton(cmdCancel);
