@@ -38,18 +38,17 @@ frmResults::frmResults(QWidget* owner)
     : CramdeckDialog(owner, QStringLiteral("Cramdeck Quiz Results"), 6936, 4416)
 {
     setObjectName(QStringLiteral("frmResults"));
-    cmdOkay = new PictureButton(QStringLiteral("cmdOkay"), QStringLiteral("&Okay"),
-                                QStringLiteral("okay"), this);
-    cmdOkay->setGeometry(twipsRect(120, 120, 852, 852));
-    cmdPrint = new PictureButton(QStringLiteral("cmdPrint"), QStringLiteral("&Print"),
-                                 QStringLiteral("print"), this);
-    cmdPrint->setGeometry(twipsRect(120, 960, 852, 852));
-    cmdSave = new PictureButton(QStringLiteral("cmdSave"), QStringLiteral("&Save"),
-                                QStringLiteral("save"), this);
-    cmdSave->setGeometry(twipsRect(120, 1800, 852, 852));
-    rtbDetails = new RichTextBox(QStringLiteral("rtbDetails"), this);
-    rtbDetails->setGeometry(twipsRect(1080, 120, 5772, 4212));
-    rtbDetails->setAccessibleName(QStringLiteral("Quiz results"));
+    using namespace kit;
+    build(this, {
+        {.name = "cmdOkay", .kind = Kind::PictureButton, .caption = "&Okay", .place = {120, 120},
+         .icon = "okay", .into = cmdOkay},
+        {.name = "cmdPrint", .kind = Kind::PictureButton, .caption = "&Print", .place = {120, 960},
+         .accessible = "Print results", .icon = "print", .into = cmdPrint},
+        {.name = "cmdSave", .kind = Kind::PictureButton, .caption = "&Save", .place = {120, 1800},
+         .accessible = "Save results", .icon = "save", .into = cmdSave},
+        {.name = "rtbDetails", .kind = Kind::RichText, .place = {1080, 120, 5772, 4212},
+         .accessible = "Quiz results", .into = rtbDetails},
+    });
     CommonDialog1 = std::make_unique<CommonDialog>(this);
 
     // No cancel button: Escape does nothing here.
@@ -57,9 +56,6 @@ frmResults::frmResults(QWidget* owner)
     connect(cmdOkay, &QPushButton::clicked, this, &CramdeckDialog::closeWindow);
     connect(cmdPrint, &QPushButton::clicked, this, &frmResults::printReport);
     connect(cmdSave, &QPushButton::clicked, this, &frmResults::saveReport);
-    setTabOrder(cmdOkay, cmdPrint);
-    setTabOrder(cmdPrint, cmdSave);
-    setTabOrder(cmdSave, rtbDetails);
 
     buildReport();
     cmdOkay->setFocus();

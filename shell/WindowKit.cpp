@@ -335,11 +335,9 @@ QWidget* create(const Control& c, QWidget* parent)
     case Kind::PictureButton:
         return new PictureButton(name, caption, QString::fromLatin1(c.icon ? c.icon : ""), parent);
     case Kind::Button:
-    case Kind::ToolButton: {
-        auto* b = new QPushButton(caption, parent);
-        b->setFont(boldFont(7.8));
-        return b;
-    }
+        return new QPushButton(caption, parent);
+    case Kind::ToolButton:
+        return new QPushButton(caption, parent);
     case Kind::Label:
         return new QLabel(caption, parent);
     case Kind::HintLabel: {

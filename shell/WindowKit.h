@@ -97,7 +97,7 @@ namespace kit {
 
 enum class Kind {
     PictureButton, // picture above a bold 7.8-point caption, 852 twips square unless placed otherwise
-    Button,        // caption only, bold 7.8 point
+    Button,        // caption only
     ToolButton,    // a small picture button whose tip names it
     Label,         // a caption; an access key in it focuses its buddy
     HintLabel,     // bold label that shows the hints of the window's controls
