@@ -1,5 +1,7 @@
 #include "EditorCards.h"
 
+#include "QuizFile.h"
+
 QString editorCaption(const QuizDocument& doc, int record)
 {
     const QuizList& list = doc.list(doc.intList);
@@ -9,12 +11,20 @@ QString editorCaption(const QuizDocument& doc, int record)
         .arg(list.intLastCard());
 }
 
-void storeCardSides(QuizDocument& doc, int record, const QByteArray& question,
-                    const QByteArray& answer)
+std::optional<CardSide> storeCardSides(QuizDocument& doc, int record, const QByteArray& question,
+                                       const QByteArray& answer)
 {
     Card& card = doc.card(doc.intList, record);
-    card.varQuestion = question;
-    card.varAnswer = answer;
+    std::optional<CardSide> tooLong;
+    if (answer.size() <= kMaxSideBytes)
+        card.varAnswer = answer;
+    else
+        tooLong = CardSide::Answer;
+    if (question.size() <= kMaxSideBytes)
+        card.varQuestion = question;
+    else
+        tooLong = CardSide::Question;
+    return tooLong;
 }
 
 int nextRecord(QuizDocument& doc, int record)

@@ -4,15 +4,22 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 // The editor's card steps on the shared document, for the list doc.intList.
 // The window turns its buttons into these calls and shows what they leave.
 
 // "Cramdeck Quiz Editor: Name r of n".
 QString editorCaption(const QuizDocument& doc, int record);
 
-// Writes the two boxes' content into the shown card.
-void storeCardSides(QuizDocument& doc, int record, const QByteArray& question,
-                    const QByteArray& answer);
+enum class CardSide { Question, Answer };
+
+// Writes the two boxes' content into the shown card. A side too long for the
+// quiz file is not written: the card keeps its stored text there, so the
+// rest of the document can still be saved while the author shortens it. The
+// result names that side (the question when both are too long).
+std::optional<CardSide> storeCardSides(QuizDocument& doc, int record, const QByteArray& question,
+                                       const QByteArray& answer);
 
 // The card Next shows after record. Past the last card a fresh card is
 // appended, until the list holds 99 questions; from then on Next after the

@@ -13,6 +13,9 @@ struct Module1 {
     StudentRoster roster;
     ColourTable colours;
     QuizDocument doc;
+    // The settings file as read at start-up, so that Quit can keep what
+    // another machine sharing the settings folder changed meanwhile.
+    QByteArray settingsAsRead;
 
     // Dialog results: the caller sets one false before showing the dialog,
     // and reads it only through the function that shows that dialog.

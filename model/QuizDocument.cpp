@@ -6,6 +6,8 @@ void newQuizDocument(QuizDocument& doc)
     doc.intMaxCards = 0;
     doc.boolFileOpen = true;
     doc.boolNewFile = true;
+    doc.listsAsLoaded.clear();
+    doc.diskStamp = {};
 }
 
 void addQuizList(QuizDocument& doc, const QString& name)

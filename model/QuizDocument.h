@@ -1,4 +1,6 @@
 #pragma once
+#include "FileStamp.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -13,12 +15,17 @@ inline constexpr char kInfoQuestion[] = "Put info/instructions here.";
 inline constexpr char kInfoAnswer[] = "Put author info here.";
 
 // Mistake marks: one character per student slot, 'Y' a recorded mistake.
-// Marks read from a foreign file may be shorter than 50; missing characters
-// count as 'N' and are filled in on the first change.
+// Marks read from a foreign file may be shorter than 50; a missing character
+// is not a clear mark (see isClear), and is filled in with 'N' on the first
+// change.
 struct MistakeMarks {
     QByteArray bytes;
 
     static MistakeMarks fresh() { return {QByteArray(kStudentSlots, 'N')}; }
+    // Whether the slot is known to have no mistake: only a plain "N". A mark
+    // missing from a short text, or any other character, counts as a
+    // mistake, in the Mistake run and in the results alike.
+    bool isClear(int slot) const { return slot >= 0 && slot < bytes.size() && bytes[slot] == 'N'; }
     void set(int slot, bool marked)
     {
         if (slot < 0)
@@ -63,6 +70,12 @@ struct QuizDocument {
 
     int16_t intList = 0;
     bool boolListSelected = false;
+
+    // The lists as the file held them when loaded or last saved, and the
+    // file's stamp then: a save merges what changed on disk meanwhile. The
+    // texts are shared with `lists`, so this costs no copy of the data.
+    std::vector<QuizList> listsAsLoaded;
+    FileStamp diskStamp;
 
     int16_t intLastList() const { return int16_t(lists.size()) - 1; }
     QuizList& list(int i) { return lists.at(size_t(i)); }

@@ -192,9 +192,23 @@ void QuizEngine::showNextCard()
     m_boolAnswerShown = false;
 }
 
+void QuizEngine::dropWaitingVerdict()
+{
+    // A verdict belongs to the card it was given on; left waiting, it would
+    // take the first Enter of whatever comes next.
+    if (!m_boolAwaitEnter)
+        return;
+    m_boolAwaitEnter = false;
+    m_view.setTypeInColor(kQuizBlack);
+    m_view.setTypeInText(QString());
+}
+
 void QuizEngine::begin()
 {
-    if (stopRuleRefuses() || !startQuizRun())
+    if (stopRuleRefuses())
+        return;
+    dropWaitingVerdict();
+    if (!startQuizRun())
         return;
     m_boolMistakeMode = false;
     showNextCard();
@@ -206,14 +220,15 @@ bool QuizEngine::studentMarkIsClear(int card) const
     // Without a valid slot there is no student whose mistakes could be asked.
     if (slot < 0 || slot >= kStudentSlots)
         return true;
-    const QByteArray& marks = m_shared.doc.currentList().cards.at(size_t(card)).strMistakes.bytes;
-    // Only a plain "N" leaves the run; a missing or odd mark keeps the card in.
-    return slot < marks.size() && marks[slot] == 'N';
+    return m_shared.doc.currentList().cards.at(size_t(card)).strMistakes.isClear(slot);
 }
 
 void QuizEngine::mistake()
 {
-    if (stopRuleRefuses() || !startQuizRun())
+    if (stopRuleRefuses())
+        return;
+    dropWaitingVerdict();
+    if (!startQuizRun())
         return;
     m_boolMistakeMode = true;
     const int n = questionCount();
@@ -256,22 +271,28 @@ void QuizEngine::reveal()
 
     const QString typed = m_view.typeInText();
     QString verdict;
+    QuizFocus button;
     if (typed == expected) {
         m_view.setTypeInColor(kQuizBlue);
         verdict = typed + QStringLiteral(" CORRECT");
         m_boolTypedCorrect = true;
-        m_view.requestFocus(QuizFocus::Correct);
+        button = QuizFocus::Correct;
     } else {
         m_view.setTypeInColor(kQuizRed);
         verdict = typed + QStringLiteral(" INCORRECT");
         m_boolTypedCorrect = false;
-        m_view.requestFocus(QuizFocus::Incorrect);
+        button = QuizFocus::Incorrect;
     }
     if (m_shared.settings.boolForceAnswerBox) {
         verdict += QStringLiteral(" - Press ENTER");
         m_boolAwaitEnter = true;
-    } else if (typed.isEmpty()) {
-        verdict.clear();
+        // The box tells the student to press Enter: one Enter there applies
+        // the verdict, where on a button it would only send the focus back.
+        m_view.requestFocus(QuizFocus::TypeIn);
+    } else {
+        if (typed.isEmpty())
+            verdict.clear();
+        m_view.requestFocus(button);
     }
     m_view.setTypeInText(verdict);
 }
@@ -319,6 +340,7 @@ void QuizEngine::next()
 {
     if (stopRuleRefuses())
         return;
+    dropWaitingVerdict();
     QuizDocument& doc = m_shared.doc;
     doc.intList = int16_t(doc.intList + 1);
     if (doc.intList > doc.intLastList())
@@ -342,6 +364,7 @@ void QuizEngine::done()
 
 void QuizEngine::abandon()
 {
+    dropWaitingVerdict();
     m_view.setTypeInText(QString());
     showInfoCard();
     m_boolQuizRunning = false;

@@ -113,6 +113,8 @@ private:
     void blankBox(QuizBox box);
     void setCaption();
     bool studentMarkIsClear(int card) const;
+    // Leaving a run drops a forced verdict still waiting for Enter.
+    void dropWaitingVerdict();
     // Correct and Incorrect apply only to a revealed card of a running quiz.
     bool verdictApplies();
 

@@ -1,13 +1,19 @@
 #include "QuizFile.h"
 
 #include "CodePage.h"
+#include "QuizMerge.h"
 #include "SafeFile.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QElapsedTimer>
+#include <QLockFile>
+#include <QRandomGenerator>
+#include <QThread>
 
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -235,12 +241,20 @@ QuizReadResult parseQuizFile(const QByteArray& bytes, QuizDocument& doc)
 QuizReadResult readQuizFile(const QString& path, QuizDocument& doc)
 {
     QFile f(path);
-    if (path.isEmpty() || QFileInfo(path).isDir() || !f.open(QIODevice::ReadOnly))
+    if (path.isEmpty() || QFileInfo(path).isDir() || !SafeFile::openForReading(f))
         return {QuizRead::CannotOpen, {}, false};
-    QuizReadResult r = parseDevice(f, doc);
+    const FileStamp stamp = FileStamp::ofDescriptor(f.handle());
+    std::unique_ptr<QIODevice> wrapped;
+    if (SafeFile::hooks().wrapReadDevice)
+        wrapped.reset(SafeFile::hooks().wrapReadDevice(&f));
+    QuizReadResult r = parseDevice(wrapped ? *wrapped : static_cast<QIODevice&>(f), doc);
     // A read error part way is not a file we can trust.
     if (f.error() != QFileDevice::NoError)
         r.code = QuizRead::Invalid;
+    if (r.code == QuizRead::Ok || r.code == QuizRead::TrailerWrong) {
+        doc.listsAsLoaded = doc.lists;
+        doc.diskStamp = stamp;
+    }
     return r;
 }
 
@@ -280,11 +294,7 @@ private:
 
 bool fitsSixteenBits(const QuizDocument& doc)
 {
-    for (const QuizList& l : doc.lists)
-        for (const Card& c : l.cards)
-            if (c.varQuestion.size() > 0xFFFF || c.varAnswer.size() > 0xFFFF)
-                return false;
-    return true;
+    return !findOversizedSide(doc);
 }
 
 int16_t computeMaxCards(const QuizDocument& doc)
@@ -326,6 +336,19 @@ bool emit(const QuizDocument& doc, int16_t maxCards, Sink& sink)
 
 } // namespace
 
+std::optional<OversizedSide> findOversizedSide(const QuizDocument& doc)
+{
+    for (size_t i = 0; i < doc.lists.size(); ++i) {
+        const std::vector<Card>& cards = doc.lists[i].cards;
+        for (size_t j = 0; j < cards.size(); ++j) {
+            const bool question = cards[j].varQuestion.size() > kMaxSideBytes;
+            if (question || cards[j].varAnswer.size() > kMaxSideBytes)
+                return OversizedSide{int(i), int(j), question};
+        }
+    }
+    return std::nullopt;
+}
+
 QuizWrite formatQuizFile(QuizDocument& doc, QByteArray& out)
 {
     out.clear();
@@ -337,22 +360,108 @@ QuizWrite formatQuizFile(QuizDocument& doc, QByteArray& out)
     return QuizWrite::Ok;
 }
 
-QuizWrite writeQuizFile(QuizDocument& doc)
+namespace {
+
+SafeFile::Result writeDocumentTo(const QString& path, const QString& preferredTemp, QuizDocument& doc,
+                                 bool requireExisting, int16_t maxCards)
 {
-    // Checked before anything is written, so a side that cannot be stored
-    // never produces a file.
-    if (!fitsSixteenBits(doc))
-        return QuizWrite::TooLong;
-    const int16_t maxCards = computeMaxCards(doc);
-    const bool ok = SafeFile::write(
-        doc.strQuizFile, doc.strQuizFile + QStringLiteral(".tmp"),
+    return SafeFile::writeFile(
+        path, preferredTemp,
         [&](QIODevice& dev) {
             Sink sink(&dev, nullptr);
             return emit(doc, maxCards, sink);
         },
-        !doc.boolNewFile);
-    if (!ok)
+        requireExisting);
+}
+
+// How long a save waits for other machines' saves of the same file (a room
+// saving at once queues up), and when a lock left by a machine that went away
+// counts as abandoned: a save of the largest quiz takes well under a second.
+constexpr int kLockWaitMs = 60000;
+constexpr int kStaleLockMs = 30000;
+
+// QLockFile's own wait backs off up to seconds between tries, so one machine
+// can lose to the others again and again; short random pauses give every
+// waiting machine its turn.
+bool takeTurn(QLockFile& lock)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!lock.tryLock(0)) {
+        if (lock.error() != QLockFile::LockFailedError || waited.elapsed() > kLockWaitMs)
+            return false;
+        QThread::msleep(2 + QRandomGenerator::global()->bounded(10));
+    }
+    return true;
+}
+
+} // namespace
+
+QString quizLockPath(const QString& quizFile)
+{
+    return SafeFile::resolveTarget(quizFile) + QStringLiteral(".lock");
+}
+
+QuizWrite writeQuizFile(QuizDocument& doc, QString* copyPath)
+{
+    if (doc.lists.empty())
+        return QuizWrite::NoLists;
+    // Checked before anything is written, so a side that cannot be stored
+    // never produces a file.
+    if (!fitsSixteenBits(doc))
+        return QuizWrite::TooLong;
+    const QString target = SafeFile::resolveTarget(doc.strQuizFile);
+    // Saves of one file from several machines take turns: the lock file sits
+    // beside the quiz, in the folder they share.
+    QLockFile lock(quizLockPath(doc.strQuizFile));
+    lock.setStaleLockTime(kStaleLockMs);
+    if (!takeTurn(lock))
+        return lock.error() == QLockFile::LockFailedError ? QuizWrite::Locked : QuizWrite::Failed;
+
+    // Someone else saved since this document was read: take in their work.
+    if (!doc.boolNewFile && doc.diskStamp.known) {
+        const FileStamp now = FileStamp::ofPath(target);
+        if (now.known && now != doc.diskStamp) {
+            QuizDocument theirs;
+            const QuizReadResult r = readQuizFile(target, theirs);
+            const bool readable = r.code == QuizRead::Ok;
+            if (!readable || mergeQuiz(doc.listsAsLoaded, doc, theirs) == MergeOutcome::Conflict) {
+                // Nothing is overwritten: this machine's document goes beside
+                // the quiz, and the file keeps the other machine's work.
+                const QString copy = SafeFile::freeNameBeside(target, QStringLiteral("conflicting copy"));
+                const SafeFile::Result c =
+                    writeDocumentTo(copy, copy + QStringLiteral(".tmp"), doc, false, computeMaxCards(doc));
+                if (!c.ok())
+                    return QuizWrite::Failed;
+                if (copyPath)
+                    *copyPath = copy;
+                if (readable) {
+                    doc.lists = std::move(theirs.lists);
+                    doc.intMaxCards = theirs.intMaxCards;
+                    doc.listsAsLoaded = doc.lists;
+                    doc.diskStamp = theirs.diskStamp;
+                    if (doc.intList > doc.intLastList()) {
+                        doc.intList = 0;
+                        doc.boolListSelected = false;
+                    }
+                }
+                return QuizWrite::Conflict;
+            }
+        }
+    }
+
+    const int16_t maxCards = computeMaxCards(doc);
+    const SafeFile::Result w =
+        writeDocumentTo(doc.strQuizFile, doc.strQuizFile + QStringLiteral(".tmp"), doc, !doc.boolNewFile, maxCards);
+    if (w.status == SafeFile::Status::TargetMissing) {
+        if (copyPath)
+            *copyPath = w.keptCopy;
+        return QuizWrite::TargetMissing;
+    }
+    if (!w.ok())
         return QuizWrite::Failed;
     doc.intMaxCards = maxCards;
+    doc.listsAsLoaded = doc.lists;
+    doc.diskStamp = w.stamp;
     return QuizWrite::Ok;
 }

@@ -11,8 +11,7 @@ int questionsRight(const QuizList& list, int slot)
 {
     int right = 0;
     for (int c = 1; c <= list.intLastCard(); ++c) {
-        const QByteArray& marks = list.cards[size_t(c)].strMistakes.bytes;
-        if (slot >= marks.size() || marks[slot] == 'N')
+        if (list.cards[size_t(c)].strMistakes.isClear(slot))
             ++right;
     }
     return right;

@@ -29,7 +29,7 @@ inline constexpr char kReportFont[] = "Times New Roman";
 
 // The questions of list i on which no mistake is recorded for slot: cards
 // 1..intLastCard whose mark for the slot is "N" (a mark missing from a short
-// text counts as "N"). Card 0 is never counted.
+// text is not, as in the Mistake run). Card 0 is never counted.
 int questionsRight(const QuizList& list, int slot);
 // The whole percent of m out of n, the fraction dropped; n must be above 0.
 int wholePercent(int m, int n);

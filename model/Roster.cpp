@@ -45,6 +45,13 @@ int selectedSlot(int entryIndex, const QString& boxText, const QString& entryTex
 void resetSlotMarks(QuizDocument& doc, int slot)
 {
     for (QuizList& list : doc.lists)
-        for (size_t j = 1; j < list.cards.size(); ++j)
-            list.cards[j].strMistakes.set(slot, false);
+        for (size_t j = 1; j < list.cards.size(); ++j) {
+            MistakeMarks& marks = list.cards[j].strMistakes;
+            const MistakeMarks before = marks;
+            marks.set(slot, false);
+            // An unchanged quiz needs no save; a changed one must get one,
+            // or the new student inherits the old marks at the next load.
+            if (marks != before)
+                doc.boolModified = true;
+        }
 }

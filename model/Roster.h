@@ -20,7 +20,8 @@ QString nameCheckMessage(NameCheck c);
 // unless its text was typed over so that it no longer shows it (then -1).
 int selectedSlot(int entryIndex, const QString& boxText, const QString& entryText);
 
-// Sets slot's character to 'N' in every question card of every list.
+// Sets slot's character to 'N' in every question card of every list, and
+// marks the document changed when a mark changed, so the reset is saved.
 void resetSlotMarks(QuizDocument& doc, int slot);
 
 namespace Msg {

@@ -1,5 +1,8 @@
 #include "ToolbarRules.h"
 
+#include <QRegularExpression>
+#include <QSet>
+
 #include <algorithm>
 #include <cmath>
 
@@ -35,6 +38,24 @@ int fontSizeEntryFor(double points)
     if (s % 2 != 0)
         --s;
     return (s - kSmallest) / 2;
+}
+
+QStringList fontNameEntries(const QStringList& families)
+{
+    static const QRegularExpression foundry(QStringLiteral("\\s+\\[[^\\[\\]]*\\]$"));
+    QStringList names;
+    QSet<QString> seen;
+    for (const QString& family : families) {
+        QString name = family;
+        name.remove(foundry);
+        if (name.isEmpty() || seen.contains(name.toCaseFolded()))
+            continue;
+        seen.insert(name.toCaseFolded());
+        names << name;
+    }
+    std::sort(names.begin(), names.end(),
+              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    return names;
 }
 
 std::optional<int> fontColourEntryFor(const ColourTable& colours, int32_t colour)

@@ -19,6 +19,12 @@ int fontSizeForEntry(int index);
 // size goes down to the even one below.
 int fontSizeEntryFor(double points);
 
+// The font list's entries from the platform's family names: each family
+// once, without the foundry the platform appends when several foundries
+// make it ("C059 [urw]", "C059 [UKWN]" are both "C059"), sorted
+// alphabetically without regard to case.
+QStringList fontNameEntries(const QStringList& families);
+
 // The colour entry that shows a text colour: the table entry with that
 // value, or none when the table has no such colour.
 std::optional<int> fontColourEntryFor(const ColourTable& colours, int32_t colour);

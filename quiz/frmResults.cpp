@@ -58,6 +58,9 @@ frmResults::frmResults(QWidget* owner)
     connect(cmdSave, &QPushButton::clicked, this, &frmResults::saveReport);
 
     buildReport();
+    // The caret ended the build at the end; the reader starts at the top,
+    // with the file name and the first list in view.
+    rtbDetails->setSelStart(0);
     cmdOkay->setFocus();
 }
 

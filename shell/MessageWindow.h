@@ -11,6 +11,9 @@ public:
     explicit frmMsg(QWidget* owner);
     QPushButton* cmdOkay;
     QLabel* lblMsg;
+
+private:
+    void fitMessage();
 };
 
 // Shows text modally over owner (none: no owner) and returns when closed.

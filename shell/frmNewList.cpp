@@ -24,6 +24,10 @@ void frmNewList::cmdOK_Click()
         showMessage(QStringLiteral("You already have a List with that Name."), this);
         return;
     }
+    if (!listNameStorable(name)) {
+        showMessage(listNameUnstorableMessage(), this);
+        return;
+    }
     addQuizList(m.doc, name);
     m.boolNewListOK = true;
     closeWindow();

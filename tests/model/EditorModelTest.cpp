@@ -1,6 +1,7 @@
 // The editor's card steps and the toolbar's list rules, without windows.
 #include "EditorCards.h"
 #include "Module1.h"
+#include "QuizFile.h"
 #include "ToolbarRules.h"
 
 #include <gtest/gtest.h>
@@ -167,6 +168,72 @@ TEST_F(EditorCardsTest, StoreWritesBothSidesOfTheShownCardOnly)
     EXPECT_EQ(doc.card(0, 1), expected(1));
     EXPECT_EQ(doc.card(0, 3), expected(3));
 }
+
+struct LongStoreCase {
+    const char* name;
+    qsizetype question, answer; // bytes of the boxes' content
+    std::optional<CardSide> refused;
+};
+void PrintTo(const LongStoreCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class StoreLongSides : public EditorCardsTest, public ::testing::WithParamInterface<LongStoreCase> {};
+
+// A side the file cannot hold keeps the card's stored text; the other side
+// is stored all the same.
+TEST_P(StoreLongSides, ASideTooLongForTheFileKeepsItsStoredText)
+{
+    const LongStoreCase& c = GetParam();
+    fill(3);
+    const QByteArray question(c.question, 'q');
+    const QByteArray answer(c.answer, 'a');
+    EXPECT_EQ(storeCardSides(doc, 2, question, answer), c.refused);
+    EXPECT_EQ(doc.card(0, 2).varQuestion, c.question > kMaxSideBytes ? expected(2).varQuestion : question);
+    EXPECT_EQ(doc.card(0, 2).varAnswer, c.answer > kMaxSideBytes ? expected(2).varAnswer : answer);
+    EXPECT_FALSE(findOversizedSide(doc));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, StoreLongSides,
+    ::testing::Values(LongStoreCase{"BothFit", kMaxSideBytes, kMaxSideBytes, std::nullopt},
+                      LongStoreCase{"QuestionOneOver", kMaxSideBytes + 1, 5, CardSide::Question},
+                      LongStoreCase{"AnswerOneOver", 5, kMaxSideBytes + 1, CardSide::Answer},
+                      LongStoreCase{"BothOver", 200000, kMaxSideBytes + 1, CardSide::Question}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct FontNamesCase {
+    const char* name;
+    QStringList families, entries;
+};
+void PrintTo(const FontNamesCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class FontNameEntriesTest : public ::testing::TestWithParam<FontNamesCase> {};
+
+TEST_P(FontNameEntriesTest, EachFamilyOnceWithoutItsFoundry)
+{
+    EXPECT_EQ(fontNameEntries(GetParam().families), GetParam().entries);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, FontNameEntriesTest,
+    ::testing::Values(
+        FontNamesCase{"Foundries",
+                      {"Nimbus Sans [urw]", "Nimbus Sans [URW ]", "Nimbus Sans [UKWN]", "C059 [UKWN]", "C059 [urw]"},
+                      {"C059", "Nimbus Sans"}},
+        FontNamesCase{"FoundryBesideThePlainName", {"Serif", "DejaVu Sans", "Serif [misc]"}, {"DejaVu Sans", "Serif"}},
+        FontNamesCase{"SortedWithoutCase", {"zapf", "Arial", "bitstream", "Courier"},
+                      {"Arial", "bitstream", "Courier", "zapf"}},
+        FontNamesCase{"SameNameInAnotherCase", {"Sans [a]", "sans [b]"}, {"Sans"}},
+        // Brackets inside a name, or a name that is only brackets, are names.
+        FontNamesCase{"BracketsThatAreNoFoundry", {"Foo [x] Bar", "[Mono]", "A [b] [c]"},
+                      {"[Mono]", "A [b]", "Foo [x] Bar"}},
+        FontNamesCase{"Nothing", {}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct SizeCase {
     double points;

@@ -150,7 +150,17 @@ TEST(ResetSlotMarks, ChangesOnlyThatSlotInQuestionCards)
                 EXPECT_EQ(m[k], want) << "list " << i << " card " << j << " slot " << k;
             }
         }
-    EXPECT_FALSE(doc.boolModified) << "a reset alone does not mark the quiz changed";
+    EXPECT_TRUE(doc.boolModified) << "the reset must reach the file";
+
+    // Nothing left to reset: the quiz needs no save for it.
+    doc.boolModified = false;
+    resetSlotMarks(doc, 3);
+    EXPECT_FALSE(doc.boolModified);
+    // A short marks text from a foreign file grows to 50, which is a change.
+    doc.card(0, 1).strMistakes.bytes = "NNNN";
+    resetSlotMarks(doc, 3);
+    EXPECT_TRUE(doc.boolModified);
+    EXPECT_EQ(doc.card(0, 1).strMistakes.bytes, QByteArray(kStudentSlots, 'N'));
 }
 
 // ---- Clearing rules -----------------------------------------------------

@@ -90,6 +90,15 @@ const OperationCase kOperations[] = {
          EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("cramdeck.ini"))));
          return QStringList{};
      }},
+    {"LockThatCannotBeMadeIsNoSecondInstance",
+     [](Module1& m, const TempStartDir& dir, Reporter& r) {
+         const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+         qputenv("XDG_RUNTIME_DIR", "/proc"); // takes no new files, not even root's
+         EXPECT_EQ(runStartup(m, r), StartupResult::Fatal);
+         qputenv("XDG_RUNTIME_DIR", runtime);
+         EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("cramdeck.ini"))));
+         return QStringList{QStringLiteral("Error creating lock file!\r/proc")};
+     }},
     {"QuitWithTheProgramDirectoryGone",
      [](Module1& m, const TempStartDir& dir, Reporter& r) {
          EXPECT_EQ(runStartup(m, r), StartupResult::Ready);
@@ -127,6 +136,23 @@ const OperationCase kOperations[] = {
          EXPECT_TRUE(m.doc.boolModified);
          EXPECT_TRUE(m.doc.boolNewFile);
          return QStringList{QStringLiteral("Error writing file!")};
+     }},
+    {"SaveOfADocumentWithoutListsKeepsTheFileThere",
+     [](Module1& m, const TempStartDir& dir, Reporter& r) {
+         openSavedQuiz(m, dir, QStringLiteral("q.cdk"));
+         QFile f(m.doc.strQuizFile);
+         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+         const QByteArray before = f.readAll();
+         f.close();
+         const QString path = m.doc.strQuizFile;
+         newQuizDocument(m.doc); // New over it, the first list cancelled
+         m.doc.strQuizFile = path;
+         EXPECT_TRUE(saveQuizFile(m.doc, r));
+         EXPECT_TRUE(m.doc.boolNewFile);
+         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+         EXPECT_EQ(f.readAll(), before);
+         EXPECT_FALSE(QFile::exists(path + QStringLiteral(".tmp")));
+         return QStringList{};
      }},
     {"LoadOpensAQuizQuietly",
      [](Module1& m, const TempStartDir& dir, Reporter& r) {

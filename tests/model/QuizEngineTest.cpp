@@ -2,6 +2,7 @@
 #include "Module1.h"
 #include "QuizEngine.h"
 #include "QuizFile.h"
+#include "ResultsReport.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -398,12 +399,13 @@ INSTANTIATE_TEST_SUITE_P(
         GradeCase{"NothingTypedEmptyAnswer", "", "", false, "", kQuizBlue, QuizFocus::Correct, true},
         GradeCase{"NothingTypedAnswerStartsWithBreak", "", "\r\nParis", false, "", kQuizBlue,
                   QuizFocus::Correct, true},
+        // The forced verdict says "Press ENTER": the focus stays where Enter applies it.
         GradeCase{"ForcedCorrect", "Paris", "Paris", true, "Paris CORRECT - Press ENTER", kQuizBlue,
-                  QuizFocus::Correct, true},
+                  QuizFocus::TypeIn, true},
         GradeCase{"ForcedIncorrect", "Rome", "Paris", true, "Rome INCORRECT - Press ENTER", kQuizRed,
-                  QuizFocus::Incorrect, false},
+                  QuizFocus::TypeIn, false},
         GradeCase{"ForcedNothingTyped", "", "Paris", true, " INCORRECT - Press ENTER", kQuizRed,
-                  QuizFocus::Incorrect, false},
+                  QuizFocus::TypeIn, false},
         // Sides as the editor stores them: RTF, read by the codec.
         GradeCase{"RtfFormattedRuns", "Paris", "{\\rtf1\\ansi {\\b Par}{\\i is}\\par}", false,
                   "Paris CORRECT", kQuizBlue, QuizFocus::Correct, true},
@@ -558,6 +560,67 @@ TEST_F(QuizEngineTest, MistakeAsksOnlyTheStudentsMarkedCards)
     EXPECT_TRUE(m().doc.boolModified);
 }
 
+struct LeaveCase {
+    const char* name;
+    void (QuizEngine::*op)();
+    bool stopRule;
+    bool dropped; // whether the waiting verdict is gone afterwards
+};
+
+void PrintTo(const LeaveCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class LeavingARun : public QuizEngineTest, public ::testing::WithParamInterface<LeaveCase> {};
+
+TEST_P(LeavingARun, DropsAWaitingVerdictUnlessTheRunGoesOn)
+{
+    const LeaveCase& c = GetParam();
+    m().settings.boolForceAnswerBox = true;
+    m().settings.boolStopDone = c.stopRule;
+    for (int i = 1; i <= 5; ++i)
+        card(i).strMistakes.set(0, true); // so Mistake has cards to ask
+    QuizEngine& e = engine();
+    e.begin();
+    view.typeIn = QStringLiteral("A1");
+    e.reveal();
+    ASSERT_TRUE(e.boolAwaitEnter());
+
+    (e.*c.op)();
+    EXPECT_EQ(e.boolAwaitEnter(), !c.dropped);
+    if (!c.dropped) {
+        EXPECT_EQ(view.typeIn, QStringLiteral("A1 CORRECT - Press ENTER"));
+        return;
+    }
+    EXPECT_EQ(view.typeIn, QString());
+    EXPECT_EQ(view.typeInColour, kQuizBlack);
+
+    // The next run's first Enter reveals its card instead of grading it
+    // with the old verdict.
+    if (!e.boolQuizRunning())
+        e.begin();
+    const int asked = e.currentCard();
+    view.typeIn = QStringLiteral("A") + QString::number(asked);
+    e.reveal();
+    EXPECT_TRUE(e.boolAnswerShown());
+    EXPECT_EQ(e.currentCard(), asked);
+    EXPECT_EQ(view.correctPresses + view.incorrectPresses, 0);
+    EXPECT_EQ(view.typeIn, QStringLiteral("A%1 CORRECT - Press ENTER").arg(asked));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ops, LeavingARun,
+    ::testing::Values(LeaveCase{"F10", &QuizEngine::abandon, false, true},
+                      LeaveCase{"Begin", &QuizEngine::begin, false, true},
+                      LeaveCase{"Mistake", &QuizEngine::mistake, false, true},
+                      LeaveCase{"Next", &QuizEngine::next, false, true},
+                      LeaveCase{"F10UnderStopRule", &QuizEngine::abandon, true, true},
+                      LeaveCase{"BeginRefused", &QuizEngine::begin, true, false},
+                      LeaveCase{"MistakeRefused", &QuizEngine::mistake, true, false},
+                      LeaveCase{"NextRefused", &QuizEngine::next, true, false}),
+    [](const ::testing::TestParamInfo<LeaveCase>& info) { return std::string(info.param.name); });
+
 TEST_F(QuizEngineTest, MistakeKeepsCardsWhoseMarkIsNotN)
 {
     m().roster.intStudent = 4;
@@ -567,6 +630,30 @@ TEST_F(QuizEngineTest, MistakeKeepsCardsWhoseMarkIsNotN)
     e.mistake();
     EXPECT_EQ(answerRun(), (std::vector<int>{2, 4}));
 }
+
+// The Mistake run and the results report read a mark by the same rule: the
+// cards a Mistake run asks are exactly the ones the score leaves out.
+class MarksRule : public QuizEngineTest, public ::testing::WithParamInterface<QByteArray> {};
+
+TEST_P(MarksRule, MistakeRunAsksWhatTheReportCountsAsWrong)
+{
+    const int slot = 4;
+    m().roster.intStudent = slot;
+    card(1).strMistakes.bytes = GetParam();
+    card(3).strMistakes.bytes = GetParam();
+    QuizEngine& e = engine();
+    e.mistake();
+    const std::vector<int> asked = e.boolQuizRunning() ? answerRun() : std::vector<int>{};
+    const QuizList& list = m().doc.currentList();
+    EXPECT_EQ(int(asked.size()), list.intLastCard() - questionsRight(list, slot));
+    for (int c : asked)
+        EXPECT_FALSE(list.cards[size_t(c)].strMistakes.isClear(slot)) << c;
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, MarksRule,
+                         ::testing::Values(QByteArray(), QByteArray("NNNN"), QByteArray("NNNNN"),
+                                           QByteArray("NNNNY"), QByteArray("NNNNx"),
+                                           QByteArray(50, 'N'), QByteArray(50, 'Y')));
 
 TEST_F(QuizEngineTest, MistakeWithNothingMarkedEndsAtOnce)
 {

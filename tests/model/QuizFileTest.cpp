@@ -138,6 +138,26 @@ TEST(QuizFile, ACardSideOverTheSixteenBitCountIsRefused)
     EXPECT_EQ(back.card(0, 2).varAnswer.size(), 65535);
 }
 
+// The save names the first side that does not fit, in file order.
+TEST(QuizFile, TheFirstOversizedSideIsFoundInFileOrder)
+{
+    QuizDocument doc = sampleDocument();
+    EXPECT_FALSE(findOversizedSide(doc));
+    doc.card(1, 0).varQuestion = QByteArray(kMaxSideBytes + 1, 'q');
+    doc.card(0, 3).varAnswer = QByteArray(kMaxSideBytes + 1, 'a');
+    std::optional<OversizedSide> found = findOversizedSide(doc);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->list, 0);
+    EXPECT_EQ(found->card, 3);
+    EXPECT_FALSE(found->question);
+    doc.card(0, 3).varAnswer = QByteArray(kMaxSideBytes, 'a');
+    found = findOversizedSide(doc);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->list, 1);
+    EXPECT_EQ(found->card, 0);
+    EXPECT_TRUE(found->question);
+}
+
 TEST(QuizFile, ADocumentWithoutListsIsWrittenButReadsBackAsInvalid)
 {
     QuizDocument doc;

@@ -228,11 +228,14 @@ TEST(ResultsReport, CountsOnlyQuestionCardsWithAnN)
     // A mark on the info card is never counted.
     l.cards[0].strMistakes.set(0, true);
     EXPECT_EQ(questionsRight(l, 0), 3);
-    // A mark file from elsewhere may be short: missing marks count as "N".
+    // A mark file from elsewhere may be short: a missing mark is not "N",
+    // so it counts as a mistake, as the Mistake run asks that card.
     l.cards[1].strMistakes.bytes = QByteArray("NY");
+    EXPECT_EQ(questionsRight(l, 0), 3);
     EXPECT_EQ(questionsRight(l, 1), 2);
-    EXPECT_EQ(questionsRight(l, 7), 3);
+    EXPECT_EQ(questionsRight(l, 7), 2);
     // Anything other than "N" is not a question answered without a mistake.
+    l.cards[1].strMistakes = MistakeMarks::fresh();
     l.cards[2].strMistakes.bytes[4] = 'x';
     EXPECT_EQ(questionsRight(l, 4), 2);
 }
