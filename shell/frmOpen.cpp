@@ -1,6 +1,7 @@
 #include "frmOpen.h"
 
 #include "MessageWindow.h"
+#include "QuizDrop.h"
 #include "SharedOperations.h"
 #include "QuizFile.h"
 #include "frmNewList.h"
@@ -73,6 +74,8 @@ frmOpen::frmOpen(QWidget* owner)
     setDefaultButton(cmdOpenFile);
     setCancelButton(cmdCancel);
     txtFilename->setReadOnly(true);
+    // A quiz file dropped on the name goes to the window, like anywhere else.
+    txtFilename->setAcceptDrops(false);
     lblQuizFile->setWordWrap(false);
     lstListnames->setSelectionMode(QAbstractItemView::SingleSelection);
 
@@ -88,6 +91,8 @@ frmOpen::frmOpen(QWidget* owner)
     connect(cmdOpenList, &QPushButton::clicked, this, &frmOpen::chooseList);
     connect(lstListnames, &QListWidget::itemDoubleClicked, this, &frmOpen::chooseList);
     connect(cmdCancel, &QPushButton::clicked, this, &frmOpen::cmdCancel_Click);
+
+    acceptQuizDrops(this, [this](const QString& path) { openQuizFile(path); });
 
     load();
     cmdOpenFile->setFocus();
@@ -138,8 +143,16 @@ void frmOpen::cmdOpenFile_Click()
         restoreFileName(previous);
         return;
     }
-    m.doc.strQuizFile = CommonDialog1.FileName;
-    m.settings.strQuizDir = QFileInfo(CommonDialog1.FileName).absolutePath();
+    openQuizFile(CommonDialog1.FileName);
+}
+
+void frmOpen::openQuizFile(const QString& path)
+{
+    Module1& m = module1();
+    // The dialog starts with the file last opened, however it was chosen.
+    CommonDialog1.FileName = path;
+    m.doc.strQuizFile = path;
+    m.settings.strQuizDir = QFileInfo(path).absolutePath();
     txtFilename->setText(m.doc.strQuizFile);
     lstListnames->clear();
 
@@ -221,8 +234,12 @@ void frmOpen::cmdCancel_Click()
     closeWindow();
 }
 
-void showLoader(QWidget* owner)
+void showLoader(QWidget* owner, const QString& quizFile)
 {
     frmOpen dlg(owner);
+    // Queued, so that the loader is on screen to own what the opening says.
+    if (!quizFile.isEmpty())
+        QMetaObject::invokeMethod(
+            &dlg, [&dlg, quizFile] { dlg.openQuizFile(quizFile); }, Qt::QueuedConnection);
     dlg.exec();
 }
