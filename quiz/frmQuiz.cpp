@@ -4,6 +4,7 @@
 #include "RichTextBox.h"
 #include "SharedState.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -71,18 +72,20 @@ frmQuiz::frmQuiz(QWidget* owner, std::unique_ptr<UniformSource> random)
 
     QuizView& view = *this;
     m_engine = std::make_unique<QuizEngine>(module1(), view, std::move(random));
-    connect(cmdBegin, &QPushButton::clicked, this, [this] { m_engine->begin(); });
-    connect(cmdMistakes, &QPushButton::clicked, this, [this] { m_engine->mistake(); });
-    connect(cmdReveal, &QPushButton::clicked, this, [this] { m_engine->reveal(); });
-    connect(cmdCorrect, &QPushButton::clicked, this, [this] { m_engine->correct(); });
-    connect(cmdIncorrect, &QPushButton::clicked, this, [this] { m_engine->incorrect(); });
-    connect(cmdNext, &QPushButton::clicked, this, [this] { m_engine->next(); });
-    connect(cmdCancel, &QPushButton::clicked, this, [this] { m_engine->done(); });
+    connect(cmdBegin, &QPushButton::clicked, this, [this] { step(&QuizEngine::begin); });
+    connect(cmdMistakes, &QPushButton::clicked, this, [this] { step(&QuizEngine::mistake); });
+    connect(cmdReveal, &QPushButton::clicked, this, [this] { step(&QuizEngine::reveal); });
+    connect(cmdCorrect, &QPushButton::clicked, this, [this] { step(&QuizEngine::correct); });
+    connect(cmdIncorrect, &QPushButton::clicked, this, [this] { step(&QuizEngine::incorrect); });
+    connect(cmdNext, &QPushButton::clicked, this, [this] { step(&QuizEngine::next); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { step(&QuizEngine::done); });
 
+    const bool outer = beginStep();
     m_engine->open();
     const Settings& s = module1().settings;
     layoutForStyle(s.boolOverUnder, s.boolReverseQA);
     cmdBegin->setFocus();
+    endStep(outer);
 
     // Key preview: F10 must reach the window whichever control has the focus.
     qApp->installEventFilter(this);
@@ -129,7 +132,7 @@ bool frmQuiz::eventFilter(QObject* o, QEvent* e)
         auto* w = qobject_cast<QWidget*>(o);
         // Only keys meant for this window, not for a message shown over it.
         if (w && w->window() == this) {
-            m_engine->abandon();
+            step(&QuizEngine::abandon);
             return true;
         }
     }
@@ -144,6 +147,64 @@ RichTextBox* frmQuiz::box(QuizBox b) const
 void frmQuiz::setBoxRtf(QuizBox b, const QByteArray& rtf)
 {
     box(b)->setTextRTF(rtf);
+    m_shownInStep[b == QuizBox::Question ? 0 : 1] = true;
+}
+
+bool frmQuiz::beginStep()
+{
+    if (m_stepping)
+        return false;
+    m_stepping = true;
+    m_shownInStep = {false, false};
+    m_verdictInStep.reset();
+    return true;
+}
+
+void frmQuiz::step(void (QuizEngine::*operation)())
+{
+    // A press on the user's behalf is part of the step that made it.
+    const bool outer = beginStep();
+    (m_engine.get()->*operation)();
+    endStep(outer);
+}
+
+void frmQuiz::endStep(bool outer)
+{
+    if (!outer)
+        return;
+    m_stepping = false;
+    // What appeared, verdict first, then the sides in the order they stand.
+    QStringList heard;
+    if (m_verdictInStep && !m_verdictInStep->isEmpty())
+        heard << *m_verdictInStep;
+    const std::pair<QLabel*, RichTextBox*> sides[] = {{lblA, rtbA}, {lblB, rtbB}};
+    for (int i = 0; i < 2; ++i) {
+        const QString text = sides[i].second->Text().replace(QStringLiteral("\r\n"), QStringLiteral(" ")).trimmed();
+        if (m_shownInStep[size_t(i)] && !text.isEmpty())
+            heard << sides[i].first->text() + QStringLiteral(": ") + text;
+    }
+    if (!heard.isEmpty() && isVisible())
+        announce(heard.join(QStringLiteral(". ")));
+}
+
+void frmQuiz::announce(const QString& text)
+{
+    // Qt has no announcement here: the control with the focus describes what
+    // just appeared, and the change is the event a screen reader speaks.
+    QWidget* target = QApplication::focusWidget();
+    if (!target || target->window() != this)
+        target = focusWidget();
+    if (!target)
+        return;
+    if (m_heardOn && m_heardOn != target)
+        kit::setAccessibleDescription(m_heardOn, QString());
+    m_heardOn = target;
+    const bool same = target->accessibleDescription() == text;
+    kit::setAccessibleDescription(target, text);
+    if (same) {
+        QAccessibleEvent again(target, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&again);
+    }
 }
 
 void frmQuiz::setBoxBackColor(QuizBox b, int32_t colour)
@@ -159,6 +220,7 @@ QString frmQuiz::typeInText() const
 void frmQuiz::setTypeInText(const QString& text)
 {
     txtTypeInAnswer->setText(text);
+    m_verdictInStep = text;
 }
 
 void frmQuiz::setTypeInColor(int32_t colour)

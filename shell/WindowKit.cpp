@@ -479,6 +479,9 @@ void setAccessibleName(QWidget* w, const QString& name)
 {
     if (w->accessibleName() != name)
         w->setAccessibleName(name);
+    // The text field of an editable list is read as the list.
+    if (auto* box = qobject_cast<QComboBox*>(w); box && box->lineEdit())
+        box->lineEdit()->setAccessibleName(name);
     if (QWidget* inner = w->focusProxy(); inner && inner->accessibleName() != name)
         inner->setAccessibleName(name);
 }
