@@ -1,5 +1,4 @@
-// Load and save of the largest quiz the program makes (100 lists of 99
-// question cards, 2 KB of RTF a side, about 40 MB), each beside its plain
+// Load and save of the largest quiz the program makes, each beside its plain
 // counterpart on the same bytes: a read into a fresh buffer for the load, a
 // write with the same flushes and rename for the save.
 //
@@ -7,6 +6,7 @@
 // process does, where every page of the heap is new. For the second the
 // program starts itself again per iteration (the --child option), and the
 // child reports the time of the one operation it ran.
+#include "LargestQuiz.h"
 #include "QuizFile.h"
 
 #include <QDir>
@@ -31,35 +31,6 @@ extern char** environ;
 
 namespace {
 
-QByteArray side(int i, int j, char which)
-{
-    QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 MS Sans Serif;}}\r\n"
-                     "\\viewkind4\\uc1\\pard\\f0\\fs17 ";
-    rtf += which;
-    rtf += QByteArray::number(i) + "/" + QByteArray::number(j) + " ";
-    while (rtf.size() < 2040)
-        rtf += "caf\\'e9 au lait ";
-    rtf.truncate(2040);
-    return rtf + "\\par\r\n}";
-}
-
-QuizDocument largest()
-{
-    QuizDocument doc;
-    newQuizDocument(doc);
-    for (int i = 0; i < 100; ++i) {
-        addQuizList(doc, QStringLiteral("List %1").arg(i));
-        doc.intList = int16_t(i);
-        for (int j = 1; j <= 99; ++j) {
-            appendCard(doc);
-            Card& c = doc.card(i, j);
-            c.varQuestion = side(i, j, 'Q');
-            c.varAnswer = side(i, j, 'A');
-        }
-    }
-    return doc;
-}
-
 struct Fixture {
     QTemporaryDir dir;
     QString path;
@@ -67,7 +38,7 @@ struct Fixture {
     QuizDocument doc;
     Fixture()
     {
-        doc = largest();
+        doc = largestQuiz();
         path = dir.filePath(QStringLiteral("big.cdk"));
         doc.strQuizFile = path;
         formatQuizFile(doc, bytes);

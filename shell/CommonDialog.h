@@ -1,10 +1,12 @@
 #pragma once
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
 #include <memory>
 
+class QDialog;
 class QPrinter;
 class QWidget;
 
@@ -70,5 +72,6 @@ private:
     bool showFile(bool save);
     QWidget* m_owner;
     std::unique_ptr<QPrinter> m_printer;
+    QPointer<QDialog> m_spentFileDialog; // the file dialog last shown, hidden
     bool m_selectionOnly = false;
 };
