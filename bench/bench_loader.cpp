@@ -3,7 +3,7 @@
 // read of the same file followed by a bare QListWidget of the same size
 // given the same 100 entries and painted.
 #include "LargestQuiz.h"
-#include "Module1.h"
+#include "SharedState.h"
 #include "QuizFile.h"
 #include "frmOpen.h"
 

@@ -5,10 +5,10 @@
 // rich-text box, to show how much of the step the RTF reader takes, and one
 // long paragraph laid out in our box and in a bare QTextEdit given the same
 // formatted text, to show where the time is Qt's own.
-#include "Module1.h"
 #include "RichTextBox.h"
 #include "RtfReader.h"
 #include "frmQuiz.h"
+#include "SharedState.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>

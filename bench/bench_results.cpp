@@ -2,7 +2,7 @@
 // creation to its first paint, beside a bare QTextEdit of the same size given
 // the same formatted text (the report already worked out, list names bold,
 // the same font and tab stops) in one pass and painted.
-#include "Module1.h"
+#include "SharedState.h"
 #include "ResultsReport.h"
 #include "RichTextBox.h"
 #include "RtfFormat.h"

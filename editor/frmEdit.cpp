@@ -4,9 +4,9 @@
 #include "EditorCards.h"
 #include "EditorSession.h"
 #include "MessageWindow.h"
-#include "Module1.h"
-#include "Program.h"
+#include "SharedOperations.h"
 #include "RichTextBox.h"
+#include "SharedState.h"
 #include "ToolbarRules.h"
 #include "WordProcessor.h"
 #include "frmDel.h"
@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -370,14 +371,21 @@ void frmEdit::load()
 
     // Filling the list would show its first font; keep what mirroring set.
     const QString shownName = cboFontName->currentText();
-    QStringList families = QFontDatabase::families();
-    std::sort(families.begin(), families.end(), [](const QString& a, const QString& b) {
-        return a.compare(b, Qt::CaseInsensitive) < 0;
-    });
+    const QStringList families = fontNameEntries(QFontDatabase::families());
     cboFontName->addItems(families);
+    // The closed box is narrow; its open list is as wide as its longest name.
+    QAbstractItemView* view = cboFontName->view();
+    const QFontMetrics metrics(view->font());
+    int widest = 0;
+    for (const QString& name : families)
+        widest = std::max(widest, metrics.horizontalAdvance(name));
+    const QStyle* style = view->style();
+    view->setMinimumWidth(widest + 2 * metrics.averageCharWidth() + style->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                          2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth));
     cboFontName->setCurrentIndex(-1);
     cboFontName->setEditText(shownName);
     m_boolLoaded = true;
+    showListsForCard();
 }
 
 RichTextBox* frmEdit::activeBox() const
@@ -390,9 +398,19 @@ void frmEdit::setCaption()
     setWindowTitle(editorCaption(module1().doc, m_intRecord));
 }
 
-void frmEdit::storeCurrentCard()
+bool frmEdit::storeCurrentCard()
 {
-    storeCardSides(module1().doc, m_intRecord, rtbA->TextRTF(), rtbB->TextRTF());
+    const std::optional<CardSide> tooLong =
+        storeCardSides(module1().doc, m_intRecord, rtbA->TextRTF(), rtbB->TextRTF());
+    if (!tooLong)
+        return true;
+    const bool question = *tooLong == CardSide::Question;
+    showMessage(question ? twoLines("Question too long!", "Please shorten it.")
+                         : twoLines("Answer too long!", "Please shorten it."),
+                this);
+    // The author stays on the card, in the side to shorten.
+    (question ? rtbA : rtbB)->SetFocus();
+    return false;
 }
 
 void frmEdit::showCurrentCard()
@@ -404,11 +422,29 @@ void frmEdit::showCurrentCard()
     rtbB->setTextRTF(card.varAnswer);
     rtbB->setBackColor(m.colours.colourFor(card.intColorB));
     setCaption();
+    showListsForCard();
+}
+
+void frmEdit::showListsForCard()
+{
+    // However the card was reached (a button, its key while a box keeps the
+    // focus, opening), the lists show its active side and that box's caret.
+    const Module1& m = module1();
+    const Card& card = m.doc.card(m.doc.intList, m_intRecord);
+    const int index = displayColourIndex(editorBoolBoxA() ? card.intColorA : card.intColorB);
+    {
+        const bool outer = m_mirroring;
+        m_mirroring = true;
+        selectEntry(cboBackGround, index);
+        m_mirroring = outer;
+    }
+    mirrorBox(activeBox());
 }
 
 void frmEdit::cmdNext_Click()
 {
-    storeCurrentCard();
+    if (!storeCurrentCard())
+        return;
     m_intRecord = nextRecord(module1().doc, m_intRecord);
     showCurrentCard();
     rtbA->SetFocus();
@@ -416,7 +452,8 @@ void frmEdit::cmdNext_Click()
 
 void frmEdit::cmdPrevious_Click()
 {
-    storeCurrentCard();
+    if (!storeCurrentCard())
+        return;
     m_intRecord = previousRecord(module1().doc, m_intRecord);
     showCurrentCard();
     rtbA->SetFocus();
@@ -424,7 +461,8 @@ void frmEdit::cmdPrevious_Click()
 
 void frmEdit::cmdNextList_Click()
 {
-    storeCurrentCard();
+    if (!storeCurrentCard())
+        return;
     moveToNextList(module1().doc);
     m_intRecord = 0;
     showCurrentCard();
@@ -448,17 +486,19 @@ void frmEdit::cmdRename_Click()
     setCaption();
 }
 
-void frmEdit::saveKey()
+bool frmEdit::saveKey()
 {
-    storeCurrentCard();
+    // A side too long to store leaves the rest of the document to be saved.
+    const bool stored = storeCurrentCard();
     module1().doc.boolModified = true;
     saveQuizFile();
+    return stored;
 }
 
 void frmEdit::cmdDone_Click()
 {
-    saveKey();
-    closeWindow();
+    if (saveKey())
+        closeWindow();
 }
 
 void frmEdit::cmdLaunch_Click()
@@ -471,11 +511,8 @@ void frmEdit::boxGotFocus(bool boxA)
 {
     editorBoolBoxA() = boxA;
     (boxA ? rtbB : rtbA)->setSelLength(0);
-    const Module1& m = module1();
-    const Card& card = m.doc.card(m.doc.intList, m_intRecord);
-    const int index = displayColourIndex(boxA ? card.intColorA : card.intColorB);
-    if (cboBackGround->currentIndex() != index)
-        selectEntry(cboBackGround, index);
+    // The lists now follow this box: its side's background and its caret.
+    showListsForCard();
 }
 
 void frmEdit::selectEntry(QComboBox* list, int index)
@@ -500,11 +537,12 @@ void frmEdit::runListHandler(QComboBox* list)
 void frmEdit::cboFontSize_Click()
 {
     const int index = cboFontSize->currentIndex();
-    if (!m_boolLoaded || index < 0)
+    // Showing the caret's size is no choice: the text keeps its own size.
+    if (!m_boolLoaded || index < 0 || m_mirroring)
         return;
     RichTextBox* box = activeBox();
     box->setSelFontSize(fontSizeForEntry(index));
-    returnFocus(box);
+    box->SetFocus();
 }
 
 void frmEdit::cboFontColor_Click()
@@ -515,18 +553,13 @@ void frmEdit::cboFontColor_Click()
     const int index = cboFontColor->currentIndex();
     const int32_t c = index >= 0 ? colours.lngColor[size_t(index)] : 0;
     setListText(cboFontColor, c);
+    setListText(cboBackGround, c);
+    // Showing the caret's colour only previews it in the lists.
+    if (m_mirroring)
+        return;
     RichTextBox* box = activeBox();
     box->setSelColor(c);
-    returnFocus(box);
-    setListText(cboBackGround, c);
-}
-
-void frmEdit::returnFocus(RichTextBox* box)
-{
-    // Lists that follow the selection leave the focus where it is, so that
-    // Next List and Delete keep it on their buttons.
-    if (!m_mirroring)
-        box->SetFocus();
+    box->SetFocus();
 }
 
 void frmEdit::cboFontColor_DropDown()
@@ -541,7 +574,9 @@ void frmEdit::cboBackGround_Click()
     const int32_t back = m.colours.colourFor(int16_t(index));
     setListBack(cboFontColor, back);
     setListBack(cboBackGround, back);
-    if (!m_boolLoaded || index < 0)
+    // Following the shown card paints the lists only, and leaves the focus
+    // where it is, so that Next List and Delete keep it on their buttons.
+    if (!m_boolLoaded || index < 0 || m_mirroring)
         return;
     Card& card = m.doc.card(m.doc.intList, m_intRecord);
     int16_t& stored = editorBoolBoxA() ? card.intColorA : card.intColorB;
@@ -617,7 +652,6 @@ void frmEdit::cmdFont_Click()
         return;
     }
     CommonDialog& dlg = *CommonDialog1;
-    dlg.CancelError = true;
     dlg.Flags = CommonDialog::CFScreenFonts | CommonDialog::CFPrinterFonts | CommonDialog::CFEffects;
     if (dlg.ShowFont()) {
         rtbTemp->setFontName(dlg.FontName);

@@ -84,8 +84,11 @@ private:
     void buildToolbar();
     void load();
 
-    void storeCurrentCard();
+    // False when a side is too long for the quiz file: the author was told
+    // and stays on the card.
+    bool storeCurrentCard();
     void showCurrentCard();
+    void showListsForCard();
     void setCaption();
     RichTextBox* activeBox() const;
 
@@ -96,13 +99,12 @@ private:
     void cmdRename_Click();
     void cmdDone_Click();
     void cmdLaunch_Click();
-    void saveKey();
+    bool saveKey(); // false when the shown card could not be stored whole
     void boxGotFocus(bool boxA);
 
     // Setting a list from code runs its change handling, as a user's choice does.
     void selectEntry(QComboBox* list, int index);
     void runListHandler(QComboBox* list);
-    void returnFocus(RichTextBox* box);
     void cboFontSize_Click();
     void cboFontColor_Click();
     void cboBackGround_Click();
@@ -117,7 +119,7 @@ private:
     KeyPreview* m_keyPreview = nullptr;
     int m_intRecord = 0;
     bool m_boolLoaded = false;
-    bool m_mirroring = false; // lists follow the selection; no feedback into it
+    bool m_mirroring = false; // lists follow the card and caret; nothing goes back into the box
     bool m_reformatting = false; // inside a scratch-box step: one mirroring at its end
 };
 

@@ -1,8 +1,8 @@
 #include "frmAddStudent.h"
 
 #include "MessageWindow.h"
-#include "Module1.h"
 #include "Roster.h"
+#include "SharedState.h"
 
 #include <QLabel>
 #include <QLineEdit>

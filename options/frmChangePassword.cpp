@@ -1,7 +1,7 @@
 #include "frmChangePassword.h"
 
-#include "Module1.h"
 #include "Password.h"
+#include "SharedState.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -36,4 +36,13 @@ frmChangePassword::frmChangePassword(QWidget* owner, const QString& prompt)
     });
     connect(cmdCancel, &QPushButton::clicked, this, &CramdeckDialog::closeWindow);
     txtPassword->setFocus();
+}
+
+bool askOldPassword(QWidget* owner, const QString& prompt)
+{
+    Module1& m = module1();
+    m.boolPasswordOK = false;
+    frmChangePassword dlg(owner, prompt);
+    dlg.exec();
+    return m.boolPasswordOK;
 }

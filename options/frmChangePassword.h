@@ -14,3 +14,7 @@ public:
     QPushButton* cmdOK;
     QPushButton* cmdCancel;
 };
+
+// The protocol: boolPasswordOK = false, frmChangePassword shown modally over
+// owner; returns boolPasswordOK.
+bool askOldPassword(QWidget* owner, const QString& prompt);

@@ -2,8 +2,7 @@
 
 #include "ClearTracking.h"
 #include "MessageWindow.h"
-#include "Module1.h"
-#include "Program.h"
+#include "SharedOperations.h"
 #include "Roster.h"
 #include "frmAbout.h"
 #include "frmAddStudent.h"
@@ -22,6 +21,7 @@
 #include <type_traits>
 
 #include "frmResults.h"
+#include "SharedState.h"
 
 namespace {
 constexpr char kHelpError[] = "Error Loading Help File!";
@@ -250,12 +250,7 @@ void frmOptions::txtPassword_Change()
 void frmOptions::cmdNewPassword_Click()
 {
     Module1& m = module1();
-    m.boolPasswordOK = false;
-    {
-        frmChangePassword dlg(this, QStringLiteral("Enter Old Password."));
-        dlg.exec();
-    }
-    if (!m.boolPasswordOK)
+    if (!askOldPassword(this, QStringLiteral("Enter Old Password.")))
         return;
     m_lock.deletePassword(m.settings.strPassword);
     showMessage(QString::fromLatin1(kPasswordDeleted), this);

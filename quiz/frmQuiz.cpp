@@ -1,8 +1,8 @@
 #include "frmQuiz.h"
 
 #include "MessageWindow.h"
-#include "Module1.h"
 #include "RichTextBox.h"
+#include "SharedState.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -173,11 +173,6 @@ void frmQuiz::setBoxRtf(QuizBox b, const QByteArray& rtf)
 void frmQuiz::setBoxBackColor(QuizBox b, int32_t colour)
 {
     box(b)->setBackColor(colour);
-}
-
-QString frmQuiz::boxText(QuizBox b) const
-{
-    return box(b)->Text();
 }
 
 QString frmQuiz::typeInText() const

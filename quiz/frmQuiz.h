@@ -46,7 +46,6 @@ private:
     // QuizView
     void setBoxRtf(QuizBox b, const QByteArray& rtf) override;
     void setBoxBackColor(QuizBox b, int32_t colour) override;
-    QString boxText(QuizBox b) const override;
     QString typeInText() const override;
     void setTypeInText(const QString& text) override;
     void setTypeInColor(int32_t colour) override;

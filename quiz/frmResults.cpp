@@ -3,9 +3,9 @@
 #include "CodePage.h"
 #include "CommonDialog.h"
 #include "MessageWindow.h"
-#include "Module1.h"
 #include "ResultsReport.h"
 #include "RichTextBox.h"
+#include "SharedState.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -65,6 +65,9 @@ frmResults::frmResults(QWidget* owner)
     setTabOrder(cmdSave, rtbDetails);
 
     buildReport();
+    // The caret ended the build at the end; the reader starts at the top,
+    // with the file name and the first list in view.
+    rtbDetails->setSelStart(0);
     cmdOkay->setFocus();
 }
 

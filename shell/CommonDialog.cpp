@@ -100,11 +100,7 @@ QColor toQColor(int32_t c)
 
 CommonDialog::CommonDialog(QWidget* owner) : m_owner(owner) {}
 
-CommonDialog::~CommonDialog()
-{
-    // Gone already when its owner window was destroyed first.
-    delete m_spentFileDialog.data();
-}
+CommonDialog::~CommonDialog() = default;
 
 QStringList CommonDialog::qtFilters(const QString& filter)
 {
@@ -147,16 +143,10 @@ bool CommonDialog::isReadOnly(const QString& path)
 
 bool CommonDialog::showFile(bool save)
 {
-    // Qt's file dialog writes its history to disk, flushed, as it is
-    // destroyed. A used one is kept, hidden, until the next file dialog or
-    // the end of this chooser, so that the caller's next step (a quiz
-    // loading and showing its lists) does not wait for that write.
-    delete m_spentFileDialog.data();
-    auto* dlgp = new CheckedFileDialog(
-        m_owner, DialogTitle.isEmpty() ? (save ? QStringLiteral("Save As") : QStringLiteral("Open")) : DialogTitle,
-        Flags);
-    m_spentFileDialog = dlgp;
-    CheckedFileDialog& dlg = *dlgp;
+    CheckedFileDialog dlg(m_owner,
+                          DialogTitle.isEmpty() ? (save ? QStringLiteral("Save As") : QStringLiteral("Open"))
+                                                : DialogTitle,
+                          Flags);
     dlg.setObjectName(QStringLiteral("CommonDialog"));
     dlg.setOption(QFileDialog::DontUseNativeDialog, true);
     dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

@@ -1,12 +1,10 @@
 #pragma once
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
 #include <memory>
 
-class QDialog;
 class QPrinter;
 class QWidget;
 
@@ -40,7 +38,6 @@ public:
     QString DefaultExt;
     QString Filter; // "Description (*.ext)|*.ext" pairs
     QString FileName;
-    bool CancelError = true;
 
     QString FontName;
     double FontSize = 0;
@@ -72,6 +69,5 @@ private:
     bool showFile(bool save);
     QWidget* m_owner;
     std::unique_ptr<QPrinter> m_printer;
-    QPointer<QDialog> m_spentFileDialog; // the file dialog last shown, hidden
     bool m_selectionOnly = false;
 };

@@ -1,5 +1,7 @@
 #include "ListNameDialog.h"
 
+#include "CodePage.h"
+#include "MessageWindow.h"
 #include "QuizDocument.h"
 
 #include <QLabel>
@@ -42,4 +44,14 @@ bool listNameTaken(const QuizDocument& doc, const QString& name)
         if (list.strListName == name)
             return true;
     return false;
+}
+
+bool listNameStorable(const QString& name)
+{
+    return CodePage::canEncode(name);
+}
+
+QString listNameUnstorableMessage()
+{
+    return twoLines(kListNameUnstorable1, kListNameUnstorable2);
 }

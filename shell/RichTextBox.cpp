@@ -1,7 +1,7 @@
 #include "RichTextBox.h"
 
-#include "CodePage.h"
 #include "RtfFormat.h"
+#include "PlainText.h"
 #include "RtfReader.h"
 #include "RtfWriter.h"
 #include "SafeFile.h"
@@ -264,46 +264,17 @@ void RichTextBox::setSelRTF(const QByteArray& text)
     noteSelection(true);
 }
 
-// Plain text replaces the selection in the caret's format; CR LF, CR and LF
-// each end a paragraph.
+// Plain text replaces the selection in the caret's format.
 void RichTextBox::insertPlainText(const QByteArray& bytes)
 {
     QTextCursor c = m_edit->textCursor();
-    c.beginEditBlock();
-    c.removeSelectedText();
-    const QString text = CodePage::toUnicode(bytes);
-    QString run;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar ch = text[i];
-        if (ch == QLatin1Char('\r') || ch == QLatin1Char('\n')) {
-            if (!run.isEmpty())
-                c.insertText(run);
-            run.clear();
-            c.insertBlock();
-            if (ch == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
-                ++i;
-        } else if (ch.unicode() >= 0x20 || ch == QLatin1Char('\t')) {
-            run += ch;
-        }
-    }
-    if (!run.isEmpty())
-        c.insertText(run);
-    c.endEditBlock();
+    rtf::insertPlainText(c, bytes);
     m_edit->setTextCursor(c);
 }
 
 QString RichTextBox::Text() const
 {
-    QString raw = m_edit->document()->toRawText();
-    QString out;
-    out.reserve(raw.size() + raw.size() / 16);
-    for (QChar ch : raw) {
-        if (ch == QChar::ParagraphSeparator || ch == QChar::LineSeparator)
-            out += QStringLiteral("\r\n");
-        else if (ch != QChar::ObjectReplacementCharacter)
-            out += ch;
-    }
-    return out;
+    return rtf::plainText(m_edit->document());
 }
 
 int RichTextBox::SelStart() const

@@ -1,6 +1,6 @@
 #include "frmDel.h"
 
-#include "Module1.h"
+#include "SharedState.h"
 
 #include <QLabel>
 

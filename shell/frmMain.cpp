@@ -1,7 +1,7 @@
 #include "frmMain.h"
 
-#include "Module1.h"
-#include "Program.h"
+#include "SharedOperations.h"
+#include "SharedState.h"
 
 #include <QLabel>
 

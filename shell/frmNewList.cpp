@@ -1,7 +1,7 @@
 #include "frmNewList.h"
 
 #include "MessageWindow.h"
-#include "Module1.h"
+#include "SharedState.h"
 
 #include <QLineEdit>
 
@@ -22,6 +22,10 @@ void frmNewList::cmdOK_Click()
     Module1& m = module1();
     if (listNameTaken(m.doc, name)) {
         showMessage(QStringLiteral("You already have a List with that Name."), this);
+        return;
+    }
+    if (!listNameStorable(name)) {
+        showMessage(listNameUnstorableMessage(), this);
         return;
     }
     addQuizList(m.doc, name);

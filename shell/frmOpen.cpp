@@ -1,10 +1,10 @@
 #include "frmOpen.h"
 
 #include "MessageWindow.h"
-#include "Module1.h"
-#include "Program.h"
+#include "SharedOperations.h"
 #include "QuizFile.h"
 #include "frmNewList.h"
+#include "SharedState.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -206,10 +206,7 @@ void frmOpen::cmdNewList_Click()
         showMessage(QStringLiteral("No more Lists for you!"), this);
         return;
     }
-    m.boolNewListOK = false;
-    if (m.doc.boolFileOpen)
-        askNewList(this);
-    if (m.boolNewListOK) {
+    if (m.doc.boolFileOpen && askNewList(this)) {
         lstListnames->addItem(m.doc.list(m.doc.intLastList()).strListName + QStringLiteral(" (new)"));
         highlight(lstListnames->count() - 1);
     }

@@ -1,6 +1,7 @@
 #include "frmRenameList.h"
 
-#include "Module1.h"
+#include "MessageWindow.h"
+#include "SharedState.h"
 
 #include <QLineEdit>
 
@@ -19,6 +20,11 @@ frmRenameList::frmRenameList(QWidget* owner)
 
 void frmRenameList::cmdOK_Click()
 {
+    // Anything else is taken as typed, an empty name or a taken one too.
+    if (!listNameStorable(txtName->text())) {
+        showMessage(listNameUnstorableMessage(), this);
+        return;
+    }
     QuizDocument& doc = module1().doc;
     if (doc.intList >= 0 && doc.intList <= doc.intLastList()) {
         doc.list(doc.intList).strListName = txtName->text();

@@ -1,8 +1,8 @@
 #pragma once
 // A quiz in a temporary folder and the editor open over it, driven through
 // real keys and clicks.
-#include "Module1.h"
 #include "RichTextBox.h"
+#include "SharedState.h"
 #include "TempDir.h"
 #include "Ui.h"
 #include "frmEdit.h"

@@ -2,9 +2,10 @@
 #include "AppWiring.h"
 #include "EditorSession.h"
 #include "EditorTestSupport.h"
-#include "Program.h"
+#include "SharedOperations.h"
 #include "QuizFile.h"
 #include "frmMain.h"
+#include "SharedState.h"
 
 #include <QFile>
 #include <QLabel>

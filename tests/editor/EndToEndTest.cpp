@@ -5,6 +5,7 @@
 #include "CommonDialogUi.h"
 #include "EditorTestSupport.h"
 #include "frmMain.h"
+#include "SharedState.h"
 
 #include <QFile>
 #include <QListWidget>

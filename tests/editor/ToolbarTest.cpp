@@ -1,10 +1,14 @@
 // The formatting toolbar on the real editor window.
 #include "EditorTestSupport.h"
 #include "MessageWindow.h"
+#include "SharedState.h"
 
 #include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QRegularExpression>
+#include <QSet>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -278,10 +282,12 @@ TEST_F(ToolbarOnText, TypingAFontNameDoesNotReformat)
     EXPECT_EQ(a()->SelFontName(), QStringLiteral("DejaVu Sans Mono"));
 }
 
+// The size list shows the nearest entry; selecting text only looks at it, so
+// the text keeps its own size and the card is stored as it was.
 TEST_F(Toolbar, MirroringBringsElevenAndSeventyTwoPointTextIntoTheSizeList)
 {
-    module1().doc.card(0, 0).varQuestion =
-        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 DejaVu Sans;}}\\f0\\fs22 eleven\\par\\fs144 big}";
+    const QByteArray side = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 DejaVu Sans;}}\\f0\\fs22 eleven\\par\\fs144 big}";
+    module1().doc.card(0, 0).varQuestion = side;
     open();
     QComboBox* size = list("cboFontSize");
     focusBox("rtbA");
@@ -290,25 +296,24 @@ TEST_F(Toolbar, MirroringBringsElevenAndSeventyTwoPointTextIntoTheSizeList)
     QTest::keyClick(e, Qt::Key_End, Qt::ShiftModifier);
     EXPECT_EQ(box("rtbA")->SelLength(), 6);
     EXPECT_EQ(size->currentText(), QStringLiteral("10"));
-    EXPECT_EQ(box("rtbA")->SelFontSize(), 10.0);
+    EXPECT_EQ(box("rtbA")->SelFontSize(), 11.0);
     EXPECT_EQ(list("cboFontName")->currentText(), QStringLiteral("DejaVu Sans"));
 
     QTest::keyClick(e, Qt::Key_End, Qt::ControlModifier);
     QTest::keyClick(e, Qt::Key_Home, Qt::ShiftModifier);
     EXPECT_EQ(box("rtbA")->SelLength(), 3);
     EXPECT_EQ(size->currentText(), QStringLiteral("60"));
-    EXPECT_EQ(box("rtbA")->SelFontSize(), 60.0);
+    EXPECT_EQ(box("rtbA")->SelFontSize(), 72.0);
 
-    // What the mirroring applied is stored with the card.
     ui::click(win.get(), QStringLiteral("cmdNext"));
-    RichTextBox stored(QStringLiteral("stored"));
-    stored.setTextRTF(module1().doc.card(0, 0).varQuestion);
-    stored.setSelStart(0);
-    stored.setSelLength(6);
-    EXPECT_EQ(stored.SelFontSize(), 10.0);
-    stored.setSelStart(7);
-    stored.setSelLength(3);
-    EXPECT_EQ(stored.SelFontSize(), 60.0);
+    EXPECT_EQ(module1().doc.card(0, 0).varQuestion, side);
+
+    // Choosing the shown entry is an edit: it applies the size.
+    ui::click(win.get(), QStringLiteral("cmdPrevious"));
+    QTest::keyClick(e, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(e, Qt::Key_End, Qt::ShiftModifier);
+    choose("cboFontSize", 1);
+    EXPECT_EQ(box("rtbA")->SelFontSize(), 10.0);
 }
 
 TEST_F(Toolbar, AnswerBoxMirrorsItsOwnFormatting)
@@ -382,6 +387,41 @@ TEST_F(ToolbarOnText, CancelledFontDialogChangesNothing)
     ui::verifyModals();
     EXPECT_EQ(a()->TextRTF(), before);
     EXPECT_TRUE(focusReturnsTo("rtbA"));
+}
+
+} // namespace
+
+namespace {
+
+// Each family once, as the platform's font list has it, and an open list
+// wide enough to read every name whole.
+TEST_F(Toolbar, FontListShowsEachFamilyOnceAndWideEnoughToRead)
+{
+    open();
+    QComboBox* name = list("cboFontName");
+    QStringList entries;
+    for (int i = 0; i < name->count(); ++i)
+        entries << name->itemText(i);
+    QSet<QString> platform;
+    for (QString family : QFontDatabase::families())
+        platform.insert(family.remove(QRegularExpression(QStringLiteral("\\s+\\[[^\\[\\]]*\\]$"))));
+    EXPECT_EQ(QSet<QString>(entries.begin(), entries.end()), platform);
+    EXPECT_EQ(QSet<QString>(entries.begin(), entries.end()).size(), entries.size()) << "a family shown twice";
+    for (const QString& e : entries)
+        EXPECT_FALSE(e.endsWith(QLatin1Char(']'))) << e.toStdString();
+
+    QTest::mouseClick(name, Qt::LeftButton, Qt::NoModifier, QPoint(name->width() - 6, name->height() / 2));
+    QAbstractItemView* view = name->view();
+    ASSERT_TRUE(QTest::qWaitFor([view] { return view->isVisible(); }, 2000));
+    const QFontMetrics metrics(view->font());
+    for (int i = 0; i < name->count(); ++i) {
+        const QRect item = view->visualRect(view->model()->index(i, 0));
+        EXPECT_GE(item.width(), metrics.horizontalAdvance(entries[i]) + metrics.averageCharWidth())
+            << entries[i].toStdString();
+        EXPECT_LE(item.right(), view->viewport()->width()) << entries[i].toStdString();
+    }
+    EXPECT_GT(view->width(), name->width());
+    QTest::keyClick(view, Qt::Key_Escape);
 }
 
 } // namespace

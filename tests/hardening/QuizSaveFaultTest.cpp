@@ -1,9 +1,9 @@
 // The quiz save meets every fault the machine can cause on its way to disk;
 // the teacher's previous file must come through each one whole.
 #include "FaultKit.h"
-#include "Module1.h"
-#include "Program.h"
+#include "SharedOperations.h"
 #include "QuizFile.h"
+#include "SharedState.h"
 #include "TempDir.h"
 
 #include <QDir>
@@ -26,28 +26,19 @@ struct SaveFault {
 
 void PrintTo(const SaveFault& f, std::ostream* os) { *os << f.name; }
 
-void dirInTheWay(const QString& path) { QDir().mkpath(path + QStringLiteral(".tmp")); }
-void removeDirInTheWay(const QString& path) { QDir(path + QStringLiteral(".tmp")).removeRecursively(); }
 void noUndo(const QString&) { clearSafeFileHooks(); }
 
 const SaveFault kFaults[] = {
-    {"TemporaryFileCannotBeCreated", dirInTheWay, removeDirInTheWay},
+    {"TemporaryFileCannotBeCreated", [](const QString&) { failTempCreation(); }, noUndo},
     {"DeviceFullAtFirstByte", [](const QString&) { failAfter(0); }, noUndo},
     {"DeviceFullPartWay", [](const QString&) { failAfter(37); }, noUndo},
-    {"DiskFull",
-     [](const QString& path) {
-         // /dev/full refuses every write with "No space left on device".
-         QFile::link(QStringLiteral("/dev/full"), path + QStringLiteral(".tmp"));
-     },
-     [](const QString& path) { QFile::remove(path + QStringLiteral(".tmp")); }},
+    {"DiskFull", [](const QString&) { diskFull(); }, noUndo},
     {"FlushFails", [](const QString&) { SafeFile::hooks().failFlush = [] { return true; }; }, noUndo},
-    {"RenameFails", [](const QString&) { SafeFile::hooks().failRename = [] { return true; }; }, noUndo},
+    {"RenameFails", [](const QString&) { refuseRename(); }, noUndo},
+    {"SyncFails", [](const QString&) { failSync(); }, noUndo},
     {"QuizFileBecameReadOnly",
      [](const QString& path) { QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup); },
      [](const QString& path) { QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner); }},
-    {"QuizFileVanished",
-     [](const QString& path) { QFile::rename(path, path + QStringLiteral(".away")); },
-     [](const QString& path) { QFile::rename(path + QStringLiteral(".away"), path); }, false},
 };
 
 // A document with two lists, some marks and an RTF side, so a torn write
@@ -101,6 +92,8 @@ TEST_P(QuizSaveFault, ReportsKeepsFlagsAndLeavesThePreviousFileWhole)
     EXPECT_EQ(messages, QStringList{kWriteFile});
     EXPECT_TRUE(doc.boolModified);
     EXPECT_EQ(doc.boolNewFile, newFile);
+    EXPECT_EQ(folderEntries(m_dir.path()), QStringList{QStringLiteral("teacher.cdk")})
+        << "a failed save leaves nothing behind";
     fault.undo(path);
     EXPECT_EQ(fileBytes(path), previous) << "the previous file changed";
 
@@ -132,9 +125,10 @@ INSTANTIATE_TEST_SUITE_P(EveryStep, QuizSaveFault, ::testing::ValuesIn(faultCase
                                     (std::get<1>(info.param) ? "_NewFileOverOld" : "_ChangedFile");
                          });
 
-// A file removed while open leaves nothing to replace: the save fails rather
-// than make up a file the user no longer has, and keeps what it wrote beside it.
-TEST(QuizSaveVanished, KeepsTheNewContentInTheTemporaryFile)
+// A file removed while open leaves nothing to replace: the save does not make
+// up a file the user no longer has, keeps the work whole beside it and says
+// where.
+TEST(QuizSaveVanished, KeepsTheNewContentAsACopyAndSaysWhere)
 {
     TempStartDir dir;
     const QString path = dir.file(QStringLiteral("gone.cdk"));
@@ -145,10 +139,14 @@ TEST(QuizSaveVanished, KeepsTheNewContentInTheTemporaryFile)
     doc.boolModified = true;
     ASSERT_TRUE(QFile::remove(path));
 
-    EXPECT_EQ(collectMessages([] { saveQuizFile(); }), QStringList{kWriteFile});
+    const QStringList seen = collectMessages([] { saveQuizFile(); });
+    ASSERT_EQ(seen.size(), 1);
+    EXPECT_TRUE(seen[0].startsWith(kWriteFile + QLatin1Char('\n'))) << seen[0].toStdString();
+    EXPECT_TRUE(seen[0].contains(QStringLiteral("gone (saved copy).cdk"))) << seen[0].toStdString();
     EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_EQ(folderEntries(dir.path()), QStringList{QStringLiteral("gone (saved copy).cdk")});
     QuizDocument kept;
-    ASSERT_EQ(readQuizFile(path + QStringLiteral(".tmp"), kept).code, QuizRead::Ok);
+    ASSERT_EQ(readQuizFile(dir.file(QStringLiteral("gone (saved copy).cdk")), kept).code, QuizRead::Ok);
     EXPECT_EQ(kept.lists, asStored(doc.lists));
 }
 

@@ -2,9 +2,9 @@
 // the file holds.
 #include "DocumentFootprint.h"
 #include "FaultKit.h"
-#include "Module1.h"
-#include "Program.h"
+#include "SharedOperations.h"
 #include "QuizFile.h"
+#include "SharedState.h"
 #include "TempDir.h"
 
 #include <QtEndian>

@@ -2,9 +2,9 @@
 // settings file from the last run must come through whole, since a torn one
 // would stop the next start.
 #include "FaultKit.h"
-#include "Module1.h"
-#include "Program.h"
+#include "SharedOperations.h"
 #include "SettingsFile.h"
+#include "SharedState.h"
 #include "TempDir.h"
 
 #include <QDir>
@@ -26,12 +26,13 @@ struct IniFault {
 void PrintTo(const IniFault& f, std::ostream* os) { *os << f.name; }
 
 const IniFault kFaults[] = {
-    {"TemporaryFileCannotBeCreated", [](const QString& ini) { QDir().mkpath(ini + QStringLiteral(".tmp")); }},
+    {"TemporaryFileCannotBeCreated", [](const QString&) { failTempCreation(); }},
     {"DeviceFullAtFirstByte", [](const QString&) { failAfter(0); }},
     {"DeviceFullPartWay", [](const QString&) { failAfter(300); }},
-    {"DiskFull", [](const QString& ini) { QFile::link(QStringLiteral("/dev/full"), ini + QStringLiteral(".tmp")); }},
+    {"DiskFull", [](const QString&) { diskFull(); }},
     {"FlushFails", [](const QString&) { SafeFile::hooks().failFlush = [] { return true; }; }},
-    {"RenameFails", [](const QString&) { SafeFile::hooks().failRename = [] { return true; }; }},
+    {"RenameFails", [](const QString&) { refuseRename(); }},
+    {"SyncFails", [](const QString&) { failSync(); }},
     {"SettingsFileWriteProtected",
      [](const QString& ini) { QFile::setPermissions(ini, QFileDevice::ReadOwner | QFileDevice::ReadGroup); },
      true},
@@ -149,7 +150,13 @@ TEST(IniWriteFaultQuit, FailedQuizSaveStillWritesTheSettings)
     addQuizList(m.doc, QStringLiteral("Birds"));
     // The first write (the quiz) fails at the rename, the second goes through.
     int renames = 0;
-    SafeFile::hooks().failRename = [&renames] { return ++renames == 1; };
+    SafeFile::hooks().rename = [&renames](const char* from, const char* to) {
+        if (++renames == 1) {
+            errno = EACCES;
+            return -1;
+        }
+        return std::rename(from, to);
+    };
 
     EXPECT_EQ(collectMessages([] { runQuit(nullptr); }), QStringList{kWriteFile});
     clearSafeFileHooks();

@@ -1,9 +1,9 @@
 // Values the file format cannot hold must never turn into a corrupt file.
 #include "FaultKit.h"
-#include "Module1.h"
-#include "Program.h"
+#include "SharedOperations.h"
 #include "QuizFile.h"
 #include "SettingsFile.h"
+#include "SharedState.h"
 #include "TempDir.h"
 
 #include <QFileInfo>
@@ -60,7 +60,7 @@ TEST_P(LongCardSide, FitsWholeOrIsRefusedWithThePreviousFileKept)
         EXPECT_EQ(back.lists, asStored(doc.lists));
     } else {
         EXPECT_FALSE(saved);
-        EXPECT_EQ(messages, QStringList{kWriteFile});
+        EXPECT_EQ(messages, QStringList{kWriteFile + QStringLiteral("\nCard 1 in list Long is too long.")});
         EXPECT_TRUE(doc.boolModified);
         EXPECT_EQ(fileBytes(path), previous);
         EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".tmp")));

@@ -15,8 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 namespace {
 
 const QString kOpenTitle = QStringLiteral("Get Cramdeck Quiz");
@@ -104,36 +102,6 @@ TEST(CommonDialogOpen, TypedPathGivesFullNameAndMakesItsFolderCurrent)
     EXPECT_FALSE(cd.ShowOpen());
     ui::verifyModals();
     EXPECT_EQ(again, QStringLiteral("french.cdk"));
-}
-
-// A used file dialog stays out of sight and out of the way: never more than
-// one is kept, none is left once the chooser goes, and an owner window that
-// goes first takes its dialog with it.
-TEST(CommonDialogOpen, UsedDialogsAreHiddenAndGoWithTheirChooserOrOwner)
-{
-    TempStartDir start;
-    touch(start.file(QStringLiteral("french.cdk")));
-    QWidget owner;
-    auto fileDialogs = [&owner] { return owner.findChildren<QFileDialog*>().size(); };
-    auto cd = std::make_unique<CommonDialog>(&owner);
-    for (int i = 0; i < 3; ++i) {
-        setUpOpen(*cd, start.path());
-        ui::expectModal(kOpenTitle, [](QWidget* w) { ui::typeFileName(w, QStringLiteral("french")); });
-        ASSERT_TRUE(cd->ShowOpen());
-        ui::verifyModals();
-        EXPECT_EQ(fileDialogs(), 1);
-        EXPECT_FALSE(owner.findChild<QFileDialog*>()->isVisible());
-    }
-    cd.reset();
-    EXPECT_EQ(fileDialogs(), 0);
-
-    auto owner2 = std::make_unique<QWidget>();
-    CommonDialog outlives(owner2.get());
-    setUpOpen(outlives, start.path());
-    ui::expectModal(kOpenTitle, ui::cancelDialog());
-    EXPECT_FALSE(outlives.ShowOpen());
-    ui::verifyModals();
-    owner2.reset(); // the chooser, destroyed after, must not delete it again
 }
 
 TEST(CommonDialogOpen, MissingFileIsRefusedInsideTheDialogAndCancelKeepsEverything)

@@ -1,5 +1,5 @@
 #include "MessageWindow.h"
-#include "Module1.h"
+#include "SharedState.h"
 #include "Ui.h"
 #include "WindowKit.h"
 #include "frmDel.h"

@@ -1,9 +1,10 @@
-#include "Module1.h"
+#include "SharedState.h"
 #include "Ui.h"
 #include "WindowKit.h"
 #include "frmNewList.h"
 #include "frmRenameList.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
@@ -155,6 +156,68 @@ TEST(RenameList, CancelChangesNothing)
     EXPECT_EQ(module1().doc.list(1).strListName, QStringLiteral("Verbs "));
     EXPECT_FALSE(module1().doc.boolModified);
 }
+
+// A list name the quiz file cannot keep (its 8-bit code page would store
+// "???") is refused in both dialogs; the user can then type another name.
+struct UnstorableCase {
+    const char* dialog;
+    const char* typed; // UTF-8
+};
+
+void PrintTo(const UnstorableCase& c, std::ostream* os)
+{
+    *os << c.dialog << " " << c.typed;
+}
+
+class UnstorableListName : public ::testing::TestWithParam<UnstorableCase> {};
+
+TEST_P(UnstorableListName, IsRefusedAndTheDialogStaysOpen)
+{
+    const UnstorableCase c = GetParam();
+    const bool isNew = QByteArray(c.dialog) == "New";
+    twoListDocument();
+    module1().doc.intList = 1;
+    const QString title = isNew ? kNewTitle : kRenameTitle;
+    const QString typed = QString::fromUtf8(c.typed);
+    // Typed as an input method sends it: text without a key of its own.
+    const auto typeText = [](QWidget* w, const QString& text) {
+        auto* box = ui::child<QLineEdit>(w, QStringLiteral("txtName"));
+        box->setFocus();
+        box->selectAll();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+        QApplication::sendEvent(box, &press);
+    };
+    QString seen, leftInBox;
+    ui::expectModal(title, [&](QWidget* w) {
+        typeText(w, typed);
+        ui::key(ui::findNamed(w, QStringLiteral("txtName")), Qt::Key_Return);
+    });
+    ui::expectModal(QStringLiteral("Cramdeck"), ui::pressOkay(&seen));
+    ui::expectModal(title, [&](QWidget* w) {
+        leftInBox = ui::child<QLineEdit>(w, QStringLiteral("txtName"))->text();
+        EXPECT_EQ(module1().doc.list(1).strListName, QStringLiteral("Verbs "));
+        EXPECT_EQ(module1().doc.intLastList(), 1);
+        EXPECT_FALSE(module1().doc.boolModified);
+        // A name the file can keep, with letters beyond ASCII, goes through.
+        typeText(w, QString::fromUtf8("Caf\u00e9 \u20ac5 \u0152uvre"));
+        ui::key(ui::findNamed(w, QStringLiteral("txtName")), Qt::Key_Return);
+    });
+    const bool ok = isNew ? askNewList(nullptr) : renameCurrentList(nullptr);
+    ui::verifyModals();
+
+    EXPECT_EQ(seen, QStringLiteral("A List name cannot hold a character\noutside Western European text."));
+    EXPECT_EQ(leftInBox, typed);
+    EXPECT_TRUE(ok);
+    const QuizDocument& doc = module1().doc;
+    EXPECT_EQ(doc.list(isNew ? 2 : 1).strListName, QString::fromUtf8("Caf\u00e9 \u20ac5 \u0152uvre"));
+    EXPECT_TRUE(doc.boolModified);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, UnstorableListName,
+    ::testing::Values(UnstorableCase{"New", "\u0416\u0443\u043a"}, UnstorableCase{"Rename", "\u0416\u0443\u043a"},
+                      UnstorableCase{"New", "\u0141\u00f3d\u017a"}, UnstorableCase{"Rename", "\u6587\u4ef6"},
+                      UnstorableCase{"New", "Quiz \U0001F600"}, UnstorableCase{"Rename", "French \u2192 Verbs"}));
 
 TEST(ListNameWindows, HoverTextsLayoutAndKeyboard)
 {

@@ -1,8 +1,10 @@
 #include "AppWiring.h"
 #include "CommonDialogUi.h"
-#include "Module1.h"
-#include "Program.h"
+#include "FaultKit.h"
 #include "QuizFile.h"
+#include "SettingsFile.h"
+#include "SharedOperations.h"
+#include "SharedState.h"
 #include "TempDir.h"
 #include "Ui.h"
 #include "frmMain.h"
@@ -13,6 +15,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 
 #include <gtest/gtest.h>
 
@@ -344,13 +347,28 @@ INSTANTIATE_TEST_SUITE_P(
         return n.substr(0, n.find('.'));
     });
 
-TEST_F(Loader, UnreadableFileLeavesNoFileOpen)
+// The ways a quiz file cannot be read. Root reads a file without read
+// permission, so the seam in front of the reader stands in for that, and for
+// a read error part way through, on every machine.
+struct Unreadable {
+    const char* name;
+    std::function<void(const QString& path)> make;
+};
+void PrintTo(const Unreadable& u, std::ostream* os) { *os << u.name; }
+
+class UnreadableFile : public Loader, public ::testing::WithParamInterface<Unreadable> {
+protected:
+    void TearDown() override { clearSafeFileHooks(); }
+};
+
+TEST_P(UnreadableFile, LeavesNoFileOpen)
 {
     const QString path = m_quizzes + QStringLiteral("/locked.cdk");
     writeFile(path, quizBytes({{"Secret", 1}}));
-    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::Permissions()));
-    if (QFile f(path); f.open(QIODevice::ReadOnly))
-        GTEST_SKIP() << "this user reads files without read permission (root)";
+    GetParam().make(path);
+    if (std::string(GetParam().name) == "NoReadPermission")
+        if (QFile f(path); f.open(QIODevice::ReadOnly))
+            GTEST_SKIP() << "this user reads files without read permission (root); the seam rows cover it";
     frmOpen& w = show();
     QString seen;
     ui::expectModal(kGet, ui::answerFileDialog(path));
@@ -360,7 +378,22 @@ TEST_F(Loader, UnreadableFileLeavesNoFileOpen)
     EXPECT_EQ(seen, QString::fromLatin1(Msg::NotQuiz));
     EXPECT_FALSE(module1().doc.boolFileOpen);
     EXPECT_EQ(fileBox(&w), QString());
+    EXPECT_FALSE(module1().doc.boolListSelected);
+    // No list of it can be chosen.
+    ui::click(&w, QStringLiteral("cmdOpenList"));
+    EXPECT_TRUE(w.isVisible());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Loader, UnreadableFile,
+    ::testing::Values(Unreadable{"NoReadPermission",
+                                 [](const QString& path) {
+                                     ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::Permissions()));
+                                 }},
+                      Unreadable{"OpenRefused", [](const QString&) { refuseReading(); }},
+                      Unreadable{"ReadErrorAtTheStart", [](const QString&) { failReadingAfter(0); }},
+                      Unreadable{"ReadErrorPartWay", [](const QString&) { failReadingAfter(40); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Loader, FileCutShortOpensWithAWarning)
 {
@@ -460,6 +493,56 @@ TEST_F(Loader, NewFileWithTheFirstListCancelledHasNoListsAndNoSelection)
     EXPECT_EQ(editorOpened, 0);
 }
 
+// No file is written that the program could not open again: a new file
+// whose first list was cancelled has no lists, so the saves that follow (Quit,
+// the next New) leave the replaced file as it was, or make none, until it has
+// a list.
+class NewFileWithoutLists : public Loader, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(NewFileWithoutLists, IsNotWrittenUntilItHasAList)
+{
+    const bool overExisting = GetParam();
+    const QString path = overExisting ? m_french : m_quizzes + QStringLiteral("/fresh.cdk");
+    const QByteArray before = readFile(path);
+    frmOpen& w = show();
+    ui::expectModal(kCreate, ui::answerFileDialog(path));
+    if (overExisting)
+        ui::expectModal(kCreate, ui::answerBox(QMessageBox::Yes));
+    ui::expectModal(kNewList, [](QWidget* d) { ui::key(d, Qt::Key_Escape); });
+    ui::click(&w, QStringLiteral("cmdNewFile"));
+    ui::verifyModals();
+    ui::click(&w, QStringLiteral("cmdCancel"));
+    ASSERT_EQ(module1().doc.intLastList(), -1);
+
+    // Quit's save, then another New that saves the open document first.
+    EXPECT_EQ(ui::collectMessages([] { EXPECT_TRUE(saveQuizFile()); }), QStringList());
+    frmOpen& again = show();
+    ui::expectModal(kCreate, ui::cancelDialog());
+    ui::expectModal(kMsg, ui::pressOkay());
+    ui::click(&again, QStringLiteral("cmdNewFile"));
+    ui::verifyModals();
+    EXPECT_EQ(readFile(path), before);
+    EXPECT_EQ(QFile::exists(path), overExisting);
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral(".tmp")));
+    EXPECT_TRUE(module1().doc.boolNewFile);
+
+    // With its first list it is written, and opens again.
+    ui::expectModal(kNewList, [](QWidget* d) {
+        ui::type(d, QStringLiteral("txtName"), QStringLiteral("Late start"));
+        ui::click(d, QStringLiteral("cmdOK"));
+    });
+    ui::click(&again, QStringLiteral("cmdNewList"));
+    ui::verifyModals();
+    EXPECT_EQ(ui::collectMessages([] { EXPECT_TRUE(saveQuizFile()); }), QStringList());
+    QuizDocument back;
+    const QuizReadResult r = readQuizFile(path, back);
+    EXPECT_EQ(r.code, QuizRead::Ok);
+    EXPECT_EQ(r.entries, QStringList({"Late start (0 Questions)"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Loader, NewFileWithoutLists, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "OverAnExistingFile" : "UnderANewName"; });
+
 TEST_F(Loader, NewFileSavesTheOpenDocumentFirst)
 {
     frmOpen& w = show();
@@ -535,6 +618,47 @@ TEST_F(Loader, NewFileCancelledKeepsTheDocumentAndTheName)
     ui::verifyModals();
     EXPECT_EQ(seen, QStringLiteral("Did not Create File."));
     EXPECT_EQ(module1().doc.strQuizFile, before);
+}
+
+// A second start from a folder whose name the settings file could only store
+// with "?": the last quiz folder, named the same way and since removed, is
+// replaced by the program's folder, so Open and New still show their dialog.
+TEST_F(Loader, QuizFolderStoredWithQuestionMarksStillGivesBothDialogs)
+{
+    const QString program = QDir(m_dir.path()).filePath(QString::fromUtf8("\xe6\x96\x87\xe4\xbb\xb6"));
+    ASSERT_TRUE(QDir().mkpath(program));
+    Settings s;
+    s.strProgramDir = program;
+    s.strQuizDir = program + QString::fromUtf8("/\xd0\x96\xd1\x83\xd0\xba"); // never made
+    std::array<QString, kStudentSlots> roster;
+    roster.fill(QStringLiteral("Open:"));
+    writeFile(program + QStringLiteral("/cramdeck.ini"), formatSettings(s, roster));
+    module1().reset();
+    ASSERT_TRUE(QDir::setCurrent(program));
+    ASSERT_TRUE(runStartup(nullptr));
+    releaseInstanceLock();
+    EXPECT_EQ(module1().settings.strQuizDir, QDir::currentPath());
+
+    frmOpen& w = show();
+    QString openDir, newDir;
+    ui::expectModal(kGet, [&](QWidget* d) {
+        openDir = qobject_cast<QFileDialog*>(d)->directory().absolutePath();
+        ui::cancelDialog()(d);
+    });
+    ui::expectModal(kMsg, ui::pressOkay());
+    ui::click(&w, QStringLiteral("cmdOpenFile"));
+    ui::verifyModals();
+    ui::expectModal(kCreate, [&](QWidget* d) {
+        newDir = qobject_cast<QFileDialog*>(d)->directory().absolutePath();
+        ui::typeFileName(d, QStringLiteral("words"));
+    });
+    ui::expectModal(kNewList, [](QWidget* d) { ui::key(d, Qt::Key_Escape); });
+    ui::click(&w, QStringLiteral("cmdNewFile"));
+    ui::verifyModals();
+    const QString here = QDir(program).canonicalPath();
+    EXPECT_EQ(openDir, here);
+    EXPECT_EQ(newDir, here);
+    EXPECT_EQ(module1().doc.strQuizFile, QDir(here).filePath(QStringLiteral("words.cdk")));
 }
 
 TEST_F(Loader, OpeningAgainDropsAnUnsavedNewList)

@@ -1,8 +1,8 @@
 // Clearing mistake marks through the options window, checked character by
 // character against a quiz of several lists.
-#include "Module1.h"
 #include "OptionsTestKit.h"
 #include "QuizFile.h"
+#include "SharedState.h"
 #include "TempDir.h"
 #include "Ui.h"
 #include "frmOptions.h"

@@ -1,7 +1,7 @@
 #pragma once
-// Shared pieces of the options tests: a quiz with marks everywhere, the
-// expected mark of every position, and helpers for the editable combo boxes.
-#include "QuizDocument.h"
+// Shared pieces of the options window tests: the marked quiz opened as the
+// shared document, and helpers for the editable combo boxes.
+#include "MarkedQuiz.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -10,12 +10,6 @@
 class QComboBox;
 class frmOptions;
 
-// Three lists: "Words" with three questions, "Empty" with only its info
-// card, "Sums" with two; every card, the info cards too, carries a mixed
-// pattern of marks.
-QuizDocument markedQuiz();
-// The mark the pattern puts at (list, card, slot).
-char patternMark(int list, int card, int slot);
 // Makes markedQuiz the open document with list `list` selected, saved as
 // `path` once it is written.
 void openMarkedQuiz(const QString& path, int list);

@@ -1,8 +1,8 @@
 // The options window on its own: loading, the boxes, hover texts, Done,
 // Help and About, driven with real mouse clicks and keys.
-#include "Module1.h"
 #include "OptionsTestKit.h"
 #include "QuizFile.h"
+#include "SharedState.h"
 #include "TempDir.h"
 #include "Ui.h"
 #include "frmOptions.h"

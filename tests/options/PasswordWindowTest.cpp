@@ -1,9 +1,9 @@
 // The options password on the real window: its whole life as a table of
 // keystrokes, and what stays usable under the lock.
-#include "Module1.h"
 #include "OptionsTestKit.h"
 #include "Password.h"
 #include "SettingsFile.h"
+#include "SharedState.h"
 #include "TempDir.h"
 #include "Ui.h"
 #include "frmOptions.h"

@@ -1,6 +1,7 @@
 // Adding and removing students through the options window.
-#include "Module1.h"
 #include "OptionsTestKit.h"
+#include "QuizFile.h"
+#include "SharedState.h"
 #include "TempDir.h"
 #include "Ui.h"
 #include "frmOptions.h"
@@ -90,7 +91,16 @@ TEST_F(RosterWindow, AddNamesTheFreeSlotAndResetsOnlyItsMarks)
     EXPECT_EQ(win->cboStudents->currentText(), QStringLiteral("Cleo"));
     EXPECT_EQ(module1().roster.intStudent, 5);
     expectMarks(5);
-    EXPECT_FALSE(module1().doc.boolModified) << "the reset alone does not make the quiz need saving";
+    EXPECT_TRUE(module1().doc.boolModified) << "the reset must be saved";
+
+    // Done saves the quiz, so the new student starts clean on disk too.
+    ui::click(win.get(), QStringLiteral("cmdOkay"));
+    EXPECT_FALSE(win->isVisible());
+    QuizDocument onDisk;
+    ASSERT_EQ(readQuizFile(module1().doc.strQuizFile, onDisk).code, QuizRead::Ok);
+    for (int i = 0; i <= onDisk.intLastList(); ++i)
+        for (int j = 1; j <= onDisk.list(i).intLastCard(); ++j)
+            EXPECT_TRUE(onDisk.card(i, j).strMistakes.isClear(5)) << "list " << i << " card " << j;
 }
 
 TEST_F(RosterWindow, CancelledAddStillResetsTheSlotsMarks)
@@ -104,7 +114,7 @@ TEST_F(RosterWindow, CancelledAddStillResetsTheSlotsMarks)
     EXPECT_EQ(win->cboStudents->currentText(), QStringLiteral("Open:"));
     EXPECT_EQ(module1().roster.intStudent, 6);
     expectMarks(6);
-    EXPECT_FALSE(module1().doc.boolModified);
+    EXPECT_TRUE(module1().doc.boolModified) << "the slot's reset is saved after a cancel too";
 }
 
 TEST_F(RosterWindow, WithNoListSelectedAddingChangesNoMarks)

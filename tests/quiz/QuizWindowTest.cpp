@@ -1,8 +1,8 @@
 // frmQuiz on the real window: keys, buttons, pictures and the layouts.
 #include "AppWiring.h"
-#include "Module1.h"
 #include "QuizFile.h"
 #include "RichTextBox.h"
+#include "SharedState.h"
 #include "TempDir.h"
 #include "CommonDialogUi.h"
 #include "Ui.h"
@@ -251,7 +251,7 @@ TEST_F(QuizWindowTest, LongSideIsLaidOutToItsLastLine)
             0, -bar->value())));
 }
 
-TEST_F(QuizWindowTest, ForcedVerdictWaitsForEnterInTheTypeInBox)
+TEST_F(QuizWindowTest, ForcedVerdictIsAppliedByOneEnterInTheTypeInBox)
 {
     module1().settings.boolForceAnswerBox = true;
     auto w = openWindow();
@@ -260,13 +260,76 @@ TEST_F(QuizWindowTest, ForcedVerdictWaitsForEnterInTheTypeInBox)
     ui::key(focused(), Qt::Key_Return);
     EXPECT_EQ(w->txtTypeInAnswer->text(), QStringLiteral("Rome INCORRECT - Press ENTER"));
     EXPECT_EQ(typeInColour(*w), QColor(255, 0, 0));
-    ui::key(focused(), Qt::Key_Return); // Incorrect has the focus: sends it back
-    EXPECT_EQ(focused(), w->txtTypeInAnswer);
-    EXPECT_EQ(w->rtbA->Text(), QStringLiteral("France"));
-    ui::key(focused(), Qt::Key_Return); // Reveal applies the verdict
+    EXPECT_EQ(focused(), w->txtTypeInAnswer) << "the box says Press ENTER, so Enter must apply it";
+    ui::key(focused(), Qt::Key_Return);
     EXPECT_EQ(w->rtbA->Text(), QStringLiteral("Italy"));
     EXPECT_FALSE(w->engine().cardDone(1));
+
+    QTest::keyClicks(focused(), QStringLiteral("Rome"));
+    ui::key(focused(), Qt::Key_Return);
+    EXPECT_EQ(w->txtTypeInAnswer->text(), QStringLiteral("Rome CORRECT - Press ENTER"));
+    EXPECT_EQ(focused(), w->txtTypeInAnswer);
+    // The buttons only send the focus back while the verdict waits.
+    ui::click(w.get(), QStringLiteral("cmdIncorrect"));
+    EXPECT_EQ(focused(), w->txtTypeInAnswer);
+    accessKey(Qt::Key_O);
+    EXPECT_EQ(focused(), w->txtTypeInAnswer);
+    EXPECT_EQ(w->rtbA->Text(), QStringLiteral("Italy"));
+    ui::key(focused(), Qt::Key_Return);
+    EXPECT_EQ(w->rtbA->Text(), QStringLiteral("Spain"));
+    EXPECT_TRUE(w->engine().cardDone(2));
 }
+
+struct LeaveKeys {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+void PrintTo(const LeaveKeys& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class LeaveWithAWaitingVerdict : public QuizWindowTest, public ::testing::WithParamInterface<LeaveKeys> {};
+
+TEST_P(LeaveWithAWaitingVerdict, FirstEnterOfTheNextRunReveals)
+{
+    const LeaveKeys& c = GetParam();
+    module1().settings.boolForceAnswerBox = true;
+    for (int i = 1; i <= 3; ++i)
+        module1().doc.card(0, i).strMistakes.set(0, true); // so Mistake asks every card
+    auto w = openWindow();
+    ui::click(w.get(), QStringLiteral("cmdBegin"));
+    ui::type(w.get(), QStringLiteral("txtTypeInAnswer"), QStringLiteral("Rome"));
+    ui::key(focused(), Qt::Key_Return);
+    ASSERT_TRUE(w->engine().boolAwaitEnter());
+
+    if (c.modifiers & Qt::AltModifier)
+        accessKey(c.key);
+    else
+        ui::key(focused(), c.key, c.modifiers);
+    EXPECT_FALSE(w->engine().boolAwaitEnter());
+    EXPECT_EQ(w->txtTypeInAnswer->text(), QString()) << "no stale verdict left in the box";
+    if (!w->engine().boolQuizRunning())
+        accessKey(Qt::Key_B);
+    ASSERT_TRUE(w->engine().boolQuizRunning());
+    const int asked = w->engine().currentCard();
+    ASSERT_EQ(focused(), w->txtTypeInAnswer);
+    ui::key(focused(), Qt::Key_Return);
+    EXPECT_TRUE(w->engine().boolAnswerShown()) << "the first Enter reveals";
+    EXPECT_EQ(w->engine().currentCard(), asked);
+    EXPECT_FALSE(w->rtbB->Text().isEmpty());
+    EXPECT_EQ(w->txtTypeInAnswer->text(), QStringLiteral(" INCORRECT - Press ENTER"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, LeaveWithAWaitingVerdict,
+    ::testing::Values(LeaveKeys{"F10", Qt::Key_F10, Qt::NoModifier},
+                      LeaveKeys{"Begin", Qt::Key_B, Qt::AltModifier},
+                      LeaveKeys{"Mistake", Qt::Key_M, Qt::AltModifier},
+                      LeaveKeys{"Next", Qt::Key_N, Qt::AltModifier}),
+    [](const ::testing::TestParamInfo<LeaveKeys>& info) { return std::string(info.param.name); });
 
 TEST_F(QuizWindowTest, EscapeIsDoneAndIsRefusedUnderTheStopRule)
 {

@@ -1,11 +1,11 @@
 // The results window as a user meets it: the report box, printing through
 // the printer dialog and saving through the save dialog.
 #include "PdfText.h"
+#include "SharedState.h"
 #include "TempDir.h"
 #include "Ui.h"
 
 #include "CommonDialog.h"
-#include "Module1.h"
 #include "RichTextBox.h"
 #include "frmResults.h"
 
@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScrollBar>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -117,6 +119,51 @@ TEST_F(ResultsWindow, ShowsTheWorkedExampleWithOnlyListNamesBold)
         << c.plain.toStdString();
     EXPECT_EQ(c.boldRuns, (QStringList{QStringLiteral("Capitals"), QStringLiteral("Rivers")}));
     EXPECT_EQ(visibleLines(w.rtbDetails->Text()), workedLines);
+}
+
+TEST_F(ResultsWindow, AMarkMissingFromAShortTextIsAMistake)
+{
+    // Marks from a foreign file, too short to reach Bob's slot 2 on two cards:
+    // the Mistake run asks those cards, so the score may not count them.
+    module1().doc.card(0, 1).strMistakes.bytes = "NN";
+    module1().doc.card(0, 3).strMistakes.bytes = "";
+    frmResults w(nullptr);
+    const QStringList lines = visibleLines(w.rtbDetails->Text());
+    EXPECT_TRUE(lines.contains(QStringLiteral("Ann 2 of 4 50%"))) << lines.join('|').toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("Bob 2 of 4 50%"))) << lines.join('|').toStdString();
+}
+
+TEST_F(ResultsWindow, OpensAtTheTopOfALongReport)
+{
+    // Far more rows than the box shows: every slot named, ten lists.
+    Module1& m = module1();
+    for (int j = 0; j < kStudentSlots; ++j)
+        m.roster.strStudent[size_t(j)] = QStringLiteral("Student %1").arg(j);
+    for (int i = 0; i < 8; ++i) {
+        addQuizList(m.doc, QStringLiteral("More %1").arg(i));
+        m.doc.lists.back().cards.resize(3);
+    }
+    ui::expectModal(kTitle, [](QWidget* w) {
+        auto* box = ui::child<RichTextBox>(w, QStringLiteral("rtbDetails"));
+        ASSERT_NE(box, nullptr);
+        QTextEdit* edit = box->textEdit();
+        QScrollBar* bar = edit->verticalScrollBar();
+        ASSERT_GT(bar->maximum(), 0) << "the report must be longer than the box";
+        EXPECT_EQ(bar->value(), 0);
+        // The path and the first list's name are in view.
+        const QTextDocument* doc = edit->document();
+        for (const QString& text : {module1().doc.strQuizFile, QStringLiteral("Capitals")}) {
+            const QTextCursor found = doc->find(text);
+            ASSERT_FALSE(found.isNull()) << text.toStdString();
+            const QRect at = edit->cursorRect(found);
+            EXPECT_TRUE(edit->viewport()->rect().contains(at)) << text.toStdString();
+        }
+        // Enter is Okay.
+        ui::key(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    frmResults dlg(nullptr);
+    dlg.exec();
+    ui::verifyModals();
 }
 
 TEST_F(ResultsWindow, NamesThatLookLikeRtfShowAsTyped)

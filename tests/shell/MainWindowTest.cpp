@@ -1,5 +1,5 @@
 #include "MessageWindow.h"
-#include "Module1.h"
+#include "SharedState.h"
 #include "Ui.h"
 #include "frmDel.h"
 #include "frmMain.h"

@@ -1,9 +1,24 @@
 // The test main: an offscreen QApplication so windows are real but invisible.
+#include "Ui.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+namespace {
+// Every test starts with the modal watch on and no expectation left over
+// from the one before.
+class ModalWatch : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        ui::resetModals();
+        ui::watchModals();
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override { ui::resetModals(); }
+};
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -19,5 +34,6 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion(QStringLiteral(CRAMDECK_VERSION));
     QApplication::setQuitOnLastWindowClosed(false);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ModalWatch);
     return RUN_ALL_TESTS();
 }

@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
@@ -16,8 +18,21 @@ namespace {
 struct Expectation {
     QString title;
     std::function<void(QWidget*)> action;
+    std::source_location where;
 };
 
+std::string describe(const Expectation& e)
+{
+    return "expectModal(\"" + e.title.toStdString() + "\") at " +
+           QFileInfo(QString::fromUtf8(e.where.file_name())).fileName().toStdString() + ":" +
+           std::to_string(e.where.line());
+}
+
+// Meets modal windows as they open and runs the expected action on each. It
+// also watches for a modal window that nobody closes: without it a test whose
+// expectation did not match, or whose action stopped at a failed assertion,
+// would sit in that window's event loop until the test runner kills it and
+// its messages with it.
 class ModalWatcher : public QObject {
 public:
     ModalWatcher()
@@ -30,30 +45,44 @@ public:
         m_queue.push_back(std::move(e));
         m_timer.start();
     }
+    void watch() { m_timer.start(); }
     bool empty() const { return m_queue.empty(); }
     size_t pendingActions() const { return m_running; }
     void reset()
     {
         m_queue.clear();
         m_last = nullptr;
+        m_seen = nullptr;
     }
+    std::string frontDescription() const { return m_queue.empty() ? std::string() : describe(m_queue.front()); }
     QString frontTitle() const { return m_queue.empty() ? QString() : m_queue.front().title; }
 
 private:
     void poll()
     {
-        if (m_queue.empty()) {
-            m_timer.stop();
+        QWidget* active = QApplication::activeModalWidget();
+        if (!active || !active->isVisible()) {
+            m_seen = nullptr;
             return;
         }
-        QWidget* active = QApplication::activeModalWidget();
-        if (!active || !active->isVisible() || active == m_last)
+        if (active != m_seen) {
+            m_seen = active;
+            m_since.start();
+        }
+        if (active != m_last && !m_queue.empty() && active->windowTitle() == m_queue.front().title) {
+            take(active);
             return;
-        if (active->windowTitle() != m_queue.front().title)
-            return;
+        }
+        if (m_since.elapsed() > kStuckMs)
+            closeStuck(active);
+    }
+
+    void take(QWidget* active)
+    {
         Expectation e = std::move(m_queue.front());
         m_queue.pop_front();
         m_last = active;
+        m_since.start();
         QPointer<QWidget> target(active);
         ++m_running;
         // Run from the event loop, not the timer, so an action that opens a
@@ -64,13 +93,32 @@ private:
                 if (target)
                     action(target);
                 --m_running;
+                // The window gets its own time to close after the action.
+                m_since.start();
             },
             Qt::QueuedConnection);
     }
 
+    void closeStuck(QWidget* w)
+    {
+        const std::string title = w->windowTitle().toStdString();
+        std::string waiting = m_queue.empty() ? std::string("no window was expected")
+                                              : "waiting: " + describe(m_queue.front());
+        if (w == m_last)
+            waiting = "its action ran and left it open; " + waiting;
+        ADD_FAILURE() << "modal window \"" << title << "\" was left open for " << kStuckMs / 1000
+                      << " s (" << waiting << ")";
+        m_seen = nullptr;
+        // Ends the window's modal loop, so the test goes on and reports.
+        w->hide();
+    }
+
+    static constexpr int kStuckMs = 4000;
     QTimer m_timer;
     std::deque<Expectation> m_queue;
     QPointer<QWidget> m_last;
+    QPointer<QWidget> m_seen;
+    QElapsedTimer m_since;
     size_t m_running = 0;
 };
 
@@ -82,9 +130,14 @@ ModalWatcher& watcher()
 
 } // namespace
 
-void expectModal(const QString& title, std::function<void(QWidget*)> action)
+void expectModal(const QString& title, std::function<void(QWidget*)> action, std::source_location where)
 {
-    watcher().add({title, std::move(action)});
+    watcher().add({title, std::move(action), where});
+}
+
+void watchModals()
+{
+    watcher().watch();
 }
 
 void verifyModals(int timeoutMs)
@@ -94,7 +147,8 @@ void verifyModals(int timeoutMs)
     if (!met) {
         QWidget* active = QApplication::activeModalWidget();
         ADD_FAILURE() << "expected window \"" << watcher().frontTitle().toStdString()
-                      << "\" did not appear" << (active ? "; showing instead: \"" : "")
+                      << "\" did not appear (" << watcher().frontDescription() << ")"
+                      << (active ? "; showing instead: \"" : "")
                       << (active ? active->windowTitle().toStdString() + "\"" : std::string());
         watcher().reset();
         // Close whatever waits, so the test does not hang in a modal loop.
@@ -108,6 +162,37 @@ void verifyModals(int timeoutMs)
 void resetModals()
 {
     watcher().reset();
+}
+
+QStringList collectMessages(const std::function<void()>& run)
+{
+    QStringList seen;
+    QPointer<QWidget> last;
+    QTimer poll;
+    poll.setInterval(15);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || !w->isVisible() || w == last)
+            return;
+        last = w;
+        if (w->objectName() != QStringLiteral("frmMsg")) {
+            ADD_FAILURE() << "unexpected window " << w->windowTitle().toStdString();
+            w->hide();
+            return;
+        }
+        seen << ui::labelText(w, QStringLiteral("lblMsg"));
+        // Click from the event loop, not from inside the timer.
+        QMetaObject::invokeMethod(
+            w, [target = QPointer<QWidget>(w)] {
+                if (target)
+                    ui::click(target, QStringLiteral("cmdOkay"));
+            },
+            Qt::QueuedConnection);
+    });
+    poll.start();
+    run();
+    poll.stop();
+    return seen;
 }
 
 QWidget* findNamed(QWidget* root, const QString& name)

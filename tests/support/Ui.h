@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <source_location>
 
 #include <gtest/gtest.h>
 
@@ -26,12 +27,23 @@ namespace ui {
 // When the next modal window titled `title` is active, runs action on it.
 // Expectations are met in the order given; a nested window can follow its
 // owner, and the owner can be expected again once the nested one closed.
-void expectModal(const QString& title, std::function<void(QWidget*)> action);
+// A modal window that stays open a few seconds with nothing done to it (no
+// expectation matched it, or its action left it open) fails the test, naming
+// the window and the expectation still waiting, and is closed.
+void expectModal(const QString& title, std::function<void(QWidget*)> action,
+                 std::source_location where = std::source_location::current());
+// Starts watching for modal windows left open; the test main calls it before
+// every test, so also a test that expects no window cannot hang in one.
+void watchModals();
 // Waits until every expected window has been met; a window that did not
 // appear fails the test with its title (and the waiting window is closed).
 void verifyModals(int timeoutMs = 5000);
 // Drops expectations that are still waiting (for tests that fail early).
 void resetModals();
+// Runs `run`, pressing Okay on every message window it shows, and returns
+// their texts in order (line breaks as the label shows them). Any other
+// modal window fails the test and is closed.
+QStringList collectMessages(const std::function<void()>& run);
 
 // The named child, failing the test loudly when it is missing.
 QWidget* findNamed(QWidget* root, const QString& name);

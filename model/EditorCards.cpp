@@ -1,0 +1,65 @@
+#include "EditorCards.h"
+
+#include "QuizFile.h"
+
+QString editorCaption(const QuizDocument& doc, int record)
+{
+    const QuizList& list = doc.list(doc.intList);
+    return QStringLiteral("Cramdeck Quiz Editor: %1 %2 of %3")
+        .arg(list.strListName)
+        .arg(record)
+        .arg(list.intLastCard());
+}
+
+std::optional<CardSide> storeCardSides(QuizDocument& doc, int record, const QByteArray& question,
+                                       const QByteArray& answer)
+{
+    Card& card = doc.card(doc.intList, record);
+    std::optional<CardSide> tooLong;
+    if (answer.size() <= kMaxSideBytes)
+        card.varAnswer = answer;
+    else
+        tooLong = CardSide::Answer;
+    if (question.size() <= kMaxSideBytes)
+        card.varQuestion = question;
+    else
+        tooLong = CardSide::Question;
+    return tooLong;
+}
+
+int nextRecord(QuizDocument& doc, int record)
+{
+    const int last = doc.currentList().intLastCard();
+    const int next = record + 1;
+    if (next <= last)
+        return next;
+    if (last >= kMaxEditorCard)
+        return 0;
+    appendCard(doc);
+    return next;
+}
+
+int previousRecord(const QuizDocument& doc, int record)
+{
+    return record > 0 ? record - 1 : doc.list(doc.intList).intLastCard();
+}
+
+void moveToNextList(QuizDocument& doc)
+{
+    const int next = doc.intList + 1;
+    doc.intList = int16_t(next > doc.intLastList() ? 0 : next);
+}
+
+bool canDeleteRecord(int record)
+{
+    return record >= 2;
+}
+
+int deleteRecord(QuizDocument& doc, int record)
+{
+    std::vector<Card>& cards = doc.currentList().cards;
+    if (!canDeleteRecord(record) || record >= int(cards.size()))
+        return record;
+    cards.erase(cards.begin() + record);
+    return record - 1;
+}

@@ -1,0 +1,185 @@
+#include "Program.h"
+
+#include "Module1.h"
+#include "QuizFile.h"
+#include "Reporter.h"
+#include "SettingsFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSysInfo>
+
+#include <memory>
+
+namespace {
+std::unique_ptr<QLockFile>& instanceLock()
+{
+    static std::unique_ptr<QLockFile> lock;
+    return lock;
+}
+} // namespace
+
+QString instanceLockPath()
+{
+    // The per-user runtime directory. Without one (a bare session) the lock
+    // goes into the user's own cache folder, which no other user can create
+    // or block; the machine's name keeps one instance per machine when home
+    // folders are shared.
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QFileInfo(runtime).isDir())
+        return QDir(runtime).filePath(QStringLiteral("cramdeck.lock"));
+    QString cache = qEnvironmentVariable("XDG_CACHE_HOME");
+    if (cache.isEmpty() || !QDir::isAbsolutePath(cache))
+        cache = QDir::home().filePath(QStringLiteral(".cache"));
+    return QDir(cache).filePath(QStringLiteral("cramdeck/cramdeck-%1.lock").arg(QSysInfo::machineHostName()));
+}
+
+InstanceLock acquireInstanceLock()
+{
+    const QString path = instanceLockPath();
+    const QString dir = QFileInfo(path).absolutePath();
+    if (!QFileInfo(dir).isDir() && !QDir().mkpath(dir))
+        return InstanceLock::CannotCreate;
+    auto lock = std::make_unique<QLockFile>(path);
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(0))
+        return lock->error() == QLockFile::LockFailedError ? InstanceLock::HeldElsewhere
+                                                          : InstanceLock::CannotCreate;
+    instanceLock() = std::move(lock);
+    return InstanceLock::Acquired;
+}
+
+void releaseInstanceLock()
+{
+    instanceLock().reset();
+}
+
+bool writeSettings(const Module1& m)
+{
+    return writeSettingsFile(QDir::currentPath(), m.settings, m.roster.strStudent, m.settingsAsRead);
+}
+
+StartupResult runStartup(Module1& m, Reporter& reporter)
+{
+    const InstanceLock lock = acquireInstanceLock();
+    if (lock == InstanceLock::HeldElsewhere)
+        return StartupResult::AlreadyRunning;
+    if (lock == InstanceLock::CannotCreate) {
+        // Not a second instance: the lock itself could not be made, and
+        // without it the settings file could be written by two at once.
+        reporter.report(QString::fromLatin1(Msg::LockFile) + QChar(13) +
+                        QFileInfo(instanceLockPath()).absolutePath());
+        return StartupResult::Fatal;
+    }
+    m.colours.fill();
+    m.doc.boolListSelected = false;
+    m.roster.clear();
+    m.roster.intStudent = 0;
+
+    const SettingsReadResult r = readSettingsFile(QDir::currentPath());
+    if (r.code == SettingsRead::Ok) {
+        m.settings = r.values.settings;
+        resolveStoredFolders(m.settings, QDir::currentPath());
+        m.roster.strStudent = r.values.students;
+        m.settingsAsRead = r.bytes;
+        return StartupResult::Ready;
+    }
+    if (r.code == SettingsRead::CannotOpen) {
+        m.settings = Settings{};
+        m.settings.strProgramDir = QDir::currentPath();
+        m.settings.strQuizDir = m.settings.strProgramDir;
+        if (writeSettings(m)) {
+            m.settingsAsRead = formatSettings(m.settings, m.roster.strStudent);
+            return StartupResult::Ready;
+        }
+    }
+    reporter.report(QString::fromLatin1(Msg::FatalIni));
+    return StartupResult::Fatal;
+}
+
+void runQuit(Module1& m, Reporter& reporter)
+{
+    saveQuizFile(m.doc, reporter);
+    if (!QDir::setCurrent(m.settings.strProgramDir) || !writeSettings(m))
+        reporter.report(QString::fromLatin1(Msg::WriteIni));
+}
+
+bool saveQuizFile(QuizDocument& doc, Reporter& reporter)
+{
+    if (!doc.boolFileOpen || !(doc.boolModified || doc.boolNewFile))
+        return true;
+    QString copy;
+    const QuizWrite w = writeQuizFile(doc, &copy);
+    const QString copyName = QFileInfo(copy).fileName();
+    const QString cr = QString(QChar(13));
+    switch (w) {
+    case QuizWrite::Ok:
+        break;
+    case QuizWrite::NoLists:
+        // A new file whose first list was cancelled has nothing to store yet:
+        // it stays new and unsaved, and comes into being with its first list.
+        return true;
+    case QuizWrite::Conflict:
+        // The work is safe in the copy; the document now holds the file.
+        reporter.report(QString::fromLatin1(Msg::ChangedElsewhere) + cr
+                        + QString::fromLatin1(Msg::SavedAsCopy).arg(copyName));
+        break;
+    case QuizWrite::TargetMissing:
+        // From now on the document is the copy, so later saves update it
+        // instead of leaving one copy after another.
+        reporter.report(QString::fromLatin1(Msg::WriteFile) + cr + QString::fromLatin1(Msg::FileRemoved) + cr
+                        + QString::fromLatin1(Msg::SavedAsCopy).arg(copyName));
+        doc.strQuizFile = copy;
+        doc.diskStamp = FileStamp::ofPath(copy);
+        doc.listsAsLoaded = doc.lists;
+        doc.boolModified = false;
+        doc.boolNewFile = false;
+        return false;
+    case QuizWrite::Locked:
+        reporter.report(QString::fromLatin1(Msg::WriteFile) + cr + QString::fromLatin1(Msg::FileLocked));
+        return false;
+    case QuizWrite::TooLong: {
+        QString text = QString::fromLatin1(Msg::WriteFile);
+        // Nothing was written; the user needs to know which card to shorten.
+        if (const std::optional<OversizedSide> side = findOversizedSide(doc))
+            text += cr + QStringLiteral("Card %1 in list %2 is too long.")
+                             .arg(side->card)
+                             .arg(doc.list(side->list).strListName);
+        reporter.report(text);
+        return false;
+    }
+    default:
+        reporter.report(QString::fromLatin1(Msg::WriteFile));
+        return false;
+    }
+    doc.boolModified = false;
+    doc.boolNewFile = false;
+    return true;
+}
+
+QuizLoadOutcome loadQuizFile(QuizDocument& doc, Reporter& reporter)
+{
+    const QuizReadResult r = readQuizFile(doc.strQuizFile, doc);
+    QuizLoadOutcome out;
+    out.entries = r.entries;
+    if (r.code == QuizRead::CannotOpen || r.code == QuizRead::Invalid) {
+        reporter.report(QString::fromLatin1(Msg::NotQuiz));
+        doc.boolFileOpen = false;
+        doc.strQuizFile.clear();
+        doc.boolListSelected = false;
+        return out;
+    }
+    // A colour index the program never writes is shown as White and kept
+    // as it is; the user is told the file holds something unexpected.
+    if (r.code == QuizRead::TrailerWrong || r.colourOutOfRange)
+        reporter.report(QString::fromLatin1(Msg::ReadError));
+    // A loaded document is on disk as it is: whatever a previous document
+    // had pending was dropped with it.
+    doc.boolFileOpen = true;
+    doc.boolNewFile = false;
+    doc.boolModified = false;
+    out.opened = true;
+    return out;
+}

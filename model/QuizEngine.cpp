@@ -1,0 +1,372 @@
+#include "QuizEngine.h"
+
+#include "Module1.h"
+#include "PlainText.h"
+#include "Program.h"
+#include "Reporter.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+void ClockSeededUniform::seedFromClock()
+{
+    const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+    std::seed_seq seq{uint32_t(uint64_t(now)), uint32_t(uint64_t(now) >> 32)};
+    m_gen.seed(seq);
+}
+
+double ClockSeededUniform::draw()
+{
+    // 53 random bits scaled into [0, 1): never 1, unlike some library
+    // distributions that can round up to it.
+    return double(m_gen() >> 11) * 0x1.0p-53;
+}
+
+QString quizCaption(const QString& listName, int questions)
+{
+    return QStringLiteral("Cramdeck Quiz : ") + listName + QStringLiteral(" (") +
+           QString::number(questions) + QStringLiteral(" Questions)");
+}
+
+QString firstLine(const QString& plain)
+{
+    const qsizetype cr = plain.indexOf(QChar(13));
+    return cr < 0 ? plain : plain.left(cr);
+}
+
+QString expectedAnswer(const QByteArray& side)
+{
+    return firstLine(rtf::sideText(side));
+}
+
+namespace {
+QString twoLineText(const char* a, const char* b)
+{
+    return QString::fromLatin1(a) + QChar(13) + QString::fromLatin1(b);
+}
+
+// What an operation of the model reports appears in the quiz window's own
+// message, like everything else the engine says.
+class ViewReporter : public Reporter {
+public:
+    explicit ViewReporter(QuizView& view) : m_view(view) {}
+    void report(const QString& text) override { m_view.showMessage(text); }
+
+private:
+    QuizView& m_view;
+};
+} // namespace
+
+QuizEngine::QuizEngine(Module1& shared, QuizView& view, std::unique_ptr<UniformSource> random)
+    : m_shared(shared), m_view(view), m_random(std::move(random))
+{
+    if (!m_random)
+        m_random = std::make_unique<ClockSeededUniform>();
+}
+
+int QuizEngine::questionCount() const
+{
+    return std::max<int>(0, m_shared.doc.currentList().intLastCard());
+}
+
+bool QuizEngine::cardDone(int card) const
+{
+    return card >= 0 && size_t(card) < m_boolCardDone.size() && m_boolCardDone[size_t(card)];
+}
+
+int QuizEngine::currentCard() const
+{
+    if (!m_boolQuizRunning || m_intPos < 1 || size_t(m_intPos) >= m_intOrder.size())
+        return 0;
+    return m_intOrder[size_t(m_intPos)];
+}
+
+void QuizEngine::setCaption()
+{
+    const QuizList& list = m_shared.doc.currentList();
+    m_view.setCaption(quizCaption(list.strListName, questionCount()));
+}
+
+void QuizEngine::showSide(QuizBox box, const QByteArray& rtf, int16_t colourIndex)
+{
+    m_view.setBoxRtf(box, rtf);
+    m_view.setBoxBackColor(box, m_shared.colours.colourFor(colourIndex));
+}
+
+void QuizEngine::blankBox(QuizBox box)
+{
+    m_view.setBoxRtf(box, QByteArray());
+    m_view.setBoxBackColor(box, kQuizWhite);
+}
+
+void QuizEngine::showInfoCard()
+{
+    const Card& info = m_shared.doc.currentList().cards.at(0);
+    showSide(QuizBox::Question, info.varQuestion, info.intColorA);
+    showSide(QuizBox::Answer, info.varAnswer, info.intColorB);
+}
+
+void QuizEngine::open()
+{
+    m_view.setLamp(false);
+    setCaption();
+    showInfoCard();
+    m_intPos = 0;
+}
+
+bool QuizEngine::stopRuleRefuses()
+{
+    if (!(m_boolQuizRunning && m_shared.settings.boolStopDone))
+        return false;
+    m_view.showMessage(twoLineText(QuizText::MustFinish1, QuizText::MustFinish2));
+    m_view.requestFocus(QuizFocus::TypeIn);
+    return true;
+}
+
+bool QuizEngine::startQuizRun()
+{
+    const int n = questionCount();
+    if (n == 0) {
+        m_view.showMessage(QString::fromLatin1(QuizText::NoQuestions));
+        return false;
+    }
+    m_view.setLamp(true);
+    m_boolQuizRunning = true;
+
+    m_intOrder.assign(size_t(n) + 1, 0);
+    for (int p = 1; p <= n; ++p)
+        m_intOrder[size_t(p)] = int16_t(p);
+    if (m_shared.settings.boolMixOrder) {
+        m_random->seedFromClock();
+        for (int i = 1; i <= n; ++i) {
+            const double r = m_random->draw();
+            // Every position trades with one drawn from the whole range.
+            int j = int(std::floor(n * r + 1));
+            j = std::clamp(j, 1, n);
+            std::swap(m_intOrder[size_t(i)], m_intOrder[size_t(j)]);
+        }
+    }
+    m_boolCardDone.assign(size_t(n) + 1, false);
+    return true;
+}
+
+void QuizEngine::showNextCard()
+{
+    m_view.setTypeInColor(kQuizBlack);
+    m_view.setTypeInText(QString());
+    m_view.requestFocus(QuizFocus::TypeIn);
+
+    const int n = questionCount();
+    int card = 0;
+    for (int k = 0;; ++k) {
+        int pos = m_intPos + 1;
+        if (pos > n)
+            pos = 1;
+        m_intPos = int16_t(pos);
+        const int c = m_intOrder[size_t(pos)];
+        if (!m_boolCardDone[size_t(c)]) {
+            card = c;
+            break;
+        }
+        if (k == n)
+            break;
+    }
+
+    if (card == 0) {
+        m_view.showMessage(twoLineText(QuizText::Congrats1, QuizText::Congrats2));
+        showInfoCard();
+        m_boolQuizRunning = false;
+        m_view.setLamp(false);
+        return;
+    }
+
+    const Card& shown = m_shared.doc.currentList().cards.at(size_t(card));
+    if (!m_shared.settings.boolReverseQA) {
+        showSide(QuizBox::Question, shown.varQuestion, shown.intColorA);
+        blankBox(QuizBox::Answer);
+    } else {
+        blankBox(QuizBox::Question);
+        showSide(QuizBox::Answer, shown.varAnswer, shown.intColorB);
+    }
+    m_boolAnswerShown = false;
+}
+
+void QuizEngine::dropWaitingVerdict()
+{
+    // A verdict belongs to the card it was given on; left waiting, it would
+    // take the first Enter of whatever comes next.
+    if (!m_boolAwaitEnter)
+        return;
+    m_boolAwaitEnter = false;
+    m_view.setTypeInColor(kQuizBlack);
+    m_view.setTypeInText(QString());
+}
+
+void QuizEngine::begin()
+{
+    if (stopRuleRefuses())
+        return;
+    dropWaitingVerdict();
+    if (!startQuizRun())
+        return;
+    m_boolMistakeMode = false;
+    showNextCard();
+}
+
+bool QuizEngine::studentMarkIsClear(int card) const
+{
+    const int slot = m_shared.roster.intStudent;
+    // Without a valid slot there is no student whose mistakes could be asked.
+    if (slot < 0 || slot >= kStudentSlots)
+        return true;
+    return m_shared.doc.currentList().cards.at(size_t(card)).strMistakes.isClear(slot);
+}
+
+void QuizEngine::mistake()
+{
+    if (stopRuleRefuses())
+        return;
+    dropWaitingVerdict();
+    if (!startQuizRun())
+        return;
+    m_boolMistakeMode = true;
+    const int n = questionCount();
+    for (int p = 1; p <= n; ++p) {
+        const int c = m_intOrder[size_t(p)];
+        if (studentMarkIsClear(c))
+            m_boolCardDone[size_t(c)] = true;
+    }
+    showNextCard();
+}
+
+void QuizEngine::reveal()
+{
+    if (m_boolAwaitEnter) {
+        m_boolAwaitEnter = false;
+        m_view.setTypeInColor(kQuizBlack);
+        if (m_boolTypedCorrect)
+            m_view.pressCorrect();
+        else
+            m_view.pressIncorrect();
+        return;
+    }
+    if (!m_boolQuizRunning) {
+        m_view.showMessage(QString::fromLatin1(QuizText::PressBegin));
+        return;
+    }
+    if (m_boolAnswerShown)
+        return;
+
+    const Card& c = m_shared.doc.currentList().cards.at(size_t(currentCard()));
+    const bool answerRevealed = !m_shared.settings.boolReverseQA;
+    const QByteArray& side = answerRevealed ? c.varAnswer : c.varQuestion;
+    if (answerRevealed)
+        showSide(QuizBox::Answer, c.varAnswer, c.intColorB);
+    else
+        showSide(QuizBox::Question, c.varQuestion, c.intColorA);
+
+    const QString expected = expectedAnswer(side);
+    m_boolAnswerShown = true;
+
+    const QString typed = m_view.typeInText();
+    QString verdict;
+    QuizFocus button;
+    if (typed == expected) {
+        m_view.setTypeInColor(kQuizBlue);
+        verdict = typed + QStringLiteral(" CORRECT");
+        m_boolTypedCorrect = true;
+        button = QuizFocus::Correct;
+    } else {
+        m_view.setTypeInColor(kQuizRed);
+        verdict = typed + QStringLiteral(" INCORRECT");
+        m_boolTypedCorrect = false;
+        button = QuizFocus::Incorrect;
+    }
+    if (m_shared.settings.boolForceAnswerBox) {
+        verdict += QStringLiteral(" - Press ENTER");
+        m_boolAwaitEnter = true;
+        // The box tells the student to press Enter: one Enter there applies
+        // the verdict, where on a button it would only send the focus back.
+        m_view.requestFocus(QuizFocus::TypeIn);
+    } else {
+        if (typed.isEmpty())
+            verdict.clear();
+        m_view.requestFocus(button);
+    }
+    m_view.setTypeInText(verdict);
+}
+
+bool QuizEngine::verdictApplies()
+{
+    if (m_boolAwaitEnter) {
+        m_view.requestFocus(QuizFocus::TypeIn);
+        return false;
+    }
+    if (!m_boolQuizRunning) {
+        m_view.showMessage(QString::fromLatin1(QuizText::PressBegin));
+        return false;
+    }
+    if (!m_boolAnswerShown) {
+        m_view.requestFocus(QuizFocus::TypeIn);
+        return false;
+    }
+    return true;
+}
+
+void QuizEngine::correct()
+{
+    if (!verdictApplies())
+        return;
+    m_boolCardDone[size_t(currentCard())] = true;
+    showNextCard();
+}
+
+void QuizEngine::incorrect()
+{
+    if (!verdictApplies())
+        return;
+    const int slot = m_shared.roster.intStudent;
+    // A mark needs a student slot; without one nothing is recorded.
+    if (m_shared.settings.boolTrackMistakes && !m_boolMistakeMode && slot >= 0 &&
+        slot < kStudentSlots) {
+        m_shared.doc.currentList().cards.at(size_t(currentCard())).strMistakes.set(slot, true);
+        m_shared.doc.boolModified = true;
+    }
+    showNextCard();
+}
+
+void QuizEngine::next()
+{
+    if (stopRuleRefuses())
+        return;
+    dropWaitingVerdict();
+    QuizDocument& doc = m_shared.doc;
+    doc.intList = int16_t(doc.intList + 1);
+    if (doc.intList > doc.intLastList())
+        doc.intList = 0;
+    setCaption();
+    showInfoCard();
+    m_intPos = 0;
+    m_boolQuizRunning = false;
+    m_view.setLamp(false);
+}
+
+void QuizEngine::done()
+{
+    if (stopRuleRefuses())
+        return;
+    ViewReporter reporter(m_view);
+    saveQuizFile(m_shared.doc, reporter);
+    m_boolQuizRunning = false;
+    m_view.closeWindow();
+}
+
+void QuizEngine::abandon()
+{
+    dropWaitingVerdict();
+    m_view.setTypeInText(QString());
+    showInfoCard();
+    m_boolQuizRunning = false;
+    m_view.setLamp(false);
+}

@@ -1,0 +1,134 @@
+#pragma once
+// The quiz logic over the current list of the open document. It owns no
+// window: the quiz window turns its buttons into the operations below and
+// shows what the engine asks for through QuizView.
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <vector>
+
+struct Module1;
+
+enum class QuizBox { Question, Answer };                 // rtbA, rtbB
+enum class QuizFocus { TypeIn, Correct, Incorrect };    // txtTypeInAnswer, cmdCorrect, cmdIncorrect
+
+// Colours as 24-bit values, red in the low byte.
+inline constexpr int32_t kQuizBlack = 0x000000;
+inline constexpr int32_t kQuizWhite = 0xFFFFFF;
+inline constexpr int32_t kQuizBlue = 0xFF0000;
+inline constexpr int32_t kQuizRed = 0x0000FF;
+
+// What the engine drives in the window.
+class QuizView {
+public:
+    virtual ~QuizView() = default;
+    virtual void setBoxRtf(QuizBox box, const QByteArray& rtf) = 0;
+    virtual void setBoxBackColor(QuizBox box, int32_t colour) = 0;
+    virtual QString typeInText() const = 0;
+    virtual void setTypeInText(const QString& text) = 0;
+    virtual void setTypeInColor(int32_t colour) = 0;
+    virtual void setLamp(bool lit) = 0;
+    virtual void setCaption(const QString& caption) = 0;
+    virtual void requestFocus(QuizFocus target) = 0;
+    // Modal: returns once the user has closed the message.
+    virtual void showMessage(const QString& text) = 0;
+    // Presses the button on the user's behalf, exactly as a click would.
+    virtual void pressCorrect() = 0;
+    virtual void pressIncorrect() = 0;
+    virtual void closeWindow() = 0;
+};
+
+// Uniform values in [0, 1), seeded anew before every mixed run.
+class UniformSource {
+public:
+    virtual ~UniformSource() = default;
+    virtual void seedFromClock() = 0;
+    virtual double draw() = 0;
+};
+
+class ClockSeededUniform : public UniformSource {
+public:
+    void seedFromClock() override;
+    double draw() override;
+
+private:
+    std::mt19937_64 m_gen;
+};
+
+namespace QuizText {
+inline constexpr char MustFinish1[] = "You must finish";
+inline constexpr char MustFinish2[] = "the Quiz first.";
+inline constexpr char NoQuestions[] = "There are no Questions!";
+inline constexpr char PressBegin[] = "Press Begin or Mistake to commence this Quiz.";
+inline constexpr char Congrats1[] = "Congratulations!";
+inline constexpr char Congrats2[] = "You did it!";
+} // namespace QuizText
+
+// The caption of the quiz window for a list.
+QString quizCaption(const QString& listName, int questions);
+// The plain text up to its first carriage return.
+QString firstLine(const QString& plain);
+// The expected answer of a side: the first line of the text a box showing it
+// reports (RTF read by the codec, or plain text in the code page).
+QString expectedAnswer(const QByteArray& side);
+
+class QuizEngine {
+public:
+    // The engine lives for one opening of the quiz window; random may be
+    // null for the clock-seeded default.
+    QuizEngine(Module1& shared, QuizView& view, std::unique_ptr<UniformSource> random = nullptr);
+
+    void open();
+    void begin();
+    void mistake();
+    void reveal();
+    void correct();
+    void incorrect();
+    void next();
+    void done();
+    void abandon(); // F10
+
+    // The state, for the window and for tests.
+    int intPos() const { return m_intPos; }
+    const std::vector<int16_t>& intOrder() const { return m_intOrder; }
+    bool cardDone(int card) const;
+    bool boolQuizRunning() const { return m_boolQuizRunning; }
+    bool boolAnswerShown() const { return m_boolAnswerShown; }
+    bool boolMistakeMode() const { return m_boolMistakeMode; }
+    bool boolAwaitEnter() const { return m_boolAwaitEnter; }
+    bool boolTypedCorrect() const { return m_boolTypedCorrect; }
+    // The card now asked, or 0 when none.
+    int currentCard() const;
+
+private:
+    int questionCount() const;
+    bool stopRuleRefuses();
+    bool startQuizRun();
+    void showNextCard();
+    void showInfoCard();
+    void showSide(QuizBox box, const QByteArray& rtf, int16_t colourIndex);
+    void blankBox(QuizBox box);
+    void setCaption();
+    bool studentMarkIsClear(int card) const;
+    // Leaving a run drops a forced verdict still waiting for Enter.
+    void dropWaitingVerdict();
+    // Correct and Incorrect apply only to a revealed card of a running quiz.
+    bool verdictApplies();
+
+    Module1& m_shared;
+    QuizView& m_view;
+    std::unique_ptr<UniformSource> m_random;
+
+    // Sized by the list, so a foreign file with more than 99 questions runs too.
+    int16_t m_intPos = 0;
+    std::vector<int16_t> m_intOrder;
+    std::vector<bool> m_boolCardDone;
+    bool m_boolQuizRunning = false;
+    bool m_boolAnswerShown = false;
+    bool m_boolMistakeMode = false;
+    bool m_boolAwaitEnter = false;
+    bool m_boolTypedCorrect = false;
+};

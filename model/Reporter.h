@@ -1,0 +1,11 @@
+#pragma once
+#include <QString>
+
+// Where an operation tells the user something in the program's own words. A
+// window shows the text in the message window; a test keeps it.
+class Reporter {
+public:
+    virtual ~Reporter() = default;
+    // Returns once the user has seen the text.
+    virtual void report(const QString& text) = 0;
+};

@@ -1,0 +1,37 @@
+#pragma once
+#include "QuizDocument.h"
+#include "StudentRoster.h"
+
+#include <QString>
+
+#include <vector>
+
+// The results report as the results window writes it into its box: pieces of
+// plain text inserted one after another at the caret, list names bold. Kept
+// free of widgets so the report can be checked without a window.
+struct ReportPiece {
+    QString text;
+    bool bold = false;
+    bool operator==(const ReportPiece&) const = default;
+};
+
+struct ResultsReport {
+    // The font of the whole box, and the tab stops set before any text.
+    QString fontName;
+    double fontSize = 0;
+    std::vector<int> tabStopsTwips;
+    std::vector<ReportPiece> pieces;
+};
+
+inline constexpr char kNoQuizOpen[] = "There is no Quiz Open.";
+inline constexpr char kNoQuestions[] = "No Questions";
+inline constexpr char kReportFont[] = "Times New Roman";
+
+// The questions of list i on which no mistake is recorded for slot: cards
+// 1..intLastCard whose mark for the slot is "N" (a mark missing from a short
+// text is not, as in the Mistake run). Card 0 is never counted.
+int questionsRight(const QuizList& list, int slot);
+// The whole percent of m out of n, the fraction dropped; n must be above 0.
+int wholePercent(int m, int n);
+// Every named student's score on every list of the open document.
+ResultsReport buildResultsReport(const QuizDocument& doc, const StudentRoster& roster);

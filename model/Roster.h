@@ -1,0 +1,36 @@
+#pragma once
+#include "QuizDocument.h"
+#include "StudentRoster.h"
+
+#include <QString>
+
+// The checks of a new student name, in the order they are made.
+enum class NameCheck {
+    Accept,
+    Empty,       // ignored without a message
+    ReservedOpen,
+    Duplicate,
+    NotStorable, // the settings file could not hold it
+};
+NameCheck checkNewStudentName(const QString& name, const StudentRoster& roster);
+// The message for a refused name; empty for Accept and Empty.
+QString nameCheckMessage(NameCheck c);
+
+// The entry an editable combo box's selection stands for: the selected one,
+// unless its text was typed over so that it no longer shows it (then -1).
+int selectedSlot(int entryIndex, const QString& boxText, const QString& entryText);
+
+// Sets slot's character to 'N' in every question card of every list, and
+// marks the document changed when a mark changed, so the reset is saved.
+void resetSlotMarks(QuizDocument& doc, int slot);
+
+namespace Msg {
+inline constexpr char StudentThere1[] = "There is a Student";
+inline constexpr char StudentThere2[] = "in that spot!";
+inline constexpr char NameOpen[] = "You cannot name a Student 'Open:'";
+inline constexpr char NameTaken[] = "There is already a Student with that name.";
+inline constexpr char NameUnstorable1[] = "A Student name cannot hold a double quote";
+inline constexpr char NameUnstorable2[] = "or a character outside Western European text.";
+inline constexpr char RemoveStudent[] = "Are you sure you wish to Remove this Student?";
+inline constexpr char SelectStudent[] = "For Mistake Tracking to work you must select a Student.";
+} // namespace Msg

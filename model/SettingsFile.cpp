@@ -1,0 +1,253 @@
+#include "SettingsFile.h"
+
+#include "CodePage.h"
+#include "SafeFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QRandomGenerator>
+#include <QThread>
+
+namespace {
+
+constexpr qsizetype kMaxLineBytes = 64 * 1024;
+
+QByteArray flag(bool b) { return b ? QByteArrayLiteral("#TRUE#") : QByteArrayLiteral("#FALSE#"); }
+// A double quote or line break in a text (a directory's name, a name typed
+// elsewhere) would make the whole file unreadable at the next start: it is
+// stored as "?", as characters outside the code page are.
+QByteArray storedForm(const QString& s)
+{
+    QByteArray b = CodePage::fromUnicode(s);
+    for (char& c : b)
+        if (c == '"' || c == '\r' || c == '\n')
+            c = '?';
+    return b;
+}
+QByteArray text(const QString& s) { return '"' + storedForm(s) + '"'; }
+
+bool isFolder(const QString& path) { return !path.isEmpty() && QFileInfo(path).isDir(); }
+
+// The one entry of parent whose stored form is `stored`, or empty when none
+// or several have it.
+QString matchingEntry(const QString& parent, const QString& stored)
+{
+    const QByteArray want = storedForm(stored);
+    QString found;
+    const QStringList names =
+        QDir(parent).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        if (storedForm(name) != want)
+            continue;
+        if (!found.isEmpty())
+            return {};
+        found = name;
+    }
+    return found;
+}
+
+std::optional<bool> parseFlag(const QByteArray& line)
+{
+    if (line == "#TRUE#")
+        return true;
+    if (line == "#FALSE#")
+        return false;
+    return std::nullopt;
+}
+
+std::optional<QString> parseText(const QByteArray& line)
+{
+    if (line.size() < 2 || line.front() != '"' || line.back() != '"')
+        return std::nullopt;
+    const QByteArray inner = line.mid(1, line.size() - 2);
+    if (inner.contains('"'))
+        return std::nullopt;
+    return CodePage::toUnicode(inner);
+}
+
+// Splits off at most `count` lines; each may end in CR LF or a lone LF, and the
+// last may have no ending at all.
+std::optional<QList<QByteArray>> splitLines(const QByteArray& bytes, int count)
+{
+    QList<QByteArray> lines;
+    qsizetype pos = 0;
+    while (lines.size() < count && pos < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', pos);
+        if (end < 0)
+            end = bytes.size();
+        QByteArray line = bytes.mid(pos, end - pos);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (line.size() > kMaxLineBytes)
+            return std::nullopt;
+        lines.append(line);
+        pos = end + 1;
+    }
+    return lines;
+}
+
+} // namespace
+
+QString resolveStoredFolder(const QString& stored)
+{
+    if (isFolder(stored))
+        return stored;
+    if (!stored.contains(QLatin1Char('?')) || !QDir::isAbsolutePath(stored))
+        return {};
+    // Component by component: a name that exists is taken as it is, one with
+    // "?" stands for the single folder beside it that is stored that way.
+    QString path = QStringLiteral("/");
+    const QStringList parts = stored.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString& part : parts) {
+        QString next = QDir(path).filePath(part);
+        if (!isFolder(next)) {
+            if (!part.contains(QLatin1Char('?')))
+                return {};
+            const QString name = matchingEntry(path, part);
+            if (name.isEmpty())
+                return {};
+            next = QDir(path).filePath(name);
+        }
+        path = next;
+    }
+    return path;
+}
+
+void resolveStoredFolders(Settings& s, const QString& foundIn)
+{
+    const bool lossyProgramDir = !isFolder(s.strProgramDir) && s.strProgramDir.contains(QLatin1Char('?'));
+    if (lossyProgramDir) {
+        // The settings file was found here, so this folder is the likeliest
+        // one the name stood for; it also stands for a name that fits none.
+        if (storedForm(foundIn) == storedForm(s.strProgramDir)) {
+            s.strProgramDir = foundIn;
+        } else {
+            const QString resolved = resolveStoredFolder(s.strProgramDir);
+            s.strProgramDir = resolved.isEmpty() ? foundIn : resolved;
+        }
+    }
+    if (!isFolder(s.strQuizDir) && s.strQuizDir.contains(QLatin1Char('?'))) {
+        const QString resolved = resolveStoredFolder(s.strQuizDir);
+        // As on a first run, the quiz folder starts out as the program's.
+        s.strQuizDir = resolved.isEmpty() ? s.strProgramDir : resolved;
+    }
+}
+
+bool isStorableSettingsText(const QString& t)
+{
+    return !t.contains(QLatin1Char('"')) && !t.contains(QLatin1Char('\r')) &&
+           !t.contains(QLatin1Char('\n')) && CodePage::canEncode(t);
+}
+
+QByteArray formatSettings(const Settings& s, const std::array<QString, kStudentSlots>& students)
+{
+    QList<QByteArray> lines = {flag(s.boolOverUnder),      flag(s.boolReverseQA),
+                               flag(s.boolMixOrder),       flag(s.boolTrackMistakes),
+                               flag(s.boolForceAnswerBox), flag(s.boolStopDone),
+                               "\"\"",                     "\"\"",
+                               text(s.strProgramDir),      text(s.strQuizDir),
+                               flag(s.boolLockEditor),     text(s.strPassword)};
+    for (const QString& st : students)
+        lines.append(text(st));
+    QByteArray out;
+    for (const QByteArray& l : lines)
+        out += l + "\r\n";
+    return out;
+}
+
+SettingsReadResult parseSettings(const QByteArray& bytes)
+{
+    SettingsReadResult r;
+    const auto lines = splitLines(bytes, kSettingsLines);
+    if (!lines || lines->size() < kSettingsLines)
+        return r;
+    const auto& L = *lines;
+    Settings& s = r.values.settings;
+    bool* flags[] = {&s.boolOverUnder,      &s.boolReverseQA, &s.boolMixOrder, &s.boolTrackMistakes,
+                     &s.boolForceAnswerBox, &s.boolStopDone};
+    for (int i = 0; i < 6; ++i) {
+        const auto f = parseFlag(L[i]);
+        if (!f)
+            return r;
+        *flags[i] = *f;
+    }
+    QString* texts[] = {nullptr, nullptr, &s.strProgramDir, &s.strQuizDir};
+    for (int i = 6; i < 10; ++i) {
+        const auto t = parseText(L[i]);
+        if (!t)
+            return r;
+        if (texts[i - 6])
+            *texts[i - 6] = *t;
+    }
+    const auto lock = parseFlag(L[10]);
+    const auto password = parseText(L[11]);
+    if (!lock || !password)
+        return r;
+    s.boolLockEditor = *lock;
+    s.strPassword = *password;
+    for (int i = 0; i < kStudentSlots; ++i) {
+        const auto t = parseText(L[12 + i]);
+        if (!t)
+            return r;
+        r.values.students[size_t(i)] = *t;
+    }
+    r.code = SettingsRead::Ok;
+    return r;
+}
+
+SettingsReadResult readSettingsFile(const QString& dir)
+{
+    QFile f(QDir(dir).filePath(QString::fromLatin1(kSettingsFileName)));
+    if (QFileInfo(f.fileName()).isDir() || !f.open(QIODevice::ReadOnly))
+        return {SettingsRead::CannotOpen, {}, {}};
+    // 62 lines of bounded length: never read more than that can take.
+    const QByteArray bytes = f.read(qint64(kSettingsLines) * (kMaxLineBytes + 2));
+    if (f.error() != QFileDevice::NoError)
+        return {SettingsRead::Malformed, {}, {}};
+    SettingsReadResult r = parseSettings(bytes);
+    r.bytes = bytes;
+    return r;
+}
+
+QByteArray mergeSettings(const QByteArray& base, const QByteArray& mine, const QByteArray& theirs)
+{
+    const auto b = splitLines(base, kSettingsLines);
+    const auto m = splitLines(mine, kSettingsLines);
+    const auto t = splitLines(theirs, kSettingsLines);
+    if (!b || !m || !t || b->size() < kSettingsLines || m->size() < kSettingsLines
+        || t->size() < kSettingsLines)
+        return mine;
+    QByteArray out;
+    for (int i = 0; i < kSettingsLines; ++i)
+        out += ((*m)[i] != (*b)[i] ? (*m)[i] : (*t)[i]) + "\r\n";
+    return out;
+}
+
+bool writeSettingsFile(const QString& dir, const Settings& s,
+                       const std::array<QString, kStudentSlots>& students, const QByteArray& asRead)
+{
+    if (!QFileInfo(dir).isDir())
+        return false;
+    const QString target = QDir(dir).filePath(QString::fromLatin1(kSettingsFileName));
+    QLockFile lock(SafeFile::resolveTarget(target) + QStringLiteral(".lock"));
+    lock.setStaleLockTime(30000);
+    QElapsedTimer waited;
+    waited.start();
+    while (!lock.tryLock(0)) {
+        if (lock.error() != QLockFile::LockFailedError || waited.elapsed() > 20000)
+            return false;
+        QThread::msleep(2 + QRandomGenerator::global()->bounded(10));
+    }
+    QByteArray content = formatSettings(s, students);
+    if (!asRead.isEmpty()) {
+        const SettingsReadResult now = readSettingsFile(dir);
+        // Only a file that still reads as settings is merged; anything else
+        // is replaced as before.
+        if (now.code == SettingsRead::Ok && now.bytes != asRead)
+            content = mergeSettings(asRead, content, now.bytes);
+    }
+    return SafeFile::write(target, target + QStringLiteral(".tmp"), content, false);
+}

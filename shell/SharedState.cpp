@@ -1,0 +1,7 @@
+#include "SharedState.h"
+
+Module1& module1()
+{
+    static Module1 state;
+    return state;
+}

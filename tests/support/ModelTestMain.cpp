@@ -1,0 +1,23 @@
+// The test main of the model and the codec: a QGuiApplication, because text
+// documents need fonts, and no widgets at all.
+#include <QDir>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Each test process gets its own runtime directory, so the
+    // single-instance lock of one test never meets another's.
+    QTemporaryDir runtime;
+    QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                              QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Cramdeck"));
+    QGuiApplication::setApplicationVersion(QStringLiteral(CRAMDECK_VERSION));
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
