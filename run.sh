@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Set-up, build and start Cramdeck in the current directory.
+# Set-up, build and start Cramdeck with its settings in the current directory.
+#   ./run.sh [FILE.cdk]   (build/samples/sample.cdk is the sample quiz)
 set -euo pipefail
 src=$(cd "$(dirname "$0")" && pwd)
 "$src/scripts/deps.sh"
 cmake -S "$src" -B "$src/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$src/build" --target cramdeck cramdeck-help
-exec "$src/build/app/cramdeck"
+cmake --build "$src/build" --target cramdeck cramdeck-help cramdeck_sample_quiz
+exec "$src/build/app/cramdeck" --settings-dir "$PWD" "$@"

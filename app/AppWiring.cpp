@@ -11,6 +11,7 @@ frmMain::Openers cramdeckOpeners()
 {
     frmMain::Openers o;
     o.openLoader = [](QWidget* owner) { showLoader(owner); };
+    o.openLoaderWith = [](QWidget* owner, const QString& file) { showLoader(owner, file); };
     o.openQuiz = showQuizWindow;
     o.openEditor = showEditor;
     o.openOptions = [](QWidget* owner) {

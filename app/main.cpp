@@ -1,19 +1,102 @@
 #include "AppWiring.h"
+#include "MessageWindow.h"
+#include "Program.h"
+#include "SettingsPlace.h"
 #include "frmMain.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+void nameApplication()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("cramdeck"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(CRAMDECK_VERSION));
+}
+
+struct CommandLine {
+    QString settingsDir;
+    QString quizFile; // absolute, taken from the start folder
+};
+
+// Ends the program for --help, --version and a command line it cannot use.
+CommandLine parseCommandLine(const QCoreApplication& app)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Cramdeck, the flash-card trainer."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption settingsDir(
+        QStringLiteral("settings-dir"),
+        QStringLiteral("Keep the settings (cramdeck.ini) in DIR instead of the folder named by "
+                       "CRAMDECK_SETTINGS_DIR, %1 or the per-user configuration folder.")
+            .arg(QString::fromLatin1(kSystemSettingsDirFile)),
+        QStringLiteral("DIR"));
+    parser.addOption(settingsDir);
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Quiz file (.cdk) to open at start."),
+                                 QStringLiteral("[FILE]"));
+    parser.process(app);
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
+        std::fprintf(stderr, "cramdeck: give at most one quiz file\n");
+        std::exit(1);
+    }
+    if (parser.isSet(settingsDir) && parser.value(settingsDir).isEmpty()) {
+        std::fprintf(stderr, "cramdeck: --settings-dir needs a folder\n");
+        std::exit(1);
+    }
+    return {parser.value(settingsDir),
+            files.isEmpty() ? QString() : QFileInfo(files.first()).absoluteFilePath()};
+}
+
+bool asksForHelpOrVersion(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray a(argv[i]);
+        if (a == "--")
+            return false;
+        if (a == "-h" || a == "--help" || a == "--help-all" || a == "-v" || a == "--version")
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
+    // Help and version are answered without a display.
+    if (asksForHelpOrVersion(argc, argv)) {
+        QCoreApplication plain(argc, argv);
+        nameApplication();
+        parseCommandLine(plain);
+    }
+
     QApplication app(argc, argv);
+    nameApplication();
+    // The window toolkit's own options are gone from the arguments now.
+    const CommandLine cl = parseCommandLine(app);
     QApplication::setApplicationName(QStringLiteral("Cramdeck"));
-    QApplication::setApplicationVersion(QStringLiteral(CRAMDECK_VERSION));
     QApplication::setQuitOnLastWindowClosed(false);
 
+    const SettingsPlace place = chooseSettingsDir(settingsPlaceSources(cl.settingsDir));
     frmMain main;
+    if (!enterSettingsDir(place)) {
+        std::fprintf(stderr, "cramdeck: cannot use the settings folder %s\n", qPrintable(place.dir));
+        showMessage(QString::fromLatin1(Msg::FatalIni), &main);
+        return 1;
+    }
     if (!main.load())
         return 0;
     main.setOpeners(cramdeckOpeners());
     main.show();
+    if (!cl.quizFile.isEmpty())
+        QMetaObject::invokeMethod(
+            &main, [&main, file = cl.quizFile] { main.openQuizFile(file); }, Qt::QueuedConnection);
     return app.exec();
 }

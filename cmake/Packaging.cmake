@@ -2,9 +2,18 @@
 set(CPACK_PACKAGE_NAME cramdeck)
 set(CPACK_PACKAGE_VENDOR "The Cramdeck developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "flash-card trainer for quizzes written by a teacher")
-set(CPACK_PACKAGE_DESCRIPTION "A teacher or parent writes quizzes of rich-text flash cards, and \
-students drill on them, with typed answers graded, wrong cards repeated, mistakes tracked \
-per student and a results report.")
+# The extended description as Debian shows it: lines of at most 80 columns.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "Cramdeck is a flash-card trainer for one machine shared by a class or a"
+  "family. A teacher or parent writes quiz files of named lists of cards, each"
+  "card with a question side and an answer side in rich text; students drill on"
+  "them in plain or mixed order until every card has been answered correctly."
+  ""
+  "Typed answers can be graded by the program, cards answered wrongly come back"
+  "in the same run, mistakes are recorded per student for runs over one's own"
+  "mistakes, and a results report shows every student's score on every list."
+  "A built-in editor formats the cards, and a password keeps students away from"
+  "the teacher's options. Quiz files open from the file manager.")
 set(CPACK_PACKAGE_CONTACT "The Cramdeck developers <cramdeck@cramdeck.invalid>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
@@ -17,5 +26,22 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "libreoffice-writer")
+
+# The documents every Debian package carries: its copyright and its
+# changelog, compressed as for a native package.
+set(doc ${CMAKE_INSTALL_DATADIR}/doc/cramdeck)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/../packaging/copyright DESTINATION ${doc})
+set(changelog ${CMAKE_BINARY_DIR}/packaging/changelog.gz)
+add_custom_command(OUTPUT ${changelog}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/packaging
+  COMMAND gzip -9n -c ${CMAKE_CURRENT_LIST_DIR}/../packaging/changelog > ${changelog}
+  DEPENDS ${CMAKE_CURRENT_LIST_DIR}/../packaging/changelog VERBATIM)
+add_custom_target(cramdeck_changelog ALL DEPENDS ${changelog})
+install(FILES ${changelog} DESTINATION ${doc})
+# The newest entry names the version being packaged.
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/../packaging/changelog newest LIMIT_COUNT 1)
+if(NOT newest MATCHES "^cramdeck \\(${PROJECT_VERSION}\\) ")
+  message(FATAL_ERROR "packaging/changelog: the newest entry must be for ${PROJECT_VERSION}: ${newest}")
+endif()
 
 include(CPack)

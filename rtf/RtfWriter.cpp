@@ -12,7 +12,66 @@
 
 namespace rtf {
 
+QString listItemText(const QTextListFormat& format, int number, Qt::LayoutDirection direction)
+{
+    if (number <= 0)
+        return {};
+    QString n;
+    switch (format.style()) {
+    case QTextListFormat::ListDecimal:
+        n = QString::number(number);
+        break;
+    case QTextListFormat::ListLowerAlpha:
+    case QTextListFormat::ListUpperAlpha: {
+        // a..z, then aa, ab ...: counting without a zero digit.
+        const char16_t first = format.style() == QTextListFormat::ListLowerAlpha ? u'a' : u'A';
+        for (int c = number; c > 0; c = (c - 1) / 26)
+            n.prepend(QChar(char16_t(first + (c - 1) % 26)));
+        break;
+    }
+    case QTextListFormat::ListLowerRoman:
+    case QTextListFormat::ListUpperRoman: {
+        if (number >= 5000) {
+            n = QStringLiteral("?");
+            break;
+        }
+        static const struct {
+            int value;
+            const char* digits;
+        } kRoman[] = {{1000, "m"}, {900, "cm"}, {500, "d"}, {400, "cd"}, {100, "c"}, {90, "xc"}, {50, "l"},
+                      {40, "xl"},  {10, "x"},   {9, "ix"},  {5, "v"},    {4, "iv"},  {1, "i"}};
+        int rest = number;
+        for (const auto& r : kRoman)
+            for (; rest >= r.value; rest -= r.value)
+                n += QLatin1String(r.digits);
+        if (format.style() == QTextListFormat::ListUpperRoman)
+            n = n.toUpper();
+        break;
+    }
+    default:
+        return {}; // bullets show no text
+    }
+    const QString prefix =
+        format.hasProperty(QTextFormat::ListNumberPrefix) ? format.numberPrefix() : QString();
+    const QString suffix =
+        format.hasProperty(QTextFormat::ListNumberSuffix) ? format.numberSuffix() : QStringLiteral(".");
+    return direction == Qt::RightToLeft ? suffix + n + prefix : prefix + n + suffix;
+}
+
 namespace {
+
+// The Windows-1252 byte of a UTF-16 unit, or -1: looked up for every
+// character written, so worked out once for all of them.
+int windows1252Byte(char16_t u)
+{
+    static const std::vector<int16_t> table = [] {
+        std::vector<int16_t> t(0x10000);
+        for (int i = 0; i < 0x10000; ++i)
+            t[size_t(i)] = int16_t(CodePage::byteFor(QChar(char16_t(i))));
+        return t;
+    }();
+    return table[u];
+}
 
 struct Run {
     QString text;
@@ -44,7 +103,6 @@ struct CharProps {
     int colour = 0;   // 0 automatic, else index in the colour table
     bool ansi = true; // the font takes Windows-1252 bytes
 };
-
 
 class Writer {
 public:
@@ -135,10 +193,19 @@ private:
             p.format = b.blockFormat();
             p.blockChar = b.charFormatIndex();
             p.list = b.textList();
-            // A bullet needs no text of its own; numbering is looked up only
-            // for numbered lists, as the lookup walks the list.
-            if (p.list && p.list->format().style() != QTextListFormat::ListDisc)
-                p.listText = p.list->itemText(b);
+            // Items are counted here as the blocks go by: asking the list
+            // for an item's number searches the whole list each time.
+            if (p.list) {
+                const QTextListFormat lf = p.list->format();
+                if (lf.style() != QTextListFormat::ListDisc) {
+                    auto it = m_itemNumbers.find(p.list);
+                    if (it == m_itemNumbers.end())
+                        it = m_itemNumbers.insert(p.list, p.list->itemNumber(b));
+                    else
+                        ++*it;
+                    p.listText = listItemText(lf, *it + 1, p.format.layoutDirection());
+                }
+            }
             const int bStart = b.position();
             for (auto it = b.begin(); !it.atEnd(); ++it) {
                 const QTextFragment frag = it.fragment();
@@ -397,6 +464,22 @@ private:
         }
     }
 
+    // Straight into the output: a number per character must not cost a
+    // string of its own.
+    void appendNumber(int n)
+    {
+        char digits[12];
+        int i = sizeof digits;
+        unsigned v = n < 0 ? 0u - unsigned(n) : unsigned(n);
+        do {
+            digits[--i] = char('0' + v % 10);
+            v /= 10;
+        } while (v != 0);
+        if (n < 0)
+            digits[--i] = '-';
+        m_out.append(digits + i, qsizetype(sizeof digits) - i);
+    }
+
     void writeCharacter(char16_t u, bool ansi)
     {
         static const char hex[] = "0123456789ABCDEF";
@@ -449,7 +532,7 @@ private:
             m_out += char(u);
             return;
         }
-        const int b = ansi ? CodePage::byteFor(QChar(u)) : -1;
+        const int b = ansi ? windows1252Byte(u) : -1;
         if (b >= 0x80) {
             m_out += "\\'";
             m_out += hex[b >> 4];
@@ -459,7 +542,9 @@ private:
         }
         // \uN takes a signed 16-bit number; the '?' is what readers without
         // Unicode show instead.
-        m_out += "\\u" + QByteArray::number(int(int16_t(u))) + '?';
+        m_out += "\\u";
+        appendNumber(int(int16_t(u)));
+        m_out += '?';
         m_delim = false;
     }
 
@@ -467,6 +552,7 @@ private:
     QString m_defaultFamily;
     double m_defaultPoints = 12;
     std::vector<Paragraph> m_paras;
+    QHash<const QTextList*, int> m_itemNumbers; // the last item seen, from 0
     QList<QTextFormat> m_formats;
     std::vector<CharProps> m_props;
     std::vector<bool> m_known;

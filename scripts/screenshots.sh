@@ -87,7 +87,7 @@ shoot() {
 # Its own runtime directory, so a Cramdeck the user has open does not count
 # as another instance.
 mkdir -m 700 "$work/run"
-(cd "$work" && XDG_RUNTIME_DIR=$work/run QT_SCALE_FACTOR=$scale env -u QT_QPA_PLATFORM "$build/app/cramdeck") >/dev/null 2>&1 &
+(cd "$work" && XDG_RUNTIME_DIR=$work/run QT_SCALE_FACTOR=$scale env -u QT_QPA_PLATFORM "$build/app/cramdeck" --settings-dir "$work") >/dev/null 2>&1 &
 apid=$!
 main=$(window '^Cramdeck$') || { echo "screenshots: the main window did not appear" >&2; exit 1; }
 sleep 0.5

@@ -1,5 +1,6 @@
 #include "frmMain.h"
 
+#include "QuizDrop.h"
 #include "SharedOperations.h"
 #include "SharedState.h"
 
@@ -59,11 +60,18 @@ frmMain::frmMain(QWidget* parent) : CramdeckDialog(parent, QStringLiteral("Cramd
             m_openers.openOptions(this);
     });
     connect(cmdQuit, &QPushButton::clicked, this, &frmMain::cmdQuit_Click);
+    acceptQuizDrops(this, [this](const QString& path) { openQuizFile(path); });
 }
 
 bool frmMain::load()
 {
     return runStartup(this);
+}
+
+void frmMain::openQuizFile(const QString& path)
+{
+    if (m_openers.openLoaderWith)
+        m_openers.openLoaderWith(this, path);
 }
 
 void frmMain::cmdQuiz_Click()

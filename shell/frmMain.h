@@ -15,6 +15,8 @@ public:
     // depends on none of those windows.
     struct Openers {
         std::function<void(QWidget*)> openLoader;
+        // The loader with a quiz file being opened in it.
+        std::function<void(QWidget*, const QString&)> openLoaderWith;
         std::function<void(QWidget*)> openQuiz;
         std::function<void(QWidget*)> openEditor;
         std::function<void(QWidget*)> openOptions;
@@ -24,6 +26,10 @@ public:
 
     // Start-up, run when the window loads; false: the program must end.
     bool load();
+
+    // Opens a quiz file given at start or dropped on the window: the loader
+    // opens it as its own Open would, and shows its lists.
+    void openQuizFile(const QString& path);
 
     QPushButton* cmdList;
     QPushButton* cmdQuiz;

@@ -1,6 +1,7 @@
 #include "frmOpen.h"
 
 #include "MessageWindow.h"
+#include "QuizDrop.h"
 #include "SharedOperations.h"
 #include "QuizFile.h"
 #include "frmNewList.h"
@@ -41,6 +42,8 @@ frmOpen::frmOpen(QWidget* owner)
     txtFilename->setObjectName(QStringLiteral("txtFilename"));
     txtFilename->setAccessibleName(QStringLiteral("Quiz file"));
     txtFilename->setReadOnly(true);
+    // A quiz file dropped on the name goes to the window, like anywhere else.
+    txtFilename->setAcceptDrops(false);
     txtFilename->setGeometry(twipsRect(1080, 120, 4692, 288));
 
     lblQuizFile = boldLabel(this, QStringLiteral("lblQuizFile"), twipsRect(1080, 480, 4572, 252));
@@ -102,6 +105,8 @@ frmOpen::frmOpen(QWidget* owner)
     connect(lstListnames, &QListWidget::itemDoubleClicked, this, &frmOpen::chooseList);
     connect(cmdCancel, &QPushButton::clicked, this, &frmOpen::cmdCancel_Click);
 
+    acceptQuizDrops(this, [this](const QString& path) { openQuizFile(path); });
+
     load();
     cmdOpenFile->setFocus();
 }
@@ -151,8 +156,16 @@ void frmOpen::cmdOpenFile_Click()
         restoreFileName(previous);
         return;
     }
-    m.doc.strQuizFile = CommonDialog1.FileName;
-    m.settings.strQuizDir = QFileInfo(CommonDialog1.FileName).absolutePath();
+    openQuizFile(CommonDialog1.FileName);
+}
+
+void frmOpen::openQuizFile(const QString& path)
+{
+    Module1& m = module1();
+    // The dialog starts with the file last opened, however it was chosen.
+    CommonDialog1.FileName = path;
+    m.doc.strQuizFile = path;
+    m.settings.strQuizDir = QFileInfo(path).absolutePath();
     txtFilename->setText(m.doc.strQuizFile);
     lstListnames->clear();
 
@@ -234,8 +247,12 @@ void frmOpen::cmdCancel_Click()
     closeWindow();
 }
 
-void showLoader(QWidget* owner)
+void showLoader(QWidget* owner, const QString& quizFile)
 {
     frmOpen dlg(owner);
+    // Queued, so that the loader is on screen to own what the opening says.
+    if (!quizFile.isEmpty())
+        QMetaObject::invokeMethod(
+            &dlg, [&dlg, quizFile] { dlg.openQuizFile(quizFile); }, Qt::QueuedConnection);
     dlg.exec();
 }

@@ -26,6 +26,10 @@ public:
     // The highlighted entry, -1 when none.
     int highlighted() const;
 
+    // Opens path as Open does once the file dialog has given it: the same
+    // messages, and the first list highlighted.
+    void openQuizFile(const QString& path);
+
 private:
     void load();
     void cmdOpenFile_Click();
@@ -37,5 +41,7 @@ private:
     void restoreFileName(const QString& previous);
 };
 
-// Shows the loader modally over owner.
-void showLoader(QWidget* owner);
+// Shows the loader modally over owner; with a quiz file, the loader opens it
+// as soon as it is on screen (a file given at start or dropped on the main
+// window).
+void showLoader(QWidget* owner, const QString& quizFile = {});

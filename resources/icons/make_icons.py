@@ -77,6 +77,19 @@ ICONS = {
     "bullets": ("#495057", f'<circle cx="12" cy="14" r="3" {F}/><circle cx="12" cy="24" r="3" {F}/><circle cx="12" cy="34" r="3" {F}/><path d="M20 14h18M20 24h18M20 34h18" {S}/>'),
 }
 
+# The quiz file's icon for file managers: a page with its corner folded over,
+# carrying the program's flash card.
+DOCUMENTS = {
+    "application-x-cramdeck-quiz": (
+        '<path d="M9 3h21l10 10v32H9z" fill="#fff" stroke="#868e96" stroke-width="1.5" stroke-linejoin="round"/>'
+        '<path d="M30 3v10h10" fill="#dee2e6" stroke="#868e96" stroke-width="1.5" stroke-linejoin="round"/>'
+        '<rect x="13" y="20" width="23" height="17" rx="2.5" fill="#2e6db4"/>'
+        '<path d="M22 26a3 3 0 1 1 4.5 2.6c-1 .6-1.5 1.2-1.5 2.1" stroke="#fff" stroke-width="2.2" fill="none" stroke-linecap="round"/>'
+        '<circle cx="25" cy="34" r="1.3" fill="#fff"/>'),
+}
+DOCUMENT_TEMPLATE = ('<svg xmlns="http://www.w3.org/2000/svg" width="48" height="48" viewBox="0 0 48 48">'
+                     '{body}</svg>\n')
+
 TEMPLATE = ('<svg xmlns="http://www.w3.org/2000/svg" width="48" height="48" viewBox="0 0 48 48">'
             '<rect x="1" y="1" width="46" height="46" rx="9" fill="{colour}"/>{body}</svg>\n')
 
@@ -89,6 +102,8 @@ def main():
     qrc += [f'    <file>{n}.svg</file>' for n in names]
     qrc += ['  </qresource>', '</RCC>', '']
     (HERE / "icons.qrc").write_text("\n".join(qrc))
+    for name, body in DOCUMENTS.items():
+        (HERE.parent / "mime" / f"{name}.svg").write_text(DOCUMENT_TEMPLATE.format(body=body))
 
 if __name__ == "__main__":
     main()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix and checks that a desktop finds
-# everything there: programs, help, icon, menu entry and AppStream data.
+# everything there: programs, help, icons, menu entry, the quiz file type and
+# AppStream data.
 #   install_check.sh BUILD_DIR SOURCE_DIR VERSION
 set -euo pipefail
 build=$1 src=$2 version=$3
@@ -16,11 +17,19 @@ expected=(
   bin/cramdeck-help
   share/applications/$app.desktop
   share/cramdeck/cramdeck.hlp
+  share/doc/cramdeck/changelog.gz
+  share/doc/cramdeck/copyright
+  share/man/man1/cramdeck.1.gz
+  share/man/man1/cramdeck-help.1.gz
   share/cramdeck/examples/sample.cdk
   share/icons/hicolor/scalable/apps/cramdeck.svg
   share/icons/hicolor/48x48/apps/cramdeck.png
   share/icons/hicolor/256x256/apps/cramdeck.png
+  share/icons/hicolor/scalable/mimetypes/application-x-cramdeck-quiz.svg
+  share/icons/hicolor/48x48/mimetypes/application-x-cramdeck-quiz.png
+  share/icons/hicolor/256x256/mimetypes/application-x-cramdeck-quiz.png
   share/metainfo/$app.metainfo.xml
+  share/mime/packages/$app.xml
 )
 
 for f in "${expected[@]}"; do
@@ -41,20 +50,39 @@ entry=$prefix/share/applications/$app.desktop
 grep -qx 'Categories=Education;' "$entry" || fail "desktop entry lacks Categories=Education;"
 exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
 [ -x "$prefix/bin/$exec_name" ] || fail "desktop entry runs '$exec_name', which is not installed"
-icon=$(sed -n 's/^Icon=//p' "$entry")
-[ -f "$prefix/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "icon '$icon' is not installed"
-for size in 48 256; do
-  # A PNG's signature, then its header chunk with width and height.
-  png=$prefix/share/icons/hicolor/${size}x$size/apps/$icon.png
-  [ "$(od -An -tx1 -N24 "$png" | tr -d ' \n')" = "89504e470d0a1a0a0000000d49484452$(printf '%08x%08x' "$size" "$size")" ] \
-    || fail "icon '$icon' is not a $size px PNG"
-done
+grep -qx 'Exec=cramdeck %f' "$entry" || fail "desktop entry does not pass the file it opens"
+quiztype=application/x-cramdeck-quiz
+grep -qx "MimeType=$quiztype;" "$entry" || fail "desktop entry does not declare $quiztype"
+check_icon() { # CONTEXT NAME
+  [ -f "$prefix/share/icons/hicolor/scalable/$1/$2.svg" ] || fail "icon '$2' is not installed"
+  for size in 48 256; do
+    # A PNG's signature, then its header chunk with width and height.
+    png=$prefix/share/icons/hicolor/${size}x$size/$1/$2.png
+    [ "$(od -An -tx1 -N24 "$png" | tr -d ' \n')" = "89504e470d0a1a0a0000000d49484452$(printf '%08x%08x' "$size" "$size")" ] \
+      || fail "icon '$2' is not a $size px PNG"
+  done
+}
+check_icon apps "$(sed -n 's/^Icon=//p' "$entry")"
+check_icon mimetypes "${quiztype/\//-}"
 
 meta=$prefix/share/metainfo/$app.metainfo.xml
 grep -q "<release version=\"$version\"" "$meta" || fail "metainfo does not name release $version"
 grep -q "<launchable type=\"desktop-id\">$app.desktop</launchable>" "$meta" \
   || fail "metainfo does not launch $app.desktop"
 
+# The manual pages read without a complaint from man.
+for page in cramdeck cramdeck-help; do
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z \
+               "$prefix/share/man/man1/$page.1.gz" 2>&1 >/dev/null)
+  [ -z "$warnings" ] || fail "man $page: $warnings"
+  zcat "$prefix/share/man/man1/$page.1.gz" | grep -q "^\.TH .* \"Cramdeck $version\"" \
+    || fail "man $page does not name version $version"
+done
+# Both programs answer --version, and cramdeck --help, without a display.
+out=$(env -u DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/cramdeck" --version)
+[ "$out" = "cramdeck $version" ] || fail "cramdeck --version said '$out'"
+env -u DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/cramdeck" --help | grep -q -- '--settings-dir <DIR>' \
+  || fail "cramdeck --help does not offer --settings-dir"
 # The installed viewer starts on its own, with its help compiled in.
 out=$(QT_QPA_PLATFORM=offscreen "$prefix/bin/cramdeck-help" --version)
 [ "$out" = "cramdeck-help $version" ] || fail "cramdeck-help --version said '$out'"
@@ -69,4 +97,24 @@ if command -v appstreamcli >/dev/null; then
 else
   echo "appstreamcli not found: metainfo not validated"
 fi
+# The file type as desktops see it, from this prefix's databases (made the
+# way a package's triggers make them) before the system's own.
+export XDG_DATA_DIRS=$prefix/share:/usr/share XDG_DATA_HOME=$prefix/none XDG_CONFIG_HOME=$prefix/none
+update-mime-database "$prefix/share/mime"
+update-desktop-database "$prefix/share/applications"
+files=$prefix/files
+mkdir "$files"
+cp "$prefix/share/cramdeck/examples/sample.cdk" "$files/quiz.cdk"
+cp "$files/quiz.cdk" "$files/renamed"         # the leading magic alone
+printf 'Cramdeck 1.0 in a letter\n' >"$files/letter"
+cases=("quiz.cdk $quiztype" "renamed $quiztype" "letter text/plain")
+for desktop in X-Generic GNOME; do
+  for c in "${cases[@]}"; do
+    read -r name expected <<<"$c"
+    got=$(XDG_CURRENT_DESKTOP=$desktop xdg-mime query filetype "$files/$name")
+    [ "$got" = "$expected" ] || fail "$desktop: xdg-mime calls $name '$got', not $expected"
+  done
+done
+handler=$(XDG_CURRENT_DESKTOP=X-Generic xdg-mime query default "$quiztype")
+[ "$handler" = "$app.desktop" ] || fail "quiz files open with '$handler', not $app.desktop"
 echo "installed and checked under $prefix"

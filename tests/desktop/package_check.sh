@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the .deb and checks that it holds the installed files and depends on
-# the Debian package of every shared library its programs load.
+# Builds the .deb and checks that it holds the installed files, depends on
+# the Debian package of every shared library its programs load, carries
+# hardened programs, and that lintian finds nothing to warn about.
 #   package_check.sh BUILD_DIR VERSION
 set -euo pipefail
 build=$1 version=$2
@@ -39,4 +40,24 @@ for prog in cramdeck cramdeck-help; do
 done
 # The SVG pictures are drawn by plugins that no program links.
 grep -qx libqt6svg6 <<<"$names" || fail "Depends lacks libqt6svg6"
+
+# Every program, whatever its name: hardened, stripped, with its manual page.
+for bin in "$out"/root/usr/bin/*; do
+  prog=$(basename "$bin")
+  readelf -h "$bin" | grep -q 'Type: *DYN' || fail "$prog is not position-independent"
+  readelf -d "$bin" | grep -q 'FLAGS.*BIND_NOW' || fail "$prog is not bound at start (-z now)"
+  readelf -lW "$bin" | grep -q GNU_RELRO || fail "$prog has no read-only relocations (-z relro)"
+  nm -D "$bin" | grep -q __stack_chk_fail || fail "$prog is built without stack protection"
+  ! readelf -SW "$bin" | grep -qE '\.(debug_|symtab|comment)' || fail "$prog is not stripped"
+  [ -f "$out/root/usr/share/man/man1/$prog.1.gz" ] || fail "$prog has no manual page"
+done
+
+if ! command -v lintian >/dev/null; then
+  fail "lintian is missing (scripts/deps.sh installs it)"
+fi
+# Everything lintian says is shown; errors and warnings fail.
+status=0
+report=$(lintian --pedantic --display-info --fail-on error,warning "$deb" 2>&1) || status=$?
+grep -v '^running with root privileges' <<<"$report" || true
+[ "$status" -eq 0 ] || fail "lintian (exit $status): see above"
 echo "package $deb checked"
