@@ -847,6 +847,9 @@ private:
             if (t.is("pn") && s.dest == Dest::Text) {
                 s.dest = Dest::Pn;
                 m_pnStyle = QTextListFormat::ListDisc;
+            } else if (t.is("fldrslt")) {
+                // Some writers mark the field result ignorable; it is still
+                // the text the field shows, and we know the destination.
             } else {
                 s.dest = Dest::Skip;
             }

@@ -64,6 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"listtext not content", "{\\rtf1{\\listtext\\f1 \\'b7\\tab}\\ls1\\ilvl0 Item\\par}", "Item"},
         TextCase{"field result kept, instruction dropped",
                  "{\\rtf1{\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt link}}}", "link"},
+        TextCase{"field result kept when marked ignorable",
+                 "{\\rtf1 a {\\field{\\*\\fldinst HYPERLINK \"x\"}{\\*\\fldrslt{\\b link}}} b}", "a link b"},
         TextCase{"NUL after the outer brace", QByteArray("{\\rtf1 X\\par}\0junk", 17), "X"},
         TextCase{"binary data skipped", "{\\rtf1 a{\\*\\blob\\bin3 }}}}b}", "ab"},
         TextCase{"hidden text", "{\\rtf1 a{\\v hidden}b}", "ab"},
