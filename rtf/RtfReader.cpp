@@ -72,7 +72,7 @@ constexpr int kMaxTabs = 64;
 constexpr int kMaxUc = 16;
 constexpr int kMaxBulletRun = 64;
 
-enum class Dest { Text, Skip, FontTable, ColourTable, Pn };
+enum class Dest { Text, Skip, FontTable, ColourTable, Pn, ListText };
 
 struct CharState {
     int font = -1;      // -1: the \deff font
@@ -206,6 +206,7 @@ enum class W {
     PnLcRm,
     PnUcRm,
     Char,
+    ListText,
     SkipDest
 };
 
@@ -256,6 +257,7 @@ const std::unordered_map<std::string_view, WordInfo>& wordTable()
             {"tx", {W::Tx}},
             {"tb", {W::Tx}},
             {"ls", {W::Ls}},
+            {"listtext", {W::ListText}},
             {"u", {W::U}},
             {"uc", {W::Uc}},
             {"sect", {W::Sect}},
@@ -310,7 +312,6 @@ const std::unordered_map<std::string_view, WordInfo>& wordTable()
                               "footerf",
                               "footnote",
                               "pntext",
-                              "listtext",
                               "listtable",
                               "listoverridetable",
                               "revtbl",
@@ -489,6 +490,8 @@ private:
         m_stack.pop_back();
         if (closing.dest == Dest::FontTable)
             commitFont();
+        if (closing.dest == Dest::ListText && m_stack.back().dest != Dest::ListText)
+            m_haveListText = true;
         if (closing.dest == Dest::Pn && m_stack.back().dest != Dest::Pn) {
             m_stack.back().para.list = true;
             m_stack.back().para.style = m_pnStyle;
@@ -502,6 +505,12 @@ private:
         const Dest d = st().dest;
         if (d == Dest::Skip || d == Dest::Pn)
             return;
+        if (d == Dest::ListText) {
+            // Only the number or letter matters; bullets are never ASCII.
+            if (m_listText.size() < 16)
+                m_listText.append(data, std::min<int>(size, 16));
+            return;
+        }
         if (d == Dest::FontTable) {
             for (int i = 0; i < size; ++i) {
                 if (data[i] == ';')
@@ -876,6 +885,7 @@ private:
         case Dest::Pn:
             pnWord(info->word);
             return;
+        case Dest::ListText:
         case Dest::Skip:
             return;
         case Dest::Text:
@@ -977,8 +987,15 @@ private:
         case W::Ls:
             if (p > 0) {
                 para.list = true;
-                para.style = QTextListFormat::ListDisc;
+                para.style = listTextStyle(p);
             }
+            m_haveListText = false;
+            m_listText.clear();
+            return;
+        case W::ListText:
+            s.dest = Dest::ListText;
+            m_haveListText = false;
+            m_listText.clear();
             return;
         case W::U: {
             if (!t.hasParam)
@@ -1071,6 +1088,42 @@ private:
         }
     }
 
+    // The style of list ls, from the \listtext read for this paragraph.
+    QTextListFormat::Style listTextStyle(int ls)
+    {
+        using S = QTextListFormat;
+        S::Style style = S::ListDisc;
+        const QByteArray label = m_listText.trimmed();
+        const bool sameList = ls == m_lastLs;
+        if (!m_haveListText || label.isEmpty()) {
+            // No label: a paragraph of the list just before keeps its style.
+            style = sameList ? m_lastLsStyle : S::ListDisc;
+        } else if (isdigit(static_cast<unsigned char>(label[0]))) {
+            style = S::ListDecimal;
+        } else if (isalpha(static_cast<unsigned char>(label[0]))) {
+            qsizetype n = 0;
+            while (n < label.size() && isalpha(static_cast<unsigned char>(label[n])))
+                ++n;
+            const QByteArray word = label.left(n);
+            const bool upper = isupper(static_cast<unsigned char>(word[0]));
+            const QByteArray lower = word.toLower();
+            const bool roman = std::all_of(lower.begin(), lower.end(),
+                                           [](char c) { return std::strchr("ivxlcdm", c) != nullptr; });
+            const S::Style alpha = upper ? S::ListUpperAlpha : S::ListLowerAlpha;
+            const S::Style rom = upper ? S::ListUpperRoman : S::ListLowerRoman;
+            if (!roman || (word.size() == 1 && lower != "i"))
+                style = alpha;
+            else
+                style = rom;
+            // "i." in a lettered list and "c." in a Roman one continue it.
+            if (roman && word.size() == 1 && sameList && (m_lastLsStyle == alpha || m_lastLsStyle == rom))
+                style = m_lastLsStyle;
+        }
+        m_lastLs = ls;
+        m_lastLsStyle = style;
+        return style;
+    }
+
     void pnWord(W w)
     {
         switch (w) {
@@ -1120,6 +1173,12 @@ private:
     int m_red = 0, m_green = 0, m_blue = 0;
     bool m_colourSet = false;
     QTextListFormat::Style m_pnStyle = QTextListFormat::ListDisc;
+    // The number a writer put before a list paragraph (\listtext), for
+    // readers without the list table: it tells a numbered list from bullets.
+    QByteArray m_listText;
+    bool m_haveListText = false;
+    int m_lastLs = 0;
+    QTextListFormat::Style m_lastLsStyle = QTextListFormat::ListDisc;
 
     Decoders m_decoders;
     QByteArray m_bytes;
