@@ -1,44 +1,102 @@
-// Reading a card side's RTF into a document and writing it out again, beside
-// Qt's own HTML reader and writer on the same content, both on a bare
-// document and through the rich-text box. Sizes are those of a
-// typical (4 KB) and a nearly full (60 KB) card side.
+// Reading and writing RTF of every shape a card side or a pasted document
+// takes, from 4 KB to 1 MB, each beside its anchor measured in the same
+// iteration: Qt's setHtml of the same content for reading, toHtml for
+// writing. Each row shows the time per KB and the ratio to the anchor; the
+// table at the end puts the sizes of each shape side by side, with the
+// spread of the time per KB (linear means flat) and the worst ratio.
+// Also the same through the rich-text box, where the edit widget lays the
+// text out, beside a bare QTextEdit given the same HTML.
 #include "RichTextBox.h"
 #include "RtfReader.h"
 #include "RtfWriter.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
 namespace {
 
-// A card side of about `bytes` of RTF: paragraphs of mixed runs, accents,
-// a colour, a bullet list now and then.
-QByteArray makeRtf(int bytes)
+const QByteArray kHeader = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 MS Sans "
+                           "Serif;}{\\f1\\fnil\\fcharset0 Times New Roman;}{\\f2\\fnil\\fcharset2 "
+                           "Symbol;}}\r\n{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}\r\n"
+                           "\\viewkind4\\uc1\\pard\\f0\\fs16 ";
+
+// One shape: the RTF that is repeated, numbered n = 1, 2, ... until the
+// wanted size is reached.
+struct Shape {
+    const char* name;
+    QByteArray (*unit)(int n);
+    QByteArray start = {}; // after the header, once
+};
+
+QByteArray plainUnit(int n)
 {
-    QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 MS Sans "
-                     "Serif;}{\\f1\\fnil\\fcharset0 Times New Roman;}{\\f2\\fnil\\fcharset2 "
-                     "Symbol;}}\r\n{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}\r\n"
-                     "\\viewkind4\\uc1\\pard\\f0\\fs16 ";
-    int n = 0;
-    while (rtf.size() < bytes) {
-        ++n;
-        if (n % 7 == 0)
-            rtf += "\\pard{\\*\\pn\\pnlvlblt\\pnf2\\pnindent0{\\pntxtb\\'B7}}\\fi-360\\li360"
-                   "{\\pntext\\f2\\'B7\\tab}";
-        else if (n % 7 == 1)
-            rtf += "\\pard ";
-        if (n % 5 == 0)
-            rtf += "\\qc ";
-        rtf += "Question ";
-        rtf += QByteArray::number(n);
-        rtf += ": what is the \\b capital\\b0  of \\cf1 France\\cf0 ? The answer is "
-               "\\i Paris\\i0 , caf\\'e9 cr\\'e8me and \\f1\\fs24 \\'abna\\'efve\\'bb\\f0\\fs16 "
-               "text, \\ul underlined\\ulnone , \\u945?\\u946? and more words here.\\par\r\n";
-    }
+    return "Question " + QByteArray::number(n) +
+           ": what is the capital of France? The answer is Paris, and more words here.\\par\r\n";
+}
+QByteArray formatsUnit(int n)
+{
+    return "\\b Q" + QByteArray::number(n) +
+           "\\b0  is \\i it\\i0  \\cf1 red\\cf0  or \\ul un\\ulnone  \\f1\\fs24 big\\f0\\fs16 "
+           "caf\\'e9, \\strike no\\strike0 ?" +
+           (n % 4 == 0 ? "\\par\r\n" : " ");
+}
+QByteArray bulletUnit(int n)
+{
+    return "{\\pntext\\f2\\'B7\\tab}Bullet item " + QByteArray::number(n) + " with a few words\\par\r\n";
+}
+// As our writer writes a numbered list: one \pard, then a number per item.
+QByteArray numberedUnit(int n)
+{
+    return "{\\pntext " + QByteArray::number(n) + ".\\tab}Numbered item with a few words\\par\r\n";
+}
+QByteArray shortNumberedUnit(int n)
+{
+    return "{\\pntext " + QByteArray::number(n) + ".\\tab}x\\par\r\n";
+}
+QByteArray deepUnit(int n)
+{
+    return QByteArray(64, '{') + "\\b deep " + QByteArray::number(n) + QByteArray(64, '}') + " text\\par\r\n";
+}
+QByteArray unicodeUnit(int n)
+{
+    return "\\u945?\\u946?\\u947?\\u1087?\\u1088?\\u1080?\\u20013?\\u25991? " + QByteArray::number(n) +
+           (n % 8 == 0 ? "\\par\r\n" : " ");
+}
+QByteArray longParagraphUnit(int n)
+{
+    return "words of one long paragraph " + QByteArray::number(n) + (n % 50 == 0 ? " \\b bold\\b0 " : " ");
+}
+
+const Shape kShapes[] = {
+    {"plain", plainUnit},
+    {"formats", formatsUnit},
+    {"bullets", bulletUnit, "\\pard{\\*\\pn\\pnlvlblt\\pnf2\\pnindent0{\\pntxtb\\'B7}}\\fi-360\\li360 "},
+    {"numbered", numberedUnit,
+     "\\pard{\\*\\pn\\pnlvlbody\\pnindent0\\pnstart1\\pndec{\\pntxta.}}\\fi-360\\li360 "},
+    {"short_numbered", shortNumberedUnit,
+     "\\pard{\\*\\pn\\pnlvlbody\\pnindent0\\pnstart1\\pndec{\\pntxta.}}\\fi-360\\li360 "},
+    {"deep_groups", deepUnit},
+    {"unicode", unicodeUnit},
+    {"long_paragraph", longParagraphUnit},
+};
+constexpr int kShapeCount = int(std::size(kShapes));
+
+QByteArray makeRtf(const Shape& shape, int bytes)
+{
+    QByteArray rtf = kHeader + shape.start;
+    for (int n = 1; rtf.size() < bytes; ++n)
+        rtf += shape.unit(n);
     rtf += "}";
     return rtf;
 }
@@ -48,119 +106,189 @@ struct Content {
     QString html;
 };
 
-Content contentOf(int bytes)
+const Content& contentOf(int shape, int bytes)
 {
+    static std::map<std::pair<int, int>, Content> cache;
+    auto it = cache.find({shape, bytes});
+    if (it != cache.end())
+        return it->second;
     Content c;
-    c.rtf = makeRtf(bytes);
+    c.rtf = makeRtf(kShapes[shape], bytes);
     QTextDocument doc;
     rtf::readDocument(c.rtf, &doc);
-    // What our writer makes of it is the RTF a saved card holds.
-    c.rtf = rtf::writeDocument(&doc);
     c.html = doc.toHtml();
-    return c;
+    return cache.emplace(std::make_pair(shape, bytes), std::move(c)).first->second;
+}
+
+// What the summary shows: per shape and operation, the figures at each size.
+struct Figure {
+    double usPerKb = 0;
+    double ratio = 0;
+};
+std::map<std::string, std::map<int, Figure>> g_figures;
+
+// Times ours and the anchor alternately in each iteration, so both see the
+// same machine state; the row's time is ours.
+template <class Ours, class Anchor>
+void measure(benchmark::State& state, const std::string& key, qsizetype bytes, Ours ours, Anchor anchor)
+{
+    double oursTotal = 0;
+    double anchorTotal = 0;
+    QElapsedTimer t;
+    for (auto _ : state) {
+        t.start();
+        ours();
+        const double a = double(t.nsecsElapsed()) / 1e9;
+        t.start();
+        anchor();
+        const double b = double(t.nsecsElapsed()) / 1e9;
+        state.SetIterationTime(a);
+        oursTotal += a;
+        anchorTotal += b;
+    }
+    const double n = double(state.iterations());
+    const double kb = double(bytes) / 1024.0;
+    Figure f;
+    f.usPerKb = oursTotal / n * 1e6 / kb;
+    f.ratio = oursTotal / anchorTotal;
+    state.counters["us_per_KB"] = f.usPerKb;
+    state.counters["anchor_us"] = anchorTotal / n * 1e6;
+    state.counters["ratio"] = f.ratio;
+    state.counters["rtf_KB"] = kb;
+    g_figures[key][int(state.range(1))] = f;
 }
 
 void readRtf(benchmark::State& state)
 {
-    const Content c = contentOf(int(state.range(0)));
-    for (auto _ : state) {
-        QTextDocument doc;
-        rtf::readDocument(c.rtf, &doc);
-        benchmark::DoNotOptimize(doc.characterCount());
-    }
-    state.SetBytesProcessed(state.iterations() * c.rtf.size());
-    state.counters["rtf_bytes"] = double(c.rtf.size());
-}
-
-void readHtml(benchmark::State& state)
-{
-    const Content c = contentOf(int(state.range(0)));
-    for (auto _ : state) {
-        QTextDocument doc;
-        doc.setHtml(c.html);
-        benchmark::DoNotOptimize(doc.characterCount());
-    }
-    state.counters["html_chars"] = double(c.html.size());
+    const int shape = int(state.range(0));
+    const Content& c = contentOf(shape, int(state.range(1)));
+    state.SetLabel(kShapes[shape].name);
+    measure(
+        state, std::string(kShapes[shape].name) + " read", c.rtf.size(),
+        [&] {
+            QTextDocument doc;
+            rtf::readDocument(c.rtf, &doc);
+            benchmark::DoNotOptimize(doc.characterCount());
+        },
+        [&] {
+            QTextDocument doc;
+            doc.setHtml(c.html);
+            benchmark::DoNotOptimize(doc.characterCount());
+        });
 }
 
 void writeRtf(benchmark::State& state)
 {
-    const Content c = contentOf(int(state.range(0)));
+    const int shape = int(state.range(0));
+    const Content& c = contentOf(shape, int(state.range(1)));
+    state.SetLabel(kShapes[shape].name);
     QTextDocument doc;
     rtf::readDocument(c.rtf, &doc);
-    for (auto _ : state) {
-        QByteArray out = rtf::writeDocument(&doc);
-        benchmark::DoNotOptimize(out.data());
-    }
+    measure(
+        state, std::string(kShapes[shape].name) + " write", c.rtf.size(),
+        [&] {
+            QByteArray out = rtf::writeDocument(&doc);
+            benchmark::DoNotOptimize(out.data());
+        },
+        [&] {
+            QString out = doc.toHtml();
+            benchmark::DoNotOptimize(out.data());
+        });
 }
 
-void writeHtml(benchmark::State& state)
-{
-    const Content c = contentOf(int(state.range(0)));
-    QTextDocument doc;
-    rtf::readDocument(c.rtf, &doc);
-    for (auto _ : state) {
-        QString out = doc.toHtml();
-        benchmark::DoNotOptimize(out.data());
-    }
-}
-
-// The same through the rich-text box, where the edit widget lays the text out.
+// Through the box, beside a bare QTextEdit of the same size given the HTML.
 void boxReadRtf(benchmark::State& state)
 {
-    const Content c = contentOf(int(state.range(0)));
+    const int shape = int(state.range(0));
+    const Content& c = contentOf(shape, int(state.range(1)));
+    state.SetLabel(kShapes[shape].name);
     RichTextBox box(QStringLiteral("rtbA"));
     box.resize(640, 480);
-    for (auto _ : state) {
-        box.setTextRTF(c.rtf);
-        benchmark::DoNotOptimize(box.SelStart());
-    }
-}
-
-void boxReadHtml(benchmark::State& state)
-{
-    const Content c = contentOf(int(state.range(0)));
-    RichTextBox box(QStringLiteral("rtbA"));
-    box.resize(640, 480);
-    for (auto _ : state) {
-        box.textEdit()->setHtml(c.html);
-        benchmark::DoNotOptimize(box.SelStart());
-    }
+    QTextEdit bare;
+    bare.resize(640, 480);
+    measure(
+        state, std::string(kShapes[shape].name) + " box read", c.rtf.size(),
+        [&] {
+            box.setTextRTF(c.rtf);
+            benchmark::DoNotOptimize(box.SelStart());
+        },
+        [&] {
+            bare.setHtml(c.html);
+            benchmark::DoNotOptimize(bare.textCursor().position());
+        });
 }
 
 void boxWriteRtf(benchmark::State& state)
 {
-    const Content c = contentOf(int(state.range(0)));
+    const int shape = int(state.range(0));
+    const Content& c = contentOf(shape, int(state.range(1)));
+    state.SetLabel(kShapes[shape].name);
     RichTextBox box(QStringLiteral("rtbA"));
     box.setTextRTF(c.rtf);
     box.setSelRTF("!"); // an edit: the box writes its own RTF from now on
-    for (auto _ : state) {
-        QByteArray out = box.TextRTF();
-        benchmark::DoNotOptimize(out.data());
-    }
+    QTextEdit bare;
+    bare.setHtml(c.html);
+    measure(
+        state, std::string(kShapes[shape].name) + " box write", c.rtf.size(),
+        [&] {
+            QByteArray out = box.TextRTF();
+            benchmark::DoNotOptimize(out.data());
+        },
+        [&] {
+            QString out = bare.toHtml();
+            benchmark::DoNotOptimize(out.data());
+        });
 }
 
-void boxWriteHtml(benchmark::State& state)
+const std::vector<int> kSizes = {4 << 10, 16 << 10, 64 << 10, 256 << 10, 1 << 20};
+
+void shapesAndSizes(benchmark::internal::Benchmark* b)
 {
-    const Content c = contentOf(int(state.range(0)));
-    RichTextBox box(QStringLiteral("rtbA"));
-    box.setTextRTF(c.rtf);
-    for (auto _ : state) {
-        QString out = box.textEdit()->toHtml();
-        benchmark::DoNotOptimize(out.data());
+    for (int s = 0; s < kShapeCount; ++s)
+        for (int size : kSizes)
+            b->Args({s, size});
+    b->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(0.2);
+}
+
+void cardSizes(benchmark::internal::Benchmark* b)
+{
+    for (int size : {4 << 10, 60 << 10})
+        b->Args({0, size})->Args({1, size});
+    b->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(0.2);
+}
+
+// The goals: time per KB within 30 % over the sizes, and at most 0.3 of the
+// anchor at every size.
+void printSummary()
+{
+    std::printf("\n%-26s", "shape, op: us/KB | ratio");
+    for (int size : kSizes)
+        std::printf("%18s", (std::to_string(size >> 10) + " KB").c_str());
+    std::printf("%10s%10s\n", "spread", "worst");
+    for (const auto& [key, bySize] : g_figures) {
+        std::printf("%-26s", key.c_str());
+        double lo = 1e300, hi = 0, worst = 0;
+        for (int size : kSizes) {
+            auto it = bySize.find(size);
+            if (it == bySize.end()) {
+                std::printf("%18s", "-");
+                continue;
+            }
+            std::printf("%10.2f |%5.2f", it->second.usPerKb, it->second.ratio);
+            lo = std::min(lo, it->second.usPerKb);
+            hi = std::max(hi, it->second.usPerKb);
+            worst = std::max(worst, it->second.ratio);
+        }
+        std::printf("%9.0f%%%10.2f\n", hi > 0 ? (hi / lo - 1) * 100 : 0.0, worst);
     }
 }
 
 } // namespace
 
-BENCHMARK(boxReadRtf)->Arg(4 * 1024)->Arg(60 * 1024)->Unit(benchmark::kMicrosecond);
-BENCHMARK(boxReadHtml)->Arg(4 * 1024)->Arg(60 * 1024)->Unit(benchmark::kMicrosecond);
-BENCHMARK(boxWriteRtf)->Arg(4 * 1024)->Arg(60 * 1024)->Unit(benchmark::kMicrosecond);
-BENCHMARK(boxWriteHtml)->Arg(4 * 1024)->Arg(60 * 1024)->Unit(benchmark::kMicrosecond);
-BENCHMARK(readRtf)->Arg(4 * 1024)->Arg(60 * 1024)->Unit(benchmark::kMicrosecond);
-BENCHMARK(readHtml)->Arg(4 * 1024)->Arg(60 * 1024)->Unit(benchmark::kMicrosecond);
-BENCHMARK(writeRtf)->Arg(4 * 1024)->Arg(60 * 1024)->Unit(benchmark::kMicrosecond);
-BENCHMARK(writeHtml)->Arg(4 * 1024)->Arg(60 * 1024)->Unit(benchmark::kMicrosecond);
+BENCHMARK(readRtf)->Apply(shapesAndSizes);
+BENCHMARK(writeRtf)->Apply(shapesAndSizes);
+BENCHMARK(boxReadRtf)->Apply(cardSizes);
+BENCHMARK(boxWriteRtf)->Apply(cardSizes);
 
 int main(int argc, char** argv)
 {
@@ -169,5 +297,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    printSummary();
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "frmResults.h"
 
+#include "SheetCommands.h"
+
 #include "CodePage.h"
 #include "CommonDialog.h"
 #include "MessageWindow.h"
@@ -47,6 +49,13 @@ frmResults::frmResults(QWidget* owner)
     cmdSave = new PictureButton(QStringLiteral("cmdSave"), QStringLiteral("&Save"),
                                 QStringLiteral("save"), this);
     cmdSave->setGeometry(twipsRect(120, 1800, 852, 852));
+    cmdExport = new PictureButton(QStringLiteral("cmdExport"), QStringLiteral("&Export"),
+                                  QStringLiteral("export"), this);
+    cmdExport->setGeometry(twipsRect(120, 2640, 852, 852));
+    // The window has no hover label: the text is the button's tool tip and
+    // its description for screen readers.
+    cmdExport->setToolTip(QStringLiteral("Save the scores as CSV for a mark book."));
+    cmdExport->setAccessibleDescription(cmdExport->toolTip());
     rtbDetails = new RichTextBox(QStringLiteral("rtbDetails"), this);
     rtbDetails->setGeometry(twipsRect(1080, 120, 5772, 4212));
     rtbDetails->setAccessibleName(QStringLiteral("Quiz results"));
@@ -57,9 +66,14 @@ frmResults::frmResults(QWidget* owner)
     connect(cmdOkay, &QPushButton::clicked, this, &CramdeckDialog::closeWindow);
     connect(cmdPrint, &QPushButton::clicked, this, &frmResults::printReport);
     connect(cmdSave, &QPushButton::clicked, this, &frmResults::saveReport);
+    connect(cmdExport, &QPushButton::clicked, this, [this] {
+        CommonDialog dialog(this);
+        SheetCommands::exportResults(this, dialog);
+    });
     setTabOrder(cmdOkay, cmdPrint);
     setTabOrder(cmdPrint, cmdSave);
-    setTabOrder(cmdSave, rtbDetails);
+    setTabOrder(cmdSave, cmdExport);
+    setTabOrder(cmdExport, rtbDetails);
 
     buildReport();
     // The caret ended the build at the end; the reader starts at the top,

@@ -18,6 +18,8 @@ public:
     QPushButton* cmdOkay;
     QPushButton* cmdPrint;
     QPushButton* cmdSave;
+    // Saves the scores as CSV for a mark book.
+    QPushButton* cmdExport;
     RichTextBox* rtbDetails;
     std::unique_ptr<CommonDialog> CommonDialog1;
 

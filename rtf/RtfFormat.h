@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 #include <QTextFormat>
 
 // What the RTF reader and writer agree on beyond Qt's own formats.
@@ -39,6 +40,11 @@ inline int alignmentCode(Qt::Alignment a)
         return 1;
     return 0;
 }
+
+// The text a list in this format shows before its item number (counting
+// from 1), as QTextList::itemText gives it, without looking the item up.
+QString listItemText(const QTextListFormat& format, int number,
+                     Qt::LayoutDirection direction = Qt::LeftToRight);
 
 // The Windows code page that a \fcharset value stands for, or 0 when the
 // charset says "use the document's code page".

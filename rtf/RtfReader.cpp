@@ -153,240 +153,85 @@ private:
     std::map<int, std::unique_ptr<QStringDecoder>> m_decoders;
 };
 
-// Every control word the reader acts on, looked up once per word.
-enum class W {
-    Par,
-    Line,
-    Tab,
-    B,
-    I,
-    Ul,
-    UlNone,
-    Strike,
-    V,
-    F,
-    Fs,
-    Cf,
-    Plain,
-    Pard,
-    Ql,
-    Qr,
-    Qc,
-    Qj,
-    Tx,
-    Ls,
-    Li,
-    Ri,
-    Fi,
-    Sb,
-    Sa,
-    Super,
-    Sub,
-    NoSuperSub,
-    U,
-    Uc,
-    Sect,
-    Cell,
-    Deff,
-    Ansicpg,
-    Mac,
-    Pc,
-    Pca,
-    FontTbl,
-    ColourTbl,
-    Fcharset,
-    Cpg,
-    Red,
-    Green,
-    Blue,
-    PnLvlBlt,
-    PnDec,
-    PnLcLtr,
-    PnUcLtr,
-    PnLcRm,
-    PnUcRm,
-    Char,
-    ListText,
-    SkipDest
-};
-
-struct WordInfo {
-    W word;
-    char16_t ch = 0; // for Char: the character it stands for
-};
-
-const std::unordered_map<std::string_view, WordInfo>& wordTable()
-{
-    static const std::unordered_map<std::string_view, WordInfo> table = [] {
-        std::unordered_map<std::string_view, WordInfo> t = {
-            {"par", {W::Par}},
-            {"line", {W::Line}},
-            {"tab", {W::Tab}},
-            {"b", {W::B}},
-            {"i", {W::I}},
-            {"ul", {W::Ul}},
-            {"uld", {W::Ul}},
-            {"uldb", {W::Ul}},
-            {"ulw", {W::Ul}},
-            {"uldash", {W::Ul}},
-            {"ulth", {W::Ul}},
-            {"ulwave", {W::Ul}},
-            {"ulnone", {W::UlNone}},
-            {"strike", {W::Strike}},
-            {"striked", {W::Strike}},
-            {"li", {W::Li}},
-            {"ri", {W::Ri}},
-            {"fi", {W::Fi}},
-            {"sb", {W::Sb}},
-            {"sa", {W::Sa}},
-            {"v", {W::V}}, {"deleted", {W::V}},
-            {"super", {W::Super}},
-            {"sub", {W::Sub}},
-            {"nosupersub", {W::NoSuperSub}},
-            {"up", {W::Super}},
-            {"dn", {W::Sub}},
-            {"f", {W::F}},
-            {"fs", {W::Fs}},
-            {"cf", {W::Cf}},
-            {"plain", {W::Plain}},
-            {"pard", {W::Pard}},
-            {"ql", {W::Ql}},
-            {"qr", {W::Qr}},
-            {"qc", {W::Qc}},
-            {"qj", {W::Qj}},
-            {"tx", {W::Tx}},
-            {"tb", {W::Tx}},
-            {"ls", {W::Ls}},
-            {"listtext", {W::ListText}},
-            {"u", {W::U}},
-            {"uc", {W::Uc}},
-            {"sect", {W::Sect}},
-            {"page", {W::Sect}},
-            {"row", {W::Sect}},
-            {"cell", {W::Cell}},
-            {"nestcell", {W::Cell}},
-            {"deff", {W::Deff}},
-            {"ansicpg", {W::Ansicpg}},
-            {"mac", {W::Mac}},
-            {"pc", {W::Pc}},
-            {"pca", {W::Pca}},
-            {"fonttbl", {W::FontTbl}},
-            {"colortbl", {W::ColourTbl}},
-            {"fcharset", {W::Fcharset}},
-            {"cpg", {W::Cpg}},
-            {"red", {W::Red}},
-            {"green", {W::Green}},
-            {"blue", {W::Blue}},
-            {"pnlvlblt", {W::PnLvlBlt}},
-            {"pndec", {W::PnDec}},
-            {"pnlcltr", {W::PnLcLtr}},
-            {"pnucltr", {W::PnUcLtr}},
-            {"pnlcrm", {W::PnLcRm}},
-            {"pnucrm", {W::PnUcRm}},
-            {"emdash", {W::Char, 0x2014}},
-            {"endash", {W::Char, 0x2013}},
-            {"bullet", {W::Char, 0x2022}},
-            {"lquote", {W::Char, 0x2018}},
-            {"rquote", {W::Char, 0x2019}},
-            {"ldblquote", {W::Char, 0x201C}},
-            {"rdblquote", {W::Char, 0x201D}},
-            {"emspace", {W::Char, 0x2003}},
-            {"enspace", {W::Char, 0x2002}},
-            {"qmspace", {W::Char, 0x2005}},
-            {"zwj", {W::Char, 0x200D}},
-            {"zwnj", {W::Char, 0x200C}},
-        };
-        // Destinations whose content is never shown. Those written with \*
-        // are skipped anyway; these are the ones writers leave unmarked.
-        for (const char* d : {"stylesheet",
-                              "info",
-                              "pict",
-                              "object",
-                              "header",
-                              "headerl",
-                              "headerr",
-                              "headerf",
-                              "footer",
-                              "footerl",
-                              "footerr",
-                              "footerf",
-                              "footnote",
-                              "pntext",
-                              "listtable",
-                              "listoverridetable",
-                              "revtbl",
-                              "rsidtbl",
-                              "generator",
-                              "xmlnsfile",
-                              "themedata",
-                              "colorschememapping",
-                              "latentstyles",
-                              "datastore",
-                              "filetbl",
-                              "fldinst",
-                              "annotation",
-                              "atnid",
-                              "atnauthor",
-                              "bkmkstart",
-                              "bkmkend",
-                              "comment",
-                              "doccomm",
-                              "author",
-                              "title",
-                              "subject",
-                              "keywords",
-                              "operator",
-                              "company",
-                              "xe",
-                              "tc",
-                              "txe",
-                              "rxe",
-                              "nonshppict",
-                              "shp",
-                              "shpinst",
-                              "sp",
-                              "sn",
-                              "sv",
-                              "userprops",
-                              "docvar",
-                              "pgdsctbl",
-                              "ftnsep",
-                              "ftnsepc",
-                              "ftncn",
-                              "aftnsep",
-                              "aftnsepc",
-                              "aftncn",
-                              "pnseclvl",
-                              "template",
-                              "falt",
-                              "panose",
-                              "objdata",
-                              "fchars",
-                              "lchars",
-                              "protusertbl",
-                              "listpicture",
-                              "do",
-                              "mmathPr",
-                              "defchp",
-                              "defpap",
-                              "passwordhash",
-                              "wgrffmtfilter",
-                              "pnprev",
-                              "pntxta",
-                              "pntxtb",
-                              "fname"})
-            t.emplace(d, WordInfo{W::SkipDest});
-        return t;
-    }();
-    return table;
-}
-
-const WordInfo* lookup(const Token& t)
-{
-    const auto& table = wordTable();
-    auto it = table.find(std::string_view(t.data, size_t(t.size)));
-    return it == table.end() ? nullptr : &it->second;
-}
+// Destinations whose content is never shown. Those written with \* are
+// skipped anyway; these are the ones writers leave unmarked.
+constexpr const char* kHiddenDestinations[] = {"stylesheet",
+                                               "info",
+                                               "pict",
+                                               "object",
+                                               "header",
+                                               "headerl",
+                                               "headerr",
+                                               "headerf",
+                                               "footer",
+                                               "footerl",
+                                               "footerr",
+                                               "footerf",
+                                               "footnote",
+                                               "pntext",
+                                               "listtable",
+                                               "listoverridetable",
+                                               "revtbl",
+                                               "rsidtbl",
+                                               "generator",
+                                               "xmlnsfile",
+                                               "themedata",
+                                               "colorschememapping",
+                                               "latentstyles",
+                                               "datastore",
+                                               "filetbl",
+                                               "fldinst",
+                                               "annotation",
+                                               "atnid",
+                                               "atnauthor",
+                                               "bkmkstart",
+                                               "bkmkend",
+                                               "comment",
+                                               "doccomm",
+                                               "author",
+                                               "title",
+                                               "subject",
+                                               "keywords",
+                                               "operator",
+                                               "company",
+                                               "xe",
+                                               "tc",
+                                               "txe",
+                                               "rxe",
+                                               "nonshppict",
+                                               "shp",
+                                               "shpinst",
+                                               "sp",
+                                               "sn",
+                                               "sv",
+                                               "userprops",
+                                               "docvar",
+                                               "pgdsctbl",
+                                               "ftnsep",
+                                               "ftnsepc",
+                                               "ftncn",
+                                               "aftnsep",
+                                               "aftnsepc",
+                                               "aftncn",
+                                               "pnseclvl",
+                                               "template",
+                                               "falt",
+                                               "panose",
+                                               "objdata",
+                                               "fchars",
+                                               "lchars",
+                                               "protusertbl",
+                                               "listpicture",
+                                               "do",
+                                               "mmathPr",
+                                               "defchp",
+                                               "defpap",
+                                               "passwordhash",
+                                               "wgrffmtfilter",
+                                               "pnprev",
+                                               "pntxta",
+                                               "pntxtb",
+                                               "fname"};
 
 class Reader {
 public:
@@ -513,7 +358,9 @@ private:
         }
         if (d == Dest::FontTable) {
             for (int i = 0; i < size; ++i) {
-                if (data[i] == ';')
+                if (m_skip > 0)
+                    --m_skip; // the fallback of a \u in the name
+                else if (data[i] == ';')
                     commitFont();
                 else
                     m_fontName.append(data[i]);
@@ -534,23 +381,34 @@ private:
         }
         if (st().ch.hidden)
             return;
+        // The bytes go in by runs: the code page is the same for the whole
+        // token, and tabs and stray control bytes are rare.
+        startBytes();
+        qsizetype runStart = i;
         for (; i < size; ++i) {
             const unsigned char c = static_cast<unsigned char>(data[i]);
+            if (c >= 0x20)
+                continue;
+            m_bytes.append(data + runStart, i - runStart);
+            runStart = i + 1;
             if (c == '\t') {
                 flushBytes();
                 appendText(QStringLiteral("\t"));
-            } else if (c >= 0x20) {
-                addByte(char(c));
+                startBytes();
             }
             // Other control bytes are stray: not text.
         }
+        m_bytes.append(data + runStart, size - runStart);
     }
 
     void hex(int value)
     {
         const Dest d = st().dest;
         if (d == Dest::FontTable) {
-            m_fontName.append(char(value));
+            if (m_skip > 0)
+                --m_skip;
+            else
+                m_fontName.append(char(value));
             return;
         }
         if (d != Dest::Text)
@@ -578,12 +436,18 @@ private:
         return m_ansiCodePage;
     }
 
-    void addByte(char b)
+    // Bytes that follow are in the current font's code page.
+    void startBytes()
     {
         const int cp = currentCodePage();
         if (!m_bytes.isEmpty() && cp != m_bytesCodePage)
             flushBytes();
         m_bytesCodePage = cp;
+    }
+
+    void addByte(char b)
+    {
+        startBytes();
         m_bytes.append(b);
     }
 
@@ -619,6 +483,12 @@ private:
     {
         if (st().ch.hidden || (c < 0x20 && c != '\t'))
             return;
+        // One character in the run's format, as from \uN, goes straight in.
+        if (m_hasRun && m_cacheValid && !m_pendingPar && !m_run.isEmpty() && st().dest == Dest::Text &&
+            st().ch == m_runChar) {
+            m_run += QChar(c);
+            return;
+        }
         appendText(QString(QChar(c)));
     }
 
@@ -780,11 +650,12 @@ private:
     void commitFont()
     {
         if (m_fontNumber >= 0) {
-            QByteArray raw = m_fontName.trimmed();
-            if (!raw.isEmpty()) {
-                int cp = m_fontCodePage ? m_fontCodePage : codePageForCharset(m_fontCharset);
+            flushFontName();
+            const QString name = m_fontNameText.trimmed();
+            if (!name.isEmpty()) {
                 FontEntry e;
-                e.name = m_decoders.decode(cp ? cp : m_ansiCodePage, raw);
+                e.name = name;
+                const int cp = fontEntryCodePage();
                 e.charset = m_fontCharset;
                 e.codePage = cp;
                 m_fonts.insert(m_fontNumber, e);
@@ -793,8 +664,26 @@ private:
         }
         m_fontNumber = -1;
         m_fontName.clear();
+        m_fontNameText.clear();
         m_fontCharset = 0;
         m_fontCodePage = 0;
+    }
+
+    // The code page of the font entry being read: its own \cpg, else its
+    // charset's, else the document's.
+    int fontEntryCodePage() const
+    {
+        return m_fontCodePage ? m_fontCodePage : codePageForCharset(m_fontCharset);
+    }
+
+    // A name may mix bytes of the font's code page with \u characters.
+    void flushFontName()
+    {
+        if (m_fontName.isEmpty())
+            return;
+        const int cp = fontEntryCodePage();
+        m_fontNameText += m_decoders.decode(cp ? cp : m_ansiCodePage, m_fontName);
+        m_fontName.clear();
     }
 
     void commitColour()
@@ -848,6 +737,18 @@ private:
 
     static int clampInt(int v, int lo, int hi) { return std::max(lo, std::min(hi, v)); }
 
+    // --- control words: one small table per destination -----------------
+
+    // A control word's handler, with the one value that tells the words
+    // sharing a handler apart (which style, which character, ...).
+    struct Action {
+        void (Reader::*run)(int arg, const Token& t);
+        int arg = 0;
+    };
+    using Table = std::unordered_map<std::string_view, Action>;
+
+    static bool isOn(const Token& t) { return !t.hasParam || t.param != 0; }
+
     void word(const Token& t)
     {
         State& s = st();
@@ -866,228 +767,242 @@ private:
         }
         if (s.dest == Dest::Skip)
             return;
-        const WordInfo* info = lookup(t);
         if (s.dest == Dest::Text && m_skip > 0) {
             // A fallback for the last \u may be a control word; it counts once.
             --m_skip;
             return;
         }
-        if (!info)
-            return; // a word we do not use
-        const int p = t.param;
-        switch (s.dest) {
+        const Table& table = tableFor(s.dest);
+        const auto it = table.find(std::string_view(t.data, size_t(t.size)));
+        if (it != table.end())
+            (this->*it->second.run)(it->second.arg, t);
+    }
+
+    static const Table& tableFor(Dest d)
+    {
+        static const Table text = textTable();
+        static const Table fonts = fontTable();
+        static const Table colours = {
+            {"red", {&Reader::colourComponent, 0}},
+            {"green", {&Reader::colourComponent, 1}},
+            {"blue", {&Reader::colourComponent, 2}},
+        };
+        static const Table numbering = {
+            {"pnlvlblt", {&Reader::numberingStyle, QTextListFormat::ListDisc}},
+            {"pndec", {&Reader::numberingStyle, QTextListFormat::ListDecimal}},
+            {"pnlcltr", {&Reader::numberingStyle, QTextListFormat::ListLowerAlpha}},
+            {"pnucltr", {&Reader::numberingStyle, QTextListFormat::ListUpperAlpha}},
+            {"pnlcrm", {&Reader::numberingStyle, QTextListFormat::ListLowerRoman}},
+            {"pnucrm", {&Reader::numberingStyle, QTextListFormat::ListUpperRoman}},
+        };
+        static const Table none;
+        switch (d) {
+        case Dest::Text:
+            return text;
         case Dest::FontTable:
-            fontTableWord(info->word, p);
-            return;
+            return fonts;
         case Dest::ColourTable:
-            colourWord(info->word, p);
-            return;
+            return colours;
         case Dest::Pn:
-            pnWord(info->word);
-            return;
+            return numbering;
         case Dest::ListText:
         case Dest::Skip:
-            return;
-        case Dest::Text:
             break;
         }
-        const bool on = !t.hasParam || p != 0;
-        CharState& ch = s.ch;
-        ParaState& para = s.para;
-        switch (info->word) {
-        case W::Par:
-            paragraphEnd();
+        return none;
+    }
+
+    // Character toggles and the paragraph measures, told apart by arg.
+    enum Toggle { Bold, Italic, Underline, NoUnderline, Strike, Hidden, Super, Sub, NoSuperSub };
+    enum Measure { Left, Right, First, Before, After };
+
+    static Table textTable()
+    {
+        Table t = {
+            {"par", {&Reader::paragraph}},
+            {"sect", {&Reader::paragraph}},
+            {"page", {&Reader::paragraph}},
+            {"row", {&Reader::paragraph}},
+            {"line", {&Reader::character, QChar::LineSeparator}},
+            {"tab", {&Reader::character, '\t'}},
+            {"cell", {&Reader::character, '\t'}},
+            {"nestcell", {&Reader::character, '\t'}},
+            {"emdash", {&Reader::character, 0x2014}},
+            {"endash", {&Reader::character, 0x2013}},
+            {"bullet", {&Reader::character, 0x2022}},
+            {"lquote", {&Reader::character, 0x2018}},
+            {"rquote", {&Reader::character, 0x2019}},
+            {"ldblquote", {&Reader::character, 0x201C}},
+            {"rdblquote", {&Reader::character, 0x201D}},
+            {"emspace", {&Reader::character, 0x2003}},
+            {"enspace", {&Reader::character, 0x2002}},
+            {"qmspace", {&Reader::character, 0x2005}},
+            {"zwj", {&Reader::character, 0x200D}},
+            {"zwnj", {&Reader::character, 0x200C}},
+            {"u", {&Reader::unicode}},
+            {"uc", {&Reader::unicodeSkip}},
+            {"b", {&Reader::toggle, Bold}},
+            {"i", {&Reader::toggle, Italic}},
+            {"ulnone", {&Reader::toggle, NoUnderline}},
+            {"strike", {&Reader::toggle, Strike}},
+            {"striked", {&Reader::toggle, Strike}},
+            {"v", {&Reader::toggle, Hidden}},
+            {"deleted", {&Reader::toggle, Hidden}},
+            {"super", {&Reader::toggle, Super}},
+            {"up", {&Reader::toggle, Super}},
+            {"sub", {&Reader::toggle, Sub}},
+            {"dn", {&Reader::toggle, Sub}},
+            {"nosupersub", {&Reader::toggle, NoSuperSub}},
+            {"f", {&Reader::font}},
+            {"fs", {&Reader::fontSize}},
+            {"cf", {&Reader::colour}},
+            {"plain", {&Reader::plain}},
+            {"pard", {&Reader::plainParagraph}},
+            {"ql", {&Reader::align, 0}},
+            {"qr", {&Reader::align, 1}},
+            {"qc", {&Reader::align, 2}},
+            {"qj", {&Reader::align, 3}},
+            {"li", {&Reader::measure, Left}},
+            {"ri", {&Reader::measure, Right}},
+            {"fi", {&Reader::measure, First}},
+            {"sb", {&Reader::measure, Before}},
+            {"sa", {&Reader::measure, After}},
+            {"tx", {&Reader::tabStop}},
+            {"tb", {&Reader::tabStop}},
+            {"ls", {&Reader::listOverride}},
+            {"listtext", {&Reader::listText}},
+            {"deff", {&Reader::defaultFont}},
+            {"ansicpg", {&Reader::codePage, 0}},
+            {"mac", {&Reader::codePage, 10000}},
+            {"pc", {&Reader::codePage, 437}},
+            {"pca", {&Reader::codePage, 850}},
+            {"fonttbl", {&Reader::destination, int(Dest::FontTable)}},
+            {"colortbl", {&Reader::destination, int(Dest::ColourTable)}},
+        };
+        for (const char* ul : {"ul", "uld", "uldb", "ulw", "uldash", "ulth", "ulwave"})
+            t.emplace(ul, Action{&Reader::toggle, Underline});
+        for (const char* d : kHiddenDestinations)
+            t.emplace(d, Action{&Reader::destination, int(Dest::Skip)});
+        return t;
+    }
+
+    static Table fontTable()
+    {
+        Table t = {
+            {"f", {&Reader::fontEntry}},      {"fcharset", {&Reader::fontCharset}},
+            {"cpg", {&Reader::fontCodePage}}, {"u", {&Reader::fontNameUnicode}},
+            {"uc", {&Reader::unicodeSkip}},
+        };
+        for (const char* d : kHiddenDestinations)
+            t.emplace(d, Action{&Reader::destination, int(Dest::Skip)});
+        return t;
+    }
+
+    // Text.
+
+    void paragraph(int, const Token&) { paragraphEnd(); }
+    void character(int c, const Token&) { appendChar(char16_t(c)); }
+
+    void unicode(int, const Token& t)
+    {
+        if (!t.hasParam)
             return;
-        case W::Sect:
-            paragraphEnd();
-            return;
-        case W::Line:
-            appendChar(QChar::LineSeparator);
-            return;
-        case W::Tab:
-        case W::Cell:
-            appendChar('\t');
-            return;
-        case W::Char:
-            appendChar(info->ch);
-            return;
-        case W::B:
+        appendChar(unicodeValue(t.param));
+        m_skip = st().uc;
+    }
+    static char16_t unicodeValue(int p) { return char16_t(clampInt(p < 0 ? p + 65536 : p, 0, 0xFFFF)); }
+    void unicodeSkip(int, const Token& t) { st().uc = clampInt(t.param, 0, kMaxUc); }
+
+    // Character formats.
+
+    void toggle(int which, const Token& t)
+    {
+        CharState& ch = st().ch;
+        const bool on = isOn(t);
+        switch (Toggle(which)) {
+        case Bold:
             ch.bold = on;
             return;
-        case W::I:
+        case Italic:
             ch.italic = on;
             return;
-        case W::Ul:
+        case Underline:
             ch.underline = on;
             return;
-        case W::UlNone:
+        case NoUnderline:
             ch.underline = false;
             return;
-        case W::Strike:
+        case Strike:
             ch.strike = on;
             return;
-        case W::V:
+        case Hidden:
             ch.hidden = on;
             return;
-        case W::Super:
+        case Super:
             ch.vertical = on ? 1 : 0;
             return;
-        case W::Sub:
+        case Sub:
             ch.vertical = on ? 2 : 0;
             return;
-        case W::NoSuperSub:
+        case NoSuperSub:
             ch.vertical = 0;
             return;
-        case W::F:
-            ch.font = std::max(0, p);
-            return;
-        case W::Fs:
-            ch.halfPoints = t.hasParam ? clampInt(p, 2, 3276) : 24;
-            return;
-        case W::Cf:
-            ch.colour = std::max(0, p);
-            return;
-        case W::Plain:
-            ch = CharState{};
-            return;
-        case W::Pard:
-            para = ParaState{};
-            return;
-        case W::Li:
-            para.left = clampInt(p, -31680, 31680);
-            return;
-        case W::Ri:
-            para.right = clampInt(p, -31680, 31680);
-            return;
-        case W::Fi:
-            para.first = clampInt(p, -31680, 31680);
-            return;
-        case W::Sb:
-            para.before = clampInt(p, 0, 31680);
-            return;
-        case W::Sa:
-            para.after = clampInt(p, 0, 31680);
-            return;
-        case W::Ql:
-            para.align = 0;
-            return;
-        case W::Qr:
-            para.align = 1;
-            return;
-        case W::Qc:
-            para.align = 2;
-            return;
-        case W::Qj:
-            para.align = 3;
-            return;
-        case W::Tx:
-            if (int(para.tabs.size()) < kMaxTabs && p >= 0)
-                para.tabs.push_back(p);
-            return;
-        case W::Ls:
-            if (p > 0) {
-                para.list = true;
-                para.style = listTextStyle(p);
-            }
-            m_haveListText = false;
-            m_listText.clear();
-            return;
-        case W::ListText:
-            s.dest = Dest::ListText;
-            m_haveListText = false;
-            m_listText.clear();
-            return;
-        case W::U: {
-            if (!t.hasParam)
-                return;
-            int v = p;
-            if (v < 0)
-                v += 65536;
-            appendChar(char16_t(clampInt(v, 0, 0xFFFF)));
-            m_skip = s.uc;
-            return;
-        }
-        case W::Uc:
-            s.uc = clampInt(p, 0, kMaxUc);
-            return;
-        case W::Deff:
-            m_deff = std::max(0, p);
-            m_cacheValid = false;
-            return;
-        case W::Ansicpg:
-            if (p > 0)
-                m_ansiCodePage = p;
-            return;
-        case W::Mac:
-            m_ansiCodePage = 10000;
-            return;
-        case W::Pc:
-            m_ansiCodePage = 437;
-            return;
-        case W::Pca:
-            m_ansiCodePage = 850;
-            return;
-        case W::FontTbl:
-            s.dest = Dest::FontTable;
-            m_fontNumber = -1;
-            return;
-        case W::ColourTbl:
-            s.dest = Dest::ColourTable;
-            m_colourSet = false;
-            return;
-        case W::SkipDest:
-            s.dest = Dest::Skip;
-            return;
-        default:
-            return;
         }
     }
+    void font(int, const Token& t) { st().ch.font = std::max(0, t.param); }
+    void fontSize(int, const Token& t) { st().ch.halfPoints = t.hasParam ? clampInt(t.param, 2, 3276) : 24; }
+    void colour(int, const Token& t) { st().ch.colour = std::max(0, t.param); }
+    void plain(int, const Token&) { st().ch = CharState{}; }
 
-    void fontTableWord(W w, int p)
+    // Paragraph formats.
+
+    void plainParagraph(int, const Token&) { st().para = ParaState{}; }
+    void align(int a, const Token&) { st().para.align = a; }
+    void measure(int which, const Token& t)
     {
-        switch (w) {
-        case W::F:
-            if (m_fontNumber >= 0 && !m_fontName.trimmed().isEmpty())
-                commitFont();
-            m_fontNumber = std::max(0, p);
-            m_fontName.clear();
-            m_fontCharset = 0;
-            m_fontCodePage = 0;
+        constexpr int kMax = 31680; // 22 inches
+        ParaState& para = st().para;
+        const int indent = clampInt(t.param, -kMax, kMax);
+        const int space = clampInt(t.param, 0, kMax);
+        switch (Measure(which)) {
+        case Left:
+            para.left = indent;
             return;
-        case W::Fcharset:
-            m_fontCharset = clampInt(p, 0, 255);
+        case Right:
+            para.right = indent;
             return;
-        case W::Cpg:
-            m_fontCodePage = std::max(0, p);
+        case First:
+            para.first = indent;
             return;
-        case W::SkipDest:
-            st().dest = Dest::Skip;
+        case Before:
+            para.before = space;
             return;
-        default:
+        case After:
+            para.after = space;
             return;
         }
     }
-
-    void colourWord(W w, int p)
+    void tabStop(int, const Token& t)
     {
-        switch (w) {
-        case W::Red:
-            m_red = clampInt(p, 0, 255);
-            m_colourSet = true;
-            return;
-        case W::Green:
-            m_green = clampInt(p, 0, 255);
-            m_colourSet = true;
-            return;
-        case W::Blue:
-            m_blue = clampInt(p, 0, 255);
-            m_colourSet = true;
-            return;
-        default:
-            return;
-        }
+        std::vector<int>& tabs = st().para.tabs;
+        if (int(tabs.size()) < kMaxTabs && t.param >= 0)
+            tabs.push_back(t.param);
     }
-
+    void listOverride(int, const Token& t)
+    {
+        if (t.param > 0) {
+            st().para.list = true;
+            st().para.style = listTextStyle(t.param);
+        }
+        m_haveListText = false;
+        m_listText.clear();
+    }
+    void listText(int, const Token&)
+    {
+        st().dest = Dest::ListText;
+        m_haveListText = false;
+        m_listText.clear();
+    }
     // The style of list ls, from the \listtext read for this paragraph.
     QTextListFormat::Style listTextStyle(int ls)
     {
@@ -1124,31 +1039,62 @@ private:
         return style;
     }
 
-    void pnWord(W w)
+    // Document settings and destinations.
+
+    void defaultFont(int, const Token& t)
     {
-        switch (w) {
-        case W::PnLvlBlt:
-            m_pnStyle = QTextListFormat::ListDisc;
-            return;
-        case W::PnDec:
-            m_pnStyle = QTextListFormat::ListDecimal;
-            return;
-        case W::PnLcLtr:
-            m_pnStyle = QTextListFormat::ListLowerAlpha;
-            return;
-        case W::PnUcLtr:
-            m_pnStyle = QTextListFormat::ListUpperAlpha;
-            return;
-        case W::PnLcRm:
-            m_pnStyle = QTextListFormat::ListLowerRoman;
-            return;
-        case W::PnUcRm:
-            m_pnStyle = QTextListFormat::ListUpperRoman;
-            return;
-        default:
-            return;
-        }
+        m_deff = std::max(0, t.param);
+        m_cacheValid = false;
     }
+    // arg: the page the word names, or 0 for \ansicpgN.
+    void codePage(int page, const Token& t)
+    {
+        if (page != 0)
+            m_ansiCodePage = page;
+        else if (t.param > 0)
+            m_ansiCodePage = t.param;
+    }
+    void destination(int d, const Token&)
+    {
+        st().dest = Dest(d);
+        if (Dest(d) == Dest::FontTable)
+            m_fontNumber = -1;
+        else if (Dest(d) == Dest::ColourTable)
+            m_colourSet = false;
+    }
+
+    // The font table.
+
+    void fontEntry(int, const Token& t)
+    {
+        flushFontName();
+        if (m_fontNumber >= 0 && !m_fontNameText.trimmed().isEmpty())
+            commitFont();
+        m_fontNumber = std::max(0, t.param);
+        m_fontName.clear();
+        m_fontNameText.clear();
+        m_fontCharset = 0;
+        m_fontCodePage = 0;
+    }
+    void fontCharset(int, const Token& t) { m_fontCharset = clampInt(t.param, 0, 255); }
+    void fontCodePage(int, const Token& t) { m_fontCodePage = std::max(0, t.param); }
+    void fontNameUnicode(int, const Token& t)
+    {
+        if (!t.hasParam)
+            return;
+        flushFontName();
+        m_fontNameText += QChar(unicodeValue(t.param));
+        m_skip = st().uc;
+    }
+
+    // The colour table and old-style numbering.
+
+    void colourComponent(int which, const Token& t)
+    {
+        (which == 0 ? m_red : which == 1 ? m_green : m_blue) = clampInt(t.param, 0, 255);
+        m_colourSet = true;
+    }
+    void numberingStyle(int style, const Token&) { m_pnStyle = QTextListFormat::Style(style); }
 
     QTextCursor& m_cur;
     bool m_whole;
@@ -1166,7 +1112,8 @@ private:
     int m_ansiCodePage = 1252;
     QHash<int, FontEntry> m_fonts;
     int m_fontNumber = -1;
-    QByteArray m_fontName;
+    QByteArray m_fontName; // bytes not yet decoded
+    QString m_fontNameText;
     int m_fontCharset = 0;
     int m_fontCodePage = 0;
     std::vector<QColor> m_colours;

@@ -27,8 +27,6 @@ class Tokenizer {
 public:
     explicit Tokenizer(const QByteArray& bytes);
     Token next();
-    // Skips a \binN payload that the caller does not want as a token.
-    qsizetype position() const { return m_pos; }
 
 private:
     const char* m_data;

@@ -12,7 +12,66 @@
 
 namespace rtf {
 
+QString listItemText(const QTextListFormat& format, int number, Qt::LayoutDirection direction)
+{
+    if (number <= 0)
+        return {};
+    QString n;
+    switch (format.style()) {
+    case QTextListFormat::ListDecimal:
+        n = QString::number(number);
+        break;
+    case QTextListFormat::ListLowerAlpha:
+    case QTextListFormat::ListUpperAlpha: {
+        // a..z, then aa, ab ...: counting without a zero digit.
+        const char16_t first = format.style() == QTextListFormat::ListLowerAlpha ? u'a' : u'A';
+        for (int c = number; c > 0; c = (c - 1) / 26)
+            n.prepend(QChar(char16_t(first + (c - 1) % 26)));
+        break;
+    }
+    case QTextListFormat::ListLowerRoman:
+    case QTextListFormat::ListUpperRoman: {
+        if (number >= 5000) {
+            n = QStringLiteral("?");
+            break;
+        }
+        static const struct {
+            int value;
+            const char* digits;
+        } kRoman[] = {{1000, "m"}, {900, "cm"}, {500, "d"}, {400, "cd"}, {100, "c"}, {90, "xc"}, {50, "l"},
+                      {40, "xl"},  {10, "x"},   {9, "ix"},  {5, "v"},    {4, "iv"},  {1, "i"}};
+        int rest = number;
+        for (const auto& r : kRoman)
+            for (; rest >= r.value; rest -= r.value)
+                n += QLatin1String(r.digits);
+        if (format.style() == QTextListFormat::ListUpperRoman)
+            n = n.toUpper();
+        break;
+    }
+    default:
+        return {}; // bullets show no text
+    }
+    const QString prefix =
+        format.hasProperty(QTextFormat::ListNumberPrefix) ? format.numberPrefix() : QString();
+    const QString suffix =
+        format.hasProperty(QTextFormat::ListNumberSuffix) ? format.numberSuffix() : QStringLiteral(".");
+    return direction == Qt::RightToLeft ? suffix + n + prefix : prefix + n + suffix;
+}
+
 namespace {
+
+// The Windows-1252 byte of a UTF-16 unit, or -1: looked up for every
+// character written, so worked out once for all of them.
+int windows1252Byte(char16_t u)
+{
+    static const std::vector<int16_t> table = [] {
+        std::vector<int16_t> t(0x10000);
+        for (int i = 0; i < 0x10000; ++i)
+            t[size_t(i)] = int16_t(CodePage::byteFor(QChar(char16_t(i))));
+        return t;
+    }();
+    return table[u];
+}
 
 struct Run {
     QString text;
@@ -45,7 +104,6 @@ struct CharProps {
     bool ansi = true; // the font takes Windows-1252 bytes
 };
 
-
 class Writer {
 public:
     explicit Writer(const QTextDocument* doc) : m_doc(doc)
@@ -53,6 +111,52 @@ public:
         const QFont f = doc->defaultFont();
         m_defaultFamily = f.family();
         m_defaultPoints = f.pointSizeF() > 0 ? f.pointSizeF() : 12.0;
+    }
+
+    // A writer for plain text only, with no document behind it.
+    Writer(const QString& family, double points) : m_doc(nullptr), m_defaultFamily(family), m_defaultPoints(points)
+    {
+    }
+
+    // The same bytes writeDocument gives for a document of this text in the
+    // writer's font: one paragraph per line, no other formatting.
+    QByteArray writePlain(const QString& text)
+    {
+        // The part before the text is the same for every side in one font;
+        // it is made once, as writeDocument would write it. The writers run
+        // on the one user-interface thread.
+        static QString lastFamily;
+        static double lastPoints = -1;
+        static QByteArray prefix;
+        if (prefix.isEmpty() || lastFamily != m_defaultFamily || lastPoints != m_defaultPoints) {
+            CharProps c;
+            c.font = 0;
+            c.halfPoints = std::max(1, int(m_defaultPoints * 2 + 0.5));
+            m_out = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 ";
+            writeName(m_defaultFamily, 0);
+            m_out += ";}}\r\n\\viewkind4\\uc1\\pard";
+            m_delim = true;
+            writeChar(c);
+            prefix = m_out;
+            lastFamily = m_defaultFamily;
+            lastPoints = m_defaultPoints;
+        }
+        m_out.clear();
+        m_out.reserve(prefix.size() + text.size() * 11 / 10 + 16);
+        m_out.append(prefix);
+        m_delim = true;
+        qsizetype start = 0;
+        for (;;) {
+            const qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+            writeText(QStringView(text).sliced(start, (end < 0 ? text.size() : end) - start), true);
+            m_out.append("\\par\r\n", 6);
+            m_delim = false;
+            if (end < 0)
+                break;
+            start = end + 1;
+        }
+        m_out.append('}');
+        return m_out;
     }
 
     QByteArray write(int from, int to)
@@ -135,10 +239,19 @@ private:
             p.format = b.blockFormat();
             p.blockChar = b.charFormatIndex();
             p.list = b.textList();
-            // A bullet needs no text of its own; numbering is looked up only
-            // for numbered lists, as the lookup walks the list.
-            if (p.list && p.list->format().style() != QTextListFormat::ListDisc)
-                p.listText = p.list->itemText(b);
+            // Items are counted here as the blocks go by: asking the list
+            // for an item's number searches the whole list each time.
+            if (p.list) {
+                const QTextListFormat lf = p.list->format();
+                if (lf.style() != QTextListFormat::ListDisc) {
+                    auto it = m_itemNumbers.find(p.list);
+                    if (it == m_itemNumbers.end())
+                        it = m_itemNumbers.insert(p.list, p.list->itemNumber(b));
+                    else
+                        ++*it;
+                    p.listText = listItemText(lf, *it + 1, p.format.layoutDirection());
+                }
+            }
             const int bStart = b.position();
             for (auto it = b.begin(); !it.atEnd(); ++it) {
                 const QTextFragment frag = it.fragment();
@@ -377,24 +490,52 @@ private:
                 writeCharacter(c.unicode(), ansi);
     }
 
-    void writeText(const QString& text, bool ansi)
+    static bool plainAscii(char16_t u) { return u >= 0x20 && u < 0x7F && u != '\\' && u != '{' && u != '}'; }
+
+    void writeText(QStringView text, bool ansi)
     {
         const QChar* d = text.constData();
         const qsizetype n = text.size();
-        for (qsizetype i = 0; i < n; ++i) {
+        for (qsizetype i = 0; i < n;) {
             const char16_t u = d[i].unicode();
-            if (u >= 0x20 && u < 0x7F && u != '\\' && u != '{' && u != '}') {
-                if (m_delim) {
-                    if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') ||
-                        u == ' ' || u == '-')
-                        m_out += ' ';
-                    m_delim = false;
-                }
-                m_out += char(u);
+            if (!plainAscii(u)) {
+                writeCharacter(u, ansi);
+                ++i;
                 continue;
             }
-            writeCharacter(u, ansi);
+            if (m_delim) {
+                if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == ' ' ||
+                    u == '-')
+                    m_out += ' ';
+                m_delim = false;
+            }
+            // A run of characters that go out as they are, copied at once.
+            qsizetype end = i + 1;
+            while (end < n && plainAscii(d[end].unicode()))
+                ++end;
+            const qsizetype at = m_out.size();
+            m_out.resize(at + (end - i));
+            char* out = m_out.data() + at;
+            for (qsizetype k = i; k < end; ++k)
+                *out++ = char(d[k].unicode());
+            i = end;
         }
+    }
+
+    // Straight into the output: a number per character must not cost a
+    // string of its own.
+    void appendNumber(int n)
+    {
+        char digits[12];
+        int i = sizeof digits;
+        unsigned v = n < 0 ? 0u - unsigned(n) : unsigned(n);
+        do {
+            digits[--i] = char('0' + v % 10);
+            v /= 10;
+        } while (v != 0);
+        if (n < 0)
+            digits[--i] = '-';
+        m_out.append(digits + i, qsizetype(sizeof digits) - i);
     }
 
     void writeCharacter(char16_t u, bool ansi)
@@ -449,7 +590,7 @@ private:
             m_out += char(u);
             return;
         }
-        const int b = ansi ? CodePage::byteFor(QChar(u)) : -1;
+        const int b = ansi ? windows1252Byte(u) : -1;
         if (b >= 0x80) {
             m_out += "\\'";
             m_out += hex[b >> 4];
@@ -459,7 +600,9 @@ private:
         }
         // \uN takes a signed 16-bit number; the '?' is what readers without
         // Unicode show instead.
-        m_out += "\\u" + QByteArray::number(int(int16_t(u))) + '?';
+        m_out += "\\u";
+        appendNumber(int(int16_t(u)));
+        m_out += '?';
         m_delim = false;
     }
 
@@ -467,6 +610,7 @@ private:
     QString m_defaultFamily;
     double m_defaultPoints = 12;
     std::vector<Paragraph> m_paras;
+    QHash<const QTextList*, int> m_itemNumbers; // the last item seen, from 0
     QList<QTextFormat> m_formats;
     std::vector<CharProps> m_props;
     std::vector<bool> m_known;
@@ -487,6 +631,11 @@ private:
 QByteArray writeDocument(const QTextDocument* doc)
 {
     return writeRange(doc, 0, std::max(0, doc->characterCount() - 1));
+}
+
+QByteArray writePlainText(const QString& text, const QString& family, double points)
+{
+    return Writer(family, points).writePlain(text);
 }
 
 QByteArray writeRange(const QTextDocument* doc, int from, int to)

@@ -2,10 +2,11 @@
 # Installs the Debian packages the build and tests need, only those missing.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev
-          libsodium-dev libgtest-dev libbenchmark-dev fonts-dejavu-core
+          libsodium-dev liborcus-dev libgtest-dev libbenchmark-dev fonts-dejavu-core
           desktop-file-utils appstream dpkg-dev xvfb xdotool
           shared-mime-info xdg-utils libfile-mimeinfo-perl libglib2.0-bin lintian man-db
-          cups printer-driver-cups-pdf poppler-utils tesseract-ocr tesseract-ocr-eng)
+          cups printer-driver-cups-pdf poppler-utils tesseract-ocr tesseract-ocr-eng
+          libreoffice-writer-nogui)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

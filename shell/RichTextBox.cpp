@@ -1,13 +1,14 @@
 #include "RichTextBox.h"
 
-#include "RtfFormat.h"
 #include "PlainText.h"
+#include "RtfFormat.h"
 #include "RtfReader.h"
 #include "RtfWriter.h"
 #include "SafeFile.h"
 #include "WindowKit.h"
 
 #include <QEvent>
+#include <QFontDatabase>
 #include <QMimeData>
 #include <QPrinter>
 #include <QTextBlock>
@@ -156,6 +157,21 @@ bool changesBlocks(const QTextCursor& c, const QTextBlockFormat& modifier)
     return false;
 }
 
+// Charset 2 (symbol) tells every RTF reader to take the text's bytes as
+// glyph numbers of a symbol font, so other programs show a text font under it
+// as symbols or empty boxes. Text in a font this system knows gets it only
+// when that font is a symbol font; a name we cannot look up keeps the charset
+// asked for, as it may be a symbol font installed elsewhere.
+int charsetForFont(const QString& family, int charset)
+{
+    constexpr int kSymbolCharset = 2;
+    constexpr int kAnsiCharset = 0;
+    if (charset != kSymbolCharset || !QFontDatabase::families().contains(family))
+        return charset;
+    return QFontDatabase::writingSystems(family).contains(QFontDatabase::Symbol) ? kSymbolCharset
+                                                                                 : kAnsiCharset;
+}
+
 } // namespace
 
 RichTextBox::RichTextBox(const QString& objectName, QWidget* parent)
@@ -189,7 +205,7 @@ QTextCharFormat RichTextBox::baseFormat() const
     f.setFontItalic(m_font.Italic);
     f.setFontUnderline(m_font.Underline);
     f.setFontStrikeOut(m_font.Strikethrough);
-    f.setProperty(rtf::kCharsetProperty, m_font.Charset);
+    f.setProperty(rtf::kCharsetProperty, charsetForFont(m_font.Name, m_font.Charset));
     return f;
 }
 
@@ -454,8 +470,8 @@ void RichTextBox::setSelFontSize(double points)
 
 std::optional<int> RichTextBox::SelAlignment() const
 {
-    return commonBlockValue<int>(m_edit,
-                                 [](const QTextBlock& b) { return rtf::alignmentCode(b.blockFormat().alignment()); });
+    return commonBlockValue<int>(
+        m_edit, [](const QTextBlock& b) { return rtf::alignmentCode(b.blockFormat().alignment()); });
 }
 void RichTextBox::setSelAlignment(int alignment)
 {
@@ -523,6 +539,9 @@ void RichTextBox::setFontName(const QString& name)
     m_font.Name = name;
     QTextCharFormat f;
     f.setFontFamilies(QStringList{name});
+    // A symbol charset set before the name must fit the new font too.
+    if (m_font.Charset == 2)
+        f.setProperty(rtf::kCharsetProperty, charsetForFont(name, m_font.Charset));
     applyToAll(f);
 }
 void RichTextBox::setFontSize(double points)
@@ -566,7 +585,7 @@ void RichTextBox::setFontCharset(int charset)
 {
     m_font.Charset = std::clamp(charset, 0, 255);
     QTextCharFormat f;
-    f.setProperty(rtf::kCharsetProperty, m_font.Charset);
+    f.setProperty(rtf::kCharsetProperty, charsetForFont(m_font.Name, m_font.Charset));
     applyToAll(f);
 }
 

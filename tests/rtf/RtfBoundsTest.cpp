@@ -13,7 +13,10 @@ struct RtfClaim {
     QByteArray bytes;
 };
 
-void PrintTo(const RtfClaim& p, std::ostream* os) { *os << p.name; }
+void PrintTo(const RtfClaim& p, std::ostream* os)
+{
+    *os << p.name;
+}
 
 std::vector<RtfClaim> rtfClaims()
 {
@@ -22,8 +25,10 @@ std::vector<RtfClaim> rtfClaims()
         {"NegativeBinary", "{\\rtf1\\ansi a\\bin-2147483648 xyz\\par}"},
         {"SkipCountClaimsTwoGigabytes", "{\\rtf1\\ansi\\uc2147483647\\u8364 abc\\u8364 d\\par}"},
         {"FontSizeAndNumberOverflow", "{\\rtf1\\ansi\\fs99999999999999999999\\f99999999999 big\\par}"},
-        {"ColourIndexBeyondTheTable", "{\\rtf1\\ansi{\\colortbl;\\red1;}\\cf2147483647\\highlight2147483647 x\\par}"},
-        {"NestingAHundredThousandDeep", "{\\rtf1\\ansi " + QByteArray(100000, '{') + "x" + QByteArray(100000, '}') + "}"},
+        {"ColourIndexBeyondTheTable",
+         "{\\rtf1\\ansi{\\colortbl;\\red1;}\\cf2147483647\\highlight2147483647 x\\par}"},
+        {"NestingAHundredThousandDeep",
+         "{\\rtf1\\ansi " + QByteArray(100000, '{') + "x" + QByteArray(100000, '}') + "}"},
         {"ClosingBracesOnly", "{\\rtf1\\ansi x" + QByteArray(100000, '}') + "y\\par}"},
         {"ThousandsOfTabStops", "{\\rtf1\\ansi" + QByteArray("\\tx1").repeated(20000) + " x\\par}"},
         {"ThousandsOfParagraphs", "{\\rtf1\\ansi" + QByteArray("\\par").repeated(20000) + "}"},

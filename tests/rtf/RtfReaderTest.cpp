@@ -49,6 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"negative u adds 65536", "{\\rtf1\\u-3913?}", QString(QChar(char16_t(61623)))},
         TextCase{"surrogate pair joined", "{\\rtf1\\u-10179?\\u-8704?}",
                  QString::fromUtf8("\xF0\x9F\x98\x80")},
+        TextCase{"nested group inherits uc", "{\\rtf1\\uc2{\\u20013\\'d6\\'d0}}", QString::fromUtf8("中")},
         TextCase{"group closes the fallback", "{\\rtf1\\uc4\\u945{}xy}", QString::fromUtf8("αxy")},
         TextCase{"ignorable destination", "{\\rtf1 a{\\*\\unknown secret}b}", "ab"},
         TextCase{"a stray star marks nothing later", "{\\rtf1{\\*x\\b y}z}", "xyz"},
@@ -133,6 +134,57 @@ TEST(RtfReader, DoubleByteCodePageJoinsItsBytes)
               QString::fromUtf8("日本"));
 }
 
+struct FontNameCase {
+    const char* name;
+    QByteArray table; // the \fonttbl group
+    QString family;
+};
+
+void PrintTo(const FontNameCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ReaderFontName : public ::testing::TestWithParam<FontNameCase> {};
+
+TEST_P(ReaderFontName, GivesTheTextItsFamily)
+{
+    QTextDocument doc;
+    read("{\\rtf1\\ansi\\ansicpg1252\\deff0" + GetParam().table + "\\f0 x\\f1 y}", doc);
+    ASSERT_EQ(plain(doc), QStringLiteral("xy"));
+    EXPECT_EQ(family(formatAt(doc, 1)), GetParam().family) << GetParam().name;
+    EXPECT_EQ(family(formatAt(doc, 0)), QStringLiteral("Arial")) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, ReaderFontName,
+    ::testing::Values(
+        FontNameCase{"unicode escapes", "{\\fonttbl{\\f0 Arial;}{\\f1\\fnil\\fcharset0 \\u23435?\\u20307?;}}",
+                     QString::fromUtf8("宋体")},
+        FontNameCase{"escapes mixed with ASCII",
+                     "{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset0 \\u-211?\\u-173? "
+                     "\\u12468?\\u12471?\\u12483?\\u12463?;}}",
+                     QString::fromUtf8("Ｍｓ ゴシック")},
+        FontNameCase{"fallback bytes of uc2 skipped",
+                     "{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset134\\uc2 \\u23435\\'cb\\'ce\\u20307\\'cc\\'e5;}}",
+                     QString::fromUtf8("宋体")},
+        FontNameCase{"fallback ends at the group", "{\\fonttbl{\\f0 Arial;}{\\f1\\uc3 A\\u946;}}",
+                     QString::fromUtf8("Aβ")},
+        FontNameCase{"code page bytes", "{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset134 \\'cb\\'ce\\'cc\\'e5;}}",
+                     QString::fromUtf8("宋体")},
+        FontNameCase{"bytes then an escape",
+                     "{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset134 \\'cb\\'ce\\u20307?;}}",
+                     QString::fromUtf8("宋体")},
+        FontNameCase{"entries without groups", "{\\fonttbl\\f0 Arial;\\f1\\fcharset0 \\u23435?\\u20307?;}",
+                     QString::fromUtf8("宋体")}),
+    [](const auto& info) {
+        std::string n = info.param.name;
+        for (char& c : n)
+            if (!isalnum(static_cast<unsigned char>(c)))
+                c = '_';
+        return n;
+    });
+
 TEST(RtfReader, CharacterFormats)
 {
     QTextDocument doc;
@@ -173,6 +225,113 @@ TEST(RtfReader, NewColourTableStartsWithAutomatic)
     EXPECT_EQ(formatAt(doc, 1).foreground().color(), QColor(0, 0, 255));
     EXPECT_EQ(formatAt(doc, 2).foreground().style(), Qt::NoBrush); // out of the table
 }
+
+TEST(RtfReader, ColourTableEntriesStartFromBlack)
+{
+    QTextDocument doc;
+    read("{\\rtf1{\\colortbl;\\red255;\\blue128;\\green7\\blue9;;}\\cf1 a\\cf2 b\\cf3 c\\cf4 d}", doc);
+    EXPECT_EQ(formatAt(doc, 0).foreground().color(), QColor(255, 0, 0));
+    EXPECT_EQ(formatAt(doc, 1).foreground().color(), QColor(0, 0, 128));
+    EXPECT_EQ(formatAt(doc, 2).foreground().color(), QColor(0, 7, 9));
+    EXPECT_EQ(formatAt(doc, 3).foreground().style(), Qt::NoBrush); // an empty entry is automatic
+}
+
+// Every list style the box can hold, read from the \pn keyword and written
+// back with the same one.
+struct ListStyleCase {
+    const char* keyword;
+    QTextListFormat::Style style;
+    const char* secondNumber; // what the second item shows
+};
+
+void PrintTo(const ListStyleCase& c, std::ostream* os)
+{
+    *os << c.keyword;
+}
+
+class ReaderListStyle : public ::testing::TestWithParam<ListStyleCase> {};
+
+TEST_P(ReaderListStyle, ReadsAndWritesTheStyle)
+{
+    const ListStyleCase& c = GetParam();
+    const QByteArray kw = c.keyword;
+    QTextDocument doc;
+    read("{\\rtf1\\pard{\\*\\pn\\pnlvlbody" + kw + "{\\pntxta.}}one\\par two\\par\\pard plain\\par}", doc);
+    ASSERT_EQ(plain(doc), "one" + CRLF + "two" + CRLF + "plain");
+    const QTextBlock second = doc.findBlockByNumber(1);
+    ASSERT_NE(second.textList(), nullptr);
+    EXPECT_EQ(second.textList()->format().style(), c.style);
+    EXPECT_EQ(second.textList(), doc.begin().textList());
+    EXPECT_EQ(doc.lastBlock().textList(), nullptr);
+    if (c.style != QTextListFormat::ListDisc)
+        EXPECT_EQ(second.textList()->itemText(second), QString::fromLatin1(c.secondNumber));
+    const QByteArray out = rtf::writeDocument(&doc);
+    EXPECT_TRUE(out.contains(kw)) << out.constData();
+    QTextDocument back;
+    read(out, back);
+    EXPECT_EQ(signature(back), signature(doc)) << out.constData();
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, ReaderListStyle,
+                         ::testing::Values(ListStyleCase{"\\pndec", QTextListFormat::ListDecimal, "2."},
+                                           ListStyleCase{"\\pnlcltr", QTextListFormat::ListLowerAlpha, "b."},
+                                           ListStyleCase{"\\pnucltr", QTextListFormat::ListUpperAlpha, "B."},
+                                           ListStyleCase{"\\pnlcrm", QTextListFormat::ListLowerRoman, "ii."},
+                                           ListStyleCase{"\\pnucrm", QTextListFormat::ListUpperRoman, "II."},
+                                           ListStyleCase{"\\pnlvlblt", QTextListFormat::ListDisc, nullptr}),
+                         [](const auto& info) { return std::string(info.param.keyword + 1); });
+
+TEST(RtfReader, LongNumberedListCountsOnWithoutRestarting)
+{
+    QByteArray rtf = "{\\rtf1\\pard{\\*\\pn\\pnlvlbody\\pndec{\\pntxta.}}";
+    const int items = 150;
+    for (int i = 1; i <= items; ++i)
+        rtf += "{\\pntext " + QByteArray::number(i) + ".\\tab}item\\par ";
+    rtf += "}";
+    QTextDocument doc;
+    read(rtf, doc);
+    ASSERT_EQ(doc.blockCount(), items);
+    const QTextList* list = doc.begin().textList();
+    ASSERT_NE(list, nullptr);
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        ASSERT_EQ(b.textList(), list) << "item " << b.blockNumber() + 1;
+        EXPECT_EQ(list->itemText(b), QString::number(b.blockNumber() + 1) + '.');
+    }
+    const QByteArray out = rtf::writeDocument(&doc);
+    EXPECT_EQ(out.count("\\pndec"), 1);
+    for (int i : {1, 64, 65, 66, items})
+        EXPECT_TRUE(out.contains("{\\pntext " + QByteArray::number(i) + ".\\tab}")) << i;
+}
+
+// Groups nest up to a fixed cap of 128 levels, the document's own included;
+// beyond it the text is still read, but the file counts as damaged.
+struct NestingCase {
+    int depth; // groups inside the document group
+    rtf::ReadStatus status;
+};
+
+class ReaderNesting : public ::testing::TestWithParam<NestingCase> {};
+
+TEST_P(ReaderNesting, ReadsWholeUpToTheCap)
+{
+    const int n = GetParam().depth;
+    const QByteArray rtf = "{\\rtf1 a" + QByteArray(n, '{') + "\\b x" + QByteArray(n, '}') + "y}";
+    QTextDocument doc;
+    doc.setDefaultFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    EXPECT_EQ(rtf::readDocument(rtf, &doc).status, GetParam().status);
+    EXPECT_EQ(plain(doc), QStringLiteral("axy"));
+    EXPECT_EQ(formatAt(doc, 1).fontWeight(), QFont::Bold);
+    if (GetParam().status == rtf::ReadStatus::Ok)
+        EXPECT_EQ(formatAt(doc, 2).fontWeight(), QFont::Normal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, ReaderNesting,
+                         ::testing::Values(NestingCase{1, rtf::ReadStatus::Ok},
+                                           NestingCase{100, rtf::ReadStatus::Ok},
+                                           NestingCase{127, rtf::ReadStatus::Ok},
+                                           NestingCase{128, rtf::ReadStatus::Damaged},
+                                           NestingCase{1000, rtf::ReadStatus::Damaged}),
+                         [](const auto& info) { return std::to_string(info.param.depth); });
 
 TEST(RtfReader, ParagraphFormats)
 {

@@ -1,6 +1,7 @@
 #include "RtfTestUtil.h"
 
 #include <QTextCursor>
+#include <QTextList>
 
 using namespace rtftest;
 
@@ -109,6 +110,26 @@ TEST(RtfWriter, NonAnsiFontsGetUnicodeNotBytes)
     EXPECT_EQ(read(out, back), QString::fromUtf8("café"));
 }
 
+TEST(RtfWriter, FontNamesOutsideAsciiRoundTrip)
+{
+    QTextDocument doc;
+    QTextCursor c(&doc);
+    const QStringList names = {QString::fromUtf8("宋体"), QString::fromUtf8("Ｍｓ ゴシック"),
+                               QString::fromUtf8("Liberation Sans Ñ")};
+    for (const QString& name : names) {
+        QTextCharFormat f;
+        f.setFontFamilies(QStringList{name});
+        c.insertText(name.left(1), f);
+    }
+    const QByteArray out = rtf::writeDocument(&doc);
+    EXPECT_TRUE(isAscii(out)) << out.constData();
+    QTextDocument back;
+    read(out, back);
+    for (int i = 0; i < names.size(); ++i)
+        EXPECT_EQ(family(formatAt(back, i)), names[i]) << out.constData();
+    EXPECT_EQ(rtf::writeDocument(&back), out);
+}
+
 TEST(RtfWriter, DelimitsControlWordsOnlyWhenNeeded)
 {
     QTextDocument doc;
@@ -116,6 +137,64 @@ TEST(RtfWriter, DelimitsControlWordsOnlyWhenNeeded)
     const QByteArray out = rtf::writeDocument(&doc);
     EXPECT_TRUE(out.contains("\\b 1\\b0,\\i  x")) << out.constData();
 }
+
+// Text right after a control word must not run into it: a digit or "-"
+// would become its parameter, a letter part of its name.
+struct DelimiterCase {
+    const char* name;
+    QString text;
+};
+
+void PrintTo(const DelimiterCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class WriterDelimiter : public ::testing::TestWithParam<DelimiterCase> {};
+
+TEST_P(WriterDelimiter, TextAfterAFormatChangeRoundTrips)
+{
+    const QString& t = GetParam().text;
+    QTextDocument doc;
+    doc.setDefaultFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    QTextCursor c(&doc);
+    QTextCharFormat bold, big, red, plainFormat;
+    bold.setFontWeight(QFont::Bold);
+    big.setFontPointSize(20);
+    red.setForeground(QColor(255, 0, 0));
+    c.insertText(QStringLiteral("a"), plainFormat);
+    c.insertText(t, bold);
+    c.insertText(t, plainFormat);
+    c.insertText(t, big);
+    c.insertText(t, red);
+    c.insertBlock();
+    c.insertText(t, bold); // straight after \pard and the paragraph's formats
+    const QByteArray out = rtf::writeDocument(&doc);
+    QTextDocument back;
+    EXPECT_EQ(read(out, back), "a" + t + t + t + t + CRLF + t) << out.constData();
+    // The formats that were written before each piece of text.
+    auto formats = [](const QTextDocument& d) {
+        std::string s;
+        for (int i = 0; i + 1 < d.characterCount(); ++i) {
+            const QTextCharFormat f = formatAt(d, i);
+            s += (f.fontWeight() >= QFont::DemiBold ? 'B' : '-');
+            s += f.fontPointSize() > 10 ? 'L' : '-';
+            s += f.foreground().style() == Qt::NoBrush ? '-' : 'R';
+            s += ' ';
+        }
+        return s;
+    };
+    EXPECT_EQ(formats(back), formats(doc)) << out.constData();
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, WriterDelimiter,
+                         ::testing::Values(DelimiterCase{"minus_digit", QStringLiteral("-5")},
+                                           DelimiterCase{"digit", QStringLiteral("5 apples")},
+                                           DelimiterCase{"minus", QStringLiteral("-x")},
+                                           DelimiterCase{"letter", QStringLiteral("x")},
+                                           DelimiterCase{"space", QStringLiteral(" x")},
+                                           DelimiterCase{"punctuation", QStringLiteral(",x")}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RtfWriter, RangeWritesTheSelectedPartWithItsFormats)
 {
@@ -171,6 +250,82 @@ TEST(RtfWriter, NumberedListsKeepTheirStyleAndNumbersAreNotText)
     QTextDocument back;
     read(out, back);
     EXPECT_EQ(signature(back), signature(doc));
+}
+
+// The writer numbers list items itself; what it writes must be what Qt
+// shows, past the points where the styles change their rules.
+struct ListTextCase {
+    const char* name;
+    QTextListFormat::Style style;
+    const char* prefix;
+    const char* suffix;
+};
+
+void PrintTo(const ListTextCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ListItemText : public ::testing::TestWithParam<ListTextCase> {};
+
+TEST_P(ListItemText, IsWhatQtShows)
+{
+    const ListTextCase& row = GetParam();
+    static QTextDocument* doc = [] {
+        auto* d = new QTextDocument;
+        QTextCursor c(d);
+        QTextListFormat lf;
+        lf.setStyle(QTextListFormat::ListDecimal);
+        c.createList(lf);
+        for (int i = 1; i < 5100; ++i)
+            c.insertBlock();
+        return d;
+    }();
+    QTextList* list = doc->begin().textList();
+    ASSERT_NE(list, nullptr);
+    QTextListFormat lf = list->format();
+    lf.setStyle(row.style);
+    lf.clearProperty(QTextFormat::ListNumberPrefix);
+    lf.clearProperty(QTextFormat::ListNumberSuffix);
+    if (row.prefix)
+        lf.setNumberPrefix(QString::fromLatin1(row.prefix));
+    if (row.suffix)
+        lf.setNumberSuffix(QString::fromLatin1(row.suffix));
+    list->setFormat(lf);
+    int n = 0;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        ++n;
+        ASSERT_EQ(rtf::listItemText(list->format(), n).toStdString(), list->itemText(b).toStdString())
+            << "item " << n;
+    }
+    EXPECT_EQ(n, 5100);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Styles, ListItemText,
+    ::testing::Values(ListTextCase{"decimal", QTextListFormat::ListDecimal, nullptr, nullptr},
+                      ListTextCase{"lower_alpha", QTextListFormat::ListLowerAlpha, nullptr, nullptr},
+                      ListTextCase{"upper_alpha", QTextListFormat::ListUpperAlpha, nullptr, nullptr},
+                      ListTextCase{"lower_roman", QTextListFormat::ListLowerRoman, nullptr, nullptr},
+                      ListTextCase{"upper_roman", QTextListFormat::ListUpperRoman, nullptr, nullptr},
+                      ListTextCase{"prefix_and_suffix", QTextListFormat::ListDecimal, "(", ")"},
+                      ListTextCase{"empty_suffix", QTextListFormat::ListUpperAlpha, nullptr, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RtfWriter, NumbersOfARangeCountFromItsFirstItem)
+{
+    QByteArray rtf = "{\\rtf1\\pard{\\*\\pn\\pnlvlbody\\pnlcrm{\\pntxta.}}";
+    for (int i = 1; i <= 12; ++i)
+        rtf += "item\\par ";
+    rtf += "\\pard plain\\par}";
+    QTextDocument doc;
+    read(rtf, doc);
+    const int from = doc.findBlockByNumber(8).position();
+    const QByteArray part = rtf::writeRange(&doc, from, doc.characterCount() - 1);
+    EXPECT_TRUE(part.startsWith("{\\rtf1")) << part.constData();
+    EXPECT_TRUE(part.contains("{\\pntext ix.\\tab}")) << part.constData();
+    EXPECT_TRUE(part.contains("{\\pntext xii.\\tab}item\\par")) << part.constData();
+    EXPECT_FALSE(part.contains("{\\pntext i.")) << part.constData();
 }
 
 TEST(RtfWriter, EmptyDocumentIsOneEmptyParagraph)

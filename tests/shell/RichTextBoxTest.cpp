@@ -1,5 +1,6 @@
 #include "RichTextBox.h"
 
+#include "LibreOffice.h"
 #include "PlainText.h"
 #include "RtfFormat.h"
 #include "RtfTestUtil.h"
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPrinter>
@@ -73,10 +75,18 @@ TEST(RichTextBox, TextRtfThatIsNotRtfIsPlainTextAndEmptyEmpties)
 TEST(RichTextBox, TextIsTheCodecsTextOfTheSide)
 {
     const QByteArray sides[] = {
-        fixture("wordpad_paris.rtf"),   fixture("wordpad_unicode.rtf"), fixture("wordpad_bullets.rtf"),
-        fixture("richedit_multi.rtf"),  fixture("office_suite.rtf"),    fixture("textedit_mac.rtf"),
-        fixture("charsets.rtf"),        fixture("leading_empty.rtf"),   fixture("escapes_groups.rtf"),
-        "{\\rtf1 one\\par two\\line three\\par\\par}", "Paris\r\ncaf\xe9\rend\nlast\x01", QByteArray(),
+        fixture("wordpad_paris.rtf"),
+        fixture("wordpad_unicode.rtf"),
+        fixture("wordpad_bullets.rtf"),
+        fixture("richedit_multi.rtf"),
+        fixture("office_suite.rtf"),
+        fixture("textedit_mac.rtf"),
+        fixture("charsets.rtf"),
+        fixture("leading_empty.rtf"),
+        fixture("escapes_groups.rtf"),
+        "{\\rtf1 one\\par two\\line three\\par\\par}",
+        "Paris\r\ncaf\xe9\rend\nlast\x01",
+        QByteArray(),
         "{\\rtf1 cut short",
     };
     for (const QByteArray& side : sides) {
@@ -363,6 +373,106 @@ TEST(RichTextBox, BaseFontAppliesToAllText)
     EXPECT_TRUE(box.TextRTF().contains("\\fcharset2 Symbol;")) << box.TextRTF().constData();
     box.setFontBold(false);
     EXPECT_EQ(box.SelBold(), false);
+}
+
+// The font table entry that the box's RTF gives a family, e.g. "\\fcharset0 Arial;".
+QByteArray fontEntry(const QByteArray& rtf, const QString& family)
+{
+    const QByteArray name = family.toLatin1() + ';';
+    const qsizetype end = rtf.indexOf(name);
+    if (end < 0)
+        return {};
+    const qsizetype start = rtf.lastIndexOf("\\fcharset", end);
+    return rtf.mid(start, end + name.size() - start);
+}
+
+// The editor's font steps ask for the symbol charset with every font; in a
+// text font that charset would make other programs show symbols.
+TEST(RichTextBox, SymbolCharsetStaysWithSymbolFonts)
+{
+    const QString text = QStringLiteral("DejaVu Sans");
+    ASSERT_TRUE(QFontDatabase::families().contains(text)) << "fonts-dejavu-core is missing";
+    QString symbolFont;
+    for (const QString& f : QFontDatabase::families())
+        if (QFontDatabase::writingSystems(f) == QList<QFontDatabase::WritingSystem>{QFontDatabase::Symbol})
+            symbolFont = f;
+    struct Row {
+        QString family;
+        bool charsetFirst;
+        QByteArray entry;
+    };
+    std::vector<Row> rows = {{text, false, "\\fcharset0 DejaVu Sans;"},
+                             {text, true, "\\fcharset0 DejaVu Sans;"},
+                             // A name this system does not know may be a symbol font elsewhere.
+                             {QStringLiteral("Wingdings"), false, "\\fcharset2 Wingdings;"}};
+    if (!symbolFont.isEmpty())
+        rows.push_back({symbolFont, false, "\\fcharset2 " + symbolFont.toLatin1() + ';'});
+    for (const Row& row : rows) {
+        RichTextBox box(QStringLiteral("rtbTemp"));
+        box.setTextRTF("{\\rtf1{\\fonttbl{\\f0\\fcharset161 Arial Greek;}}\\f0 caf\\u233?\\par}");
+        if (row.charsetFirst)
+            box.setFontCharset(2);
+        box.setFontName(row.family);
+        box.setFontCharset(2);
+        EXPECT_EQ(box.Font().Charset, 2);
+        const QByteArray rtf = box.TextRTF();
+        EXPECT_EQ(fontEntry(rtf, row.family), row.entry) << rtf.constData();
+        EXPECT_EQ(box.Text(), QString::fromUtf8("café"));
+        // Text typed into the box later gets the same charset.
+        box.setSelStart(4);
+        box.setSelRTF("x");
+        EXPECT_EQ(box.TextRTF().count("\\fcharset"), 1) << box.TextRTF().constData();
+    }
+    // A charset read from a file is kept as it is.
+    RichTextBox box(QStringLiteral("rtbA"));
+    box.setTextRTF("{\\rtf1{\\fonttbl{\\f0\\fcharset2 DejaVu Sans;}}\\f0 a\\b b\\par}");
+    box.setSelStart(0);
+    box.setSelLength(1);
+    box.setSelBold(true);
+    EXPECT_EQ(fontEntry(box.TextRTF(), text), "\\fcharset2 DejaVu Sans;") << box.TextRTF().constData();
+}
+
+// The editor's two font steps, as the box sees them, on text with letters
+// beyond ASCII: another word processor reads the same text from our RTF.
+TEST(RichTextBox, LibreOfficeReadsTheTextOfEveryFontStep)
+{
+    SKIP_WITHOUT_LIBREOFFICE();
+    RichTextBox box(QStringLiteral("rtbA"));
+    box.setTextRTF("{\\rtf1{\\fonttbl{\\f0 DejaVu Sans;}{\\f1\\fcharset204 Arial Cyr;}}"
+                   "\\f0 Caf\\'e9 \\'bf5 \\f1\\'cc\\'ee\\'f1\\'ea\\'e2\\'e0\\par\\f0 second \\u945?\\par}");
+    const QString shown = box.Text();
+    RichTextBox temp(QStringLiteral("rtbTemp"));
+    // The font list's pick over the first line.
+    box.setSelStart(0);
+    box.setSelLength(10);
+    temp.setTextRTF(box.SelRTF());
+    temp.setFontName(QStringLiteral("DejaVu Serif"));
+    temp.setFontCharset(2);
+    temp.setFontSize(14);
+    temp.setSelStart(0);
+    temp.setSelLength(10);
+    temp.setSelFontName(QStringLiteral("DejaVu Serif"));
+    box.setSelRTF(temp.SelRTF());
+    // The font dialog over the rest.
+    box.setSelStart(10);
+    box.setSelLength(1000);
+    const int len = box.SelLength();
+    temp.setTextRTF(box.SelRTF());
+    temp.setFontName(QStringLiteral("DejaVu Sans Mono"));
+    temp.setFontSize(12);
+    temp.setFontBold(true);
+    temp.setFontCharset(2);
+    temp.setSelStart(0);
+    temp.setSelLength(len);
+    temp.setSelColor(0x000080);
+    box.setSelRTF(temp.SelRTF());
+    ASSERT_EQ(box.Text(), shown);
+    const QByteArray rtf = box.TextRTF();
+    EXPECT_FALSE(rtf.contains("\\fcharset2")) << rtf.constData();
+    const std::optional<QString> other = lo::textOf(rtf);
+    ASSERT_TRUE(other) << "soffice could not convert " << rtf.constData();
+    EXPECT_EQ(other->toStdString(), QString(shown).replace(CRLF, QStringLiteral("\n")).toStdString())
+        << rtf.constData();
 }
 
 TEST(RichTextBox, TabStopsAreWrittenInTwips)
