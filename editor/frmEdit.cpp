@@ -1,5 +1,7 @@
 #include "frmEdit.h"
 
+#include "SheetCommands.h"
+
 #include "CommonDialog.h"
 #include "EditorCards.h"
 #include "EditorSession.h"
@@ -256,6 +258,7 @@ frmEdit::frmEdit(QWidget* owner)
     connect(cmdLaunch, &QPushButton::clicked, this, &frmEdit::cmdLaunch_Click);
     connect(rtbA, &RichTextBox::GotFocus, this, [this] { boxGotFocus(true); });
     connect(rtbB, &RichTextBox::GotFocus, this, [this] { boxGotFocus(false); });
+    buildSheetMenus();
     connect(rtbA, &RichTextBox::SelChange, this, [this] {
         if (editorBoolBoxA()) {
             mirrorBox(rtbA);
@@ -385,6 +388,41 @@ void frmEdit::load()
 RichTextBox* frmEdit::activeBox() const
 {
     return editorBoolBoxA() ? rtbA : rtbB;
+}
+
+void frmEdit::buildSheetMenus()
+{
+    // What the commands work on is the list as shown, edits included.
+    auto print = [this](Worksheet::Kind kind) {
+        return [this, kind] {
+            storeCurrentCard();
+            CommonDialog dialog(this);
+            SheetCommands::printWorksheet(this, dialog, module1().doc.intList, kind);
+        };
+    };
+    auto text = [](const char* t) { return [t] { return QString::fromLatin1(t); }; };
+    const std::vector<SheetCommands::MenuCommand> commands = {
+        {QStringLiteral("mnuImportSheet"), QStringLiteral("&Import Cards from a Spreadsheet..."),
+         text("Add the cards of a spreadsheet to the end of this List."),
+         [this] {
+             storeCurrentCard();
+             CommonDialog dialog(this);
+             if (SheetCommands::importIntoList(this, dialog, module1().doc.intList))
+                 setCaption();
+         }},
+        {QStringLiteral("mnuExportList"), QStringLiteral("E&xport List as CSV..."),
+         text("Save this List for a spreadsheet."),
+         [this] {
+             storeCurrentCard();
+             CommonDialog dialog(this);
+             SheetCommands::exportList(this, dialog, module1().doc.intList);
+         }},
+        {QStringLiteral("mnuPrintTable"), QStringLiteral("Print &Worksheet..."),
+         text("Print this List: questions beside answers."), print(Worksheet::Kind::Table)},
+        {QStringLiteral("mnuPrintKey"), QStringLiteral("Print Questions with Answer &Key..."),
+         text("Print the questions, with the answers on a last page."), print(Worksheet::Kind::AnswerKey)}};
+    SheetCommands::addContextMenu(rtbA->textEdit(), nullptr, commands);
+    SheetCommands::addContextMenu(rtbB->textEdit(), nullptr, commands);
 }
 
 void frmEdit::setCaption()

@@ -102,6 +102,7 @@ private:
     void cmdLaunch_Click();
     bool saveKey(); // false when the shown card could not be stored whole
     void boxGotFocus(bool boxA);
+    void buildSheetMenus();
 
     // Setting a list from code runs its change handling, as a user's choice does.
     void selectEntry(QComboBox* list, int index);

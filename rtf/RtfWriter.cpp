@@ -113,6 +113,52 @@ public:
         m_defaultPoints = f.pointSizeF() > 0 ? f.pointSizeF() : 12.0;
     }
 
+    // A writer for plain text only, with no document behind it.
+    Writer(const QString& family, double points) : m_doc(nullptr), m_defaultFamily(family), m_defaultPoints(points)
+    {
+    }
+
+    // The same bytes writeDocument gives for a document of this text in the
+    // writer's font: one paragraph per line, no other formatting.
+    QByteArray writePlain(const QString& text)
+    {
+        // The part before the text is the same for every side in one font;
+        // it is made once, as writeDocument would write it. The writers run
+        // on the one user-interface thread.
+        static QString lastFamily;
+        static double lastPoints = -1;
+        static QByteArray prefix;
+        if (prefix.isEmpty() || lastFamily != m_defaultFamily || lastPoints != m_defaultPoints) {
+            CharProps c;
+            c.font = 0;
+            c.halfPoints = std::max(1, int(m_defaultPoints * 2 + 0.5));
+            m_out = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 ";
+            writeName(m_defaultFamily, 0);
+            m_out += ";}}\r\n\\viewkind4\\uc1\\pard";
+            m_delim = true;
+            writeChar(c);
+            prefix = m_out;
+            lastFamily = m_defaultFamily;
+            lastPoints = m_defaultPoints;
+        }
+        m_out.clear();
+        m_out.reserve(prefix.size() + text.size() * 11 / 10 + 16);
+        m_out.append(prefix);
+        m_delim = true;
+        qsizetype start = 0;
+        for (;;) {
+            const qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+            writeText(QStringView(text).sliced(start, (end < 0 ? text.size() : end) - start), true);
+            m_out.append("\\par\r\n", 6);
+            m_delim = false;
+            if (end < 0)
+                break;
+            start = end + 1;
+        }
+        m_out.append('}');
+        return m_out;
+    }
+
     QByteArray write(int from, int to)
     {
         m_formats = m_doc->allFormats();
@@ -444,23 +490,35 @@ private:
                 writeCharacter(c.unicode(), ansi);
     }
 
-    void writeText(const QString& text, bool ansi)
+    static bool plainAscii(char16_t u) { return u >= 0x20 && u < 0x7F && u != '\\' && u != '{' && u != '}'; }
+
+    void writeText(QStringView text, bool ansi)
     {
         const QChar* d = text.constData();
         const qsizetype n = text.size();
-        for (qsizetype i = 0; i < n; ++i) {
+        for (qsizetype i = 0; i < n;) {
             const char16_t u = d[i].unicode();
-            if (u >= 0x20 && u < 0x7F && u != '\\' && u != '{' && u != '}') {
-                if (m_delim) {
-                    if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') ||
-                        u == ' ' || u == '-')
-                        m_out += ' ';
-                    m_delim = false;
-                }
-                m_out += char(u);
+            if (!plainAscii(u)) {
+                writeCharacter(u, ansi);
+                ++i;
                 continue;
             }
-            writeCharacter(u, ansi);
+            if (m_delim) {
+                if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == ' ' ||
+                    u == '-')
+                    m_out += ' ';
+                m_delim = false;
+            }
+            // A run of characters that go out as they are, copied at once.
+            qsizetype end = i + 1;
+            while (end < n && plainAscii(d[end].unicode()))
+                ++end;
+            const qsizetype at = m_out.size();
+            m_out.resize(at + (end - i));
+            char* out = m_out.data() + at;
+            for (qsizetype k = i; k < end; ++k)
+                *out++ = char(d[k].unicode());
+            i = end;
         }
     }
 
@@ -573,6 +631,11 @@ private:
 QByteArray writeDocument(const QTextDocument* doc)
 {
     return writeRange(doc, 0, std::max(0, doc->characterCount() - 1));
+}
+
+QByteArray writePlainText(const QString& text, const QString& family, double points)
+{
+    return Writer(family, points).writePlain(text);
 }
 
 QByteArray writeRange(const QTextDocument* doc, int from, int to)

@@ -4,6 +4,7 @@
 #include "QuizDrop.h"
 #include "SharedOperations.h"
 #include "QuizFile.h"
+#include "SheetCommands.h"
 #include "frmNewList.h"
 #include "SharedState.h"
 
@@ -92,10 +93,63 @@ frmOpen::frmOpen(QWidget* owner)
     connect(lstListnames, &QListWidget::itemDoubleClicked, this, &frmOpen::chooseList);
     connect(cmdCancel, &QPushButton::clicked, this, &frmOpen::cmdCancel_Click);
 
+    buildSheetMenu();
     acceptQuizDrops(this, [this](const QString& path) { openQuizFile(path); });
 
     load();
     cmdOpenFile->setFocus();
+}
+
+void frmOpen::buildSheetMenu()
+{
+    const Module1& m = module1();
+    auto listHover = [this, &m](const char* text) {
+        return [this, &m, text] {
+            if (!m.doc.boolFileOpen)
+                return QString::fromLatin1(kOpenAQuizFirst);
+            if (highlighted() < 0)
+                return QStringLiteral("Select a Quiz List first.");
+            return QString::fromLatin1(text);
+        };
+    };
+    auto print = [this](Worksheet::Kind kind) {
+        return [this, kind] {
+            CommonDialog dialog(this);
+            SheetCommands::printWorksheet(this, dialog, highlighted(), kind);
+        };
+    };
+    SheetCommands::addContextMenu(
+        lstListnames, lblQuizFile,
+        {{QStringLiteral("mnuImportSheet"), QStringLiteral("&Import Cards from a Spreadsheet..."),
+          [&m] {
+              if (m.settings.boolLockEditor)
+                  return QString::fromLatin1(kEditorLocked);
+              return m.doc.boolFileOpen ? QStringLiteral("Make a new List from a spreadsheet.")
+                                        : QString::fromLatin1(kOpenAQuizFirst);
+          },
+          [this] { importSheet(); }},
+         {QStringLiteral("mnuExportList"), QStringLiteral("E&xport List as CSV..."),
+          listHover("Save the selected List for a spreadsheet."),
+          [this] {
+              CommonDialog dialog(this);
+              SheetCommands::exportList(this, dialog, highlighted());
+          }},
+         {QStringLiteral("mnuPrintTable"), QStringLiteral("Print &Worksheet..."),
+          listHover("Print the selected List: questions beside answers."), print(Worksheet::Kind::Table)},
+         {QStringLiteral("mnuPrintKey"), QStringLiteral("Print Questions with Answer &Key..."),
+          listHover("Print the questions, with the answers on a last page."), print(Worksheet::Kind::AnswerKey)}});
+}
+
+void frmOpen::importSheet()
+{
+    CommonDialog dialog(this);
+    Module1& m = module1();
+    const int first = SheetCommands::importAsNewList(this, dialog);
+    if (first < 0)
+        return;
+    for (int i = first; i <= m.doc.intLastList(); ++i)
+        lstListnames->addItem(m.doc.list(i).strListName + QStringLiteral(" (new)"));
+    highlight(first);
 }
 
 void frmOpen::load()
