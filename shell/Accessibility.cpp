@@ -77,10 +77,7 @@ public:
                 return i;
         return -1;
     }
-    QAccessibleInterface* focusChild() const override
-    {
-        return box()->lineEdit() ? child(1) : nullptr;
-    }
+    QAccessibleInterface* focusChild() const override { return box()->lineEdit() ? child(1) : nullptr; }
     QString text(QAccessible::Text t) const override
     {
         switch (t) {

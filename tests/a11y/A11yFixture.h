@@ -58,10 +58,7 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([this] { return window->isActiveWindow(); }, 2000));
         return raw;
     }
-    std::vector<atspi::Node> read() const
-    {
-        return atspi::windowNodes(atspi::tree(), window->windowTitle());
-    }
+    std::vector<atspi::Node> read() const { return atspi::windowNodes(atspi::tree(), window->windowTitle()); }
 
     TempStartDir dir;
     std::unique_ptr<QDialog> window;

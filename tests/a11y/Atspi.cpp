@@ -71,7 +71,8 @@ std::vector<Node> windowNodes(const std::vector<Node>& all, const QString& title
 Listener::Listener(const QStringList& kinds) : m_probe(std::make_unique<QProcess>())
 {
     QObject::connect(m_probe.get(), &QProcess::readyReadStandardOutput, m_probe.get(), [this] { read(); });
-    m_probe->start(QStringLiteral(CRAMDECK_PYTHON), probeArgs(QStringList{QStringLiteral("listen"), pid()} + kinds));
+    m_probe->start(QStringLiteral(CRAMDECK_PYTHON),
+                   probeArgs(QStringList{QStringLiteral("listen"), pid()} + kinds));
     QTest::qWaitFor([this] { return m_ready || m_probe->state() == QProcess::NotRunning; }, 20000);
 }
 

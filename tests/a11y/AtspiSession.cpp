@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <filesystem>
 #include <vector>
 
 extern char** environ;
@@ -101,8 +101,8 @@ void startSession()
     setenv("XDG_RUNTIME_DIR", runtime, 1);
 
     pid_t pid = 0;
-    const std::string display = startAndRead(
-        {"Xvfb", "-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, pid);
+    const std::string display =
+        startAndRead({"Xvfb", "-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, pid);
     if (display.empty()) {
         g_unavailable = "Xvfb could not start a virtual screen (package xvfb)";
         return;

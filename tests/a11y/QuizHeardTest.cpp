@@ -1,9 +1,9 @@
 // The quiz as a screen reader hears it: what appears after Begin and Reveal
 // arrives as an event on the control that has the focus.
 #include "A11yFixture.h"
+#include "RichTextBox.h"
 #include "frmEdit.h"
 #include "frmQuiz.h"
-#include "RichTextBox.h"
 
 #include <QLineEdit>
 #include <QTextEdit>

@@ -36,17 +36,20 @@ void PrintTo(const WindowCase& c, std::ostream* os)
 }
 
 const WindowCase kWindows[] = {
-    {"MainWindow", [] { return new frmMain; },
+    {"MainWindow",
+     [] { return new frmMain; },
      {{"Open quiz", "Open a Quiz List. (Do this first)"},
       {"Begin quiz", "Quiz yourself on the Quiz List you've selected."},
       {"Edit quiz", "Edit the current Quiz List."},
       {"Quit", "Your brain is full, better quit."}}},
-    {"Loader", [] { return new frmOpen(nullptr); },
+    {"Loader",
+     [] { return new frmOpen(nullptr); },
      {{"Open quiz file", "Open a Quiz to make you smarter."},
       {"Open list", "Start the selected Quiz List."},
       {"New list", "Create a brand new List in this Quiz."},
       {"Quiz lists", "Highlight the Quiz List to select it."}}},
-    {"NewList", [] { return new frmNewList(nullptr); },
+    {"NewList",
+     [] { return new frmNewList(nullptr); },
      {{"List name", "Type new List name here."}, {"Cancel", "Forget it."}}},
     {"RenameList", [] { return new frmRenameList(nullptr); }, {{"List name", "Type new List Name here."}}},
     {"Confirmation",
@@ -64,15 +67,18 @@ const WindowCase kWindows[] = {
     {"Quiz", [] { return new frmQuiz(nullptr); }, {}},
     {"Results", [] { return new frmResults(nullptr); }, {}},
     {"Editor", [] { return new frmEdit(nullptr); }, {}},
-    {"Options", [] { return new frmOptions(nullptr); },
+    {"Options",
+     [] { return new frmOptions(nullptr); },
      {{"Reverse Question & Answer", "Check this box if you want to see the Answers first."},
       {"Password", "Enter Password for protecting Advanced Features."},
       {"Over/Under", "How do you want the Question and Answer Boxes displayed?"},
       {"Student Name", "Select current Student in box below."},
       {"Clear", "Select Mistake Tracking to clear and press Me."}}},
-    {"NewStudent", [] { return new frmAddStudent(nullptr); },
+    {"NewStudent",
+     [] { return new frmAddStudent(nullptr); },
      {{"Student Name", "Type new Student Name here."}, {"Okay", "I like it like that!"}}},
-    {"DeletePassword", [] { return new frmChangePassword(nullptr, QStringLiteral("Enter Old Password.")); },
+    {"DeletePassword",
+     [] { return new frmChangePassword(nullptr, QStringLiteral("Enter Old Password.")); },
      {{"Old password", "Enter Old Password."}}},
     {"About", [] { return new frmAbout(nullptr); }, {}},
 };
@@ -157,7 +163,8 @@ TEST_F(ScreenReaderLabels, TheOptionsListsAreNamedAndTheStudentBoxByItsCaption)
     ASSERT_NE(find("Clear Mistake Tracking"), nodes.end());
     const auto students = find("Student Name");
     ASSERT_NE(students, nodes.end());
-    EXPECT_TRUE(students->labelledBy.contains(QStringLiteral("Student Name"))) << "the caption labels the box";
+    EXPECT_TRUE(students->labelledBy.contains(QStringLiteral("Student Name")))
+        << "the caption labels the box";
 }
 
 TEST_F(ScreenReaderLabels, HintLabelsAreReadByTheHintTheyShow)
@@ -169,7 +176,8 @@ TEST_F(ScreenReaderLabels, HintLabelsAreReadByTheHintTheyShow)
     const std::vector<atspi::Node> nodes = read();
     int named = 0;
     for (const atspi::Node& n : nodes)
-        if (n.role == QStringLiteral("label") && n.name == QStringLiteral("Quiz yourself on the Quiz List you've selected."))
+        if (n.role == QStringLiteral("label") &&
+            n.name == QStringLiteral("Quiz yourself on the Quiz List you've selected."))
             ++named;
     EXPECT_EQ(named, 1) << "Tab to Begin shows its hint, and the label reads it";
 }

@@ -20,7 +20,8 @@ const Style kStyles[] = {
     {"cmdStrikethrough", Qt::Key_unknown, &RichTextBox::SelStrikeThru, &RichTextBox::setSelStrikeThru},
 };
 
-class StyleState : public EditorFixture, public ::testing::WithParamInterface<std::tuple<Style, const char*>> {
+class StyleState : public EditorFixture,
+                   public ::testing::WithParamInterface<std::tuple<Style, const char*>> {
 protected:
     const Style& style() const { return std::get<0>(GetParam()); }
     const char* boxName() const { return std::get<1>(GetParam()); }
@@ -93,14 +94,16 @@ TEST_P(StyleKey, CtrlKeyTogglesTheStyleOfTheSelection)
 INSTANTIATE_TEST_SUITE_P(Styles, StyleState,
                          ::testing::Combine(::testing::ValuesIn(kStyles), ::testing::Values("rtbA", "rtbB")),
                          [](const auto& info) {
-                             return std::string(std::get<0>(info.param).button) + "_" + std::get<1>(info.param);
+                             return std::string(std::get<0>(info.param).button) + "_" +
+                                    std::get<1>(info.param);
                          });
 
 INSTANTIATE_TEST_SUITE_P(Keys, StyleKey,
                          ::testing::Combine(::testing::ValuesIn(kStyles, kStyles + 3),
                                             ::testing::Values("rtbA", "rtbB")),
                          [](const auto& info) {
-                             return std::string(std::get<0>(info.param).button) + "_" + std::get<1>(info.param);
+                             return std::string(std::get<0>(info.param).button) + "_" +
+                                    std::get<1>(info.param);
                          });
 
 class CardNames : public EditorFixture {};
@@ -120,7 +123,8 @@ TEST_F(CardNames, EachStepNamesTheCardInBothBoxes)
         EXPECT_TRUE(QTest::qWaitFor([&] { return names().first == question; }, 2000)) << key;
     };
     after("Alt+N", Qt::Key_N, QStringLiteral("Question, card 1 of 3"));
-    EXPECT_EQ(names(), std::pair(QStringLiteral("Question, card 1 of 3"), QStringLiteral("Answer, card 1 of 3")));
+    EXPECT_EQ(names(),
+              std::pair(QStringLiteral("Question, card 1 of 3"), QStringLiteral("Answer, card 1 of 3")));
     after("Alt+P", Qt::Key_P, QStringLiteral("Question, info card"));
     after("Alt+P from the info card", Qt::Key_P, QStringLiteral("Question, card 3 of 3"));
     // Next past the end appends a card: the count grows with it.
