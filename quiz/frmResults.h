@@ -32,6 +32,6 @@ public:
 
 private:
     void buildReport();
-    // Inserts text at the caret as plain text, never as RTF.
-    void insertPlain(const QString& text);
+    // Text as the box shows plain text: never read as RTF, in the code page.
+    static QString shownAsPlain(const QString& text);
 };

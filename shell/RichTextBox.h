@@ -123,6 +123,8 @@ private:
     QByteArray m_loadedRtf;
     // Set while the box changes its own content, so SelChange comes once.
     bool m_quiet = false;
+    // New text waits to be laid out to its end after its first paint.
+    bool m_finishLayout = false;
     int m_lastAnchor = 0;
     int m_lastPosition = 0;
 };
