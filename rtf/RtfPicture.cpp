@@ -120,8 +120,9 @@ int imagePixelsToTwips(double px)
     return int(std::lround(px * 1440.0 / boxDpi()));
 }
 
-std::optional<QTextImageFormat> readPicture(QTextDocument* doc, const PictureSpec& spec, const QByteArray& data,
-                                            const QByteArray& group, const QTextCharFormat& base)
+std::optional<QTextImageFormat> readPicture(QTextDocument* doc, const PictureSpec& spec,
+                                            const QByteArray& data, const QByteArray& group,
+                                            const QTextCharFormat& base)
 {
     if (data.size() < kMinPictureBytes)
         return std::nullopt;

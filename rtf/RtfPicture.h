@@ -52,8 +52,9 @@ int imagePixelsToTwips(double px);
 // The format that shows the picture in doc (its image added to doc as a
 // resource), built on the text format base; group is the picture's RTF
 // group. No value when the data is too short to be a picture.
-std::optional<QTextImageFormat> readPicture(QTextDocument* doc, const PictureSpec& spec, const QByteArray& data,
-                                            const QByteArray& group, const QTextCharFormat& base);
+std::optional<QTextImageFormat> readPicture(QTextDocument* doc, const PictureSpec& spec,
+                                            const QByteArray& data, const QByteArray& group,
+                                            const QTextCharFormat& base);
 
 // The bytes from..to of input as a picture group that is ASCII only: binary
 // data (\binN, at the given spans of input) becomes hex and other bytes

@@ -1,6 +1,6 @@
 // RTF from elsewhere may claim any counts and nest without end: the reader
 // keeps the document within the input's size and returns.
-#include "RtfPictureTestUtil.h"
+#include "PictureTestUtil.h"
 #include "RtfReader.h"
 
 #include <QHash>
@@ -38,7 +38,8 @@ std::vector<RtfClaim> rtfClaims()
         {"UnicodeOutOfRange", "{\\rtf1\\ansi\\u2147483647?\\u-2147483648?\\u65536?\\par}"},
         {"PictureClaimsHugeGoalAndScale",
          "{\\rtf1\\ansi{\\pict\\emfblip\\picwgoal2147483647\\pichgoal2147483647\\picscalex2147483647"
-         "\\picscaley2147483647 " + QByteArray(64, 'a') + "}\\par}"},
+         "\\picscaley2147483647 " +
+             QByteArray(64, 'a') + "}\\par}"},
         {"PictureClaimsHugePixels",
          "{\\rtf1\\ansi{\\pict\\pngblip " + rtftest::pngClaiming(100000, 100000).toHex() + "}\\par}"},
     };
@@ -74,12 +75,13 @@ std::vector<RtfClaim> pictureClaims()
         many += "{\\pict\\wmetafile8\\picwgoal31680\\pichgoal31680 " + opaque.toHex() + "}";
     many += "}";
     return {
-        {"PngClaimsTenGigapixels", "{\\rtf1\\ansi{\\pict\\pngblip " + rtftest::pngClaiming(100000, 100000).toHex() + "}}"},
+        {"PngClaimsTenGigapixels",
+         "{\\rtf1\\ansi{\\pict\\pngblip " + rtftest::pngClaiming(100000, 100000).toHex() + "}}"},
         {"PngClaimsMoreThanItsDataCanHold",
          "{\\rtf1\\ansi{\\pict\\pngblip " + rtftest::pngClaiming(2000, 2000).toHex() + "}}"},
         {"PngBinaryClaimsTenGigapixels", "{\\rtf1\\ansi{\\pict\\pngblip\\bin" +
-                                             QByteArray::number(rtftest::pngClaiming(100000, 100000).size()) + " " +
-                                             rtftest::pngClaiming(100000, 100000) + "}}"},
+                                             QByteArray::number(rtftest::pngClaiming(100000, 100000).size()) +
+                                             " " + rtftest::pngClaiming(100000, 100000) + "}}"},
         {"JpegClaimsFourGigapixels",
          "{\\rtf1\\ansi{\\pict\\jpegblip " + rtftest::jpegClaiming(65000, 65000).toHex() + "}}"},
         {"AThousandPlaceholdersOfTheLargestSize", many},

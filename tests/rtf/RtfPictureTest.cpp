@@ -1,6 +1,6 @@
 // Pictures in card sides: shown in the box at their size, and written back
 // so that reading the RTF again gives the same picture.
-#include "RtfPictureTestUtil.h"
+#include "PictureTestUtil.h"
 #include "RtfTestUtil.h"
 
 #include <QTextCursor>
@@ -63,11 +63,11 @@ TEST_P(LibreOfficePictures, ShowTheirPictureAtItsSizeAmongTheText)
     EXPECT_FALSE(shown[0].group.contains("wmetafile")) << "the nonshppict twin was taken";
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, LibreOfficePictures,
-                         ::testing::Values(FixtureCase{"libreoffice_png.rtf", "picture_red.png", 1728, 1152, true},
-                                           FixtureCase{"libreoffice_jpeg.rtf", "picture_shot.jpg", 1133, 708,
-                                                       false}),
-                         [](const auto& info) { return std::string(info.param.lossless ? "Png" : "Jpeg"); });
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, LibreOfficePictures,
+    ::testing::Values(FixtureCase{"libreoffice_png.rtf", "picture_red.png", 1728, 1152, true},
+                      FixtureCase{"libreoffice_jpeg.rtf", "picture_shot.jpg", 1133, 708, false}),
+    [](const auto& info) { return std::string(info.param.lossless ? "Png" : "Jpeg"); });
 
 // --- Read, write, read -----------------------------------------------
 
@@ -87,18 +87,20 @@ std::vector<RoundTripCase> roundTrips()
     const QByteArray png = encoded(image, "PNG");
     const QByteArray jpeg = encoded(image, "JPEG");
     return {
-        {"PngHex", "{\\rtf1\\ansi a{\\pict\\pngblip\\picw40\\pich30\\picwgoal900\\pichgoal600 " + pngHex(image) +
-                       "}b\\par}"},
-        {"JpegHex", "{\\rtf1\\ansi a{\\pict\\jpegblip\\picwgoal600\\pichgoal450\r\n" + hexOf(jpeg) + "}b\\par}"},
+        {"PngHex", "{\\rtf1\\ansi a{\\pict\\pngblip\\picw40\\pich30\\picwgoal900\\pichgoal600 " +
+                       pngHex(image) + "}b\\par}"},
+        {"JpegHex",
+         "{\\rtf1\\ansi a{\\pict\\jpegblip\\picwgoal600\\pichgoal450\r\n" + hexOf(jpeg) + "}b\\par}"},
         {"PngBinary", "{\\rtf1\\ansi a{\\pict\\pngblip\\picwgoal900\\pichgoal600\\bin" +
                           QByteArray::number(png.size()) + " " + png + "}b\\par}"},
-        {"TwoPicturesOneAfterTheOther", "{\\rtf1\\ansi {\\pict\\pngblip " + pngHex(image) + "}{\\pict\\pngblip " +
-                                            pngHex(image) + "}\\par}"},
+        {"TwoPicturesOneAfterTheOther", "{\\rtf1\\ansi {\\pict\\pngblip " + pngHex(image) +
+                                            "}{\\pict\\pngblip " + pngHex(image) + "}\\par}"},
         {"PictureAloneInItsParagraph", "{\\rtf1\\ansi{\\pict\\pngblip\\picscalex200\\picscaley50 " +
                                            pngHex(image) + "}\\par\\b What animal?\\par}"},
         {"PictureInBoldText", "{\\rtf1\\ansi\\b x{\\pict\\pngblip " + pngHex(image) + "}y\\b0\\par}"},
-        {"WordProcessorPair", "{\\rtf1\\ansi x{\\*\\shppict{\\pict{\\*\\picprop{\\sp{\\sn a}{\\sv b}}}\\pngblip " +
-                                  pngHex(image) + "}}{\\nonshppict{\\pict\\wmetafile8 " + kOpaque + "}}y\\par}"},
+        {"WordProcessorPair",
+         "{\\rtf1\\ansi x{\\*\\shppict{\\pict{\\*\\picprop{\\sp{\\sn a}{\\sv b}}}\\pngblip " + pngHex(image) +
+             "}}{\\nonshppict{\\pict\\wmetafile8 " + kOpaque + "}}y\\par}"},
         {"Undecodable", "{\\rtf1\\ansi x{\\pict\\wmetafile8\\picw2540\\pich1270 " + kOpaque + "}y\\par}"},
         {"LibreOfficePng", fixture("libreoffice_png.rtf")},
         {"LibreOfficeJpeg", fixture("libreoffice_jpeg.rtf")},
@@ -181,8 +183,9 @@ TEST_P(UndecodablePictures, ShowAPlaceholderAndAreWrittenBackByteForByte)
 INSTANTIATE_TEST_SUITE_P(
     Kinds, UndecodablePictures,
     ::testing::Values(
-        KeptCase{"WindowsMetafile", "{\\pict\\wmetafile8\\picw2540\\pich1270\\picwgoal1440\\pichgoal720 " + kOpaque + "}",
-                 1440, 720},
+        KeptCase{"WindowsMetafile",
+                 "{\\pict\\wmetafile8\\picw2540\\pich1270\\picwgoal1440\\pichgoal720 " + kOpaque + "}", 1440,
+                 720},
         KeptCase{"EnhancedMetafileOverLines",
                  "{\\pict{\\*\\picprop{\\sp{\\sn wzName}{\\sv Chart}}}\\picscalex50\\picscaley200\\picw2540"
                  "\\pich1270\\emfblip\r\n" +
@@ -192,8 +195,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeptCase{"DamagedPng", "{\\pict\\pngblip\\picwgoal300\\pichgoal200 89504e470d0a1a0a" + kOpaque + "}",
                  300, 200},
         KeptCase{"NoKindNamed", "{\\pict\\picwgoal500\\pichgoal400 " + kOpaque + "}", 500, 400},
-        KeptCase{"NothingAboutItsSize", "{\\pict\\emfblip{\\*\\blipuid 0123456789abcdef}" + kOpaque + "}", 1440,
-                 1440}),
+        KeptCase{"NothingAboutItsSize", "{\\pict\\emfblip{\\*\\blipuid 0123456789abcdef}" + kOpaque + "}",
+                 1440, 1440}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UndecodablePictures, BinaryDataIsKeptAsHexSoTheRtfStaysAscii)
@@ -223,7 +226,8 @@ TEST(UndecodablePictures, BinaryDataIsKeptAsHexSoTheRtfStaysAscii)
 TEST(UndecodablePictures, TooLittleDataToBeAPictureIsLeftOutAsBefore)
 {
     EXPECT_EQ(readText("{\\rtf1 a{\\pict\\wmetafile8 0102ff}b}"), "ab");
-    EXPECT_EQ(readText("{\\rtf1 a{\\pict\\pngblip " + kOpaque.left(2 * (rtf::kMinPictureBytes - 1)) + "}b}"), "ab");
+    EXPECT_EQ(readText("{\\rtf1 a{\\pict\\pngblip " + kOpaque.left(2 * (rtf::kMinPictureBytes - 1)) + "}b}"),
+              "ab");
     EXPECT_EQ(readText("{\\rtf1 a{\\pict\\pngblip " + kOpaque.left(2 * rtf::kMinPictureBytes) + "}b}"),
               "a" + kMark + "b");
 }
@@ -261,18 +265,20 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PictureSizes,
     ::testing::Values(
         SizeCase{"Goal", "\\pngblip\\picw24\\pich16\\picwgoal600\\pichgoal300", true, 600, 300},
-        SizeCase{"GoalScaled", "\\picscalex480\\picscaley50\\picw24\\pich16\\picwgoal360\\pichgoal240\\pngblip",
-                 true, 1728, 120},
+        SizeCase{"GoalScaled",
+                 "\\picscalex480\\picscaley50\\picw24\\pich16\\picwgoal360\\pichgoal240\\pngblip", true, 1728,
+                 120},
         SizeCase{"PixelsWithoutGoal", "\\pngblip\\picw48\\pich32", true, 720, 480},
         SizeCase{"OnlyTheData", "\\pngblip", true, 360, 240},
         SizeCase{"ZeroScaleIsFullSize", "\\pngblip\\picscalex0\\picscaley0", true, 360, 240},
         SizeCase{"MetafileInHundredthsOfAMillimetre", "\\wmetafile8\\picw2540\\pich1270", false, 1440, 720},
-        SizeCase{"MetafileGoal", "\\wmetafile8\\picw2540\\pich1270\\picwgoal1000\\pichgoal500", false, 1000, 500},
+        SizeCase{"MetafileGoal", "\\wmetafile8\\picw2540\\pich1270\\picwgoal1000\\pichgoal500", false, 1000,
+                 500},
         SizeCase{"QuickDrawPoints", "\\macpict\\picw36\\pich72", false, 720, 1440},
         SizeCase{"NothingSaid", "\\emfblip", false, 1440, 1440},
         SizeCase{"HugeGoalKeptTo22Inches", "\\pngblip\\picwgoal2147483647\\pichgoal-5", true, 31680, 240},
-        SizeCase{"HugeScaleKeptTo22Inches", "\\wmetafile8\\picwgoal100\\pichgoal100\\picscalex2147483647", false,
-                 31680, 100}),
+        SizeCase{"HugeScaleKeptTo22Inches", "\\wmetafile8\\picwgoal100\\pichgoal100\\picscalex2147483647",
+                 false, 31680, 100}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- Images the writer makes itself -----------------------------------
@@ -303,7 +309,8 @@ TEST_F(WrittenImages, GoOutAsPngWithTheirSizesInLinesOfSensibleWidth)
     insert(px(900), px(675));
     const QByteArray out = rtf::writeDocument(&doc);
     EXPECT_TRUE(asciiOnly(out));
-    EXPECT_TRUE(out.contains("{\\pict\\pngblip\\picw40\\pich30\\picwgoal900\\pichgoal675")) << out.constData();
+    EXPECT_TRUE(out.contains("{\\pict\\pngblip\\picw40\\pich30\\picwgoal900\\pichgoal675"))
+        << out.constData();
     for (const QByteArray& line : out.split('\n'))
         EXPECT_LE(line.size(), 140) << line.constData();
     QTextDocument back;
@@ -319,7 +326,8 @@ TEST_F(WrittenImages, WithoutASizeOfTheirOwnAreShownAtTheirPixels)
     QTextDocument back;
     read(rtf::writeDocument(&doc), back);
     ASSERT_EQ(pictures(back).size(), 1u);
-    EXPECT_EQ(pictures(back)[0].size, QSizeF(px(rtf::imagePixelsToTwips(40)), px(rtf::imagePixelsToTwips(30))));
+    EXPECT_EQ(pictures(back)[0].size,
+              QSizeF(px(rtf::imagePixelsToTwips(40)), px(rtf::imagePixelsToTwips(30))));
 }
 
 TEST(WrittenPictures, AReadPictureGivenAnotherSizeIsWrittenAtThatSize)
@@ -337,7 +345,8 @@ TEST(WrittenPictures, AReadPictureGivenAnotherSizeIsWrittenAtThatSize)
     f.setHeight(px(900));
     c.setCharFormat(f);
     const QByteArray out = rtf::writeDocument(&doc);
-    EXPECT_TRUE(out.contains("\\pngblip\\picw40\\pich30\\picwgoal1200\\pichgoal900")) << out.left(300).constData();
+    EXPECT_TRUE(out.contains("\\pngblip\\picw40\\pich30\\picwgoal1200\\pichgoal900"))
+        << out.left(300).constData();
     EXPECT_FALSE(out.contains("jpegblip"));
     QTextDocument back;
     read(out, back);

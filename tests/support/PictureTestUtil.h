@@ -30,9 +30,10 @@ inline std::vector<ShownPicture> pictures(const QTextDocument& doc)
             const QTextImageFormat img = f.charFormat().toImageFormat();
             for (QChar c : f.text())
                 if (c == QChar::ObjectReplacementCharacter)
-                    out.push_back({QSizeF(img.width(), img.height()), img.name(),
-                                   doc.resource(QTextDocument::ImageResource, QUrl(img.name())).value<QImage>(),
-                                   img.property(rtf::kPictureGroupProperty).toByteArray()});
+                    out.push_back(
+                        {QSizeF(img.width(), img.height()), img.name(),
+                         doc.resource(QTextDocument::ImageResource, QUrl(img.name())).value<QImage>(),
+                         img.property(rtf::kPictureGroupProperty).toByteArray()});
         }
     return out;
 }
@@ -40,7 +41,8 @@ inline std::vector<ShownPicture> pictures(const QTextDocument& doc)
 // Two images with the same pixels, whatever their storage format.
 inline bool samePixels(const QImage& a, const QImage& b)
 {
-    return !a.isNull() && a.convertToFormat(QImage::Format_ARGB32) == b.convertToFormat(QImage::Format_ARGB32);
+    return !a.isNull() &&
+           a.convertToFormat(QImage::Format_ARGB32) == b.convertToFormat(QImage::Format_ARGB32);
 }
 
 inline QByteArray encoded(const QImage& image, const char* format)
@@ -58,7 +60,8 @@ inline QImage patternImage(int w, int h)
     QImage image(w, h, QImage::Format_RGB32);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            image.setPixel(x, y, qRgb(x * 255 / std::max(1, w - 1), y * 255 / std::max(1, h - 1), (x * 7 + y) % 256));
+            image.setPixel(
+                x, y, qRgb(x * 255 / std::max(1, w - 1), y * 255 / std::max(1, h - 1), (x * 7 + y) % 256));
     return image;
 }
 
