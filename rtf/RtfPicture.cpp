@@ -117,7 +117,8 @@ double twipsToImagePixels(double twips)
 
 int imagePixelsToTwips(double px)
 {
-    return int(std::lround(px * 1440.0 / boxDpi()));
+    // Sizes from elsewhere may be absurd; the number written stays an int.
+    return int(std::lround(std::clamp(px * 1440.0 / boxDpi(), 0.0, 1e9)));
 }
 
 std::optional<QTextImageFormat> readPicture(QTextDocument* doc, const PictureSpec& spec,
@@ -126,10 +127,12 @@ std::optional<QTextImageFormat> readPicture(QTextDocument* doc, const PictureSpe
 {
     if (data.size() < kMinPictureBytes)
         return std::nullopt;
+    // Data that does not start like its kind is left to the placeholder
+    // without asking the decoders, which would only complain.
     QImage image;
-    if (spec.kind == PictureSpec::Png)
+    if (spec.kind == PictureSpec::Png && data.startsWith("\x89PNG\r\n\x1a\n"))
         image = decode(data, "png");
-    else if (spec.kind == PictureSpec::Jpeg)
+    else if (spec.kind == PictureSpec::Jpeg && data.startsWith("\xff\xd8"))
         image = decode(data, "jpeg");
 
     QTextImageFormat f;
