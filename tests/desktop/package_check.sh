@@ -47,7 +47,10 @@ for bin in "$out"/root/usr/bin/*; do
   readelf -h "$bin" | grep -q 'Type: *DYN' || fail "$prog is not position-independent"
   readelf -d "$bin" | grep -q 'FLAGS.*BIND_NOW' || fail "$prog is not bound at start (-z now)"
   readelf -lW "$bin" | grep -q GNU_RELRO || fail "$prog has no read-only relocations (-z relro)"
-  nm -D "$bin" | grep -q __stack_chk_fail || fail "$prog is built without stack protection"
+  # The whole symbol list first: grep -q stops reading at the match, and
+  # under pipefail the cut pipe would count as a failure.
+  symbols=$(nm -D "$bin")
+  grep -q __stack_chk_fail <<<"$symbols" || fail "$prog is built without stack protection"
   ! readelf -SW "$bin" | grep -qE '\.(debug_|symtab|comment)' || fail "$prog is not stripped"
   [ -f "$out/root/usr/share/man/man1/$prog.1.gz" ] || fail "$prog has no manual page"
 done
