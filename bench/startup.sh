@@ -19,19 +19,12 @@ work=$(mktemp -d)
 xpid=''
 trap '[ -n "$xpid" ] && kill "$xpid" 2>/dev/null; rm -rf "$work"' EXIT
 if [ -z "${DISPLAY:-}" ]; then
-  for _ in $(seq 20); do
-    n=$((100 + RANDOM % 400))
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-    xpid=$!
-    for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
-    if kill -0 "$xpid" 2>/dev/null && [ -e "/tmp/.X11-unix/X$n" ]; then
-      export DISPLAY=":$n"
-      break
-    fi
-    xpid=''
-  done
-  [ -n "${DISPLAY:-}" ] || { echo "startup.sh: could not start Xvfb" >&2; exit 2; }
+  # Xvfb picks a free display and writes its number once it accepts clients.
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+  xpid=$!
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+  [ -s "$work/display" ] || { echo "startup.sh: could not start Xvfb" >&2; exit 2; }
+  export DISPLAY=":$(cat "$work/display")"
 fi
 # Both programs see the same plain desktop: the real X screen, no session
 # settings, and a lock and settings folder of their own.

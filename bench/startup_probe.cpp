@@ -4,8 +4,8 @@
 // prints "MILLISECONDS RSS_KB" on one line. Listening for the X server's map
 // event on the root window sees the map the moment it happens, where polling
 // for a window would add its own interval and load.
-#include <X11/Xlib.h>
 #include <X11/Xatom.h>
+#include <X11/Xlib.h>
 
 #include <poll.h>
 #include <signal.h>

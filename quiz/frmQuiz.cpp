@@ -52,7 +52,7 @@ frmQuiz::frmQuiz(QWidget* owner, std::unique_ptr<UniformSource> random)
       m_lampOff(cramdeckIcon(QStringLiteral("lamp_off")))
 {
     setObjectName(QStringLiteral("frmQuiz"));
-    setWindowIcon(cramdeckIcon(QStringLiteral("cramdeck")));
+    setWindowIcon(cramdeckWindowIcon());
 
     auto picture = [this](const char* name, const char* caption, const char* icon, int top) {
         auto* b = new PictureButton(QString::fromLatin1(name), QString::fromLatin1(caption),

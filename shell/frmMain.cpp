@@ -16,7 +16,7 @@ QLabel* hoverLabel(QWidget* parent, const char* name, int top)
 frmMain::frmMain(QWidget* parent) : CramdeckDialog(parent, QStringLiteral("Cramdeck"), 4644, 4428)
 {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowIcon(cramdeckIcon(QStringLiteral("cramdeck")));
+    setWindowIcon(cramdeckWindowIcon());
     auto button = [this](const char* name, const char* caption, const char* icon, int top) {
         return new PictureButton(QString::fromLatin1(name), QString::fromLatin1(caption),
                                  QString::fromLatin1(icon), this, 120, top);
