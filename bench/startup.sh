@@ -27,16 +27,21 @@ if [ -z "${DISPLAY:-}" ]; then
   export DISPLAY=":$(cat "$work/display")"
 fi
 # Both programs see the same plain desktop: the real X screen, no session
-# settings, and a lock and settings folder of their own.
+# settings, and a lock and settings folder of their own. The runtime folder
+# (the single-instance lock) is in memory, as a desktop session's
+# /run/user/UID is.
 unset QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME
-export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config
-mkdir -m 700 "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME"
+runtime=$work/runtime
+[ -d /dev/shm ] && [ -w /dev/shm ] && runtime=$(mktemp -d /dev/shm/cramdeck-startup.XXXXXX)
+trap '[ -n "$xpid" ] && kill "$xpid" 2>/dev/null; rm -rf "$work" "$runtime"' EXIT
+export XDG_RUNTIME_DIR=$runtime XDG_CONFIG_HOME=$work/config
+mkdir -p -m 700 "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME"
 
-# One run each first, so both start from a warm disk cache.
+# One run each first, so both start from a warm disk cache; Cramdeck's first
+# run also writes the settings file that every later start reads.
 "$probe" -- "$anchor" >/dev/null
 "$probe" -- "$cramdeck" --settings-dir "$work/settings" >/dev/null
 for i in $(seq "$runs"); do
-  rm -rf "$work/settings"
   "$probe" -- "$anchor" >>"$work/anchor"
   "$probe" -- "$cramdeck" --settings-dir "$work/settings" >>"$work/cramdeck"
 done
