@@ -95,7 +95,10 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    Display* d = XOpenDisplay(nullptr);
+    // A screen started just before may take a moment to accept clients.
+    Display* d = nullptr;
+    for (int attempt = 0; attempt < 30 && !(d = XOpenDisplay(nullptr)); ++attempt)
+        usleep(100 * 1000);
     if (!d) {
         std::fprintf(stderr, "startup_probe: cannot open the display\n");
         return 2;
