@@ -222,7 +222,9 @@ Outcome appendToList(QuizDocument& doc, int list, const std::vector<SheetCard>& 
         doc.boolModified = true;
         out.placed.push_back(Placement{list, doc.list(list).strListName, n, false});
     }
-    fillNewLists(doc, doc.list(list).strListName, 2, cards, size_t(n), out);
+    // A copy: adding lists moves the list the name lives in.
+    const QString name = doc.list(list).strListName;
+    fillNewLists(doc, name, 2, cards, size_t(n), out);
     return out;
 }
 

@@ -43,25 +43,23 @@ frmResults::frmResults(QWidget* owner)
     : CramdeckDialog(owner, QStringLiteral("Cramdeck Quiz Results"), 6936, 4416)
 {
     setObjectName(QStringLiteral("frmResults"));
-    cmdOkay = new PictureButton(QStringLiteral("cmdOkay"), QStringLiteral("&Okay"),
-                                QStringLiteral("okay"), this);
-    cmdOkay->setGeometry(twipsRect(120, 120, 852, 852));
-    cmdPrint = new PictureButton(QStringLiteral("cmdPrint"), QStringLiteral("&Print"),
-                                 QStringLiteral("print"), this);
-    cmdPrint->setGeometry(twipsRect(120, 960, 852, 852));
-    cmdSave = new PictureButton(QStringLiteral("cmdSave"), QStringLiteral("&Save"),
-                                QStringLiteral("save"), this);
-    cmdSave->setGeometry(twipsRect(120, 1800, 852, 852));
-    cmdExport = new PictureButton(QStringLiteral("cmdExport"), QStringLiteral("&Export"),
-                                  QStringLiteral("export"), this);
-    cmdExport->setGeometry(twipsRect(120, 2640, 852, 852));
+    using namespace kit;
+    build(this, {
+        {.name = "cmdOkay", .kind = Kind::PictureButton, .caption = "&Okay", .place = {120, 120},
+         .icon = "okay", .into = cmdOkay},
+        {.name = "cmdPrint", .kind = Kind::PictureButton, .caption = "&Print", .place = {120, 960},
+         .accessible = "Print results", .icon = "print", .into = cmdPrint},
+        {.name = "cmdSave", .kind = Kind::PictureButton, .caption = "&Save", .place = {120, 1800},
+         .accessible = "Save results", .icon = "save", .into = cmdSave},
+        {.name = "cmdExport", .kind = Kind::PictureButton, .caption = "&Export", .place = {120, 2640},
+         .accessible = "Export scores", .icon = "export", .into = cmdExport},
+        {.name = "rtbDetails", .kind = Kind::RichText, .place = {1080, 120, 5772, 4212},
+         .accessible = "Quiz results", .into = rtbDetails},
+    });
     // The window has no hover label: the text is the button's tool tip and
     // its description for screen readers.
     cmdExport->setToolTip(QStringLiteral("Save the scores as CSV for a mark book."));
-    cmdExport->setAccessibleDescription(cmdExport->toolTip());
-    rtbDetails = new RichTextBox(QStringLiteral("rtbDetails"), this);
-    rtbDetails->setGeometry(twipsRect(1080, 120, 5772, 4212));
-    rtbDetails->setAccessibleName(QStringLiteral("Quiz results"));
+    kit::setAccessibleDescription(cmdExport, cmdExport->toolTip());
     CommonDialog1 = std::make_unique<CommonDialog>(this);
 
     // No cancel button: Escape does nothing here.
@@ -73,10 +71,6 @@ frmResults::frmResults(QWidget* owner)
         CommonDialog dialog(this);
         SheetCommands::exportResults(this, dialog);
     });
-    setTabOrder(cmdOkay, cmdPrint);
-    setTabOrder(cmdPrint, cmdSave);
-    setTabOrder(cmdSave, cmdExport);
-    setTabOrder(cmdExport, rtbDetails);
 
     buildReport();
     // The caret ended the build at the end; the reader starts at the top,
