@@ -36,16 +36,17 @@ QString numberText(double v)
 // first sheet.
 constexpr int kColumns = 2;
 
-// The strings of the workbook. An OpenDocument cell of several paragraphs
-// reaches here as one string per paragraph, and the cell is then given the
-// last one alone; so the strings added since the previous cell are kept
-// and joined again when the cell is set.
+// The strings of the workbook, made text once as they arrive: a cell takes a
+// shared copy. An OpenDocument cell of several paragraphs reaches here as one
+// string per paragraph, and the cell is then given the last one alone; so the
+// strings added since the previous cell are kept and joined again when the
+// cell is set.
 class Strings : public ss::iface::import_shared_strings {
 public:
     explicit Strings(bool joinParagraphs) : m_join(joinParagraphs) {}
 
-    size_t append(std::string_view s) override { return push(std::string(s)); }
-    size_t add(std::string_view s) override { return push(std::string(s)); }
+    size_t append(std::string_view s) override { return push(fromUtf8(s)); }
+    size_t add(std::string_view s) override { return push(fromUtf8(s)); }
     void set_segment_font(size_t) override {}
     void set_segment_bold(bool) override {}
     void set_segment_italic(bool) override {}
@@ -58,9 +59,9 @@ public:
     void append_segment(std::string_view s) override { m_segment += s; }
     size_t commit_segments() override
     {
-        std::string s;
-        s.swap(m_segment);
-        return push(std::move(s));
+        const size_t id = push(fromUtf8(m_segment));
+        m_segment.clear();
+        return id;
     }
 
     // The text of a cell given the string id.
@@ -71,14 +72,14 @@ public:
             return QString();
         }
         QString text;
-        if (m_join && id + 1 == m_strings.size() && m_cellFirst <= id) {
+        if (m_join && id + 1 == m_strings.size() && m_cellFirst < id) {
             for (size_t i = m_cellFirst; i <= id; ++i) {
                 if (i > m_cellFirst)
                     text += QLatin1Char('\n');
-                text += fromUtf8(m_strings[i]);
+                text += m_strings[i];
             }
         } else {
-            text = fromUtf8(m_strings[id]);
+            text = m_strings[id];
         }
         cellDone();
         return text;
@@ -87,15 +88,15 @@ public:
     void cellDone() { m_cellFirst = m_strings.size(); }
 
 private:
-    size_t push(std::string s)
+    size_t push(QString s)
     {
         m_strings.push_back(std::move(s));
         return m_strings.size() - 1;
     }
 
     bool m_join;
-    std::vector<std::string> m_strings;
-    std::string m_segment;
+    std::vector<QString> m_strings;
+    std::string m_segment; // kept across calls, so its buffer is reused
     size_t m_cellFirst = 0;
 };
 
@@ -171,9 +172,9 @@ public:
     void set_format(ss::row_t, ss::col_t, ss::row_t, ss::col_t, size_t) override {}
     void fill_down_cells(ss::row_t row, ss::col_t col, ss::row_t count) override
     {
-        if (!m_keep || col >= kColumns || row < 0 || size_t(row) >= m_rows.size())
+        if (!m_keep || col < 0 || col >= kColumns || row < 0 || size_t(row) >= m_rows.size())
             return;
-        const QString text = m_rows[size_t(row)][col];
+        const QString text = m_rows[size_t(row)].value(col);
         for (ss::row_t r = row + 1; r <= row + count; ++r)
             put(r, col, text);
     }
@@ -188,28 +189,31 @@ public:
                 return;
             m_rows.resize(size_t(row) + 1);
         }
-        m_rows[size_t(row)][col] = text;
+        QStringList& cells = m_rows[size_t(row)];
+        if (col >= cells.size()) {
+            if (text.isEmpty())
+                return;
+            cells.reserve(kColumns);
+            while (cells.size() <= col)
+                cells.append(QString());
+        }
+        cells[col] = text;
     }
     void cellDone() { m_strings.cellDone(); }
 
     SheetRows takeRows()
     {
-        SheetRows out;
-        out.reserve(m_rows.size());
-        for (auto& r : m_rows) {
-            QStringList cells{r[0], r[1]};
+        for (QStringList& cells : m_rows)
             while (!cells.isEmpty() && cells.back().isEmpty())
                 cells.removeLast();
-            out.push_back(std::move(cells));
-        }
-        return out;
+        return std::move(m_rows);
     }
 
 private:
     Strings& m_strings;
     bool m_keep; // the first sheet; the others are read past
     Formula m_formula;
-    std::vector<std::array<QString, kColumns>> m_rows;
+    SheetRows m_rows; // the cells of the first two columns
 };
 
 void Formula::commit()
@@ -333,6 +337,9 @@ extern "C" CRAMDECK_WORKBOOK_EXPORT bool cramdeck_workbook_read(const char* data
             filter = std::make_unique<orcus::orcus_ods>(&factory);
         else
             filter = std::make_unique<orcus::orcus_xlsx>(&factory);
+        // The OpenDocument reader parses on a thread of its own. Its one-thread
+        // mode (ORCUS_ODS_USE_THREADS=0) would be faster, but in 0.17 it
+        // crashes on any cell text with a character reference such as &amp;.
         // The parser's check of every element against the schema's nesting
         // is a debugging aid; a file it would refuse still fails to parse.
         orcus::config cfg(ods ? orcus::format_t::ods : orcus::format_t::xlsx);
