@@ -55,6 +55,15 @@ for bin in "$out"/root/usr/bin/*; do
   [ -f "$out/root/usr/share/man/man1/$prog.1.gz" ] || fail "$prog has no manual page"
 done
 
+# The workbook reader, loaded by the programs on the first import: hardened
+# and stripped as they are, and its library among the dependencies.
+module=$out/root/usr/lib/cramdeck/modules/cramdeck-workbook.so
+[ -f "$module" ] || fail "/usr/lib/cramdeck/modules/cramdeck-workbook.so missing"
+readelf -d "$module" | grep -q 'FLAGS.*BIND_NOW' || fail "the workbook reader is not bound at start (-z now)"
+readelf -lW "$module" | grep -q GNU_RELRO || fail "the workbook reader has no read-only relocations"
+! readelf -SW "$module" | grep -qE '\.(debug_|symtab)' || fail "the workbook reader is not stripped"
+grep -q '^liborcus' <<<"$names" || fail "Depends lacks the workbook reader's liborcus"
+
 if ! command -v lintian >/dev/null; then
   fail "lintian is missing (scripts/deps.sh installs it)"
 fi
