@@ -6,6 +6,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 namespace CardImport {
 
 namespace {
@@ -95,6 +97,8 @@ constexpr int kMaxQuestions = 99;
 int fill(QuizDocument& doc, int index, const std::vector<SheetCard>& cards, size_t from)
 {
     QuizList& list = doc.list(index);
+    const size_t room = size_t(std::max(0, kMaxQuestions - list.intLastCard()));
+    list.cards.reserve(list.cards.size() + std::min(room, cards.size() - std::min(from, cards.size())));
     int added = 0;
     while (from + size_t(added) < cards.size() && list.intLastCard() < kMaxQuestions) {
         const SheetCard& c = cards[from + size_t(added)];
@@ -163,7 +167,9 @@ QString cellText(const QString& text)
 
 QByteArray sideRtf(const QString& text)
 {
-    return rtf::writePlainText(text);
+    // The font's name made a string once, not for every side of a sheet.
+    static const QString family = QString::fromLatin1(rtf::kBoxFontName);
+    return rtf::writePlainText(text, family, rtf::kBoxFontPoints);
 }
 
 Cards cardsFromRows(const SheetRows& rows)

@@ -2,6 +2,7 @@
 
 #include "CodePage.h"
 #include "RtfFormat.h"
+#include "RtfPicture.h"
 
 #include <QHash>
 #include <QTextBlock>
@@ -220,7 +221,10 @@ public:
             for (const Run& r : p.runs) {
                 const CharProps& c = propsOf(r.format);
                 writeChar(c);
-                writeText(r.text, c.ansi);
+                if (isPicture(r.format))
+                    writePictures(r.text, r.format, c.ansi);
+                else
+                    writeText(r.text, c.ansi);
             }
             m_out += "\\par\r\n";
             m_delim = false;
@@ -456,6 +460,29 @@ private:
         // fonts can take the 8-bit characters that way.
         c.ansi = codePageForCharset(f.intProperty(kCharsetProperty)) == 0;
         return c;
+    }
+
+    bool isPicture(int index) const
+    {
+        return index >= 0 && index < int(m_formats.size()) && m_formats[index].isImageFormat();
+    }
+
+    // Each object mark of an image's run is one picture.
+    void writePictures(const QString& text, int index, bool ansi)
+    {
+        const QTextImageFormat f = m_formats[index].toImageFormat();
+        qsizetype start = 0;
+        for (qsizetype i = 0; i <= text.size(); ++i) {
+            if (i < text.size() && text[i] != QChar::ObjectReplacementCharacter)
+                continue;
+            if (i > start)
+                writeText(QStringView(text).sliced(start, i - start), ansi);
+            if (i < text.size()) {
+                writePicture(m_out, m_doc, f);
+                m_delim = false;
+            }
+            start = i + 1;
+        }
     }
 
     void writeChar(const CharProps& c)
