@@ -30,7 +30,8 @@ QString nameCheckMessage(NameCheck c)
     case NameCheck::Duplicate:
         return QString::fromLatin1(Msg::NameTaken);
     case NameCheck::TooLong:
-        return QString::fromLatin1(Msg::NameTooLong1) + QLatin1Char('\r') + QString::fromLatin1(Msg::NameTooLong2);
+        return QString::fromLatin1(Msg::NameTooLong1) + QLatin1Char('\r') +
+               QString::fromLatin1(Msg::NameTooLong2);
     case NameCheck::NotStorable:
         return QString::fromLatin1(Msg::NameUnstorable1) + QLatin1Char('\r') +
                QString::fromLatin1(Msg::NameUnstorable2);

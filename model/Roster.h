@@ -7,7 +7,7 @@
 // The checks of a new student name, in the order they are made.
 enum class NameCheck {
     Accept,
-    Empty,       // ignored without a message
+    Empty, // ignored without a message
     ReservedOpen,
     Duplicate,
     TooLong,     // longer than the settings file can hold

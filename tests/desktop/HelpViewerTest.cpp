@@ -10,8 +10,8 @@
 #include <QImage>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QSignalSpy>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -67,7 +67,8 @@ TEST(HelpViewer, PicturesBesideTheGivenFileAreFound)
 
     HelpWindow w(path);
     auto* browser = ui::child<QTextBrowser>(&w, QStringLiteral("txtHelp"));
-    const QVariant data = browser->loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("school.png")));
+    const QVariant data =
+        browser->loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("school.png")));
     QImage shown;
     if (data.canConvert<QByteArray>())
         shown.loadFromData(data.toByteArray());
@@ -104,7 +105,10 @@ struct FallbackCase {
     std::function<QString(const QDir&)> prepare; // returns the path to pass
 };
 
-void PrintTo(const FallbackCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FallbackCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class HelpFallback : public ::testing::TestWithParam<FallbackCase> {};
 
@@ -191,7 +195,10 @@ struct CloseCase {
     std::function<void(HelpWindow&)> act;
 };
 
-void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CloseCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class HelpClose : public ::testing::TestWithParam<CloseCase> {};
 
@@ -208,17 +215,18 @@ TEST_P(HelpClose, ClosesTheViewer)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HelpClose,
-    ::testing::Values(
-        CloseCase{"Escape",
-                  [](HelpWindow& w) {
-                      QTest::keyClick(ui::findNamed(&w, QStringLiteral("txtHelp")), Qt::Key_Escape);
-                  }},
-        CloseCase{"CloseButton", [](HelpWindow& w) { ui::click(&w, QStringLiteral("cmdClose")); }},
-        CloseCase{"AltC",
-                  [](HelpWindow& w) {
-                      // Through the window, where access keys are dispatched.
-                      QTest::keyClick(w.windowHandle(), Qt::Key_C, Qt::AltModifier);
-                  }}),
+    ::testing::Values(CloseCase{"Escape",
+                                [](HelpWindow& w) {
+                                    QTest::keyClick(ui::findNamed(&w, QStringLiteral("txtHelp")),
+                                                    Qt::Key_Escape);
+                                }},
+                      CloseCase{"CloseButton",
+                                [](HelpWindow& w) { ui::click(&w, QStringLiteral("cmdClose")); }},
+                      CloseCase{"AltC",
+                                [](HelpWindow& w) {
+                                    // Through the window, where access keys are dispatched.
+                                    QTest::keyClick(w.windowHandle(), Qt::Key_C, Qt::AltModifier);
+                                }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The keyboard in the help text: Tab and Shift+Tab go from link to link,
@@ -337,8 +345,9 @@ TEST_F(HelpKeys, TheTextReadsAsADocumentWhoseLinksTakeTheFocus)
         if (c->text(QAccessible::Name) == QLatin1String("Keys"))
             keys = c;
     }
-    EXPECT_EQ(names.mid(0, 3), QStringList({QStringLiteral("What Cramdeck is"), QStringLiteral("The main window"),
-                                            QStringLiteral("Preparing a quiz")}));
+    EXPECT_EQ(names.mid(0, 3),
+              QStringList({QStringLiteral("What Cramdeck is"), QStringLiteral("The main window"),
+                           QStringLiteral("Preparing a quiz")}));
     ASSERT_NE(keys, nullptr);
     EXPECT_FALSE(keys->rect().isEmpty()) << "a link on screen has a place";
     EXPECT_EQ(doc->childAt(keys->rect().center().x(), keys->rect().center().y()), keys);
