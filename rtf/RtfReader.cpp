@@ -12,11 +12,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace rtf {
@@ -234,6 +235,80 @@ constexpr const char* kHiddenDestinations[] = {"stylesheet",
                                                "pntxtb",
                                                "fname"};
 
+// Control words to what they do. The lookup runs for every control word
+// read, so it is open addressing over a power-of-two table with a hash of a
+// few instructions rather than a node-based map with a division per lookup.
+template <class Value> class WordTable {
+public:
+    WordTable() = default;
+    WordTable(std::initializer_list<std::pair<std::string_view, Value>> entries)
+    {
+        for (const auto& [word, value] : entries)
+            emplace(word, value);
+    }
+
+    // Like a map's emplace: a word already there keeps its value.
+    void emplace(std::string_view word, const Value& value)
+    {
+        if (find(word))
+            return;
+        m_entries.push_back({word, value});
+        if (m_slots.size() < m_entries.size() * 2)
+            rebuild();
+        else
+            place(m_entries.size() - 1);
+    }
+
+    const Value* find(std::string_view word) const
+    {
+        if (m_slots.empty())
+            return nullptr;
+        const size_t mask = m_slots.size() - 1;
+        for (size_t i = hash(word) & mask;; i = (i + 1) & mask) {
+            const int slot = m_slots[i];
+            if (slot < 0)
+                return nullptr;
+            const Entry& e = m_entries[size_t(slot)];
+            if (e.word == word)
+                return &e.value;
+        }
+    }
+
+private:
+    struct Entry {
+        std::string_view word;
+        Value value;
+    };
+
+    static size_t hash(std::string_view w)
+    {
+        uint32_t h = 2166136261u;
+        for (char c : w)
+            h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+        return h ^ (h >> 15);
+    }
+    void place(size_t entry)
+    {
+        const size_t mask = m_slots.size() - 1;
+        size_t i = hash(m_entries[entry].word) & mask;
+        while (m_slots[i] >= 0)
+            i = (i + 1) & mask;
+        m_slots[i] = int(entry);
+    }
+    void rebuild()
+    {
+        size_t n = 16;
+        while (n < m_entries.size() * 4)
+            n *= 2;
+        m_slots.assign(n, -1);
+        for (size_t e = 0; e < m_entries.size(); ++e)
+            place(e);
+    }
+
+    std::vector<Entry> m_entries;
+    std::vector<int> m_slots; // index into m_entries, -1 empty
+};
+
 class Reader {
 public:
     Reader(QTextCursor& cursor, bool wholeDocument) : m_cur(cursor), m_whole(wholeDocument)
@@ -372,7 +447,7 @@ private:
             m_skip -= n;
             i = n;
         }
-        if (st().ch.hidden)
+        if (st().ch.hidden || i == size)
             return;
         // The bytes go in by runs: the code page is the same for the whole
         // token, and tabs and stray control bytes are rare.
@@ -420,13 +495,17 @@ private:
         }
     }
 
+    // Asked for every piece of text: the answer for the last font is kept
+    // until the font table, \deff or the document's code page change.
     int currentCodePage()
     {
         const int f = st().ch.font >= 0 ? st().ch.font : m_deff;
+        if (f == m_codePageFont)
+            return m_codePage;
         auto it = m_fonts.constFind(f);
-        if (it != m_fonts.constEnd() && it->codePage != 0)
-            return it->codePage;
-        return m_ansiCodePage;
+        m_codePageFont = f;
+        m_codePage = it != m_fonts.constEnd() && it->codePage != 0 ? it->codePage : m_ansiCodePage;
+        return m_codePage;
     }
 
     // Bytes that follow are in the current font's code page.
@@ -560,15 +639,48 @@ private:
         flushRun();
         m_pendingPar = false;
         applyPara(m_pendingPara);
+        // The next paragraph most often looks like this one: starting it in
+        // this one's format spares setting the same format again. A list
+        // item starts plain, as joining a list is done in one place.
         if (m_whole)
-            m_cur.insertBlock(QTextBlockFormat(), charFormat());
+            m_cur.insertBlock(m_lastPlain.index >= 0 && m_lastPlain.index == m_cur.block().blockFormatIndex()
+                                  ? m_lastPlain.format
+                                  : QTextBlockFormat(),
+                              charFormat());
         else
             m_cur.insertBlock(m_origBlock, charFormat());
     }
 
     void applyPara(const ParaState& p)
     {
-        QTextBlockFormat bf = m_whole ? QTextBlockFormat() : m_cur.blockFormat();
+        if (m_whole && m_lastPlain.index >= 0 && p == m_lastPlain.state) {
+            // Already in exactly the format the last plain paragraph ended
+            // up with: nothing would change.
+            if (m_cur.block().blockFormatIndex() == m_lastPlain.index)
+                return;
+        }
+        QTextBlockFormat bf;
+        if (!m_whole)
+            bf = blockFormatFor(p, m_cur.blockFormat());
+        else if (m_lastBuilt.valid && p == m_lastBuilt.state)
+            bf = m_lastBuilt.format;
+        else {
+            bf = blockFormatFor(p, QTextBlockFormat());
+            m_lastBuilt = {true, p, bf};
+        }
+        const bool hadList = m_cur.block().textList() != nullptr;
+        m_cur.setBlockFormat(bf);
+        if (m_whole) {
+            if (!p.list && !hadList)
+                m_lastPlain = {m_cur.block().blockFormatIndex(), p, bf};
+            else
+                m_lastPlain.index = -1;
+        }
+        placeInList(p);
+    }
+
+    QTextBlockFormat blockFormatFor(const ParaState& p, QTextBlockFormat bf) const
+    {
         switch (p.align) {
         case 1:
             bf.setAlignment(Qt::AlignRight);
@@ -597,7 +709,11 @@ private:
             bf.clearProperty(QTextFormat::ObjectIndex);
             bf.setIndent(0);
         }
-        m_cur.setBlockFormat(bf);
+        return bf;
+    }
+
+    void placeInList(const ParaState& p)
+    {
         QTextBlock block = m_cur.block();
         if (p.list) {
             QTextBlock prev = block.previous();
@@ -653,6 +769,7 @@ private:
                 e.codePage = cp;
                 m_fonts.insert(m_fontNumber, e);
                 m_cacheValid = false;
+                m_codePageFont = kNoFont;
             }
         }
         m_fontNumber = -1;
@@ -738,7 +855,7 @@ private:
         void (Reader::*run)(int arg, const Token& t);
         int arg = 0;
     };
-    using Table = std::unordered_map<std::string_view, Action>;
+    using Table = WordTable<Action>;
 
     static bool isOn(const Token& t) { return !t.hasParam || t.param != 0; }
 
@@ -763,9 +880,8 @@ private:
             return;
         }
         const Table& table = tableFor(s.dest);
-        const auto it = table.find(std::string_view(t.data, size_t(t.size)));
-        if (it != table.end())
-            (this->*it->second.run)(it->second.arg, t);
+        if (const Action* a = table.find(std::string_view(t.data, size_t(t.size))))
+            (this->*a->run)(a->arg, t);
     }
 
     static const Table& tableFor(Dest d)
@@ -990,6 +1106,7 @@ private:
     {
         m_deff = std::max(0, t.param);
         m_cacheValid = false;
+        m_codePageFont = kNoFont;
     }
     // arg: the page the word names, or 0 for \ansicpgN.
     void codePage(int page, const Token& t)
@@ -998,6 +1115,7 @@ private:
             m_ansiCodePage = page;
         else if (t.param > 0)
             m_ansiCodePage = t.param;
+        m_codePageFont = kNoFont;
     }
     void destination(int d, const Token&)
     {
@@ -1066,6 +1184,9 @@ private:
     bool m_colourSet = false;
     QTextListFormat::Style m_pnStyle = QTextListFormat::ListDisc;
 
+    static constexpr int kNoFont = -1; // font numbers are never negative here
+    int m_codePageFont = kNoFont;
+    int m_codePage = 1252;
     Decoders m_decoders;
     QByteArray m_bytes;
     int m_bytesCodePage = 1252;
@@ -1076,6 +1197,19 @@ private:
     QTextCharFormat m_cachedFormat;
     bool m_cacheValid = false;
     bool m_hasRun = false;
+
+    // The block format last built, and the last plain paragraph's format
+    // as the document holds it (index -1: none).
+    struct BuiltFormat {
+        bool valid = false;
+        ParaState state;
+        QTextBlockFormat format;
+    } m_lastBuilt;
+    struct PlainFormat {
+        int index = -1;
+        ParaState state;
+        QTextBlockFormat format;
+    } m_lastPlain;
 
     bool m_pendingPar = false;
     ParaState m_pendingPara;
