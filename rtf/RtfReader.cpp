@@ -527,14 +527,37 @@ private:
     {
         if (m_bytes.isEmpty())
             return;
-        appendText(m_decoders.decode(m_bytesCodePage, m_bytes));
-        m_bytes.clear();
+        // Windows-1252 is Latin-1 but for 0x80..0x9F: most text goes
+        // straight into the run without a string of its own.
+        if ((m_bytesCodePage == 1252 || m_bytesCodePage == 0) && !hasWindows1252High(m_bytes)) {
+            if (startText())
+                m_run.append(QLatin1String(m_bytes));
+        } else {
+            appendText(m_decoders.decode(m_bytesCodePage, m_bytes));
+        }
+        m_bytes.resize(0); // keeps its buffer for the next text
+    }
+
+    static bool hasWindows1252High(const QByteArray& bytes)
+    {
+        for (char b : bytes)
+            if (unsigned(static_cast<unsigned char>(b)) - 0x80u < 0x20u)
+                return true;
+        return false;
     }
 
     void appendText(const QString& s)
     {
-        if (st().dest != Dest::Text || s.isEmpty())
-            return;
+        if (!s.isEmpty() && startText())
+            m_run += s;
+    }
+
+    // Text in the current state follows: the run is the one it joins.
+    // False where text is not shown.
+    bool startText()
+    {
+        if (st().dest != Dest::Text)
+            return false;
         if (m_pendingPar)
             breakParagraph();
         // Comparing the small state first spares building and comparing
@@ -548,7 +571,7 @@ private:
             m_runChar = c;
             m_hasRun = true;
         }
-        m_run += s;
+        return true;
     }
 
     void appendChar(char16_t c)
@@ -570,12 +593,18 @@ private:
             repairSurrogates(m_run);
             m_cur.insertText(m_run, m_runFormat);
         }
-        m_run.clear();
+        m_run.resize(0); // keeps its buffer for the next run
     }
 
     static void repairSurrogates(QString& s)
     {
-        for (qsizetype i = 0; i < s.size(); ++i) {
+        // Looked for without writing: a string being written to is checked
+        // for sharing at every character.
+        const QChar* d = s.constData();
+        qsizetype i = 0;
+        while (i < s.size() && !d[i].isSurrogate())
+            ++i;
+        for (; i < s.size(); ++i) {
             const QChar c = s[i];
             if (c.isHighSurrogate()) {
                 if (i + 1 < s.size() && s[i + 1].isLowSurrogate())
@@ -593,6 +622,17 @@ private:
         const CharState& c = st().ch;
         if (m_cacheValid && c == m_cachedChar)
             return m_cachedFormat;
+        if (!m_cacheValid)
+            m_knownFormats.clear();
+        // Text that goes back and forth between a few formats (bold words in
+        // a plain paragraph) finds each built already.
+        for (const auto& [state, format] : m_knownFormats)
+            if (state == c) {
+                m_cachedChar = c;
+                m_cachedFormat = format;
+                m_cacheValid = true;
+                return format;
+            }
         QTextCharFormat f;
         const int fontNum = c.font >= 0 ? c.font : m_deff;
         auto it = m_fonts.constFind(fontNum);
@@ -617,6 +657,9 @@ private:
         m_cachedChar = c;
         m_cachedFormat = f;
         m_cacheValid = true;
+        if (m_knownFormats.size() >= kKnownFormats)
+            m_knownFormats.erase(m_knownFormats.begin());
+        m_knownFormats.emplace_back(c, f);
         return f;
     }
 
@@ -877,6 +920,11 @@ private:
         if (s.dest == Dest::Text && m_skip > 0) {
             // A fallback for the last \u may be a control word; it counts once.
             --m_skip;
+            return;
+        }
+        // \uN is most of the words of non-Latin text.
+        if (t.size == 1 && t.data[0] == 'u' && s.dest == Dest::Text) {
+            unicode(0, t);
             return;
         }
         const Table& table = tableFor(s.dest);
@@ -1196,6 +1244,8 @@ private:
     CharState m_cachedChar;
     QTextCharFormat m_cachedFormat;
     bool m_cacheValid = false;
+    static constexpr size_t kKnownFormats = 16;
+    std::vector<std::pair<CharState, QTextCharFormat>> m_knownFormats;
     bool m_hasRun = false;
 
     // The block format last built, and the last plain paragraph's format
