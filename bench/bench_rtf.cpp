@@ -1,20 +1,39 @@
 // Reading and writing RTF of every shape a card side or a pasted document
 // takes, from 4 KB to 1 MB, each beside its anchor measured in the same
-// iteration: Qt's setHtml of the same content for reading, toHtml for
+// samples: Qt's setHtml of the same content for reading, toHtml for
 // writing. Each row shows the time per KB and the ratio to the anchor; the
 // table at the end puts the sizes of each shape side by side, with the
 // spread of the time per KB (linear means flat) and the worst ratio.
 // Also the same through the rich-text box, where the edit widget lays the
-// text out, beside a bare QTextEdit given the same HTML.
+// text out, beside a bare QTextEdit given the same HTML; and Qt's floor
+// under each side (the "Qt floor" rows): building the same document through
+// QTextCursor from ready-made pieces, and walking its blocks and fragments.
+//
+// Numbered lists read in time that grows with the square of their length,
+// and so does setHtml of the same list (the ratio stays near 1): Qt keeps a
+// list as one QTextBlockGroup, and QTextBlockGroup::blockInserted, which
+// runs for every block that joins it, calls markBlocksDirty, which asks
+// every block already in the list for its position (a walk of the
+// document's tree each). Every public way in gets there: a block inserted
+// after an item and inheriting its format, QTextList::add, createList or
+// setBlockFormat over a whole range (one blockInserted per block), blocks
+// inserted in reverse order, with or without an edit block, with no layout
+// at all. Measured on 4,000 and 16,000 one-letter items each way takes 26
+// to 28 times as long for 4 times the items. Qt 6.4's QTextListFormat has no
+// start number, so a list cannot be split into shorter ones that go on
+// counting; the "read Qt floor" rows of the numbered shapes show the same
+// growth with no RTF read at all.
 #include "RichTextBox.h"
 #include "RtfReader.h"
 #include "RtfWriter.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextList>
 
 #include <benchmark/benchmark.h>
 
@@ -198,17 +217,127 @@ void readRtf(benchmark::State& state)
     const int shape = int(state.range(0));
     const Content& c = contentOf(shape, int(state.range(1)));
     state.SetLabel(kShapes[shape].name);
+    // Each side reads into a document of its own again and again, as the box
+    // does: replacing what the last call left is part of the cost, making a
+    // document object is not.
+    QTextDocument oursDoc, anchorDoc;
     measure(
         state, std::string(kShapes[shape].name) + " read", c.rtf.size(),
         [&] {
-            QTextDocument doc;
-            rtf::readDocument(c.rtf, &doc);
-            benchmark::DoNotOptimize(doc.characterCount());
+            rtf::readDocument(c.rtf, &oursDoc);
+            benchmark::DoNotOptimize(oursDoc.characterCount());
         },
         [&] {
-            QTextDocument doc;
-            doc.setHtml(c.html);
-            benchmark::DoNotOptimize(doc.characterCount());
+            anchorDoc.setHtml(c.html);
+            benchmark::DoNotOptimize(anchorDoc.characterCount());
+        });
+}
+
+// Qt's own floor under each side, beside the same anchor: what any reader
+// must at least do through the public API (the same blocks, runs and list
+// items inserted with formats made beforehand), and what any writer must at
+// least do (walk the same blocks and fragments, nothing written). Where the
+// codec's time per KB grows with size, these show how much of it is Qt's.
+struct Piece {
+    QString text;
+    QTextCharFormat format;
+};
+struct BlockPlan {
+    QTextBlockFormat format;
+    QTextCharFormat charFormat;
+    int list = -1; // which list, in order of first item
+    QTextListFormat listFormat;
+    std::vector<Piece> pieces;
+};
+
+std::vector<BlockPlan> planOf(const QTextDocument& doc)
+{
+    std::vector<BlockPlan> plan;
+    std::map<QTextList*, int> lists;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        BlockPlan p;
+        p.format = b.blockFormat();
+        p.format.clearProperty(QTextFormat::ObjectIndex);
+        p.charFormat = b.charFormat();
+        if (QTextList* l = b.textList()) {
+            p.list = lists.emplace(l, int(lists.size())).first->second;
+            p.listFormat = l->format();
+        }
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            p.pieces.push_back({it.fragment().text(), it.fragment().charFormat()});
+        plan.push_back(std::move(p));
+    }
+    return plan;
+}
+
+void build(QTextDocument& doc, const std::vector<BlockPlan>& plan)
+{
+    doc.clear();
+    QTextCursor c(&doc);
+    c.beginEditBlock();
+    std::vector<QTextList*> lists;
+    for (size_t i = 0; i < plan.size(); ++i) {
+        const BlockPlan& p = plan[i];
+        if (i == 0) {
+            c.setBlockFormat(p.format);
+            c.setBlockCharFormat(p.charFormat);
+        } else {
+            c.insertBlock(p.format, p.charFormat);
+        }
+        if (p.list >= 0) {
+            if (size_t(p.list) < lists.size())
+                lists[size_t(p.list)]->add(c.block());
+            else
+                lists.push_back(c.createList(p.listFormat));
+        }
+        for (const Piece& piece : p.pieces)
+            c.insertText(piece.text, piece.format);
+    }
+    c.endEditBlock();
+}
+
+void qtBuild(benchmark::State& state)
+{
+    const int shape = int(state.range(0));
+    const Content& c = contentOf(shape, int(state.range(1)));
+    state.SetLabel(kShapes[shape].name);
+    QTextDocument read;
+    rtf::readDocument(c.rtf, &read);
+    const std::vector<BlockPlan> plan = planOf(read);
+    QTextDocument oursDoc, anchorDoc;
+    measure(
+        state, std::string(kShapes[shape].name) + " read Qt floor", c.rtf.size(),
+        [&] {
+            build(oursDoc, plan);
+            benchmark::DoNotOptimize(oursDoc.characterCount());
+        },
+        [&] {
+            anchorDoc.setHtml(c.html);
+            benchmark::DoNotOptimize(anchorDoc.characterCount());
+        });
+}
+
+void qtWalk(benchmark::State& state)
+{
+    const int shape = int(state.range(0));
+    const Content& c = contentOf(shape, int(state.range(1)));
+    state.SetLabel(kShapes[shape].name);
+    QTextDocument doc;
+    rtf::readDocument(c.rtf, &doc);
+    measure(
+        state, std::string(kShapes[shape].name) + " write Qt floor", c.rtf.size(),
+        [&] {
+            qint64 sum = 0;
+            for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+                sum += b.blockFormatIndex();
+                for (auto it = b.begin(); !it.atEnd(); ++it)
+                    sum += it.fragment().length() + it.fragment().charFormatIndex();
+            }
+            benchmark::DoNotOptimize(sum);
+        },
+        [&] {
+            QString out = doc.toHtml();
+            benchmark::DoNotOptimize(out.data());
         });
 }
 
@@ -329,6 +458,8 @@ void printSummary()
 
 BENCHMARK(readRtf)->Apply(shapesAndSizes);
 BENCHMARK(writeRtf)->Apply(shapesAndSizes);
+BENCHMARK(qtBuild)->Apply(shapesAndSizes);
+BENCHMARK(qtWalk)->Apply(shapesAndSizes);
 BENCHMARK(boxReadRtf)->Apply(cardSizes);
 BENCHMARK(boxWriteRtf)->Apply(cardSizes);
 
