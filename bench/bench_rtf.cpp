@@ -18,7 +18,7 @@
 // after an item and inheriting its format, QTextList::add, createList or
 // setBlockFormat over a whole range (one blockInserted per block), blocks
 // inserted in reverse order, with or without an edit block, with no layout
-// at all. Measured on 4,000 and 16,000 one-letter items each way takes 26
+// at all. Measured on 4,000 and 16,000 one-letter items each way takes 24
 // to 28 times as long for 4 times the items. Qt 6.4's QTextListFormat has no
 // start number, so a list cannot be split into shorter ones that go on
 // counting; the "read Qt floor" rows of the numbered shapes show the same

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
 #include <vector>
 
 namespace rtf {
@@ -121,6 +122,15 @@ public:
             digits[--i] = '-';
         put(digits + i, qsizetype(sizeof digits) - i);
     }
+    // Room for n bytes written through the pointer, then commit() where the
+    // writing stopped.
+    char* claim(qsizetype n)
+    {
+        if (m_cap - m_len < n)
+            grow(n);
+        return m_data + m_len;
+    }
+    void commit(const char* end) { m_len = end - m_data; }
     QByteArray take()
     {
         m_buf.resize(m_len);
@@ -166,7 +176,6 @@ struct ParaProps {
 
 // What a block format gives every paragraph in it, worked out once.
 struct ParaInfo {
-    bool known = false;
     ParaProps props;
     QTextList* list = nullptr;
     QTextListFormat listFormat;
@@ -206,7 +215,7 @@ public:
         m_formats = m_doc->allFormats();
         m_props.assign(size_t(m_formats.size()), CharProps{});
         m_known.assign(size_t(m_formats.size()), false);
-        m_paraInfo.resize(size_t(m_formats.size()));
+        m_paraSlot.assign(size_t(m_formats.size()), -1);
         collect(from, to);
         // Fonts and colours in order of first use.
         bool bullets = false;
@@ -343,20 +352,21 @@ private:
 
     const ParaInfo& paraInfo(int index)
     {
-        if (index < 0 || size_t(index) >= m_paraInfo.size()) {
+        if (index < 0 || size_t(index) >= m_paraSlot.size()) {
             m_fallbackPara = makeParaInfo(QTextBlockFormat());
             return m_fallbackPara;
         }
-        ParaInfo& info = m_paraInfo[size_t(index)];
-        if (!info.known)
-            info = makeParaInfo(m_formats[index].toBlockFormat());
-        return info;
+        int& slot = m_paraSlot[size_t(index)];
+        if (slot < 0) {
+            slot = int(m_paraInfo.size());
+            m_paraInfo.push_back(makeParaInfo(m_formats[index].toBlockFormat()));
+        }
+        return m_paraInfo[size_t(slot)];
     }
 
     ParaInfo makeParaInfo(const QTextBlockFormat& format) const
     {
         ParaInfo info;
-        info.known = true;
         info.direction = format.layoutDirection();
         if (format.objectIndex() >= 0)
             info.list = qobject_cast<QTextList*>(m_doc->object(format.objectIndex()));
@@ -608,7 +618,11 @@ private:
 
     void writeCharacter(char16_t u, bool ansi)
     {
-        static const char hex[] = "0123456789ABCDEF";
+        if (u >= 0x80 && u != 0x00A0 && u != 0x00AD && u != 0x2011 && u != 0x2028 && u != 0x2029 &&
+            u != 0xFFFC) {
+            writeEncoded(u, ansi);
+            return;
+        }
         switch (u) {
         case '\\':
             m_out.put("\\\\", 2);
@@ -657,18 +671,42 @@ private:
             m_out += char(u);
             return;
         }
+        writeEncoded(u, ansi);
+    }
+
+    // A character beyond ASCII, written straight into the output: in text of
+    // another script it is nearly every character.
+    void writeEncoded(char16_t u, bool ansi)
+    {
+        static const char hex[] = "0123456789ABCDEF";
+        char* p = m_out.claim(9);
         const int b = ansi ? m_cp1252[u] : -1;
         if (b >= 0x80) {
-            const char esc[4] = {'\\', '\'', hex[b >> 4], hex[b & 15]};
-            m_out.put(esc, 4);
-            m_delim = false;
-            return;
+            *p++ = '\\';
+            *p++ = '\'';
+            *p++ = hex[b >> 4];
+            *p++ = hex[b & 15];
+        } else {
+            // \uN takes a signed 16-bit number; the '?' is what readers
+            // without Unicode show instead.
+            *p++ = '\\';
+            *p++ = 'u';
+            int v = int16_t(u);
+            if (v < 0) {
+                *p++ = '-';
+                v = -v;
+            }
+            char digits[5];
+            int k = 0;
+            do {
+                digits[k++] = char('0' + v % 10);
+                v /= 10;
+            } while (v != 0);
+            while (k > 0)
+                *p++ = digits[--k];
+            *p++ = '?';
         }
-        // \uN takes a signed 16-bit number; the '?' is what readers without
-        // Unicode show instead.
-        m_out.put("\\u", 2);
-        m_out.number(int(int16_t(u)));
-        m_out += '?';
+        m_out.commit(p);
         m_delim = false;
     }
 
@@ -683,7 +721,10 @@ private:
     QList<QTextFormat> m_formats;
     std::vector<CharProps> m_props;
     std::vector<bool> m_known;
-    std::vector<ParaInfo> m_paraInfo;
+    // Only block formats get one, so they are made as they are met (and
+    // stay where they are: the last paragraph's properties are pointed to).
+    std::vector<int> m_paraSlot; // index into m_paraInfo, -1 none yet
+    std::deque<ParaInfo> m_paraInfo;
     ParaInfo m_fallbackPara;
     CharProps m_fallback;
     qsizetype m_textSize = 0;
