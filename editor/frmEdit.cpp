@@ -1,5 +1,7 @@
 #include "frmEdit.h"
 
+#include "SheetCommands.h"
+
 #include "CommonDialog.h"
 #include "EditorCards.h"
 #include "EditorSession.h"
@@ -84,8 +86,20 @@ protected:
         if (k->key() == Qt::Key_S && ctrl)
             m_window->saveKey();
         // Ctrl+Tab leaves a box as well, as it does in other editors.
+        const bool inBox = first == m_window->rtbA->textEdit() || first == m_window->rtbB->textEdit();
+        // Ctrl+B, Ctrl+I and Ctrl+U press the style buttons, as in other editors.
+        if (inBox && ctrl && !(k->modifiers() & Qt::AltModifier)) {
+            QPushButton* style = k->key() == Qt::Key_B   ? m_window->cmdBold
+                                 : k->key() == Qt::Key_I ? m_window->cmdItalics
+                                 : k->key() == Qt::Key_U ? m_window->cmdUnderline
+                                                         : nullptr;
+            if (style) {
+                style->click();
+                return true;
+            }
+        }
         const bool tab = k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab;
-        if (tab && ctrl && (first == m_window->rtbA->textEdit() || first == m_window->rtbB->textEdit())) {
+        if (tab && ctrl && inBox) {
             const bool back = k->key() == Qt::Key_Backtab || (k->modifiers() & Qt::ShiftModifier);
             m_window->focusNextPrevChild(!back);
             return true;
@@ -159,62 +173,81 @@ frmEdit::frmEdit(QWidget* owner)
     setObjectName(QStringLiteral("frmEdit"));
     setWindowIcon(cramdeckIcon(QStringLiteral("edit")));
 
-    auto picture = [this](const char* name, const char* caption, const char* icon, int top) {
-        auto* b = new PictureButton(QString::fromLatin1(name), QString::fromLatin1(caption),
-                                    QString::fromLatin1(icon), this);
-        b->setGeometry(twipsRect(120, top, 972, 852));
-        return b;
+    using namespace kit;
+    const auto fontBox = [](QWidget* p) { return new FontNameBox(p); };
+    const auto dropDown = [](QWidget* p) { return new EditorComboBox(p); };
+    // A small button of the toolbar at its column and row.
+    const auto cell = [](int column, int row) {
+        return Twips{6180 + column * 312, 24 + row * 312, 288, 288};
     };
-    auto plain = [this](const char* name, const char* caption, int top) {
-        auto* b = new QPushButton(QString::fromLatin1(caption), this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAccessibleName(plainCaption(b->text()));
-        b->setFont(boldFont(7.8));
-        b->setGeometry(twipsRect(120, top, 972, 372));
-        return b;
-    };
-    cmdLaunch = picture("cmdLaunch", "&WordPad", "wordpad", 120);
+    // Tab order: the two boxes, the column of buttons, then the toolbar.
+    build(this, {
+        {.name = "rtbA", .kind = Kind::RichText, .accessible = "Question", .into = rtbA},
+        {.name = "rtbB", .kind = Kind::RichText, .accessible = "Answer", .into = rtbB},
+        {.name = "cmdLaunch", .kind = Kind::PictureButton, .caption = "&WordPad", .place = {120, 120, 972, 852},
+         .accessible = "Start word processor", .icon = "wordpad", .into = cmdLaunch},
+        {.name = "cmdNext", .kind = Kind::PictureButton, .caption = "&Next", .place = {120, 1032, 972, 852},
+         .accessible = "Next card", .icon = "next", .into = cmdNext},
+        {.name = "cmdPrevious", .kind = Kind::PictureButton, .caption = "&Previous", .place = {120, 1944, 972, 852},
+         .accessible = "Previous card", .icon = "previous", .into = cmdPrevious},
+        {.name = "cmdRename", .kind = Kind::Button, .caption = "&Rename", .place = {120, 2928, 972, 372},
+         .accessible = "Rename list", .boldPoints = 7.8, .into = cmdRename},
+        {.name = "cmdNextList", .kind = Kind::Button, .caption = "Next &List", .place = {120, 3372, 972, 372},
+         .boldPoints = 7.8, .into = cmdNextList},
+        {.name = "cmdDelete", .kind = Kind::Button, .caption = "Delete", .place = {120, 3816, 972, 372},
+         .accessible = "Delete card", .boldPoints = 7.8, .into = cmdDelete},
+        {.name = "cmdDone", .kind = Kind::PictureButton, .caption = "&Done", .place = {120, 4800, 972, 852},
+         .icon = "done", .into = cmdDone},
+        {.name = "cboFontName", .kind = Kind::ComboBox, .place = {1200, 96, 2040, 330},
+         .accessible = "Font name", .into = cboFontName, .make = fontBox},
+        {.name = "cboFontSize", .kind = Kind::DropDown, .place = {3300, 96, 660, 330},
+         .accessible = "Font size", .into = cboFontSize, .make = dropDown},
+        {.name = "cboFontColor", .kind = Kind::DropDown, .place = {4020, 96, 1020, 330},
+         .accessible = "Text colour", .into = cboFontColor, .make = dropDown},
+        {.name = "cboBackGround", .kind = Kind::DropDown, .place = {5100, 96, 1020, 330},
+         .accessible = "Background colour", .into = cboBackGround, .make = dropDown},
+        {.name = "cmdBold", .kind = Kind::ToolButton, .place = cell(0, 0), .accessible = "Bold", .icon = "bold",
+         .into = cmdBold},
+        {.name = "cmdItalics", .kind = Kind::ToolButton, .place = cell(1, 0), .accessible = "Italic",
+         .icon = "italic", .into = cmdItalics},
+        {.name = "cmdUnderline", .kind = Kind::ToolButton, .place = cell(2, 0), .accessible = "Underline",
+         .icon = "underline", .into = cmdUnderline},
+        {.name = "cmdStrikethrough", .kind = Kind::ToolButton, .place = cell(3, 0), .accessible = "Strikethrough",
+         .icon = "strikethrough", .into = cmdStrikethrough},
+        {.name = "cmdNormal", .kind = Kind::ToolButton, .caption = "N", .place = cell(4, 0), .accessible = "Normal",
+         .boldPoints = 7.8, .into = cmdNormal},
+        {.name = "cmdLeft", .kind = Kind::ToolButton, .place = cell(0, 1), .accessible = "Left",
+         .icon = "alignleft", .into = cmdLeft},
+        {.name = "cmdCenter", .kind = Kind::ToolButton, .place = cell(1, 1), .accessible = "Center",
+         .icon = "aligncenter", .into = cmdCenter},
+        {.name = "cmdRight", .kind = Kind::ToolButton, .place = cell(2, 1), .accessible = "Right",
+         .icon = "alignright", .into = cmdRight},
+        {.name = "cmdBullets", .kind = Kind::ToolButton, .place = cell(3, 1), .accessible = "Bullets",
+         .icon = "bullets", .into = cmdBullets},
+        {.name = "cmdFont", .kind = Kind::ToolButton, .place = cell(4, 1), .accessible = "Font", .icon = "font",
+         .into = cmdFont},
+        {.name = "lblA", .kind = Kind::Label, .caption = "Question", .place = {1320, 480, 1800, 240},
+         .boldPoints = 8.4, .buddy = "rtbA", .into = lblA},
+        {.name = "lblB", .kind = Kind::Label, .caption = "Answer", .boldPoints = 8.4, .buddy = "rtbB", .into = lblB},
+        {.name = "rtbTemp", .kind = Kind::RichText, .into = rtbTemp},
+    });
+    setCancelButton(cmdDone);
     QFont launchFont = cmdLaunch->font();
     launchFont.setBold(false);
     cmdLaunch->setFont(launchFont);
-    cmdNext = picture("cmdNext", "&Next", "next", 1032);
-    cmdPrevious = picture("cmdPrevious", "&Previous", "previous", 1944);
-    cmdRename = plain("cmdRename", "&Rename", 2928);
-    cmdNextList = plain("cmdNextList", "Next &List", 3372);
-    cmdDelete = plain("cmdDelete", "Delete", 3816);
-    cmdDone = picture("cmdDone", "&Done", "done", 4800);
-    setCancelButton(cmdDone);
-
-    auto label = [this](const char* name, const char* caption) {
-        auto* l = new QLabel(QString::fromLatin1(caption), this);
-        l->setObjectName(QString::fromLatin1(name));
-        l->setFont(boldFont(8.4));
-        return l;
-    };
-    lblA = label("lblA", "Question");
-    lblA->setGeometry(twipsRect(1320, 480, 1800, 240));
-    lblB = label("lblB", "Answer");
-
-    rtbA = new RichTextBox(QStringLiteral("rtbA"), this);
-    rtbA->setAccessibleName(QStringLiteral("Question"));
-    rtbB = new RichTextBox(QStringLiteral("rtbB"), this);
-    rtbB->setAccessibleName(QStringLiteral("Answer"));
-    rtbTemp = new RichTextBox(QStringLiteral("rtbTemp"), this);
+    // The scratch box is only a tool of the window.
     rtbTemp->hide();
-    lblA->setBuddy(rtbA);
-    lblB->setBuddy(rtbB);
+    hideFromScreenReaders(rtbTemp);
+    // The lists have no room for a caption; hovering shows what each chooses.
+    for (QComboBox* list : std::initializer_list<QComboBox*>{cboFontName, cboFontSize, cboFontColor, cboBackGround})
+        list->setToolTip(list->accessibleName());
+    // The style buttons show the style at the caret.
+    for (QPushButton* b : {cmdBold, cmdItalics, cmdUnderline, cmdStrikethrough})
+        b->setCheckable(true);
     CommonDialog1 = std::make_unique<CommonDialog>(this);
     CommonDialog1->FontSize = 12;
 
-    buildToolbar();
-
-    // Tab order: the two boxes, the column of buttons, then the toolbar.
-    const std::initializer_list<QWidget*> order = {
-        rtbA, rtbB, cmdLaunch, cmdNext, cmdPrevious, cmdRename, cmdNextList, cmdDelete, cmdDone,
-        cboFontName, cboFontSize, cboFontColor, cboBackGround, cmdBold, cmdItalics, cmdUnderline,
-        cmdStrikethrough, cmdNormal, cmdLeft, cmdCenter, cmdRight, cmdBullets, cmdFont};
-    for (auto it = order.begin(); it + 1 != order.end(); ++it)
-        setTabOrder(*it, *(it + 1));
+    setUpToolbar();
 
     connect(cmdNext, &QPushButton::clicked, this, &frmEdit::cmdNext_Click);
     connect(cmdPrevious, &QPushButton::clicked, this, &frmEdit::cmdPrevious_Click);
@@ -225,13 +258,18 @@ frmEdit::frmEdit(QWidget* owner)
     connect(cmdLaunch, &QPushButton::clicked, this, &frmEdit::cmdLaunch_Click);
     connect(rtbA, &RichTextBox::GotFocus, this, [this] { boxGotFocus(true); });
     connect(rtbB, &RichTextBox::GotFocus, this, [this] { boxGotFocus(false); });
+    buildSheetMenus();
     connect(rtbA, &RichTextBox::SelChange, this, [this] {
-        if (editorBoolBoxA())
+        if (editorBoolBoxA()) {
             mirrorBox(rtbA);
+            showStyleAtCaret();
+        }
     });
     connect(rtbB, &RichTextBox::SelChange, this, [this] {
-        if (!editorBoolBoxA())
+        if (!editorBoolBoxA()) {
             mirrorBox(rtbB);
+            showStyleAtCaret();
+        }
     });
 
     m_keyPreview = new KeyPreview(this);
@@ -256,51 +294,10 @@ void showEditor(QWidget* owner)
     editor.exec();
 }
 
-void frmEdit::buildToolbar()
+void frmEdit::setUpToolbar()
 {
-    cboFontName = new FontNameBox(this);
-    cboFontName->setObjectName(QStringLiteral("cboFontName"));
-    cboFontName->setAccessibleName(QStringLiteral("Font name"));
-    cboFontName->setGeometry(twipsRect(1200, 96, 2040, 330));
-
-    auto dropDown = [this](const char* name, const char* accessible, int left, int width) {
-        auto* c = new EditorComboBox(this);
-        c->setObjectName(QString::fromLatin1(name));
-        c->setAccessibleName(QString::fromLatin1(accessible));
-        c->setGeometry(twipsRect(left, 96, width, 330));
-        return c;
-    };
-    cboFontSize = dropDown("cboFontSize", "Font size", 3300, 660);
-    cboFontColor = dropDown("cboFontColor", "Text colour", 4020, 1020);
-    cboBackGround = dropDown("cboBackGround", "Background colour", 5100, 1020);
     keepViewLegible(cboFontColor);
     keepViewLegible(cboBackGround);
-
-    auto small = [this](const char* name, const char* tip, const char* icon, int column, int row) {
-        auto* b = new QPushButton(this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setToolTip(QString::fromLatin1(tip));
-        b->setAccessibleName(QString::fromLatin1(tip));
-        if (icon) {
-            b->setIcon(cramdeckIcon(QString::fromLatin1(icon)));
-            b->setIconSize(QSize(twips(228), twips(228)));
-        }
-        b->setAutoDefault(false);
-        b->setGeometry(twipsRect(6180 + column * 312, 24 + row * 312, 288, 288));
-        return b;
-    };
-    cmdBold = small("cmdBold", "Bold", "bold", 0, 0);
-    cmdItalics = small("cmdItalics", "Italic", "italic", 1, 0);
-    cmdUnderline = small("cmdUnderline", "Underline", "underline", 2, 0);
-    cmdStrikethrough = small("cmdStrikethrough", "Strikethrough", "strikethrough", 3, 0);
-    cmdNormal = small("cmdNormal", "Normal", nullptr, 4, 0);
-    cmdNormal->setText(QStringLiteral("N"));
-    cmdNormal->setFont(boldFont(7.8));
-    cmdLeft = small("cmdLeft", "Left", "alignleft", 0, 1);
-    cmdCenter = small("cmdCenter", "Center", "aligncenter", 1, 1);
-    cmdRight = small("cmdRight", "Right", "alignright", 2, 1);
-    cmdBullets = small("cmdBullets", "Bullets", "bullets", 3, 1);
-    cmdFont = small("cmdFont", "Font", "font", 4, 1);
 
     // A user's choice runs the handling even when the entry does not change,
     // so picking the shown size applies it to a mixed selection.
@@ -393,9 +390,59 @@ RichTextBox* frmEdit::activeBox() const
     return editorBoolBoxA() ? rtbA : rtbB;
 }
 
+void frmEdit::buildSheetMenus()
+{
+    // What the commands work on is the list as shown, edits included.
+    auto print = [this](Worksheet::Kind kind) {
+        return [this, kind] {
+            storeCurrentCard();
+            CommonDialog dialog(this);
+            SheetCommands::printWorksheet(this, dialog, module1().doc.intList, kind);
+        };
+    };
+    auto text = [](const char* t) { return [t] { return QString::fromLatin1(t); }; };
+    const std::vector<SheetCommands::MenuCommand> commands = {
+        {QStringLiteral("mnuImportSheet"), QStringLiteral("&Import Cards from a Spreadsheet..."),
+         text("Add the cards of a spreadsheet to the end of this List."),
+         [this] {
+             storeCurrentCard();
+             CommonDialog dialog(this);
+             if (SheetCommands::importIntoList(this, dialog, module1().doc.intList))
+                 setCaption();
+         }},
+        {QStringLiteral("mnuExportList"), QStringLiteral("E&xport List as CSV..."),
+         text("Save this List for a spreadsheet."),
+         [this] {
+             storeCurrentCard();
+             CommonDialog dialog(this);
+             SheetCommands::exportList(this, dialog, module1().doc.intList);
+         }},
+        {QStringLiteral("mnuPrintTable"), QStringLiteral("Print &Worksheet..."),
+         text("Print this List: questions beside answers."), print(Worksheet::Kind::Table)},
+        {QStringLiteral("mnuPrintKey"), QStringLiteral("Print Questions with Answer &Key..."),
+         text("Print the questions, with the answers on a last page."), print(Worksheet::Kind::AnswerKey)}};
+    SheetCommands::addContextMenu(rtbA->textEdit(), nullptr, commands);
+    SheetCommands::addContextMenu(rtbB->textEdit(), nullptr, commands);
+}
+
 void frmEdit::setCaption()
 {
-    setWindowTitle(editorCaption(module1().doc, m_intRecord));
+    const QuizDocument& doc = module1().doc;
+    setWindowTitle(editorCaption(doc, m_intRecord));
+    // The title is not read again on a step; the focused box's new name is.
+    const int last = doc.list(doc.intList).intLastCard();
+    kit::setAccessibleName(rtbA, cardBoxName(QStringLiteral("Question"), m_intRecord, last));
+    kit::setAccessibleName(rtbB, cardBoxName(QStringLiteral("Answer"), m_intRecord, last));
+}
+
+void frmEdit::showStyleAtCaret()
+{
+    const RichTextBox* box = activeBox();
+    // A mixed selection shows as off, as the toggle treats it.
+    cmdBold->setChecked(box->SelBold().value_or(false));
+    cmdItalics->setChecked(box->SelItalic().value_or(false));
+    cmdUnderline->setChecked(box->SelUnderline().value_or(false));
+    cmdStrikethrough->setChecked(box->SelStrikeThru().value_or(false));
 }
 
 bool frmEdit::storeCurrentCard()
@@ -439,6 +486,7 @@ void frmEdit::showListsForCard()
         m_mirroring = outer;
     }
     mirrorBox(activeBox());
+    showStyleAtCaret();
 }
 
 void frmEdit::cmdNext_Click()
@@ -596,6 +644,7 @@ void frmEdit::toggle(std::optional<bool> (RichTextBox::*get)() const, void (Rich
     const bool on = (box->*get)().value_or(false);
     (box->*set)(!on);
     box->SetFocus();
+    showStyleAtCaret();
 }
 
 void frmEdit::cmdNormal_Click()
@@ -606,6 +655,7 @@ void frmEdit::cmdNormal_Click()
     box->setSelStrikeThru(false);
     box->setSelUnderline(false);
     box->SetFocus();
+    showStyleAtCaret();
 }
 
 void frmEdit::align(int alignment)
@@ -637,6 +687,7 @@ void frmEdit::reformatSelection()
     m_reformatting = false;
     box->SetFocus();
     mirrorBox(box);
+    showStyleAtCaret();
 }
 
 void frmEdit::cmdFont_Click()
@@ -669,6 +720,7 @@ void frmEdit::cmdFont_Click()
     m_reformatting = false;
     box->SetFocus();
     mirrorBox(box);
+    showStyleAtCaret();
 }
 
 void frmEdit::mirrorBox(RichTextBox* box)

@@ -81,7 +81,7 @@ public:
 private:
     class KeyPreview;
 
-    void buildToolbar();
+    void setUpToolbar();
     void load();
 
     // False when a side is too long for the quiz file: the author was told
@@ -90,6 +90,7 @@ private:
     void showCurrentCard();
     void showListsForCard();
     void setCaption();
+    void showStyleAtCaret();
     RichTextBox* activeBox() const;
 
     void cmdNext_Click();
@@ -101,6 +102,7 @@ private:
     void cmdLaunch_Click();
     bool saveKey(); // false when the shown card could not be stored whole
     void boxGotFocus(bool boxA);
+    void buildSheetMenus();
 
     // Setting a list from code runs its change handling, as a user's choice does.
     void selectEntry(QComboBox* list, int index);

@@ -11,6 +11,13 @@ QString editorCaption(const QuizDocument& doc, int record)
         .arg(list.intLastCard());
 }
 
+QString cardBoxName(const QString& side, int record, int lastCard)
+{
+    if (record == 0)
+        return QStringLiteral("%1, info card").arg(side);
+    return QStringLiteral("%1, card %2 of %3").arg(side).arg(record).arg(lastCard);
+}
+
 std::optional<CardSide> storeCardSides(QuizDocument& doc, int record, const QByteArray& question,
                                        const QByteArray& answer)
 {

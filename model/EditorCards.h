@@ -11,6 +11,9 @@
 
 // "Cramdeck Quiz Editor: Name r of n".
 QString editorCaption(const QuizDocument& doc, int record);
+// What a screen reader calls a card box: its side and which card it shows
+// ("Question, card 2 of 6"; card 0 is the list's info card).
+QString cardBoxName(const QString& side, int record, int lastCard);
 
 enum class CardSide { Question, Answer };
 

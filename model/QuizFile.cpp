@@ -12,8 +12,10 @@
 #include <QRandomGenerator>
 #include <QThread>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
+#include <sys/mman.h>
 
 namespace {
 
@@ -21,12 +23,23 @@ constexpr char kMagic[] = "Cramdeck 1.0";
 constexpr int kMagicLen = 12;
 constexpr int kTextTag = 8;
 
-// Reads front to back through a small buffer, so a large file is never held
-// twice. Past the end every number reads as 0 and every text as empty, as the
-// format's readers always have.
+// Reads front to back in blocks that grow with what has been read, so a
+// file is read ahead by at most about twice what was taken from it. Texts are
+// handed out as shared views into the block that holds them rather than as
+// copies: a large quiz is then in memory once, about the size of its file,
+// and loading it costs little more than reading it. Past the end every number
+// reads as 0 and every text as empty, as the format's readers always have.
 class Reader {
 public:
-    explicit Reader(QIODevice& dev) : m_dev(dev) { m_buf.resize(kChunk); }
+    // The device's size is asked once: for a file each question is a system
+    // call, and a large quiz has tens of thousands of texts.
+    explicit Reader(QIODevice& dev)
+        : m_dev(dev), m_devLeft(dev.isSequential() ? -1 : std::max<int64_t>(dev.size() - dev.pos(), 0))
+    {
+    }
+    ~Reader() { settle(); }
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
 
     bool failed() const { return m_failed; }
     // Whether a read has gone beyond the data.
@@ -35,24 +48,25 @@ public:
     int16_t i16() { return int16_t(uint16_t(number(2))); }
     uint16_t u16() { return uint16_t(number(2)); }
     // Bytes still to come, as far as the device knows.
-    int64_t remaining() const
-    {
-        const int64_t dev = m_dev.isSequential() ? 0 : std::max<int64_t>(m_dev.size() - m_dev.pos(), 0);
-        return (m_end - m_pos) + dev;
-    }
+    int64_t remaining() const { return (m_end - m_pos) + std::max<int64_t>(m_devLeft, 0); }
     // Up to n bytes; fewer when the data ends. Memory grows with what is
     // there, never with what n claims.
     QByteArray bytes(int64_t n)
     {
-        QByteArray out;
         if (n <= 0)
-            return out;
-        out.reserve(qsizetype(std::min<int64_t>(n, remaining())));
-        while (n > 0 && fill()) {
-            const int64_t take = std::min<int64_t>(n, m_end - m_pos);
-            out.append(m_buf.constData() + m_pos, qsizetype(take));
-            m_pos += take;
-            n -= take;
+            return {};
+        if (m_end - m_pos < n)
+            refill(n);
+        if (m_end - m_pos >= n)
+            return take(qsizetype(n));
+        // The data ends first, or the device cannot say how much it holds:
+        // gather what there is piece by piece.
+        QByteArray out;
+        while (n > 0 && (m_end > m_pos || refill(1))) {
+            const qsizetype part = qsizetype(std::min<int64_t>(n, m_end - m_pos));
+            out.append(m_base + m_pos, part);
+            m_pos += part;
+            n -= part;
         }
         if (n > 0)
             m_pastEnd = true;
@@ -60,42 +74,122 @@ public:
     }
 
 private:
-    static constexpr qsizetype kChunk = 256 * 1024;
+    static constexpr qsizetype kFirstBlock = 64 * 1024;
+    static constexpr qsizetype kLargestBlock = 32 * 1024 * 1024;
 
-    bool fill()
+    // A view of n bytes at the read position, sharing the block.
+    QByteArray take(qsizetype n)
     {
-        if (m_pos < m_end)
-            return true;
+        settle();
+        if (m_endOfView == m_pos) {
+            // The last view still waits for its end on the first of these
+            // bytes: these are copied, and the byte can then end it.
+            QByteArray copy(m_base + m_pos, n);
+            m_pos += n;
+            settle();
+            return copy;
+        }
+        QByteArray::DataPointer& block = m_block.data_ptr();
+        block.ref();
+        QByteArray view(QByteArray::DataPointer(block.d_ptr(), m_base + m_pos, n));
+        m_pos += n;
+        // The byte after the view ends it, as every byte array is ended; it
+        // belongs to the next field, so it is written once that is read.
+        m_endOfView = m_pos;
+        return view;
+    }
+    // Ends the last view once the byte after it is no longer needed.
+    void settle()
+    {
+        if (m_endOfView >= 0 && (m_endOfView < m_pos || m_endOfView >= m_end)) {
+            m_base[m_endOfView] = '\0';
+            m_endOfView = -1;
+        }
+    }
+    // Starts a new block holding the unread rest of the old one and at least
+    // need more bytes if the device has them; false when nothing more came.
+    bool refill(int64_t need)
+    {
         if (m_eof)
             return false;
-        const qint64 got = m_dev.read(m_buf.data(), kChunk);
-        if (got < 0)
-            m_failed = true;
-        if (got <= 0) {
+        settle();
+        const qsizetype kept = m_end - m_pos;
+        int64_t size = std::max<int64_t>(need, std::clamp<int64_t>(2 * m_consumed, kFirstBlock, kLargestBlock));
+        if (m_devLeft >= 0)
+            size = std::min<int64_t>(size, kept + m_devLeft);
+        else
+            size = std::min<int64_t>(size, kept + kLargestBlock);
+        if (size <= kept) {
             m_eof = true;
             return false;
         }
+        QByteArray block(qsizetype(size), Qt::Uninitialized);
+        char* base = block.data();
+        adviseLargePages(base, block.size());
+        if (kept > 0)
+            std::memcpy(base, m_base + m_pos, size_t(kept));
+        qsizetype filled = kept;
+        while (filled < block.size()) {
+            const qint64 got = m_dev.read(base + filled, block.size() - filled);
+            if (got < 0)
+                m_failed = true;
+            if (got <= 0) {
+                m_eof = true;
+                break;
+            }
+            filled += qsizetype(got);
+            if (m_devLeft >= 0)
+                m_devLeft = std::max<int64_t>(m_devLeft - got, 0);
+        }
+        m_consumed += m_pos;
+        m_block = std::move(block);
+        m_base = base;
         m_pos = 0;
-        m_end = got;
-        return true;
+        m_end = filled;
+        m_endOfView = -1;
+        // Where the device held less than it said, the block ends early; a
+        // view reaching its end is ended by this byte.
+        m_base[m_end] = '\0';
+        return filled > kept;
+    }
+    // A block of many megabytes fills faster in large pages, where the
+    // system offers them.
+    static void adviseLargePages(char* base, qsizetype size)
+    {
+#ifdef MADV_HUGEPAGE
+        constexpr uintptr_t kLarge = 2 * 1024 * 1024;
+        const uintptr_t from = (uintptr_t(base) + kLarge - 1) & ~(kLarge - 1);
+        const uintptr_t to = (uintptr_t(base) + uintptr_t(size)) & ~(kLarge - 1);
+        if (to > from)
+            ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+#else
+        Q_UNUSED(base);
+        Q_UNUSED(size);
+#endif
     }
     uint64_t number(int width)
     {
+        if (m_end - m_pos < width)
+            refill(width);
         uint64_t v = 0;
-        for (int i = 0; i < width; ++i) {
-            if (!fill()) {
-                m_pastEnd = true;
-                break;
-            }
-            v |= uint64_t(uint8_t(m_buf[m_pos++])) << (8 * i);
-        }
+        const qsizetype have = std::min<qsizetype>(width, m_end - m_pos);
+        for (qsizetype i = 0; i < have; ++i)
+            v |= uint64_t(uint8_t(m_base[m_pos + i])) << (8 * i);
+        m_pos += have;
+        if (have < width)
+            m_pastEnd = true;
+        settle();
         return v;
     }
 
     QIODevice& m_dev;
-    QByteArray m_buf;
+    int64_t m_devLeft;   // bytes the device still holds; -1 when it cannot say
+    int64_t m_consumed = 0; // bytes taken from earlier blocks
+    QByteArray m_block;
+    char* m_base = nullptr;
     qsizetype m_pos = 0;
     qsizetype m_end = 0;
+    qsizetype m_endOfView = -1; // where the last view handed out ends
     bool m_eof = false;
     bool m_failed = false;
     bool m_pastEnd = false;
@@ -127,28 +221,44 @@ bool readText(Reader& r, QByteArray& out)
     return true;
 }
 
-void putI16(QByteArray& o, int16_t v)
+// Little-endian fields written at a cursor that the caller has made room for.
+char* putI16(char* p, int16_t v)
 {
     const uint16_t u = uint16_t(v);
-    o.append(char(u & 0xFF)).append(char(u >> 8));
+    p[0] = char(u & 0xFF);
+    p[1] = char(u >> 8);
+    return p + 2;
 }
-void putI32(QByteArray& o, int32_t v)
+char* putI32(char* p, int32_t v)
 {
     const uint32_t u = uint32_t(v);
     for (int i = 0; i < 4; ++i)
-        o.append(char((u >> (8 * i)) & 0xFF));
+        p[i] = char((u >> (8 * i)) & 0xFF);
+    return p + 4;
 }
-void putMagic(QByteArray& o)
+char* putBytes(char* p, const QByteArray& b)
 {
-    putI32(o, kMagicLen);
-    o.append(kMagic, kMagicLen);
+    if (!b.isEmpty())
+        std::memcpy(p, b.constData(), size_t(b.size()));
+    return p + b.size();
 }
-void putSide(QByteArray& o, const QByteArray& text)
+constexpr qsizetype kMagicSize = 4 + kMagicLen;
+char* putMagic(char* p)
 {
-    putI32(o, int32_t(text.size()));
-    putI16(o, kTextTag);
-    putI16(o, int16_t(uint16_t(text.size())));
-    o.append(text);
+    p = putI32(p, kMagicLen);
+    std::memcpy(p, kMagic, kMagicLen);
+    return p + kMagicLen;
+}
+qsizetype sideSize(const QByteArray& text)
+{
+    return 8 + text.size();
+}
+char* putSide(char* p, const QByteArray& text)
+{
+    p = putI32(p, int32_t(text.size()));
+    p = putI16(p, kTextTag);
+    p = putI16(p, int16_t(uint16_t(text.size())));
+    return putBytes(p, text);
 }
 
 } // namespace
@@ -260,35 +370,41 @@ QuizReadResult readQuizFile(const QString& path, QuizDocument& doc)
 
 namespace {
 
-// Collects the file in a small buffer and hands it on in chunks.
+// Collects the file record by record and hands it on in large pieces, or
+// keeps it whole when no device is given.
 class Sink {
 public:
-    explicit Sink(QIODevice* dev, QByteArray* whole) : m_dev(dev), m_whole(whole)
+    explicit Sink(QIODevice* dev, QByteArray* whole) : m_dev(dev), m_out(whole ? *whole : m_buf)
     {
+        m_out.clear();
         if (m_dev)
-            m_buf.reserve(kChunk + 1024);
+            m_out.reserve(kChunk);
     }
-    QByteArray& buf() { return m_whole ? *m_whole : m_buf; }
-    bool spill()
+    // Room for n more bytes at the end; null when an earlier write failed.
+    char* room(qsizetype n)
     {
-        if (!m_dev || m_buf.size() < kChunk)
-            return m_ok;
-        return flush();
+        if (m_dev && m_out.size() + n > kChunk && !flush())
+            return nullptr;
+        const qsizetype at = m_out.size();
+        if (at + n > m_out.capacity())
+            m_out.reserve(std::max(at + n, 2 * m_out.capacity()));
+        m_out.resize(at + n);
+        return m_out.data() + at;
     }
     bool flush()
     {
-        if (m_dev && m_ok && !m_buf.isEmpty()) {
-            m_ok = SafeFile::writeAll(*m_dev, m_buf.constData(), m_buf.size());
-            m_buf.clear();
+        if (m_dev && m_ok && !m_out.isEmpty()) {
+            m_ok = SafeFile::writeAll(*m_dev, m_out.constData(), m_out.size());
+            m_out.resize(0);
         }
         return m_ok;
     }
 
 private:
-    static constexpr qsizetype kChunk = 256 * 1024;
+    static constexpr qsizetype kChunk = 1024 * 1024;
     QIODevice* m_dev;
-    QByteArray* m_whole;
     QByteArray m_buf;
+    QByteArray& m_out;
     bool m_ok = true;
 };
 
@@ -307,30 +423,39 @@ int16_t computeMaxCards(const QuizDocument& doc)
 
 bool emit(const QuizDocument& doc, int16_t maxCards, Sink& sink)
 {
-    QByteArray& out = sink.buf();
-    putMagic(out);
-    putI16(out, doc.intLastList());
-    putI16(out, maxCards);
+    char* p = sink.room(kMagicSize + 4);
+    if (!p)
+        return false;
+    p = putMagic(p);
+    p = putI16(p, doc.intLastList());
+    putI16(p, maxCards);
     for (const QuizList& l : doc.lists) {
         const QByteArray name = CodePage::fromUnicode(l.strListName);
-        putI32(out, int32_t(name.size()));
-        out.append(name);
-        putI16(out, l.intLastCard());
+        if (!(p = sink.room(4 + name.size() + 2)))
+            return false;
+        p = putI32(p, int32_t(name.size()));
+        p = putBytes(p, name);
+        putI16(p, l.intLastCard());
         for (size_t j = 0; j < l.cards.size(); ++j) {
             const Card& c = l.cards[j];
-            putSide(out, c.varQuestion);
-            putI16(out, c.intColorA);
-            putSide(out, c.varAnswer);
-            putI16(out, c.intColorB);
-            if (j >= 1) {
-                putI32(out, int32_t(c.strMistakes.bytes.size()));
-                out.append(c.strMistakes.bytes);
-            }
-            if (!sink.spill())
+            const QByteArray& marks = c.strMistakes.bytes;
+            const qsizetype size =
+                sideSize(c.varQuestion) + 2 + sideSize(c.varAnswer) + 2 + (j >= 1 ? 4 + marks.size() : 0);
+            if (!(p = sink.room(size)))
                 return false;
+            p = putSide(p, c.varQuestion);
+            p = putI16(p, c.intColorA);
+            p = putSide(p, c.varAnswer);
+            p = putI16(p, c.intColorB);
+            if (j >= 1) {
+                p = putI32(p, int32_t(marks.size()));
+                putBytes(p, marks);
+            }
         }
     }
-    putMagic(out);
+    if (!(p = sink.room(kMagicSize)))
+        return false;
+    putMagic(p);
     return sink.flush();
 }
 

@@ -34,6 +34,10 @@ ResultsReport buildResultsReport(const QuizDocument& doc, const StudentRoster& r
     }
     r.fontSize = 10;
     r.tabStopsTwips = {kInch, 2 * kInch};
+    int named = 0;
+    for (const QString& name : roster.strStudent)
+        named += StudentRoster::isOpen(name) ? 0 : 1;
+    r.pieces.reserve(size_t(1 + (doc.intLastList() + 1) * (1 + 2 * named)));
     r.pieces.push_back({doc.strQuizFile + kLf + kCr});
     for (int i = 0; i <= doc.intLastList(); ++i) {
         const QuizList& list = doc.list(i);
@@ -43,15 +47,21 @@ ResultsReport buildResultsReport(const QuizDocument& doc, const StudentRoster& r
             r.pieces.push_back({QString::fromLatin1(kNoQuestions) + kLf});
             continue;
         }
+        const QString ofN = QStringLiteral(" of ") + QString::number(n) + kTab;
         for (int j = 0; j < kStudentSlots; ++j) {
             const QString& name = roster.strStudent[size_t(j)];
             if (StudentRoster::isOpen(name))
                 continue;
             r.pieces.push_back({name + kTab});
             const int m = questionsRight(list, j);
-            r.pieces.push_back({QString::number(m) + QStringLiteral(" of ") + QString::number(n) +
-                                kTab + QString::number(wholePercent(m, n)) + QLatin1Char('%') +
-                                kLf});
+            QString score;
+            score.reserve(ofN.size() + 12);
+            score += QString::number(m);
+            score += ofN;
+            score += QString::number(wholePercent(m, n));
+            score += QLatin1Char('%');
+            score += kLf;
+            r.pieces.push_back({std::move(score)});
         }
     }
     return r;

@@ -3,7 +3,6 @@
 #include "About.h"
 
 #include <QCoreApplication>
-#include <QFrame>
 #include <QLabel>
 
 namespace {
@@ -23,31 +22,23 @@ frmAbout::frmAbout(QWidget* owner) : CramdeckDialog(owner, QString(), 5040, 1620
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About ") + programTitle());
-    cmdOK = new PictureButton(QStringLiteral("cmdOK"), QStringLiteral("&Okay"), QStringLiteral("okay"), this);
-    cmdOK->setGeometry(twipsRect(120, 120, 852, 852));
+    using namespace kit;
+    build(this, {
+        {.name = "cmdOK", .kind = Kind::PictureButton, .caption = "&Okay", .place = {120, 120},
+         .icon = "okay", .into = cmdOK},
+        {.name = "Picture1", .kind = Kind::Picture, .into = Picture1},
+        {.name = "lblTitle", .kind = Kind::Label, .place = {2100, 120, 2820, 600}, .boldPoints = 18,
+         .into = lblTitle},
+        {.name = "lblVersion", .kind = Kind::Label, .place = {2100, 780, 2820, 300}, .into = lblVersion},
+        {.name = "Line1", .kind = Kind::Line, .place = {1200, 1200, 3720, 30}},
+    });
     setDefaultButton(cmdOK);
-
-    Picture1 = new QLabel(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setAccessibleName(QStringLiteral("Program icon"));
+    // Sized to the program's icon.
     const QPixmap icon = cramdeckIcon(QStringLiteral("cramdeck")).pixmap(twips(720), twips(720));
     Picture1->setPixmap(icon);
     Picture1->setGeometry(QRect(twipsRect(1200, 180, 0, 0).topLeft(), icon.deviceIndependentSize().toSize()));
-
-    lblTitle = new QLabel(programTitle(), this);
-    lblTitle->setObjectName(QStringLiteral("lblTitle"));
-    lblTitle->setFont(boldFont(18));
-    lblTitle->setGeometry(twipsRect(2100, 120, 2820, 600));
-
-    lblVersion = new QLabel(versionLine(programVersion()), this);
-    lblVersion->setObjectName(QStringLiteral("lblVersion"));
-    lblVersion->setGeometry(twipsRect(2100, 780, 2820, 300));
-
-    auto* line1 = new QFrame(this);
-    line1->setObjectName(QStringLiteral("Line1"));
-    line1->setFrameShape(QFrame::HLine);
-    line1->setFrameShadow(QFrame::Sunken);
-    line1->setGeometry(twipsRect(1200, 1200, 3720, 30));
+    lblTitle->setText(programTitle());
+    lblVersion->setText(versionLine(programVersion()));
 
     connect(cmdOK, &QPushButton::clicked, this, &CramdeckDialog::closeWindow);
     cmdOK->setFocus();

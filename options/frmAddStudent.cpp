@@ -10,22 +10,18 @@
 frmAddStudent::frmAddStudent(QWidget* owner) : CramdeckDialog(owner, QStringLiteral("New Student"), 4680, 2040)
 {
     setObjectName(QStringLiteral("frmAddStudent"));
-    cmdOK = new PictureButton(QStringLiteral("cmdOK"), QStringLiteral("&Okay"), QStringLiteral("okay"), this, 120, 120);
-    cmdCancel =
-        new PictureButton(QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), QStringLiteral("cancel"), this, 120, 1080);
+    using namespace kit;
+    build(this, {
+        {.name = "cmdOK", .kind = Kind::PictureButton, .caption = "&Okay", .place = {120, 120},
+         .hint = "I like it like that!", .icon = "okay", .into = cmdOK},
+        {.name = "cmdCancel", .kind = Kind::PictureButton, .caption = "&Cancel", .place = {120, 1080},
+         .hint = "Forget it.", .icon = "cancel", .into = cmdCancel},
+        {.name = "lblRename", .kind = Kind::HintLabel, .place = {1140, 240, 3420, 540}, .into = lblRename},
+        {.name = "txtName", .kind = Kind::TextBox, .place = {1140, 1200, 3420, 420},
+         .hint = "Type new Student Name here.", .accessible = "Student Name", .into = txtName},
+    });
     setDefaultButton(cmdOK);
     setCancelButton(cmdCancel);
-
-    lblRename = boldLabel(this, QStringLiteral("lblRename"), twipsRect(1140, 240, 3420, 540));
-
-    txtName = new QLineEdit(this);
-    txtName->setObjectName(QStringLiteral("txtName"));
-    txtName->setAccessibleName(QStringLiteral("Student Name"));
-    txtName->setGeometry(twipsRect(1140, 1200, 3420, 420));
-
-    addHover(cmdOK, lblRename, [] { return QStringLiteral("I like it like that!"); });
-    addHover(cmdCancel, lblRename, [] { return QStringLiteral("Forget it."); });
-    addHover(txtName, lblRename, [] { return QStringLiteral("Type new Student Name here."); });
 
     connect(cmdOK, &QPushButton::clicked, this, &frmAddStudent::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &CramdeckDialog::closeWindow);

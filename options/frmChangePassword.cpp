@@ -10,23 +10,22 @@ frmChangePassword::frmChangePassword(QWidget* owner, const QString& prompt)
     : CramdeckDialog(owner, QStringLiteral("Delete Password"), 4680, 2040)
 {
     setObjectName(QStringLiteral("frmChangePassword"));
-    cmdOK = new PictureButton(QStringLiteral("cmdOK"), QStringLiteral("&Okay"), QStringLiteral("okay"), this, 120, 120);
-    cmdCancel =
-        new PictureButton(QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), QStringLiteral("cancel"), this, 120, 1080);
+    using namespace kit;
+    build(this, {
+        {.name = "txtPassword", .kind = Kind::PasswordBox, .place = {1140, 1140, 3420, 480},
+         .accessible = "Old password", .boldPoints = 12, .into = txtPassword},
+        {.name = "cmdOK", .kind = Kind::PictureButton, .caption = "&Okay", .place = {120, 120},
+         .icon = "okay", .into = cmdOK},
+        {.name = "cmdCancel", .kind = Kind::PictureButton, .caption = "&Cancel", .place = {120, 1080},
+         .icon = "cancel", .into = cmdCancel},
+        {.name = "lblPasswordText", .kind = Kind::Message, .place = {1140, 240, 3420, 540},
+         .buddy = "txtPassword", .into = lblPasswordText},
+    });
     setDefaultButton(cmdOK);
     setCancelButton(cmdCancel);
-
-    lblPasswordText = boldLabel(this, QStringLiteral("lblPasswordText"), twipsRect(1140, 240, 3420, 540));
     lblPasswordText->setText(prompt);
-
-    txtPassword = new QLineEdit(this);
-    txtPassword->setObjectName(QStringLiteral("txtPassword"));
-    txtPassword->setAccessibleName(prompt);
-    txtPassword->setEchoMode(QLineEdit::Password);
-    txtPassword->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
-    txtPassword->setFont(boldFont(12));
-    txtPassword->setGeometry(twipsRect(1140, 1140, 3420, 480));
-    lblPasswordText->setBuddy(txtPassword);
+    // The prompt is what the box asks for.
+    kit::setAccessibleDescription(txtPassword, prompt);
 
     connect(cmdOK, &QPushButton::clicked, this, [this] {
         Module1& m = module1();

@@ -28,30 +28,6 @@ constexpr char kHelpError[] = "Error Loading Help File!";
 constexpr char kPasswordNotice[] = "When you exit Options the Password will be enabled.";
 constexpr char kPasswordDeleted[] = "Password Deleted!";
 
-template <class T> T* control(QWidget* parent, const char* name, const char* caption, QRect where)
-{
-    auto* w = new T(QString::fromLatin1(caption), parent);
-    w->setObjectName(QString::fromLatin1(name));
-    w->setGeometry(where);
-    // A check box or option button reacts only over its box and caption, so
-    // it is no wider than they are: the hover text then follows the same area.
-    if constexpr (std::is_base_of_v<QAbstractButton, T> && !std::is_base_of_v<QPushButton, T>)
-        w->resize(std::min(where.width(), w->sizeHint().width()), where.height());
-    return w;
-}
-
-QComboBox* choiceBox(QWidget* parent, const char* name, const char* accessible, QRect where)
-{
-    auto* c = new QComboBox(parent);
-    c->setObjectName(QString::fromLatin1(name));
-    c->setAccessibleName(QString::fromLatin1(accessible));
-    c->setEditable(true);
-    // Typing never adds entries, and no completion jumps to another entry.
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->setCompleter(nullptr);
-    c->setGeometry(where);
-    return c;
-}
 } // namespace
 
 frmOptions::frmOptions(QWidget* owner)
@@ -60,78 +36,65 @@ frmOptions::frmOptions(QWidget* owner)
     setObjectName(QStringLiteral("frmOptions"));
     setWindowIcon(cramdeckIcon(QStringLiteral("options")));
 
-    cmdOkay = new PictureButton(QStringLiteral("cmdOkay"), QStringLiteral("&Done"), QStringLiteral("done"), this);
-    cmdOkay->setGeometry(twipsRect(120, 120, 852, 852));
-    cmdAbout = new PictureButton(QStringLiteral("cmdAbout"), QStringLiteral("&About"), QStringLiteral("about"), this);
-    cmdAbout->setGeometry(twipsRect(120, 960, 852, 852));
-    cmdHelp = new PictureButton(QStringLiteral("cmdHelp"), QStringLiteral("&Help"), QStringLiteral("help"), this);
-    cmdHelp->setGeometry(twipsRect(120, 1800, 852, 852));
+    using namespace kit;
+    build(this, {
+        {.name = "cmdOkay", .kind = Kind::PictureButton, .caption = "&Done", .place = {120, 120},
+         .hint = "I like it like that!", .icon = "done", .into = cmdOkay},
+        {.name = "cmdAbout", .kind = Kind::PictureButton, .caption = "&About", .place = {120, 960},
+         .hint = "About Cramdeck.", .icon = "about", .into = cmdAbout},
+        {.name = "cmdHelp", .kind = Kind::PictureButton, .caption = "&Help", .place = {120, 1800},
+         .icon = "help", .into = cmdHelp},
+        {.name = "lblOptions", .kind = Kind::HintLabel, .place = {1140, 120, 6540, 540}, .into = lblOptions},
+        {.name = "frmQuizStyle", .kind = Kind::Frame, .caption = "Qui&z Style", .place = {1140, 660, 2400, 1140},
+         .hint = "How do you want the Question and Answer Boxes displayed?", .accessible = "Quiz Style",
+         .into = frmQuizStyle},
+        {.name = "optOverUnder", .kind = Kind::OptionButton, .caption = "&Over/Under",
+         .place = {120, 300, 2160, 270}, .parent = "frmQuizStyle", .into = optOverUnder},
+        {.name = "optSideBySide", .kind = Kind::OptionButton, .caption = "&Side by Side",
+         .place = {120, 780, 2160, 270}, .parent = "frmQuizStyle", .into = optSideBySide},
+        {.name = "chkReverseQA", .kind = Kind::CheckBox, .caption = "Reverse &Question && Answer",
+         .place = {3720, 720, 3960, 300}, .hint = "Check this box if you want to see the Answers first.",
+         .into = chkReverseQA},
+        {.name = "chkRandom", .kind = Kind::CheckBox, .caption = "&Mix Order of Questions",
+         .place = {3720, 1080, 3960, 300}, .hint = "Mix the Questions up or standard order.",
+         .into = chkRandom},
+        {.name = "chkTrackMistakes", .kind = Kind::CheckBox, .caption = "&Track Mistakes in Quizzes",
+         .place = {3720, 1440, 3960, 300},
+         .hint = "Check this box to turn Mistake Tracking on while you do Quizzes.", .into = chkTrackMistakes},
+        {.name = "Line1", .kind = Kind::Line, .place = {1140, 1860, 6540, 30}},
+        {.name = "Label1", .kind = Kind::Label, .caption = "&Password", .place = {1140, 2040, 1020, 300},
+         .buddy = "txtPassword", .into = Label1},
+        {.name = "txtPassword", .kind = Kind::PasswordBox, .place = {2160, 1980, 2820, 420},
+         .hint = "Enter Password for protecting Advanced Features.", .accessible = "Password", .boldPoints = 12,
+         .into = txtPassword},
+        {.name = "cmdNewPassword", .kind = Kind::Button, .caption = "De&lete Password",
+         .place = {5100, 1980, 2580, 420}, .hint = "Clear the current Password.", .into = cmdNewPassword},
+        {.name = "chkLockEditor", .kind = Kind::CheckBox, .caption = "&Lock Editor", .place = {1140, 2520, 6540, 300},
+         .hint = "Enables/Disables saving in the Editor.", .into = chkLockEditor},
+        {.name = "chkStopDone", .kind = Kind::CheckBox, .caption = "Stop Done and Ne&xt Until Quiz Is Complete",
+         .place = {1140, 2880, 6540, 300}, .hint = "Disable exiting Quiz until all Questions have been answered.",
+         .into = chkStopDone},
+        {.name = "chkForceAnswerBox", .kind = Kind::CheckBox, .caption = "&Force Use of Answer Box and Auto Advance",
+         .place = {1140, 3240, 6540, 300}, .hint = "Force use of Type-In Answer Box during Quiz.",
+         .into = chkForceAnswerBox},
+        {.name = "lblStudentName", .kind = Kind::Label, .caption = "Student &Name", .place = {1140, 3660, 3000, 270},
+         .hint = "Select current Student in box below.", .buddy = "cboStudents", .into = lblStudentName},
+        {.name = "cboStudents", .kind = Kind::ComboBox, .place = {1140, 3960, 6540, 380},
+         .accessible = "Student Name", .into = cboStudents},
+        {.name = "cboClear", .kind = Kind::ComboBox, .place = {120, 4500, 7560, 380},
+         .accessible = "Clear Mistake Tracking", .into = cboClear},
+        {.name = "cmdViewResults", .kind = Kind::Button, .caption = "&View Quiz Results",
+         .place = {120, 4980, 2340, 420}, .hint = "See a list of Student Scores on Quizzes.", .into = cmdViewResults},
+        {.name = "cmdNewStudent", .kind = Kind::Button, .caption = "Add N&ew Student", .place = {2580, 4980, 2220, 420},
+         .hint = "Add a New Student to Open: slot in Student List.", .into = cmdNewStudent},
+        {.name = "cmdRemoveStudent", .kind = Kind::Button, .caption = "&Remove Student",
+         .place = {4920, 4980, 2040, 420}, .hint = "Remove current Student from list of Students.",
+         .into = cmdRemoveStudent},
+        {.name = "cmdGoClear", .kind = Kind::Button, .caption = "&Clear", .place = {7020, 4980, 660, 420},
+         .hint = "Select Mistake Tracking to clear and press Me.", .into = cmdGoClear},
+    });
     setDefaultButton(cmdOkay);
-
-    lblOptions = boldLabel(this, QStringLiteral("lblOptions"), twipsRect(1140, 120, 6540, 540));
-
-    frmQuizStyle = control<QGroupBox>(this, "frmQuizStyle", "Qui&z Style", twipsRect(1140, 660, 2400, 1140));
-    optOverUnder = control<QRadioButton>(frmQuizStyle, "optOverUnder", "&Over/Under", twipsRect(120, 300, 2160, 270));
-    optSideBySide = control<QRadioButton>(frmQuizStyle, "optSideBySide", "&Side by Side", twipsRect(120, 780, 2160, 270));
-    chkReverseQA = control<QCheckBox>(this, "chkReverseQA", "Reverse &Question && Answer", twipsRect(3720, 720, 3960, 300));
-    chkRandom = control<QCheckBox>(this, "chkRandom", "&Mix Order of Questions", twipsRect(3720, 1080, 3960, 300));
-    chkTrackMistakes = control<QCheckBox>(this, "chkTrackMistakes", "&Track Mistakes in Quizzes", twipsRect(3720, 1440, 3960, 300));
-
-    auto* line1 = new QFrame(this);
-    line1->setObjectName(QStringLiteral("Line1"));
-    line1->setFrameShape(QFrame::HLine);
-    line1->setFrameShadow(QFrame::Sunken);
-    line1->setGeometry(twipsRect(1140, 1860, 6540, 30));
-
-    Label1 = control<QLabel>(this, "Label1", "&Password", twipsRect(1140, 2040, 1020, 300));
-    txtPassword = new QLineEdit(this);
-    txtPassword->setObjectName(QStringLiteral("txtPassword"));
-    txtPassword->setAccessibleName(QStringLiteral("Password"));
-    txtPassword->setEchoMode(QLineEdit::Password);
-    txtPassword->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
     txtPassword->setMaxLength(kMaxPasswordLength);
-    txtPassword->setFont(boldFont(12));
-    txtPassword->setGeometry(twipsRect(2160, 1980, 2820, 420));
-    Label1->setBuddy(txtPassword);
-    cmdNewPassword = control<QPushButton>(this, "cmdNewPassword", "De&lete Password", twipsRect(5100, 1980, 2580, 420));
-
-    chkLockEditor = control<QCheckBox>(this, "chkLockEditor", "&Lock Editor", twipsRect(1140, 2520, 6540, 300));
-    chkStopDone = control<QCheckBox>(this, "chkStopDone", "Stop Done and Ne&xt Until Quiz Is Complete", twipsRect(1140, 2880, 6540, 300));
-    chkForceAnswerBox = control<QCheckBox>(this, "chkForceAnswerBox", "&Force Use of Answer Box and Auto Advance", twipsRect(1140, 3240, 6540, 300));
-
-    lblStudentName = control<QLabel>(this, "lblStudentName", "Student &Name", twipsRect(1140, 3660, 3000, 270));
-    cboStudents = choiceBox(this, "cboStudents", "Student Name", twipsRect(1140, 3960, 6540, 380));
-    lblStudentName->setBuddy(cboStudents);
-    cboClear = choiceBox(this, "cboClear", "Clear Mistake Tracking", twipsRect(120, 4500, 7560, 380));
-
-    cmdViewResults = control<QPushButton>(this, "cmdViewResults", "&View Quiz Results", twipsRect(120, 4980, 2340, 420));
-    cmdNewStudent = control<QPushButton>(this, "cmdNewStudent", "Add N&ew Student", twipsRect(2580, 4980, 2220, 420));
-    cmdRemoveStudent = control<QPushButton>(this, "cmdRemoveStudent", "&Remove Student", twipsRect(4920, 4980, 2040, 420));
-    cmdGoClear = control<QPushButton>(this, "cmdGoClear", "&Clear", twipsRect(7020, 4980, 660, 420));
-
-    for (QWidget* w : std::initializer_list<QWidget*>{cmdNewPassword, cmdViewResults, cmdNewStudent,
-                                                      cmdRemoveStudent, cmdGoClear}) {
-        auto* b = static_cast<QPushButton*>(w);
-        b->setAccessibleName(plainCaption(b->text()));
-    }
-
-    const auto text = [](const char* t) { return [t] { return QString::fromLatin1(t); }; };
-    addHover(cmdOkay, lblOptions, text("I like it like that!"));
-    addHover(cmdAbout, lblOptions, text("About Cramdeck."));
-    addHover(frmQuizStyle, lblOptions, text("How do you want the Question and Answer Boxes displayed?"));
-    addHover(chkReverseQA, lblOptions, text("Check this box if you want to see the Answers first."));
-    addHover(chkRandom, lblOptions, text("Mix the Questions up or standard order."));
-    addHover(chkTrackMistakes, lblOptions, text("Check this box to turn Mistake Tracking on while you do Quizzes."));
-    addHover(txtPassword, lblOptions, text("Enter Password for protecting Advanced Features."));
-    addHover(cmdNewPassword, lblOptions, text("Clear the current Password."));
-    addHover(chkLockEditor, lblOptions, text("Enables/Disables saving in the Editor."));
-    addHover(chkStopDone, lblOptions, text("Disable exiting Quiz until all Questions have been answered."));
-    addHover(chkForceAnswerBox, lblOptions, text("Force use of Type-In Answer Box during Quiz."));
-    addHover(lblStudentName, lblOptions, text("Select current Student in box below."));
-    addHover(cmdGoClear, lblOptions, text("Select Mistake Tracking to clear and press Me."));
-    addHover(cmdViewResults, lblOptions, text("See a list of Student Scores on Quizzes."));
-    addHover(cmdNewStudent, lblOptions, text("Add a New Student to Open: slot in Student List."));
-    addHover(cmdRemoveStudent, lblOptions, text("Remove current Student from list of Students."));
 
     Settings& s = module1().settings;
     const auto flag = [](QCheckBox* box, bool& f) {

@@ -4,6 +4,7 @@
 #include "RichTextBox.h"
 #include "SharedState.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,34 +17,6 @@ QColor fromColourValue(int32_t c)
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 
-QPushButton* textButton(QWidget* parent, const char* name, const char* caption, int top)
-{
-    auto* b = new QPushButton(QString::fromLatin1(caption), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAccessibleName(plainCaption(b->text()));
-    b->setFont(boldFont(7.8));
-    b->setGeometry(twipsRect(120, top, 852, 372));
-    return b;
-}
-
-QLabel* boxLabel(QWidget* parent, const char* name, const char* text, int left, int top)
-{
-    auto* l = new QLabel(QString::fromLatin1(text), parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setFont(boldFont(9.6));
-    l->setGeometry(twipsRect(left, top, 1092, 252));
-    return l;
-}
-
-QLabel* lampPicture(QWidget* parent, const char* name, const QIcon& icon, int left)
-{
-    auto* p = new QLabel(parent);
-    p->setObjectName(QString::fromLatin1(name));
-    p->setGeometry(twipsRect(left, 2640, 372, 372));
-    p->setPixmap(icon.pixmap(p->size()));
-    p->hide();
-    return p;
-}
 } // namespace
 
 frmQuiz::frmQuiz(QWidget* owner, std::unique_ptr<UniformSource> random)
@@ -54,59 +27,65 @@ frmQuiz::frmQuiz(QWidget* owner, std::unique_ptr<UniformSource> random)
     setObjectName(QStringLiteral("frmQuiz"));
     setWindowIcon(cramdeckIcon(QStringLiteral("cramdeck")));
 
-    auto picture = [this](const char* name, const char* caption, const char* icon, int top) {
-        auto* b = new PictureButton(QString::fromLatin1(name), QString::fromLatin1(caption),
-                                    QString::fromLatin1(icon), this);
-        b->setGeometry(twipsRect(120, top, 852, 852));
-        return b;
-    };
-    // Created in the order Tab walks through them.
-    txtTypeInAnswer = new QLineEdit(this);
-    txtTypeInAnswer->setObjectName(QStringLiteral("txtTypeInAnswer"));
-    txtTypeInAnswer->setAccessibleName(QStringLiteral("Type your answer"));
-    txtTypeInAnswer->setFont(boldFont(7.8));
-    txtTypeInAnswer->setGeometry(twipsRect(1200, 3000, 6492, 288));
-
-    cmdBegin = picture("cmdBegin", "&Begin", "lamp_off", 120);
-    cmdMistakes = textButton(this, "cmdMistakes", "&Mistake", 1080);
-    cmdCorrect = picture("cmdCorrect", "C&orrect", "correct", 1560);
-    cmdReveal = picture("cmdReveal", "&Reveal", "reveal", 2400);
-    cmdIncorrect = picture("cmdIncorrect", "&Incorrect", "incorrect", 3240);
-    cmdNext = textButton(this, "cmdNext", "&Next", 4320);
-    cmdCancel = picture("cmdCancel", "&Done", "quit", 4800);
-
-    lblA = boxLabel(this, "lblA", "Question", 1320, 120);
-    lblB = boxLabel(this, "lblB", "Answer", 1320, 2760);
-    rtbA = new RichTextBox(QStringLiteral("rtbA"), this);
-    rtbA->setAccessibleName(QStringLiteral("Question"));
-    rtbB = new RichTextBox(QStringLiteral("rtbB"), this);
-    rtbB->setAccessibleName(QStringLiteral("Answer"));
+    using namespace kit;
+    // In the order Tab walks through them.
+    build(this, {
+        {.name = "txtTypeInAnswer", .kind = Kind::TextBox, .place = {1200, 3000, 6492, 288},
+         .accessible = "Type your answer", .boldPoints = 7.8, .into = txtTypeInAnswer},
+        {.name = "cmdBegin", .kind = Kind::PictureButton, .caption = "&Begin", .place = {120, 120},
+         .icon = "lamp_off", .into = cmdBegin},
+        {.name = "cmdMistakes", .kind = Kind::Button, .caption = "&Mistake", .place = {120, 1080, 852, 372},
+         .accessible = "Quiz my mistakes", .boldPoints = 7.8, .into = cmdMistakes},
+        {.name = "cmdCorrect", .kind = Kind::PictureButton, .caption = "C&orrect", .place = {120, 1560},
+         .icon = "correct", .into = cmdCorrect},
+        {.name = "cmdReveal", .kind = Kind::PictureButton, .caption = "&Reveal", .place = {120, 2400},
+         .icon = "reveal", .into = cmdReveal},
+        {.name = "cmdIncorrect", .kind = Kind::PictureButton, .caption = "&Incorrect", .place = {120, 3240},
+         .icon = "incorrect", .into = cmdIncorrect},
+        {.name = "cmdNext", .kind = Kind::Button, .caption = "&Next", .place = {120, 4320, 852, 372},
+         .accessible = "Next list", .boldPoints = 7.8, .into = cmdNext},
+        {.name = "cmdCancel", .kind = Kind::PictureButton, .caption = "&Done", .place = {120, 4800},
+         .icon = "quit", .into = cmdCancel},
+        {.name = "lblA", .kind = Kind::Label, .caption = "Question", .place = {1320, 120, 1092, 252},
+         .boldPoints = 9.6, .buddy = "rtbA", .into = lblA},
+        {.name = "lblB", .kind = Kind::Label, .caption = "Answer", .place = {1320, 2760, 1092, 252},
+         .boldPoints = 9.6, .buddy = "rtbB", .into = lblB},
+        {.name = "rtbA", .kind = Kind::RichText, .accessible = "Question", .into = rtbA},
+        {.name = "rtbB", .kind = Kind::RichText, .accessible = "Answer", .into = rtbB},
+        {.name = "pctLighton", .kind = Kind::Picture, .place = {2880, 2640, 372, 372}, .into = pctLighton},
+        {.name = "pctLightoff", .kind = Kind::Picture, .place = {3240, 2640, 372, 372}, .into = pctLightoff},
+    });
     for (RichTextBox* r : {rtbA, rtbB}) {
         // Reveal reloads a side before reading it, so typing here would be
         // lost; the boxes only show.
         r->textEdit()->setReadOnly(true);
         r->textEdit()->setTabChangesFocus(true);
     }
-    pctLighton = lampPicture(this, "pctLighton", m_lampOn, 2880);
-    pctLightoff = lampPicture(this, "pctLightoff", m_lampOff, 3240);
+    // Hidden pictures that only hold the lamps.
+    pctLighton->setPixmap(m_lampOn.pixmap(pctLighton->size()));
+    pctLightoff->setPixmap(m_lampOff.pixmap(pctLightoff->size()));
+    pctLighton->hide();
+    pctLightoff->hide();
 
     setDefaultButton(cmdReveal);
     setCancelButton(cmdCancel);
 
     QuizView& view = *this;
     m_engine = std::make_unique<QuizEngine>(module1(), view, std::move(random));
-    connect(cmdBegin, &QPushButton::clicked, this, [this] { m_engine->begin(); });
-    connect(cmdMistakes, &QPushButton::clicked, this, [this] { m_engine->mistake(); });
-    connect(cmdReveal, &QPushButton::clicked, this, [this] { m_engine->reveal(); });
-    connect(cmdCorrect, &QPushButton::clicked, this, [this] { m_engine->correct(); });
-    connect(cmdIncorrect, &QPushButton::clicked, this, [this] { m_engine->incorrect(); });
-    connect(cmdNext, &QPushButton::clicked, this, [this] { m_engine->next(); });
-    connect(cmdCancel, &QPushButton::clicked, this, [this] { m_engine->done(); });
+    connect(cmdBegin, &QPushButton::clicked, this, [this] { step(&QuizEngine::begin); });
+    connect(cmdMistakes, &QPushButton::clicked, this, [this] { step(&QuizEngine::mistake); });
+    connect(cmdReveal, &QPushButton::clicked, this, [this] { step(&QuizEngine::reveal); });
+    connect(cmdCorrect, &QPushButton::clicked, this, [this] { step(&QuizEngine::correct); });
+    connect(cmdIncorrect, &QPushButton::clicked, this, [this] { step(&QuizEngine::incorrect); });
+    connect(cmdNext, &QPushButton::clicked, this, [this] { step(&QuizEngine::next); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { step(&QuizEngine::done); });
 
+    const bool outer = beginStep();
     m_engine->open();
     const Settings& s = module1().settings;
     layoutForStyle(s.boolOverUnder, s.boolReverseQA);
     cmdBegin->setFocus();
+    endStep(outer);
 
     // Key preview: F10 must reach the window whichever control has the focus.
     qApp->installEventFilter(this);
@@ -153,7 +132,7 @@ bool frmQuiz::eventFilter(QObject* o, QEvent* e)
         auto* w = qobject_cast<QWidget*>(o);
         // Only keys meant for this window, not for a message shown over it.
         if (w && w->window() == this) {
-            m_engine->abandon();
+            step(&QuizEngine::abandon);
             return true;
         }
     }
@@ -168,6 +147,64 @@ RichTextBox* frmQuiz::box(QuizBox b) const
 void frmQuiz::setBoxRtf(QuizBox b, const QByteArray& rtf)
 {
     box(b)->setTextRTF(rtf);
+    m_shownInStep[b == QuizBox::Question ? 0 : 1] = true;
+}
+
+bool frmQuiz::beginStep()
+{
+    if (m_stepping)
+        return false;
+    m_stepping = true;
+    m_shownInStep = {false, false};
+    m_verdictInStep.reset();
+    return true;
+}
+
+void frmQuiz::step(void (QuizEngine::*operation)())
+{
+    // A press on the user's behalf is part of the step that made it.
+    const bool outer = beginStep();
+    (m_engine.get()->*operation)();
+    endStep(outer);
+}
+
+void frmQuiz::endStep(bool outer)
+{
+    if (!outer)
+        return;
+    m_stepping = false;
+    // What appeared, verdict first, then the sides in the order they stand.
+    QStringList heard;
+    if (m_verdictInStep && !m_verdictInStep->isEmpty())
+        heard << *m_verdictInStep;
+    const std::pair<QLabel*, RichTextBox*> sides[] = {{lblA, rtbA}, {lblB, rtbB}};
+    for (int i = 0; i < 2; ++i) {
+        const QString text = sides[i].second->Text().replace(QStringLiteral("\r\n"), QStringLiteral(" ")).trimmed();
+        if (m_shownInStep[size_t(i)] && !text.isEmpty())
+            heard << sides[i].first->text() + QStringLiteral(": ") + text;
+    }
+    if (!heard.isEmpty() && isVisible())
+        announce(heard.join(QStringLiteral(". ")));
+}
+
+void frmQuiz::announce(const QString& text)
+{
+    // Qt has no announcement here: the control with the focus describes what
+    // just appeared, and the change is the event a screen reader speaks.
+    QWidget* target = QApplication::focusWidget();
+    if (!target || target->window() != this)
+        target = focusWidget();
+    if (!target)
+        return;
+    if (m_heardOn && m_heardOn != target)
+        kit::setAccessibleDescription(m_heardOn, QString());
+    m_heardOn = target;
+    const bool same = target->accessibleDescription() == text;
+    kit::setAccessibleDescription(target, text);
+    if (same) {
+        QAccessibleEvent again(target, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&again);
+    }
 }
 
 void frmQuiz::setBoxBackColor(QuizBox b, int32_t colour)
@@ -183,6 +220,7 @@ QString frmQuiz::typeInText() const
 void frmQuiz::setTypeInText(const QString& text)
 {
     txtTypeInAnswer->setText(text);
+    m_verdictInStep = text;
 }
 
 void frmQuiz::setTypeInColor(int32_t colour)

@@ -3,6 +3,10 @@
 #include "WindowKit.h"
 
 #include <QIcon>
+#include <QPointer>
+
+#include <array>
+#include <optional>
 
 #include <memory>
 
@@ -57,6 +61,17 @@ private:
     void pressIncorrect() override;
     void closeWindow() override;
 
+    // One user action: the engine operation and any press it makes on the
+    // user's behalf; what it showed is then told to a screen reader.
+    void step(void (QuizEngine::*operation)());
+    bool beginStep();
+    void endStep(bool outer);
+    void announce(const QString& text);
+
+    bool m_stepping = false;
+    std::array<bool, 2> m_shownInStep = {false, false}; // rtbA, rtbB
+    std::optional<QString> m_verdictInStep;
+    QPointer<QWidget> m_heardOn;
     QIcon m_lampOn;
     QIcon m_lampOff;
     std::unique_ptr<QuizEngine> m_engine;

@@ -1,5 +1,7 @@
 #include "frmResults.h"
 
+#include "SheetCommands.h"
+
 #include "CodePage.h"
 #include "CommonDialog.h"
 #include "MessageWindow.h"
@@ -10,6 +12,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPrinter>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
 
 namespace {
 constexpr char kNotSaved[] = "File was not saved.";
@@ -38,18 +43,23 @@ frmResults::frmResults(QWidget* owner)
     : CramdeckDialog(owner, QStringLiteral("Cramdeck Quiz Results"), 6936, 4416)
 {
     setObjectName(QStringLiteral("frmResults"));
-    cmdOkay = new PictureButton(QStringLiteral("cmdOkay"), QStringLiteral("&Okay"),
-                                QStringLiteral("okay"), this);
-    cmdOkay->setGeometry(twipsRect(120, 120, 852, 852));
-    cmdPrint = new PictureButton(QStringLiteral("cmdPrint"), QStringLiteral("&Print"),
-                                 QStringLiteral("print"), this);
-    cmdPrint->setGeometry(twipsRect(120, 960, 852, 852));
-    cmdSave = new PictureButton(QStringLiteral("cmdSave"), QStringLiteral("&Save"),
-                                QStringLiteral("save"), this);
-    cmdSave->setGeometry(twipsRect(120, 1800, 852, 852));
-    rtbDetails = new RichTextBox(QStringLiteral("rtbDetails"), this);
-    rtbDetails->setGeometry(twipsRect(1080, 120, 5772, 4212));
-    rtbDetails->setAccessibleName(QStringLiteral("Quiz results"));
+    using namespace kit;
+    build(this, {
+        {.name = "cmdOkay", .kind = Kind::PictureButton, .caption = "&Okay", .place = {120, 120},
+         .icon = "okay", .into = cmdOkay},
+        {.name = "cmdPrint", .kind = Kind::PictureButton, .caption = "&Print", .place = {120, 960},
+         .accessible = "Print results", .icon = "print", .into = cmdPrint},
+        {.name = "cmdSave", .kind = Kind::PictureButton, .caption = "&Save", .place = {120, 1800},
+         .accessible = "Save results", .icon = "save", .into = cmdSave},
+        {.name = "cmdExport", .kind = Kind::PictureButton, .caption = "&Export", .place = {120, 2640},
+         .accessible = "Export scores", .icon = "export", .into = cmdExport},
+        {.name = "rtbDetails", .kind = Kind::RichText, .place = {1080, 120, 5772, 4212},
+         .accessible = "Quiz results", .into = rtbDetails},
+    });
+    // The window has no hover label: the text is the button's tool tip and
+    // its description for screen readers.
+    cmdExport->setToolTip(QStringLiteral("Save the scores as CSV for a mark book."));
+    kit::setAccessibleDescription(cmdExport, cmdExport->toolTip());
     CommonDialog1 = std::make_unique<CommonDialog>(this);
 
     // No cancel button: Escape does nothing here.
@@ -57,9 +67,10 @@ frmResults::frmResults(QWidget* owner)
     connect(cmdOkay, &QPushButton::clicked, this, &CramdeckDialog::closeWindow);
     connect(cmdPrint, &QPushButton::clicked, this, &frmResults::printReport);
     connect(cmdSave, &QPushButton::clicked, this, &frmResults::saveReport);
-    setTabOrder(cmdOkay, cmdPrint);
-    setTabOrder(cmdPrint, cmdSave);
-    setTabOrder(cmdSave, rtbDetails);
+    connect(cmdExport, &QPushButton::clicked, this, [this] {
+        CommonDialog dialog(this);
+        SheetCommands::exportResults(this, dialog);
+    });
 
     buildReport();
     // The caret ended the build at the end; the reader starts at the top,
@@ -81,39 +92,79 @@ void frmResults::buildReport()
     }
     rtbDetails->setFontName(report.fontName);
     rtbDetails->setFontSize(report.fontSize);
-    // Each piece goes in at the caret, which stays at the end of the text.
+
+    // The pieces go in one after another at the caret, as plain text in the
+    // caret's format with the list names made bold. They go in as runs of
+    // one format, each through one cursor call in one edit, so Qt takes the
+    // report in and lays it out once rather than once for every piece.
+    QTextEdit* edit = rtbDetails->textEdit();
+    QTextDocument* doc = edit->document();
+    QTextCursor c = edit->textCursor();
+    c.movePosition(QTextCursor::End);
+    const QTextCharFormat plain = edit->currentCharFormat();
+    QTextCharFormat bold = plain;
+    bold.setFontWeight(QFont::Bold);
+    // A report is not typing: it starts a history of its own.
+    doc->setUndoRedoEnabled(false);
+    c.beginEditBlock();
+    QString run; // plain text still to go in
     for (const ReportPiece& piece : report.pieces) {
-        const int q = rtbDetails->SelStart();
-        insertPlain(piece.text);
-        const int end = rtbDetails->SelStart();
-        if (piece.bold) {
-            rtbDetails->setSelStart(q);
-            rtbDetails->setSelLength(end - q);
-            rtbDetails->setSelBold(true);
-            rtbDetails->setSelStart(end);
-            // Text typed after a bold run would carry its format on; only
-            // the list names are meant to stand out.
-            rtbDetails->setSelBold(false);
+        const QString text = shownAsPlain(piece.text);
+        if (!piece.bold) {
+            // CR then LF from two pieces are two breaks, not one.
+            if (run.endsWith(QLatin1Char('\r')) && text.startsWith(QLatin1Char('\n'))) {
+                c.insertText(run, plain);
+                run.clear();
+            }
+            run += text;
+            continue;
         }
+        if (!run.isEmpty())
+            c.insertText(run, plain);
+        // A break that ends a bold piece belongs to the plain text after
+        // it, so that text does not come out bold.
+        qsizetype cut = text.size();
+        if (text.endsWith(QLatin1String("\r\n")))
+            cut -= 2;
+        else if (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r')))
+            cut -= 1;
+        if (cut > 0)
+            c.insertText(text.left(cut), bold);
+        run = text.mid(cut);
     }
+    if (!run.isEmpty())
+        c.insertText(run, plain);
+    c.endEditBlock();
+    doc->setUndoRedoEnabled(true);
+    // The report is read from its top, so only that much is laid out before
+    // the window shows.
+    c.movePosition(QTextCursor::Start);
+    edit->setTextCursor(c);
 }
 
-void frmResults::insertPlain(const QString& text)
+QString frmResults::shownAsPlain(const QString& text)
 {
-    const QByteArray bytes = CodePage::fromUnicode(text);
-    // The box reads text that starts like RTF, after any blanks and line
-    // breaks, as RTF; a name such as "{\rtf1 x}" must show as typed, so the
-    // text up to its brace goes in on its own.
-    qsizetype i = 0;
-    while (i < bytes.size() && (bytes[i] == ' ' || bytes[i] == '\t' || bytes[i] == '\r' ||
-                                bytes[i] == '\n'))
-        ++i;
-    if (bytes.mid(i, 5).toLower() == "{\\rtf") {
-        rtbDetails->setSelRTF(bytes.left(i + 1));
-        rtbDetails->setSelRTF(bytes.mid(i + 1));
-        return;
+    // Most text needs nothing: every character has its place in the code
+    // page, and the only control characters are tabs and line breaks.
+    bool asIs = true;
+    for (QChar ch : text) {
+        const char16_t u = ch.unicode();
+        if (!((u >= 0x20 && u < 0x7F) || (u >= 0xA0 && u <= 0xFF) || u == '\t' || u == '\n' || u == '\r')) {
+            asIs = false;
+            break;
+        }
     }
-    rtbDetails->setSelRTF(bytes);
+    if (asIs)
+        return text;
+    // Shown as it is stored: a character the code page has no place for
+    // reads as "?"; control characters other than tabs and breaks go.
+    const QString stored = CodePage::toUnicode(CodePage::fromUnicode(text));
+    QString out;
+    out.reserve(stored.size());
+    for (QChar ch : stored)
+        if (ch.unicode() >= 0x20 || ch == QLatin1Char('\t') || ch == QLatin1Char('\n') || ch == QLatin1Char('\r'))
+            out += ch;
+    return out;
 }
 
 void frmResults::printReport()

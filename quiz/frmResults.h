@@ -18,6 +18,8 @@ public:
     QPushButton* cmdOkay;
     QPushButton* cmdPrint;
     QPushButton* cmdSave;
+    // Saves the scores as CSV for a mark book.
+    QPushButton* cmdExport;
     RichTextBox* rtbDetails;
     std::unique_ptr<CommonDialog> CommonDialog1;
 
@@ -30,6 +32,6 @@ public:
 
 private:
     void buildReport();
-    // Inserts text at the caret as plain text, never as RTF.
-    void insertPlain(const QString& text);
+    // Text as the box shows plain text: never read as RTF, in the code page.
+    static QString shownAsPlain(const QString& text);
 };

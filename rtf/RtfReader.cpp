@@ -73,7 +73,7 @@ constexpr int kMaxTabs = 64;
 constexpr int kMaxUc = 16;
 constexpr int kMaxBulletRun = 64;
 
-enum class Dest { Text, Skip, FontTable, ColourTable, Pn };
+enum class Dest { Text, Skip, FontTable, ColourTable, Pn, ListText };
 
 struct CharState {
     int font = -1;      // -1: the \deff font
@@ -170,7 +170,6 @@ constexpr const char* kHiddenDestinations[] = {"stylesheet",
                                                "footerf",
                                                "footnote",
                                                "pntext",
-                                               "listtext",
                                                "listtable",
                                                "listoverridetable",
                                                "revtbl",
@@ -411,6 +410,8 @@ private:
         m_stack.pop_back();
         if (closing.dest == Dest::FontTable)
             commitFont();
+        if (closing.dest == Dest::ListText && m_stack.back().dest != Dest::ListText)
+            m_haveListText = true;
         if (closing.dest == Dest::Pn && m_stack.back().dest != Dest::Pn) {
             m_stack.back().para.list = true;
             m_stack.back().para.style = m_pnStyle;
@@ -424,6 +425,12 @@ private:
         const Dest d = st().dest;
         if (d == Dest::Skip || d == Dest::Pn)
             return;
+        if (d == Dest::ListText) {
+            // Only the number or letter matters; bullets are never ASCII.
+            if (m_listText.size() < 16)
+                m_listText.append(data, std::min<int>(size, 16));
+            return;
+        }
         if (d == Dest::FontTable) {
             for (int i = 0; i < size; ++i) {
                 if (m_skip > 0)
@@ -910,6 +917,9 @@ private:
             if (t.is("pn") && s.dest == Dest::Text) {
                 s.dest = Dest::Pn;
                 m_pnStyle = QTextListFormat::ListDisc;
+            } else if (t.is("fldrslt")) {
+                // Some writers mark the field result ignorable; it is still
+                // the text the field shows, and we know the destination.
             } else {
                 s.dest = Dest::Skip;
             }
@@ -959,6 +969,7 @@ private:
             return colours;
         case Dest::Pn:
             return numbering;
+        case Dest::ListText:
         case Dest::Skip:
             break;
         }
@@ -1023,6 +1034,7 @@ private:
             {"tx", {&Reader::tabStop}},
             {"tb", {&Reader::tabStop}},
             {"ls", {&Reader::listOverride}},
+            {"listtext", {&Reader::listText}},
             {"deff", {&Reader::defaultFont}},
             {"ansicpg", {&Reader::codePage, 0}},
             {"mac", {&Reader::codePage, 10000}},
@@ -1144,8 +1156,51 @@ private:
     {
         if (t.param > 0) {
             st().para.list = true;
-            st().para.style = QTextListFormat::ListDisc;
+            st().para.style = listTextStyle(t.param);
         }
+        m_haveListText = false;
+        m_listText.clear();
+    }
+    void listText(int, const Token&)
+    {
+        st().dest = Dest::ListText;
+        m_haveListText = false;
+        m_listText.clear();
+    }
+    // The style of list ls, from the \listtext read for this paragraph.
+    QTextListFormat::Style listTextStyle(int ls)
+    {
+        using S = QTextListFormat;
+        S::Style style = S::ListDisc;
+        const QByteArray label = m_listText.trimmed();
+        const bool sameList = ls == m_lastLs;
+        if (!m_haveListText || label.isEmpty()) {
+            // No label: a paragraph of the list just before keeps its style.
+            style = sameList ? m_lastLsStyle : S::ListDisc;
+        } else if (isdigit(static_cast<unsigned char>(label[0]))) {
+            style = S::ListDecimal;
+        } else if (isalpha(static_cast<unsigned char>(label[0]))) {
+            qsizetype n = 0;
+            while (n < label.size() && isalpha(static_cast<unsigned char>(label[n])))
+                ++n;
+            const QByteArray word = label.left(n);
+            const bool upper = isupper(static_cast<unsigned char>(word[0]));
+            const QByteArray lower = word.toLower();
+            const bool roman = std::all_of(lower.begin(), lower.end(),
+                                           [](char c) { return std::strchr("ivxlcdm", c) != nullptr; });
+            const S::Style alpha = upper ? S::ListUpperAlpha : S::ListLowerAlpha;
+            const S::Style rom = upper ? S::ListUpperRoman : S::ListLowerRoman;
+            if (!roman || (word.size() == 1 && lower != "i"))
+                style = alpha;
+            else
+                style = rom;
+            // "i." in a lettered list and "c." in a Roman one continue it.
+            if (roman && word.size() == 1 && sameList && (m_lastLsStyle == alpha || m_lastLsStyle == rom))
+                style = m_lastLsStyle;
+        }
+        m_lastLs = ls;
+        m_lastLsStyle = style;
+        return style;
     }
 
     // Document settings and destinations.
@@ -1231,6 +1286,12 @@ private:
     int m_red = 0, m_green = 0, m_blue = 0;
     bool m_colourSet = false;
     QTextListFormat::Style m_pnStyle = QTextListFormat::ListDisc;
+    // The number a writer put before a list paragraph (\listtext), for
+    // readers without the list table: it tells a numbered list from bullets.
+    QByteArray m_listText;
+    bool m_haveListText = false;
+    int m_lastLs = 0;
+    QTextListFormat::Style m_lastLsStyle = QTextListFormat::ListDisc;
 
     static constexpr int kNoFont = -1; // font numbers are never negative here
     int m_codePageFont = kNoFont;

@@ -131,6 +131,8 @@ public:
         return m_data + m_len;
     }
     void commit(const char* end) { m_len = end - m_data; }
+    void clear() { m_len = 0; }
+    QByteArray bytes() const { return QByteArray(m_data, m_len); }
     QByteArray take()
     {
         m_buf.resize(m_len);
@@ -208,6 +210,54 @@ public:
         const QFont f = doc->defaultFont();
         m_defaultFamily = f.family();
         m_defaultPoints = f.pointSizeF() > 0 ? f.pointSizeF() : 12.0;
+    }
+
+    // A writer for plain text only, with no document behind it.
+    Writer(const QString& family, double points)
+        : m_doc(nullptr), m_cp1252(windows1252Table()), m_defaultFamily(family), m_defaultPoints(points)
+    {
+    }
+
+    // The same bytes writeDocument gives for a document of this text in the
+    // writer's font: one paragraph per line, no other formatting.
+    QByteArray writePlain(const QString& text)
+    {
+        // The part before the text is the same for every side in one font;
+        // it is made once, as writeDocument would write it. The writers run
+        // on the one user-interface thread.
+        static QString lastFamily;
+        static double lastPoints = -1;
+        static QByteArray prefix;
+        if (prefix.isEmpty() || lastFamily != m_defaultFamily || lastPoints != m_defaultPoints) {
+            CharProps c;
+            c.font = 0;
+            c.halfPoints = std::max(1, int(m_defaultPoints * 2 + 0.5));
+            m_out.clear();
+            m_out += "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 ";
+            writeName(m_defaultFamily, 0);
+            m_out += ";}}\r\n\\viewkind4\\uc1\\pard";
+            m_delim = true;
+            writeChar(c);
+            prefix = m_out.bytes();
+            lastFamily = m_defaultFamily;
+            lastPoints = m_defaultPoints;
+        }
+        m_out.clear();
+        m_out.reserve(prefix.size() + text.size() * 11 / 10 + 16);
+        m_out += prefix;
+        m_delim = true;
+        qsizetype start = 0;
+        for (;;) {
+            const qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+            writeText(QStringView(text).sliced(start, (end < 0 ? text.size() : end) - start), true);
+            m_out.put("\\par\r\n", 6);
+            m_delim = false;
+            if (end < 0)
+                break;
+            start = end + 1;
+        }
+        m_out += '}';
+        return m_out.take();
     }
 
     QByteArray write(int from, int to)
@@ -582,6 +632,8 @@ private:
                 writeCharacter(c.unicode(), ansi);
     }
 
+    void writeText(QStringView text, bool ansi) { writeText(text.constData(), text.size(), ansi); }
+
     void writeText(const QChar* d, qsizetype n, bool ansi)
     {
         qsizetype i = 0;
@@ -743,6 +795,11 @@ private:
 QByteArray writeDocument(const QTextDocument* doc)
 {
     return writeRange(doc, 0, std::max(0, doc->characterCount() - 1));
+}
+
+QByteArray writePlainText(const QString& text, const QString& family, double points)
+{
+    return Writer(family, points).writePlain(text);
 }
 
 QByteArray writeRange(const QTextDocument* doc, int from, int to)

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QString>
 
 class QTextDocument;
 
@@ -12,5 +13,15 @@ QByteArray writeDocument(const QTextDocument* doc);
 
 // The same for the characters from..to of doc (document positions).
 QByteArray writeRange(const QTextDocument* doc, int from, int to);
+
+// The font of a new rich-text box: what a side typed without any
+// formatting is written in.
+inline constexpr char kBoxFontName[] = "MS Sans Serif";
+inline constexpr double kBoxFontPoints = 8;
+
+// Plain text as writeDocument writes it for a document holding only that
+// text in the given font: each LF starts a new paragraph.
+QByteArray writePlainText(const QString& text, const QString& family = QString::fromLatin1(kBoxFontName),
+                          double points = kBoxFontPoints);
 
 } // namespace rtf

@@ -2,8 +2,8 @@
 # Installs the Debian packages the build and tests need, only those missing.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev
-          libsodium-dev libgtest-dev libbenchmark-dev fonts-dejavu-core
-          desktop-file-utils appstream dpkg-dev xvfb xdotool
+          libsodium-dev liborcus-dev libgtest-dev libbenchmark-dev fonts-dejavu-core
+          desktop-file-utils appstream dpkg-dev xvfb xdotool dbus-daemon at-spi2-core python3-pyatspi
           shared-mime-info xdg-utils libfile-mimeinfo-perl libglib2.0-bin lintian man-db
           cups printer-driver-cups-pdf poppler-utils tesseract-ocr tesseract-ocr-eng
           libreoffice-writer-nogui)

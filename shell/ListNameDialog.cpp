@@ -11,30 +11,21 @@ ListNameDialog::ListNameDialog(QWidget* owner, const QString& caption, int width
                                int heightTwips, const QString& labelName, const QString& nameHover)
     : CramdeckDialog(owner, caption, widthTwips, heightTwips)
 {
-    cmdOK = new PictureButton(QStringLiteral("cmdOK"), QStringLiteral("&Okay"), QStringLiteral("okay"), this);
-    cmdOK->setGeometry(twipsRect(120, 120, 852, 852));
-    cmdCancel = new PictureButton(QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"),
-                                  QStringLiteral("cancel"), this);
-    cmdCancel->setGeometry(twipsRect(120, 960, 852, 852));
+    using namespace kit;
+    // The name box first, then Okay and Cancel.
+    build(this, {
+        {.name = "txtName", .kind = Kind::TextBox, .place = {1080, 960, 4692, 288},
+         .hint = [nameHover] { return nameHover; }, .accessible = "List name", .into = txtName},
+        {.name = "cmdOK", .kind = Kind::PictureButton, .caption = "&Okay", .place = {120, 120},
+         .hint = "I like it like that!", .icon = "okay", .into = cmdOK},
+        {.name = "cmdCancel", .kind = Kind::PictureButton, .caption = "&Cancel", .place = {120, 960},
+         .hint = "Forget it.", .icon = "cancel", .into = cmdCancel},
+        {.name = "lblHint", .kind = Kind::HintLabel, .place = {1080, 240, 4692, 612}, .into = m_label},
+    });
+    m_label->setObjectName(labelName);
     setDefaultButton(cmdOK);
     setCancelButton(cmdCancel);
-
-    txtName = new QLineEdit(this);
-    txtName->setObjectName(QStringLiteral("txtName"));
-    txtName->setAccessibleName(QStringLiteral("List name"));
-    txtName->setGeometry(twipsRect(1080, 960, 4692, 288));
-
-    m_label = boldLabel(this, labelName, twipsRect(1080, 240, 4692, 612));
-    m_label->setAccessibleName(QStringLiteral("Hint"));
-
-    addHover(cmdOK, m_label, [] { return QStringLiteral("I like it like that!"); });
-    addHover(cmdCancel, m_label, [] { return QStringLiteral("Forget it."); });
-    addHover(txtName, m_label, [nameHover] { return nameHover; });
     connect(cmdCancel, &QPushButton::clicked, this, &CramdeckDialog::closeWindow);
-
-    // The name box first, then Okay and Cancel.
-    setTabOrder(txtName, cmdOK);
-    setTabOrder(cmdOK, cmdCancel);
     txtName->setFocus();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "SheetText.h"
 #include "WindowKit.h"
 
 class QLabel;
@@ -24,8 +25,6 @@ protected:
 // blanks count; nothing is trimmed).
 bool listNameTaken(const QuizDocument& doc, const QString& name);
 
-inline constexpr char kListNameUnstorable1[] = "A List name cannot hold a character";
-inline constexpr char kListNameUnstorable2[] = "outside Western European text.";
 // Whether the quiz file can keep the name as typed: it stores names in the
 // 8-bit code page, where other characters would all become "?".
 bool listNameStorable(const QString& name);

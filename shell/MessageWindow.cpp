@@ -11,10 +11,13 @@
 frmMsg::frmMsg(QWidget* owner) : CramdeckDialog(owner, QStringLiteral("Cramdeck"), 3588, 1500)
 {
     setObjectName(QStringLiteral("frmMsg"));
-    cmdOkay = new PictureButton(QStringLiteral("cmdOkay"), QStringLiteral("&Okay"), QStringLiteral("okay"),
-                                this, 120, 120);
+    using namespace kit;
+    build(this, {
+        {.name = "cmdOkay", .kind = Kind::PictureButton, .caption = "&Okay", .place = {120, 120},
+         .icon = "okay", .into = cmdOkay},
+        {.name = "lblMsg", .kind = Kind::Message, .place = {1080, 120, 2292, 1212}, .into = lblMsg},
+    });
     setDefaultButton(cmdOkay);
-    lblMsg = boldLabel(this, QStringLiteral("lblMsg"), twipsRect(1080, 120, 2292, 1212));
     // A carriage return starts a new line.
     QString text = module1().strMessage;
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));

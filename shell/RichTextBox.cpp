@@ -7,6 +7,7 @@
 #include "SafeFile.h"
 #include "WindowKit.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QMimeData>
@@ -189,6 +190,7 @@ RichTextBox::RichTextBox(const QString& objectName, QWidget* parent)
     m_edit->setAccessibleName(objectName);
     setFocusProxy(m_edit);
     m_edit->installEventFilter(this);
+    m_edit->viewport()->installEventFilter(this);
     setBackColor(m_backColor);
     resetEmpty();
     connect(m_edit, &QTextEdit::cursorPositionChanged, this, [this] { noteSelection(); });
@@ -252,6 +254,10 @@ void RichTextBox::setTextRTF(const QByteArray& text)
     m_quiet = false;
     noteSelection(true);
     doc->setPageSize(page);
+    // Qt lays out the rest in small steps on a timer, which leaves a long
+    // side unfinished for several ticks; once the visible part is painted
+    // the rest is laid out in one go.
+    m_finishLayout = true;
 }
 
 QByteArray RichTextBox::SelRTF() const
@@ -666,6 +672,11 @@ void RichTextBox::showEvent(QShowEvent* event)
 
 bool RichTextBox::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_edit->viewport() && event->type() == QEvent::Paint && m_finishLayout) {
+        m_finishLayout = false;
+        QMetaObject::invokeMethod(
+            this, [this] { m_edit->document()->documentLayout()->documentSize(); }, Qt::QueuedConnection);
+    }
     if (watched == m_edit && event->type() == QEvent::FocusIn) {
         syncAccessibleName();
         Q_EMIT GotFocus();

@@ -1,4 +1,6 @@
 #pragma once
+#include "RtfWriter.h"
+
 #include <QByteArray>
 #include <QWidget>
 
@@ -58,8 +60,8 @@ public:
 
     // The base font: setting one member applies it to all text in the box.
     struct FontMembers {
-        QString Name = QStringLiteral("MS Sans Serif");
-        double Size = 8;
+        QString Name = QString::fromLatin1(rtf::kBoxFontName);
+        double Size = rtf::kBoxFontPoints;
         bool Bold = false, Italic = false, Underline = false, Strikethrough = false;
         int Charset = 0;
     };
@@ -121,6 +123,8 @@ private:
     QByteArray m_loadedRtf;
     // Set while the box changes its own content, so SelChange comes once.
     bool m_quiet = false;
+    // New text waits to be laid out to its end after its first paint.
+    bool m_finishLayout = false;
     int m_lastAnchor = 0;
     int m_lastPosition = 0;
 };

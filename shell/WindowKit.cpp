@@ -1,6 +1,17 @@
 #include "WindowKit.h"
 
+#include "Accessibility.h"
+#include "RichTextBox.h"
+
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
 #include <QEnterEvent>
 #include <QGuiApplication>
 #include <QIcon>
@@ -11,7 +22,9 @@
 #include <QScreen>
 #include <QStyleOptionButton>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 
 int twips(int t)
 {
@@ -117,6 +130,7 @@ void PictureButton::paintEvent(QPaintEvent*)
 CramdeckDialog::CramdeckDialog(QWidget* owner, const QString& caption, int w, int h)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
+    installAccessibility();
     setWindowTitle(caption);
     setFixedSize(twips(w), twips(h));
     setMouseTracking(true);
@@ -168,12 +182,74 @@ void CramdeckDialog::addHover(QWidget* w, QLabel* label, std::function<QString()
         area->viewport()->installEventFilter(this);
     }
     m_hovers.push_back({w, label, std::move(text)});
+    watchFocus(w);
+    if (auto* l = qobject_cast<QLabel*>(w); l && l->buddy())
+        watchFocus(l->buddy());
+    for (QWidget* c : w->findChildren<QWidget*>())
+        watchFocus(c);
+    refreshHints();
+}
+
+void CramdeckDialog::watchFocus(QWidget* w)
+{
+    if (w->focusPolicy() != Qt::NoFocus || w->focusProxy())
+        w->installEventFilter(this);
 }
 
 void CramdeckDialog::clearHoverLabels()
 {
     for (const Hover& h : m_hovers)
-        h.label->clear();
+        setHintText(h.label, QString());
+}
+
+void CramdeckDialog::showHint(const Hover& h)
+{
+    const QString text = h.text();
+    clearHoverLabels();
+    setHintText(h.label, text);
+}
+
+const CramdeckDialog::Hover* CramdeckDialog::hintFor(const QWidget* w) const
+{
+    for (const Hover& h : m_hovers)
+        if (h.widget == w || h.widget->focusProxy() == w)
+            return &h;
+    for (const Hover& h : m_hovers)
+        if (auto* l = qobject_cast<QLabel*>(h.widget); l && l->buddy() &&
+            (l->buddy() == w || l->buddy()->focusProxy() == w))
+            return &h;
+    for (const QWidget* p = w ? w->parentWidget() : nullptr; p && p != this; p = p->parentWidget())
+        for (const Hover& h : m_hovers)
+            if (h.widget == p)
+                return &h;
+    return nullptr;
+}
+
+void CramdeckDialog::refreshHints()
+{
+    // Every control a hint speaks for, described by that hint.
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (w->focusPolicy() == Qt::NoFocus && !qobject_cast<QGroupBox*>(w) && !qobject_cast<QLabel*>(w))
+            continue;
+        if (const Hover* h = hintFor(w))
+            kit::setAccessibleDescription(w, h->text());
+    }
+}
+
+bool CramdeckDialog::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate)
+        refreshHints();
+    return QDialog::event(e);
+}
+
+void setHintText(QLabel* label, const QString& text)
+{
+    if (label->text() != text)
+        label->setText(text);
+    const QString name = text.isEmpty() ? QStringLiteral("Hint") : text;
+    if (label->accessibleName() != name)
+        label->setAccessibleName(name);
 }
 
 bool CramdeckDialog::eventFilter(QObject* o, QEvent* e)
@@ -194,16 +270,40 @@ bool CramdeckDialog::eventFilter(QObject* o, QEvent* e)
                        !overOwnControl(static_cast<QMouseEvent*>(e)->position());
     const bool entered = e->type() == QEvent::Enter &&
                          !overOwnControl(static_cast<QEnterEvent*>(e)->position());
-    if (ow && (moved || entered)) {
+    // Only the controls that have a hint of their own follow the mouse.
+    const bool hovered = ow && std::any_of(m_hovers.begin(), m_hovers.end(), [ow](const Hover& h) {
+        auto* area = qobject_cast<QAbstractScrollArea*>(h.widget);
+        return h.widget == ow || (area && area->viewport() == ow);
+    });
+    if (hovered && (moved || entered)) {
         for (const Hover& h : m_hovers) {
             if (ow && (h.widget == ow || h.widget->isAncestorOf(ow))) {
-                const QString text = h.text();
-                clearHoverLabels();
-                h.label->setText(text);
+                showHint(h);
                 break;
             }
         }
     }
+    if (ow && (e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride)) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || (k->modifiers() & Qt::AltModifier))
+            m_keyMovesFocus = true;
+    }
+    if (ow && e->type() == QEvent::FocusIn) {
+        // The keyboard gets the hint hovering gives; a click keeps the mouse
+        // rules, and the focus a window starts with shows nothing.
+        const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
+        if (m_keyMovesFocus &&
+            (why == Qt::TabFocusReason || why == Qt::BacktabFocusReason || why == Qt::ShortcutFocusReason))
+            if (const Hover* h = hintFor(ow))
+                showHint(*h);
+        m_keyMovesFocus = false;
+        refreshHints();
+    }
+    if (e->type() == QEvent::KeyRelease)
+        m_keyMovesFocus = false;
+    // A step by key or click may change what a hint says (a list highlighted).
+    if (ow && (e->type() == QEvent::KeyRelease || e->type() == QEvent::MouseButtonRelease))
+        QMetaObject::invokeMethod(this, &CramdeckDialog::refreshHints, Qt::QueuedConnection);
     return QDialog::eventFilter(o, e);
 }
 
@@ -214,3 +314,184 @@ void CramdeckDialog::mouseMoveEvent(QMouseEvent* e)
         clearHoverLabels();
     QDialog::mouseMoveEvent(e);
 }
+
+namespace kit {
+namespace {
+
+constexpr char kHiddenProperty[] = "cramdeckHiddenFromScreenReaders";
+
+QWidget* create(const Control& c, QWidget* parent)
+{
+    const QString caption = c.caption ? QString::fromUtf8(c.caption) : QString();
+    const QString name = QString::fromLatin1(c.name);
+    if (c.make) {
+        QWidget* w = c.make(parent);
+        w->setObjectName(name);
+        if (auto* b = qobject_cast<QAbstractButton*>(w); b && c.caption)
+            b->setText(caption);
+        return w;
+    }
+    switch (c.kind) {
+    case Kind::PictureButton:
+        return new PictureButton(name, caption, QString::fromLatin1(c.icon ? c.icon : ""), parent);
+    case Kind::Button:
+        return new QPushButton(caption, parent);
+    case Kind::ToolButton:
+        return new QPushButton(caption, parent);
+    case Kind::Label:
+        return new QLabel(caption, parent);
+    case Kind::HintLabel: {
+        QLabel* l = boldLabel(parent, name, QRect());
+        setHintText(l, caption);
+        return l;
+    }
+    case Kind::Message:
+        return boldLabel(parent, name, QRect());
+    case Kind::CheckBox:
+        return new QCheckBox(caption, parent);
+    case Kind::OptionButton:
+        return new QRadioButton(caption, parent);
+    case Kind::Frame:
+        return new QGroupBox(caption, parent);
+    case Kind::TextBox:
+    case Kind::PasswordBox: {
+        auto* t = new QLineEdit(parent);
+        if (c.kind == Kind::PasswordBox) {
+            t->setEchoMode(QLineEdit::Password);
+            t->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
+        }
+        return t;
+    }
+    case Kind::ListBox:
+        return new QListWidget(parent);
+    case Kind::ComboBox:
+    case Kind::DropDown: {
+        auto* box = new QComboBox(parent);
+        if (c.kind == Kind::ComboBox) {
+            box->setEditable(true);
+            // Typing never adds entries, and no completion jumps to another entry.
+            box->setInsertPolicy(QComboBox::NoInsert);
+            box->setCompleter(nullptr);
+        }
+        return box;
+    }
+    case Kind::RichText:
+        return new RichTextBox(name, parent);
+    case Kind::Picture:
+        return new QLabel(parent);
+    case Kind::Line: {
+        auto* f = new QFrame(parent);
+        f->setFrameShape(QFrame::HLine);
+        f->setFrameShadow(QFrame::Sunken);
+        return f;
+    }
+    }
+    return nullptr;
+}
+
+void place(const Control& c, QWidget* w)
+{
+    Twips t = c.place;
+    if (c.kind == Kind::PictureButton && t.width == 0 && t.height == 0)
+        t.width = t.height = 852;
+    if (t.width == 0 && t.height == 0 && t.left == 0 && t.top == 0)
+        return; // placed by the window's own layout
+    w->setGeometry(twipsRect(t.left, t.top, t.width, t.height));
+    // A check box or option button reacts only over its box and caption, so
+    // it is no wider than they are: the hover text then follows the same area.
+    if (c.kind == Kind::CheckBox || c.kind == Kind::OptionButton)
+        w->resize(std::min(w->width(), w->sizeHint().width()), w->height());
+}
+
+} // namespace
+
+void build(CramdeckDialog* window, std::initializer_list<Control> table)
+{
+    std::map<QString, QWidget*> built;
+    const auto find = [&built, window](const char* name) -> QWidget* {
+        const auto it = built.find(QString::fromLatin1(name));
+        if (it == built.end())
+            qFatal("%s: no control %s earlier in its table", qPrintable(window->objectName()), name);
+        return it->second;
+    };
+    QLabel* firstHintLabel = nullptr;
+    for (const Control& c : table) {
+        QWidget* parent = c.parent ? find(c.parent) : window;
+        QWidget* w = create(c, parent);
+        w->setObjectName(QString::fromLatin1(c.name));
+        if (c.boldPoints > 0)
+            w->setFont(boldFont(c.boldPoints));
+        if (c.icon && c.kind != Kind::PictureButton)
+            if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+                b->setIcon(cramdeckIcon(QString::fromLatin1(c.icon)));
+                if (c.kind == Kind::ToolButton)
+                    b->setIconSize(QSize(twips(228), twips(228)));
+            }
+        if (c.kind == Kind::ToolButton) {
+            static_cast<QPushButton*>(w)->setAutoDefault(false);
+            if (c.accessible)
+                w->setToolTip(QString::fromUtf8(c.accessible));
+        }
+        place(c, w);
+        if (c.accessible)
+            setAccessibleName(w, QString::fromUtf8(c.accessible));
+        else if (c.caption && c.kind != Kind::HintLabel && c.kind != Kind::Label)
+            setAccessibleName(w, plainCaption(QString::fromUtf8(c.caption)));
+        if (c.kind == Kind::Picture || c.kind == Kind::Line)
+            hideFromScreenReaders(w);
+        if (c.kind == Kind::HintLabel && !firstHintLabel)
+            firstHintLabel = static_cast<QLabel*>(w);
+        if (!c.into(w))
+            qFatal("%s: control %s is not of its member's kind", qPrintable(window->objectName()), c.name);
+        built[w->objectName()] = w;
+    }
+    // Buddies and hints name controls anywhere in the table.
+    for (const Control& c : table) {
+        QWidget* w = built[QString::fromLatin1(c.name)];
+        if (c.buddy)
+            if (auto* l = qobject_cast<QLabel*>(w))
+                l->setBuddy(find(c.buddy));
+    }
+    for (const Control& c : table) {
+        if (!c.hint)
+            continue;
+        auto* label = c.hintLabel ? qobject_cast<QLabel*>(find(c.hintLabel)) : firstHintLabel;
+        if (!label)
+            qFatal("%s: control %s has a hint but no label to show it", qPrintable(window->objectName()), c.name);
+        window->addHover(built[QString::fromLatin1(c.name)], label, c.hint.text());
+    }
+    for (auto& [name, w] : built)
+        window->watchFocus(w);
+    window->refreshHints();
+}
+
+void hideFromScreenReaders(QWidget* w)
+{
+    w->setProperty(kHiddenProperty, true);
+}
+
+bool hiddenFromScreenReaders(const QWidget* w)
+{
+    return w && w->property(kHiddenProperty).toBool();
+}
+
+void setAccessibleName(QWidget* w, const QString& name)
+{
+    if (w->accessibleName() != name)
+        w->setAccessibleName(name);
+    // The text field of an editable list is read as the list.
+    if (auto* box = qobject_cast<QComboBox*>(w); box && box->lineEdit())
+        box->lineEdit()->setAccessibleName(name);
+    if (QWidget* inner = w->focusProxy(); inner && inner->accessibleName() != name)
+        inner->setAccessibleName(name);
+}
+
+void setAccessibleDescription(QWidget* w, const QString& description)
+{
+    if (w->accessibleDescription() != description)
+        w->setAccessibleDescription(description);
+    if (QWidget* inner = w->focusProxy(); inner && inner->accessibleDescription() != description)
+        inner->setAccessibleDescription(description);
+}
+
+} // namespace kit

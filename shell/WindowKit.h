@@ -3,9 +3,11 @@
 #include <QPushButton>
 
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 class QLabel;
+class CramdeckDialog;
 
 // Positions and sizes of controls are given in twips (1440 to the inch).
 int twips(int t);
@@ -49,13 +51,20 @@ public:
     void closeWindow();
 
     // While the mouse is over w, label shows text(); the other hover labels
-    // of the window are emptied.
+    // of the window are emptied. The same text shows when w gets the focus
+    // from the keyboard, and is w's accessible description.
     void addHover(QWidget* w, QLabel* label, std::function<QString()> text);
+    // Hints depend on state that other windows change; this brings every
+    // accessible description up to date (also done on activation and focus).
+    void refreshHints();
+    // Lets w show the hint that speaks for it when the keyboard focuses it.
+    void watchFocus(QWidget* w);
 
     void reject() override;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    bool event(QEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
@@ -67,8 +76,106 @@ private:
         std::function<QString()> text;
     };
     void clearHoverLabels();
+    void showHint(const Hover& h);
+    // The hint that speaks for w: its own, else that of the label whose
+    // access key leads to it, else that of the frame around it.
+    const Hover* hintFor(const QWidget* w) const;
 
     QPushButton* m_cancel = nullptr;
     bool m_allowClose = false;
+    bool m_keyMovesFocus = false; // a Tab or access key is on its way
     std::vector<Hover> m_hovers;
 };
+
+// A hint label's accessible name is the hint it shows, so a screen reader
+// reads the text; an empty label is just "Hint".
+void setHintText(QLabel* label, const QString& text);
+
+// Windows described by data: one row per control, built in table order,
+// which is also the order Tab visits them in.
+namespace kit {
+
+enum class Kind {
+    PictureButton, // picture above a bold 7.8-point caption, 852 twips square unless placed otherwise
+    Button,        // caption only
+    ToolButton,    // a small picture button whose tip names it
+    Label,         // a caption; an access key in it focuses its buddy
+    HintLabel,     // bold label that shows the hints of the window's controls
+    Message,       // bold 9.6-point plain text that wraps at its width
+    CheckBox,
+    OptionButton,
+    Frame,         // a titled group; its controls name it as their parent
+    TextBox,
+    PasswordBox,   // every character shown as "*"
+    ListBox,
+    ComboBox,      // editable, adds nothing typed, completes nothing
+    DropDown,      // a choice from its list only
+    RichText,      // RichTextBox
+    Picture,       // a decoration: hidden from screen readers
+    Line,          // a separator line: hidden from screen readers
+};
+
+struct Twips {
+    int left = 0, top = 0, width = 0, height = 0;
+};
+
+// A hover text: fixed, or worked out from the state when it is shown.
+class Hint {
+public:
+    Hint() = default;
+    Hint(const char* fixed) : m_text([t = QString::fromUtf8(fixed)] { return t; }) {}
+    template <class F, class = std::enable_if_t<std::is_invocable_r_v<QString, F>>>
+    Hint(F f) : m_text(std::move(f))
+    {
+    }
+    explicit operator bool() const { return bool(m_text); }
+    const std::function<QString()>& text() const { return m_text; }
+
+private:
+    std::function<QString()> m_text;
+};
+
+// Where the built control is kept: a member pointer of the window's own
+// type (checked when the control is built).
+class Into {
+public:
+    Into() = default;
+    template <class T> Into(T*& member)
+        : m_assign([&member](QWidget* w) { return (member = qobject_cast<T*>(w)) != nullptr; })
+    {
+    }
+    bool operator()(QWidget* w) const { return !m_assign || m_assign(w); }
+
+private:
+    std::function<bool(QWidget*)> m_assign;
+};
+
+struct Control {
+    const char* name;
+    Kind kind;
+    const char* caption = nullptr; // '&' marks the access key
+    Twips place = {};
+    Hint hint = {};                // hover text, also the accessible description
+    const char* accessible = nullptr; // accessible name; default: the caption without '&'
+    const char* icon = nullptr;
+    qreal boldPoints = 0;          // a bold font of this size instead of the kind's own
+    const char* parent = nullptr;  // a Frame earlier in the table
+    const char* hintLabel = nullptr; // default: the table's first HintLabel
+    const char* buddy = nullptr;   // Label: the control its access key focuses
+    Into into = {};
+    // A control of the window's own class, set up as its kind says.
+    std::function<QWidget*(QWidget* parent)> make = {};
+};
+
+// Builds every control of the table on window.
+void build(CramdeckDialog* window, std::initializer_list<Control> table);
+
+// Keeps w (and the box inside it) away from screen readers: a decoration.
+void hideFromScreenReaders(QWidget* w);
+bool hiddenFromScreenReaders(const QWidget* w);
+// Sets the accessible name or description of w and of the box that takes
+// its focus, so that a screen reader hears the same on both.
+void setAccessibleName(QWidget* w, const QString& name);
+void setAccessibleDescription(QWidget* w, const QString& description);
+
+} // namespace kit

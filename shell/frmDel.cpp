@@ -7,14 +7,21 @@
 frmDel::frmDel(QWidget* owner) : CramdeckDialog(owner, QStringLiteral("Confirm Delete"), 3744, 1920)
 {
     setObjectName(QStringLiteral("frmDel"));
-    cmdYes = new PictureButton(QStringLiteral("cmdYes"), QStringLiteral("&Yes"), QStringLiteral("yes"), this, 120, 120);
-    cmdNO = new PictureButton(QStringLiteral("cmdNO"), QStringLiteral("&No"), QStringLiteral("no"), this, 120, 960);
+    using namespace kit;
+    build(this, {
+        {.name = "cmdYes", .kind = Kind::PictureButton, .caption = "&Yes", .place = {120, 120},
+         .icon = "yes", .into = cmdYes},
+        {.name = "cmdNO", .kind = Kind::PictureButton, .caption = "&No", .place = {120, 960},
+         .icon = "no", .into = cmdNO},
+        {.name = "lblYN", .kind = Kind::Message, .place = {1080, 240, 2532, 1572}, .into = lblYN},
+    });
     setDefaultButton(cmdYes);
     setCancelButton(cmdNO);
-    lblYN = boldLabel(this, QStringLiteral("lblYN"), twipsRect(1080, 240, 2532, 1572));
     QString text = module1().strMessage;
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     lblYN->setText(text);
+    // Read with the window's title when it opens, before "Yes".
+    setAccessibleDescription(text);
     connect(cmdYes, &QPushButton::clicked, this, [this] {
         module1().boolDeleteOK = true;
         closeWindow();

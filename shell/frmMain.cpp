@@ -6,48 +6,47 @@
 
 #include <QLabel>
 
-namespace {
-QLabel* hoverLabel(QWidget* parent, const char* name, int top)
-{
-    return boldLabel(parent, QString::fromLatin1(name), twipsRect(1200, top, 3252, 612));
-}
-} // namespace
-
 frmMain::frmMain(QWidget* parent) : CramdeckDialog(parent, QStringLiteral("Cramdeck"), 4644, 4428)
 {
+    using namespace kit;
     setObjectName(QStringLiteral("frmMain"));
     setWindowIcon(cramdeckIcon(QStringLiteral("cramdeck")));
-    auto button = [this](const char* name, const char* caption, const char* icon, int top) {
-        return new PictureButton(QString::fromLatin1(name), QString::fromLatin1(caption),
-                                 QString::fromLatin1(icon), this, 120, top);
-    };
-    cmdList = button("cmdList", "&Open", "open", 120);
-    cmdQuiz = button("cmdQuiz", "&Begin", "begin", 960);
-    cmdEdit = button("cmdEdit", "&Edit", "edit", 1800);
-    cmdOptions = button("cmdOptions", "&Options", "options", 2640);
-    cmdQuit = button("cmdQuit", "&Quit", "quit", 3480);
-    lblList = hoverLabel(this, "lblList", 240);
-    lblQuiz = hoverLabel(this, "lblQuiz", 1080);
-    lblEdit = hoverLabel(this, "lblEdit", 1920);
-    lblOptions = hoverLabel(this, "lblOptions", 2760);
-    lblQuit = hoverLabel(this, "lblQuit", 3600);
-    setDefaultButton(cmdList);
-    setCancelButton(cmdQuit);
-
     const Module1& m = module1();
-    addHover(cmdList, lblList, [] { return QStringLiteral("Open a Quiz List. (Do this first)"); });
-    addHover(cmdQuiz, lblQuiz, [&m] {
+    const auto beginHint = [&m] {
         return m.doc.boolListSelected ? QStringLiteral("Quiz yourself on the Quiz List you've selected.")
                                       : QStringLiteral("First Open a Quiz.");
-    });
-    addHover(cmdEdit, lblEdit, [&m] {
+    };
+    const auto editHint = [&m] {
         if (m.settings.boolLockEditor)
             return QStringLiteral("Editor Locked.");
         return m.doc.boolListSelected ? QStringLiteral("Edit the current Quiz List.")
                                       : QStringLiteral("First Open a Quiz.");
+    };
+    build(this, {
+        {.name = "cmdList", .kind = Kind::PictureButton, .caption = "&Open", .place = {120, 120},
+         .hint = "Open a Quiz List. (Do this first)", .accessible = "Open quiz", .icon = "open",
+         .hintLabel = "lblList", .into = cmdList},
+        {.name = "cmdQuiz", .kind = Kind::PictureButton, .caption = "&Begin", .place = {120, 960},
+         .hint = beginHint, .accessible = "Begin quiz", .icon = "begin", .hintLabel = "lblQuiz",
+         .into = cmdQuiz},
+        {.name = "cmdEdit", .kind = Kind::PictureButton, .caption = "&Edit", .place = {120, 1800},
+         .hint = editHint, .accessible = "Edit quiz", .icon = "edit", .hintLabel = "lblEdit",
+         .into = cmdEdit},
+        {.name = "cmdOptions", .kind = Kind::PictureButton, .caption = "&Options", .place = {120, 2640},
+         .hint = "Modify Cramdeck options.", .icon = "options", .hintLabel = "lblOptions",
+         .into = cmdOptions},
+        {.name = "cmdQuit", .kind = Kind::PictureButton, .caption = "&Quit", .place = {120, 3480},
+         .hint = "Your brain is full, better quit.", .icon = "quit", .hintLabel = "lblQuit",
+         .into = cmdQuit},
+        {.name = "lblList", .kind = Kind::HintLabel, .place = {1200, 240, 3252, 612}, .into = lblList},
+        {.name = "lblQuiz", .kind = Kind::HintLabel, .place = {1200, 1080, 3252, 612}, .into = lblQuiz},
+        {.name = "lblEdit", .kind = Kind::HintLabel, .place = {1200, 1920, 3252, 612}, .into = lblEdit},
+        {.name = "lblOptions", .kind = Kind::HintLabel, .place = {1200, 2760, 3252, 612},
+         .into = lblOptions},
+        {.name = "lblQuit", .kind = Kind::HintLabel, .place = {1200, 3600, 3252, 612}, .into = lblQuit},
     });
-    addHover(cmdOptions, lblOptions, [] { return QStringLiteral("Modify Cramdeck options."); });
-    addHover(cmdQuit, lblQuit, [] { return QStringLiteral("Your brain is full, better quit."); });
+    setDefaultButton(cmdList);
+    setCancelButton(cmdQuit);
 
     connect(cmdList, &QPushButton::clicked, this, [this] {
         if (m_openers.openLoader)

@@ -33,11 +33,15 @@ void frmNewList::cmdOK_Click()
     closeWindow();
 }
 
-bool askNewList(QWidget* owner)
+bool askNewList(QWidget* owner, const QString& suggested)
 {
     Module1& m = module1();
     m.boolNewListOK = false;
     frmNewList dlg(owner);
+    if (!suggested.isEmpty()) {
+        dlg.txtName->setText(suggested);
+        dlg.txtName->selectAll();
+    }
     dlg.exec();
     return m.boolNewListOK;
 }

@@ -14,6 +14,6 @@ private:
     void cmdOK_Click();
 };
 
-// The protocol: boolNewListOK = false, frmNewList shown modally over owner;
-// returns boolNewListOK.
-bool askNewList(QWidget* owner);
+// The protocol: boolNewListOK = false, frmNewList shown modally over owner
+// (with suggested in the name box, selected); returns boolNewListOK.
+bool askNewList(QWidget* owner, const QString& suggested = QString());

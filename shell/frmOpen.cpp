@@ -4,6 +4,7 @@
 #include "QuizDrop.h"
 #include "SharedOperations.h"
 #include "QuizFile.h"
+#include "SheetCommands.h"
 #include "frmNewList.h"
 #include "SharedState.h"
 
@@ -25,78 +26,65 @@ constexpr char kEditorLocked[] = "Editor is Locked in Options.";
 frmOpen::frmOpen(QWidget* owner)
     : CramdeckDialog(owner, QStringLiteral("Cramdeck Quiz Loader"), 5880, 4452), CommonDialog1(this)
 {
+    using namespace kit;
     setObjectName(QStringLiteral("frmOpen"));
-    auto button = [this](const char* name, const char* caption, const char* icon, int top) {
-        return new PictureButton(QString::fromLatin1(name), QString::fromLatin1(caption),
-                                 QString::fromLatin1(icon), this, 120, top);
+    const Module1& m = module1();
+    const auto newFileHint = [&m] {
+        return m.settings.boolLockEditor ? QString::fromLatin1(kEditorLocked)
+                                         : QStringLiteral("This will create a brand new Quiz.");
     };
-    cmdOpenFile = button("cmdOpenFile", "&Open", "open", 120);
-    cmdNewFile = button("cmdNewFile", "&New", "new", 960);
-    cmdOpenList = button("cmdOpenList", "O&pen", "openlist", 1800);
-    cmdNewList = button("cmdNewList", "N&ew", "newlist", 2640);
-    cmdCancel = button("cmdCancel", "&Close", "close", 3480);
+    const auto openListHint = [this, &m] {
+        if (!m.doc.boolFileOpen)
+            return QString::fromLatin1(kOpenAQuizFirst);
+        if (highlighted() < 0)
+            return QStringLiteral("Select a Quiz List first.");
+        return QStringLiteral("Start the selected Quiz List.");
+    };
+    const auto newListHint = [&m] {
+        if (m.settings.boolLockEditor)
+            return QString::fromLatin1(kEditorLocked);
+        return m.doc.boolFileOpen ? QStringLiteral("Create a brand new List in this Quiz.")
+                                  : QString::fromLatin1(kOpenAQuizFirst);
+    };
+    const auto whenOpen = [&m](const char* text) {
+        return [&m, text] {
+            return QString::fromLatin1(m.doc.boolFileOpen ? text : kOpenAQuizFirst);
+        };
+    };
+    build(this, {
+        {.name = "cmdOpenFile", .kind = Kind::PictureButton, .caption = "&Open", .place = {120, 120},
+         .hint = "Open a Quiz to make you smarter.", .accessible = "Open quiz file", .icon = "open",
+         .into = cmdOpenFile},
+        {.name = "cmdNewFile", .kind = Kind::PictureButton, .caption = "&New", .place = {120, 960},
+         .hint = newFileHint, .accessible = "New quiz file", .icon = "new", .into = cmdNewFile},
+        {.name = "cmdOpenList", .kind = Kind::PictureButton, .caption = "O&pen", .place = {120, 1800},
+         .hint = openListHint, .accessible = "Open list", .icon = "openlist", .into = cmdOpenList},
+        {.name = "cmdNewList", .kind = Kind::PictureButton, .caption = "N&ew", .place = {120, 2640},
+         .hint = newListHint, .accessible = "New list", .icon = "newlist", .into = cmdNewList},
+        {.name = "cmdCancel", .kind = Kind::PictureButton, .caption = "&Close", .place = {120, 3480},
+         .hint = "Leave this Open Menu.", .icon = "close", .into = cmdCancel},
+        {.name = "txtFilename", .kind = Kind::TextBox, .place = {1080, 120, 4692, 288},
+         .hint = whenOpen("This is the current Quiz File."), .accessible = "Quiz file",
+         .into = txtFilename},
+        {.name = "lblQuizFile", .kind = Kind::HintLabel, .place = {1080, 480, 4572, 252},
+         .into = lblQuizFile},
+        {.name = "lstListnames", .kind = Kind::ListBox, .place = {1080, 840, 4692, 3504},
+         .hint = whenOpen("Highlight the Quiz List to select it."), .accessible = "Quiz lists",
+         .into = lstListnames},
+    });
     setDefaultButton(cmdOpenFile);
     setCancelButton(cmdCancel);
-
-    txtFilename = new QLineEdit(this);
-    txtFilename->setObjectName(QStringLiteral("txtFilename"));
-    txtFilename->setAccessibleName(QStringLiteral("Quiz file"));
     txtFilename->setReadOnly(true);
     // A quiz file dropped on the name goes to the window, like anywhere else.
     txtFilename->setAcceptDrops(false);
-    txtFilename->setGeometry(twipsRect(1080, 120, 4692, 288));
-
-    lblQuizFile = boldLabel(this, QStringLiteral("lblQuizFile"), twipsRect(1080, 480, 4572, 252));
     lblQuizFile->setWordWrap(false);
-    lblQuizFile->setAccessibleName(QStringLiteral("Hint"));
-
-    lstListnames = new QListWidget(this);
-    lstListnames->setObjectName(QStringLiteral("lstListnames"));
-    lstListnames->setAccessibleName(QStringLiteral("Quiz lists"));
     lstListnames->setSelectionMode(QAbstractItemView::SingleSelection);
-    lstListnames->setGeometry(twipsRect(1080, 840, 4692, 3504));
-
-    setTabOrder(cmdOpenFile, cmdNewFile);
-    setTabOrder(cmdNewFile, cmdOpenList);
-    setTabOrder(cmdOpenList, cmdNewList);
-    setTabOrder(cmdNewList, cmdCancel);
-    setTabOrder(cmdCancel, txtFilename);
-    setTabOrder(txtFilename, lstListnames);
 
     // The file dialog as the window keeps it; the title is always replaced.
     CommonDialog1.DefaultExt = QStringLiteral("cdk");
     CommonDialog1.Filter = QStringLiteral("Cramdeck Quiz (*.cdk)|*.cdk");
     CommonDialog1.FileName = QStringLiteral("*.cdk");
     CommonDialog1.DialogTitle = QStringLiteral("Get Quiz");
-
-    const Module1& m = module1();
-    addHover(cmdOpenFile, lblQuizFile, [] { return QStringLiteral("Open a Quiz to make you smarter."); });
-    addHover(cmdNewFile, lblQuizFile, [&m] {
-        return m.settings.boolLockEditor ? QString::fromLatin1(kEditorLocked)
-                                         : QStringLiteral("This will create a brand new Quiz.");
-    });
-    addHover(cmdOpenList, lblQuizFile, [this, &m] {
-        if (!m.doc.boolFileOpen)
-            return QString::fromLatin1(kOpenAQuizFirst);
-        if (highlighted() < 0)
-            return QStringLiteral("Select a Quiz List first.");
-        return QStringLiteral("Start the selected Quiz List.");
-    });
-    addHover(cmdNewList, lblQuizFile, [&m] {
-        if (m.settings.boolLockEditor)
-            return QString::fromLatin1(kEditorLocked);
-        return m.doc.boolFileOpen ? QStringLiteral("Create a brand new List in this Quiz.")
-                                  : QString::fromLatin1(kOpenAQuizFirst);
-    });
-    addHover(cmdCancel, lblQuizFile, [] { return QStringLiteral("Leave this Open Menu."); });
-    addHover(lstListnames, lblQuizFile, [&m] {
-        return m.doc.boolFileOpen ? QStringLiteral("Highlight the Quiz List to select it.")
-                                  : QString::fromLatin1(kOpenAQuizFirst);
-    });
-    addHover(txtFilename, lblQuizFile, [&m] {
-        return m.doc.boolFileOpen ? QStringLiteral("This is the current Quiz File.")
-                                  : QString::fromLatin1(kOpenAQuizFirst);
-    });
 
     connect(cmdOpenFile, &QPushButton::clicked, this, &frmOpen::cmdOpenFile_Click);
     connect(cmdNewFile, &QPushButton::clicked, this, &frmOpen::cmdNewFile_Click);
@@ -105,10 +93,63 @@ frmOpen::frmOpen(QWidget* owner)
     connect(lstListnames, &QListWidget::itemDoubleClicked, this, &frmOpen::chooseList);
     connect(cmdCancel, &QPushButton::clicked, this, &frmOpen::cmdCancel_Click);
 
+    buildSheetMenu();
     acceptQuizDrops(this, [this](const QString& path) { openQuizFile(path); });
 
     load();
     cmdOpenFile->setFocus();
+}
+
+void frmOpen::buildSheetMenu()
+{
+    const Module1& m = module1();
+    auto listHover = [this, &m](const char* text) {
+        return [this, &m, text] {
+            if (!m.doc.boolFileOpen)
+                return QString::fromLatin1(kOpenAQuizFirst);
+            if (highlighted() < 0)
+                return QStringLiteral("Select a Quiz List first.");
+            return QString::fromLatin1(text);
+        };
+    };
+    auto print = [this](Worksheet::Kind kind) {
+        return [this, kind] {
+            CommonDialog dialog(this);
+            SheetCommands::printWorksheet(this, dialog, highlighted(), kind);
+        };
+    };
+    SheetCommands::addContextMenu(
+        lstListnames, lblQuizFile,
+        {{QStringLiteral("mnuImportSheet"), QStringLiteral("&Import Cards from a Spreadsheet..."),
+          [&m] {
+              if (m.settings.boolLockEditor)
+                  return QString::fromLatin1(kEditorLocked);
+              return m.doc.boolFileOpen ? QStringLiteral("Make a new List from a spreadsheet.")
+                                        : QString::fromLatin1(kOpenAQuizFirst);
+          },
+          [this] { importSheet(); }},
+         {QStringLiteral("mnuExportList"), QStringLiteral("E&xport List as CSV..."),
+          listHover("Save the selected List for a spreadsheet."),
+          [this] {
+              CommonDialog dialog(this);
+              SheetCommands::exportList(this, dialog, highlighted());
+          }},
+         {QStringLiteral("mnuPrintTable"), QStringLiteral("Print &Worksheet..."),
+          listHover("Print the selected List: questions beside answers."), print(Worksheet::Kind::Table)},
+         {QStringLiteral("mnuPrintKey"), QStringLiteral("Print Questions with Answer &Key..."),
+          listHover("Print the questions, with the answers on a last page."), print(Worksheet::Kind::AnswerKey)}});
+}
+
+void frmOpen::importSheet()
+{
+    CommonDialog dialog(this);
+    Module1& m = module1();
+    const int first = SheetCommands::importAsNewList(this, dialog);
+    if (first < 0)
+        return;
+    for (int i = first; i <= m.doc.intLastList(); ++i)
+        lstListnames->addItem(m.doc.list(i).strListName + QStringLiteral(" (new)"));
+    highlight(first);
 }
 
 void frmOpen::load()

@@ -39,6 +39,8 @@ private:
     void cmdCancel_Click();
     void highlight(int row);
     void restoreFileName(const QString& previous);
+    void buildSheetMenu();
+    void importSheet();
 };
 
 // Shows the loader modally over owner; with a quiz file, the loader opens it

@@ -57,6 +57,8 @@ ICONS = {
     "delete": ("#c92a2a", f'<path d="M14 16h20l-2 22H16zM11 16h26M20 11h8" {S}/>'),
     "rename": ("#6741d9", f'<path d="M10 34h28M14 28l14-16 5 5-14 16h-5z" {S}/>'),
     "wordpad": ("#364fc7", f'<path d="M12 8h18l6 6v26H12z" {F}/><path d="M17 20h14M17 26h14M17 32h9" stroke="#364fc7" stroke-width="3"/>'),
+    # A small table with an arrow leaving it: lists and results out to a spreadsheet.
+    "export": ("#2b8a3e", f'<rect x="8" y="10" width="22" height="26" rx="1.5" {F}/><path d="M8 19h22M8 27h22M17 10v26" stroke="#2b8a3e" stroke-width="2.5"/><path d="M28 24h12M35 18l6 6-6 6" {S}/>'),
     "save": ("#1c7ed6", f'<path d="M10 10h24l4 4v24H10z" {F}/><rect x="16" y="10" width="14" height="9" fill="#1c7ed6"/><rect x="15" y="26" width="18" height="10" fill="#1c7ed6"/>'),
     "print": ("#495057", f'<rect x="14" y="8" width="20" height="10" {F}/><rect x="8" y="18" width="32" height="14" rx="2" {F}/><rect x="14" y="28" width="20" height="12" fill="#fff" stroke="#495057" stroke-width="2"/>'),
     "help": ("#1971c2", f'<path d="M17 18a7 7 0 1 1 10 6c-2 1-3 3-3 5" {S}/><circle cx="24" cy="37" r="3" {F}/>'),

@@ -15,12 +15,14 @@ app=org.cramdeck.cramdeck
 expected=(
   bin/cramdeck
   bin/cramdeck-help
+  bin/cramdeck-tool
   share/applications/$app.desktop
   share/cramdeck/cramdeck.hlp
   share/doc/cramdeck/changelog.gz
   share/doc/cramdeck/copyright
   share/man/man1/cramdeck.1.gz
   share/man/man1/cramdeck-help.1.gz
+  share/man/man1/cramdeck-tool.1.gz
   share/cramdeck/examples/sample.cdk
   share/icons/hicolor/scalable/apps/cramdeck.svg
   share/icons/hicolor/48x48/apps/cramdeck.png
@@ -35,7 +37,7 @@ expected=(
 for f in "${expected[@]}"; do
   [ -f "$prefix/$f" ] || fail "$f is not installed"
 done
-for f in bin/cramdeck bin/cramdeck-help; do
+for f in bin/cramdeck bin/cramdeck-help bin/cramdeck-tool; do
   [ -x "$prefix/$f" ] || fail "$f is not executable"
 done
 # Nothing else: no test programs, benchmarks or build leftovers.

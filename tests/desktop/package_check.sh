@@ -24,7 +24,7 @@ grep -q ' \./usr/share/applications/org\.cramdeck\.cramdeck\.desktop$' <<<"$list
   || fail "no desktop entry under /usr/share/applications"
 
 dpkg-deb -x "$deb" "$out/root"
-for prog in cramdeck cramdeck-help; do
+for prog in cramdeck cramdeck-help cramdeck-tool; do
   bin=$out/root/usr/bin/$prog
   [ -x "$bin" ] || fail "/usr/bin/$prog missing"
   # Each library the program names, found where this system keeps it.

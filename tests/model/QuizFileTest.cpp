@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <memory>
 
 namespace {
 
@@ -362,4 +363,109 @@ TEST(MistakeMarksModel, SettingOnShortMarksFillsToFiftyWithN)
     m.set(4, false);
     EXPECT_FALSE(m.bytes.mid(4, 1) == "Y");
     EXPECT_TRUE(m.bytes.mid(0, 1) == "Y");
+}
+
+namespace {
+
+// A document of a few megabytes whose sides differ in length and content
+// from card to card, so that texts fall across every boundary of the
+// reader's blocks.
+QuizDocument variedDocument()
+{
+    QuizDocument doc;
+    newQuizDocument(doc);
+    for (int i = 0; i < 3; ++i) {
+        addQuizList(doc, QStringLiteral("List %1").arg(i));
+        doc.intList = int16_t(i);
+        for (int j = 1; j <= 99; ++j) {
+            appendCard(doc);
+            Card& c = doc.card(i, j);
+            const int len = (i * 7919 + j * 104729) % 6000 + 1;
+            c.varQuestion.resize(len);
+            for (int k = 0; k < len; ++k)
+                c.varQuestion[k] = char((k * 31 + j + i) % 255 + 1);
+            c.varAnswer = "A" + QByteArray::number(i) + "/" + QByteArray::number(j) + QByteArray(j * 13, 'x');
+            c.intColorA = int16_t(j % 8);
+            c.intColorB = int16_t((j + i) % 8);
+            c.strMistakes.set((i + j) % kStudentSlots, true);
+        }
+    }
+    return doc;
+}
+
+QString writeBytes(const QTemporaryDir& dir, const QByteArray& bytes)
+{
+    const QString path = dir.filePath(QStringLiteral("quiz.cdk"));
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        return {};
+    return path;
+}
+
+} // namespace
+
+TEST(QuizFileFromDisk, ALargeFileReadsBackTheSameThroughEveryBlock)
+{
+    QuizDocument doc = variedDocument();
+    QByteArray bytes;
+    ASSERT_EQ(formatQuizFile(doc, bytes), QuizWrite::Ok);
+    ASSERT_GT(bytes.size(), 1024 * 1024);
+    QTemporaryDir dir;
+    const QString path = writeBytes(dir, bytes);
+    ASSERT_FALSE(path.isEmpty());
+
+    QuizDocument back;
+    ASSERT_EQ(readQuizFile(path, back).code, QuizRead::Ok);
+    ASSERT_EQ(back.lists.size(), doc.lists.size());
+    for (size_t i = 0; i < doc.lists.size(); ++i) {
+        // The info card's marks are not stored.
+        doc.lists[i].cards[0].strMistakes.bytes.clear();
+        for (size_t j = 0; j < doc.lists[i].cards.size(); ++j)
+            ASSERT_EQ(back.lists[i].cards[j], doc.lists[i].cards[j]) << "list " << i << " card " << j;
+    }
+    QByteArray again;
+    ASSERT_EQ(formatQuizFile(back, again), QuizWrite::Ok);
+    EXPECT_EQ(again, bytes);
+}
+
+// Texts read from a file are ended like any byte array, and each belongs to
+// its own card: changing one changes no other, and one kept after its
+// document is gone still holds its bytes.
+TEST(QuizFileFromDisk, TextsReadAreEndedAndIndependentOfEachOther)
+{
+    QuizDocument doc = variedDocument();
+    QByteArray bytes;
+    ASSERT_EQ(formatQuizFile(doc, bytes), QuizWrite::Ok);
+    QTemporaryDir dir;
+    // Cut inside the last answer, so the last text ends where the data does.
+    const QString path = writeBytes(dir, bytes.left(bytes.size() - 16 - 2 - 54 - 5));
+    ASSERT_FALSE(path.isEmpty());
+
+    auto back = std::make_unique<QuizDocument>();
+    ASSERT_EQ(readQuizFile(path, *back).code, QuizRead::TrailerWrong);
+    for (const QuizList& l : back->lists) {
+        for (const Card& c : l.cards) {
+            for (const QByteArray* t : {&c.varQuestion, &c.varAnswer, &c.strMistakes.bytes}) {
+                if (!t->isEmpty()) {
+                    ASSERT_EQ(t->constData()[t->size()], '\0');
+                }
+            }
+        }
+    }
+
+    const QuizDocument copy = *back;
+    const QByteArray neighbour = back->card(1, 6).varAnswer;
+    Card& changed = back->card(1, 5);
+    changed.varAnswer[0] = 'Z';
+    changed.varAnswer.append("tail");
+    changed.strMistakes.set(0, true);
+    EXPECT_EQ(back->card(1, 6).varAnswer, neighbour);
+    EXPECT_EQ(back->card(1, 6).strMistakes, doc.card(1, 6).strMistakes);
+    EXPECT_EQ(copy.card(1, 5), doc.card(1, 5));
+    EXPECT_EQ(back->card(1, 5).varAnswer, "Z" + doc.card(1, 5).varAnswer.mid(1) + "tail");
+
+    const QByteArray kept = back->card(2, 50).varQuestion;
+    back.reset();
+    EXPECT_EQ(kept, doc.card(2, 50).varQuestion);
+    EXPECT_EQ(copy.card(2, 50).varQuestion, doc.card(2, 50).varQuestion);
 }

@@ -180,6 +180,21 @@ TEST_F(ResultsWindow, NamesThatLookLikeRtfShowAsTyped)
     EXPECT_TRUE(plain.contains(QStringLiteral("\n{\\rtf1\\ansi Rivers}\nNo Questions"))) << plain.toStdString();
 }
 
+// Names show as the code page keeps them: a character it has no place for
+// as "?", a control character not at all, and a break inside a list name
+// ends its line, with the rows after it still plain.
+TEST_F(ResultsWindow, NamesShowAsTheCodePageKeepsThem)
+{
+    module1().roster.strStudent[1] = QString::fromUtf8("Zo\u00eb \u03a9mega\u0007");
+    module1().doc.lists[0].strListName = QStringLiteral("Two\r\nLines");
+    frmResults w(nullptr);
+    const QString plain = w.rtbDetails->textEdit()->toPlainText();
+    EXPECT_TRUE(plain.contains(QString::fromUtf8("\nZo\u00eb ?mega\t4 of 4\t100%\n"))) << plain.toStdString();
+    EXPECT_TRUE(plain.contains(QStringLiteral("\nTwo\nLines\nAnn\t3 of 4")));
+    // The break inside the name is bold with it, so the name is one run.
+    EXPECT_EQ(contentOf(w.rtbDetails).boldRuns, (QStringList{QStringLiteral("TwoLines"), QStringLiteral("Rivers")}));
+}
+
 TEST_F(ResultsWindow, ReportIsTimesTenPointWithTabStopsAtOneAndTwoInches)
 {
     frmResults w(nullptr);

@@ -65,6 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"listtext not content", "{\\rtf1{\\listtext\\f1 \\'b7\\tab}\\ls1\\ilvl0 Item\\par}", "Item"},
         TextCase{"field result kept, instruction dropped",
                  "{\\rtf1{\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt link}}}", "link"},
+        TextCase{"field result kept when marked ignorable",
+                 "{\\rtf1 a {\\field{\\*\\fldinst HYPERLINK \"x\"}{\\*\\fldrslt{\\b link}}} b}", "a link b"},
         TextCase{"NUL after the outer brace", QByteArray("{\\rtf1 X\\par}\0junk", 17), "X"},
         TextCase{"binary data skipped", "{\\rtf1 a{\\*\\blob\\bin3 }}}}b}", "ab"},
         TextCase{"hidden text", "{\\rtf1 a{\\v hidden}b}", "ab"},
@@ -438,6 +440,81 @@ TEST(RtfReader, AbsurdNumbersAreClamped)
     EXPECT_EQ(plain(doc).left(2), QStringLiteral("ab"));
     EXPECT_GT(formatAt(doc, 0).fontPointSize(), 0);
     EXPECT_GT(formatAt(doc, 1).fontPointSize(), 0);
+}
+
+// Word processors that write lists as \ls also put each item's label in
+// \listtext for readers without a list table; a numbered list must not turn
+// into bullets.
+struct ListLabelCase {
+    const char* name;
+    QByteArray labels; // one \listtext label per item, ';' between them
+    std::vector<QTextListFormat::Style> styles;
+};
+
+class ReaderListLabels : public ::testing::TestWithParam<ListLabelCase> {};
+
+TEST_P(ReaderListLabels, GiveTheListStyle)
+{
+    QByteArray rtf = "{\\rtf1";
+    int item = 0;
+    for (const QByteArray& label : GetParam().labels.split(';'))
+        rtf += "{\\listtext\\pard\\plain " + label + "\\tab}\\pard\\plain\\fi-283\\li709\\ls2\\ilvl0 Item" +
+               QByteArray::number(++item) + "\\par";
+    rtf += "}";
+    QTextDocument doc;
+    read(rtf, doc);
+    ASSERT_EQ(doc.blockCount(), int(GetParam().styles.size())) << rtf.constData();
+    for (int i = 0; i < doc.blockCount(); ++i) {
+        const QTextBlock b = doc.findBlockByNumber(i);
+        ASSERT_NE(b.textList(), nullptr) << i;
+        EXPECT_EQ(b.textList()->format().style(), GetParam().styles[i]) << "item " << i;
+    }
+    // A run of one style is one list, so its numbers count on.
+    EXPECT_EQ(doc.firstBlock().textList(), doc.findBlockByNumber(1).textList());
+}
+
+using LS = QTextListFormat;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReaderListLabels,
+    ::testing::Values(
+        ListLabelCase{"bullet from a symbol", "\\'b7;\\'b7", {LS::ListDisc, LS::ListDisc}},
+        ListLabelCase{"bullet as unicode", "\\u8226\\'95;\\u8226\\'95", {LS::ListDisc, LS::ListDisc}},
+        ListLabelCase{"numbers", " 1.; 2.; 3.", {LS::ListDecimal, LS::ListDecimal, LS::ListDecimal}},
+        ListLabelCase{"numbers in brackets", "1);2)", {LS::ListDecimal, LS::ListDecimal}},
+        ListLabelCase{"lower letters through i",
+                      "h.;i.;j.",
+                      {LS::ListLowerAlpha, LS::ListLowerAlpha, LS::ListLowerAlpha}},
+        ListLabelCase{"upper letters", "A.;B.", {LS::ListUpperAlpha, LS::ListUpperAlpha}},
+        ListLabelCase{"lower roman through v",
+                      "i.;ii.;iii.;iv.;v.",
+                      {LS::ListLowerRoman, LS::ListLowerRoman, LS::ListLowerRoman, LS::ListLowerRoman,
+                       LS::ListLowerRoman}},
+        ListLabelCase{"upper roman", "I.;II.", {LS::ListUpperRoman, LS::ListUpperRoman}},
+        ListLabelCase{"no label keeps the list's style", "1.;", {LS::ListDecimal, LS::ListDecimal}}),
+    [](const auto& info) {
+        std::string n = info.param.name;
+        for (char& c : n)
+            if (!isalnum(static_cast<unsigned char>(c)))
+                c = '_';
+        return n;
+    });
+
+TEST(RtfReader, NumberedListFromAnOfficeSuiteKeepsItsNumbersThroughTheWriter)
+{
+    QTextDocument doc;
+    read("{\\rtf1{\\listtext\\pard\\plain  1.\\tab}\\ilvl0\\ls3 \\fi-283\\li709 one\\par"
+         "\\pard{\\listtext\\pard\\plain  2.\\tab}\\ilvl0\\ls3 \\fi-283\\li709 two\\par"
+         "\\pard Plain\\par}",
+         doc);
+    ASSERT_EQ(plain(doc), "one" + CRLF + "two" + CRLF + "Plain");
+    ASSERT_NE(doc.firstBlock().textList(), nullptr);
+    EXPECT_EQ(doc.firstBlock().textList()->format().style(), QTextListFormat::ListDecimal);
+    EXPECT_EQ(doc.findBlockByNumber(2).textList(), nullptr);
+    QTextDocument again;
+    read(rtf::writeDocument(&doc), again);
+    ASSERT_NE(again.firstBlock().textList(), nullptr);
+    EXPECT_EQ(again.firstBlock().textList()->format().style(), QTextListFormat::ListDecimal);
+    EXPECT_EQ(again.firstBlock().textList(), again.findBlockByNumber(1).textList());
 }
 
 } // namespace

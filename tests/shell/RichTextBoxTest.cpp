@@ -16,6 +16,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
@@ -620,6 +621,30 @@ TEST(RichTextBox, SelPrintPrintsTheSelectionOrEverything)
     // Two hundred lines take several pages, ten characters one.
     EXPECT_GT(all.count("/Type /Page\n") + all.count("/Type /Page\r"), 1);
     EXPECT_EQ(part.count("/Type /Page\n") + part.count("/Type /Page\r"), 1);
+}
+
+// A long side shown in a box is laid out to its end as soon as its first
+// paint is done, not a few lines per timer tick; no timer runs here, so only
+// the box itself can have finished the layout.
+TEST(RichTextBox, ALongSideIsLaidOutToItsEndRightAfterItsFirstPaint)
+{
+    QByteArray rtf = "{\\rtf1 ";
+    for (int i = 0; i < 2000; ++i)
+        rtf += "Line " + QByteArray::number(i) + " of a long side, {\\b bold} and {\\i italic}\\par ";
+    rtf += "}";
+    RichTextBox box(QStringLiteral("rtbA"));
+    box.resize(400, 150);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    box.setTextRTF(rtf);
+    const QTextDocument* doc = box.textEdit()->document();
+    const QTextLayout* last = doc->lastBlock().layout();
+    ASSERT_EQ(last->lineCount(), 0) << "laid out before it was shown";
+
+    box.textEdit()->viewport()->repaint();
+    QCoreApplication::sendPostedEvents(&box, QEvent::MetaCall);
+    EXPECT_GT(doc->lastBlock().layout()->lineCount(), 0);
+    EXPECT_GT(doc->firstBlock().layout()->lineCount(), 0);
 }
 
 } // namespace

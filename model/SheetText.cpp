@@ -1,0 +1,26 @@
+#include "SheetText.h"
+
+namespace SheetText {
+
+const char* forSheet(SheetReader::Status status)
+{
+    switch (status) {
+    case SheetReader::Status::CannotOpen:
+        return kCannotOpen;
+    case SheetReader::Status::Unreadable:
+        return kUnreadable;
+    case SheetReader::Status::NotASheet:
+    case SheetReader::Status::Ok:
+        break;
+    }
+    return kNotASheet;
+}
+
+QString forCards(const CardImport::Cards& cards)
+{
+    if (cards.status == CardImport::Status::TooLong)
+        return QString::fromLatin1(kTooLong).arg(cards.tooLongRow);
+    return QString::fromLatin1(kNoCards);
+}
+
+} // namespace SheetText

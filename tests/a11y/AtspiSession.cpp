@@ -1,0 +1,133 @@
+#include "AtspiSession.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace atspi {
+namespace {
+
+std::string g_unavailable = "the screen-reader session was not started";
+std::vector<pid_t> g_children;
+std::string g_runtime;
+
+void stopChildren()
+{
+    // Newest first: the bus goes last, after the programs that use it.
+    for (auto it = g_children.rbegin(); it != g_children.rend(); ++it) {
+        kill(*it, SIGTERM);
+        waitpid(*it, nullptr, 0);
+    }
+    g_children.clear();
+    if (!g_runtime.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(g_runtime, ignored);
+    }
+}
+
+// Runs argv with its descriptor 3 writing into a pipe; returns the first
+// line written there, or empty when nothing came within the program's life.
+std::string startAndRead(std::vector<std::string> args, pid_t& pid)
+{
+    int fds[2];
+    // Close-on-exec: the child keeps only the descriptors it is given.
+    if (pipe2(fds, O_CLOEXEC) != 0)
+        return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
+    const int devnull = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    posix_spawn_file_actions_adddup2(&actions, devnull, 1);
+    posix_spawn_file_actions_adddup2(&actions, devnull, 2);
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    close(devnull);
+    if (rc != 0) {
+        close(fds[0]);
+        pid = 0;
+        return {};
+    }
+    g_children.push_back(pid);
+    std::string line;
+    char c;
+    while (read(fds[0], &c, 1) == 1 && c != '\n')
+        line += c;
+    close(fds[0]);
+    return line;
+}
+
+bool run(std::vector<std::string> args)
+{
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid;
+    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+        return false;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+} // namespace
+
+void startSession()
+{
+    std::atexit(stopChildren);
+    // Our own runtime folder: the accessibility bus puts its socket there,
+    // and tests run side by side.
+    char runtime[] = "/tmp/cramdeck-atspi-XXXXXX";
+    if (!mkdtemp(runtime)) {
+        g_unavailable = "no runtime folder for the session";
+        return;
+    }
+    chmod(runtime, 0700);
+    g_runtime = runtime;
+    setenv("XDG_RUNTIME_DIR", runtime, 1);
+
+    pid_t pid = 0;
+    const std::string display =
+        startAndRead({"Xvfb", "-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, pid);
+    if (display.empty()) {
+        g_unavailable = "Xvfb could not start a virtual screen (package xvfb)";
+        return;
+    }
+    setenv("DISPLAY", (":" + display).c_str(), 1);
+    const std::string bus = startAndRead({"dbus-daemon", "--session", "--nofork", "--print-address=3"}, pid);
+    if (bus.empty()) {
+        g_unavailable = "dbus-daemon could not start a session bus (package dbus-daemon)";
+        return;
+    }
+    setenv("DBUS_SESSION_BUS_ADDRESS", bus.c_str(), 1);
+    // The bridge finds the accessibility bus only when it is up before the
+    // application starts; asking for the desktop brings it up.
+    if (!run({CRAMDECK_PYTHON, CRAMDECK_ATSPI_PROBE, "ready"})) {
+        g_unavailable = "the AT-SPI bus did not answer (packages at-spi2-core and python3-pyatspi)";
+        return;
+    }
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    setenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1", 1);
+    g_unavailable.clear();
+}
+
+const std::string& unavailable()
+{
+    return g_unavailable;
+}
+
+} // namespace atspi

@@ -1,0 +1,193 @@
+// cramdeck-tool as a script runs it: the real program, its output and its
+// exit status.
+#include "CsvExport.h"
+#include "QuizFile.h"
+#include "SettingsFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ToolRun {
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+ToolRun tool(const QStringList& args, const QString& dir)
+{
+    QProcess p;
+    p.setWorkingDirectory(dir);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir + QStringLiteral("/config"));
+    env.remove(QStringLiteral("CRAMDECK_SETTINGS_DIR"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(CRAMDECK_TOOL), args);
+    if (!p.waitForFinished(60000))
+        ADD_FAILURE() << "cramdeck-tool did not finish";
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
+            p.readAllStandardError()};
+}
+
+QString fixture(const char* name)
+{
+    return QStringLiteral(CRAMDECK_TEST_DATA "/sheets/") + QString::fromLatin1(name);
+}
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class Tool : public ::testing::Test {
+protected:
+    QString file(const char* name) const { return QDir(dir.path()).filePath(QString::fromLatin1(name)); }
+    QTemporaryDir dir;
+};
+
+TEST_F(Tool, ImportsIntoANewQuizThenOntoTheNamedListAndTellsWhere)
+{
+    const QString quiz = file("french.cdk");
+    ToolRun r = tool({QStringLiteral("import"), fixture("words.xlsx"), quiz, QStringLiteral("--list"),
+                      QStringLiteral("French")},
+                     dir.path());
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, QByteArray("6 Cards went into French. The heading row was left out.\n"));
+    // The same list again: the cards go onto its end.
+    r = tool({QStringLiteral("import"), fixture("words-comma-1252.csv"), quiz, QStringLiteral("--list"),
+              QStringLiteral("French")},
+             dir.path());
+    EXPECT_EQ(r.status, 0);
+    r = tool({QStringLiteral("import"), fixture("unicode.ods"), quiz}, dir.path());
+    EXPECT_EQ(r.out, QByteArray("2 Cards went into unicode.\n"));
+
+    r = tool({QStringLiteral("info"), quiz}, dir.path());
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, QByteArray("French (12 Questions)\nunicode (2 Questions)\n"));
+    // The file is the program's own: its reader takes it whole.
+    QuizDocument doc;
+    ASSERT_EQ(readQuizFile(quiz, doc).code, QuizRead::Ok);
+    EXPECT_FALSE(QFile::exists(quiz + QStringLiteral(".tmp")));
+
+    r = tool({QStringLiteral("export"), quiz, QStringLiteral("--list"), QStringLiteral("unicode")},
+             dir.path());
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, CsvExport::listCsv(doc.list(1), false));
+    EXPECT_TRUE(r.out.startsWith(
+        QString::fromUtf8("Question,Answer\r\n\u0395\u03bb\u03bb\u03ac\u03b4\u03b1,").toUtf8()));
+}
+
+TEST_F(Tool, AFailedImportLeavesTheQuizFileAsItWas)
+{
+    const QString quiz = file("q.cdk");
+    ASSERT_EQ(tool({QStringLiteral("import"), fixture("words.ods"), quiz}, dir.path()).status, 0);
+    const QByteArray before = bytesOf(quiz);
+    const QString bad = file("bad.xlsx");
+    {
+        QFile f(bad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytesOf(fixture("words.xlsx")).left(1500));
+    }
+    ToolRun r = tool({QStringLiteral("import"), bad, quiz}, dir.path());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.err.contains("This Spreadsheet could not be read.")) << r.err.toStdString();
+    r = tool({QStringLiteral("import"), fixture("unicode.ods"), quiz, QStringLiteral("--list"),
+              QString::fromUtf8("\u0395\u03bb\u03bb\u03ac\u03b4\u03b1")},
+             dir.path());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.err.contains("A List name cannot hold a character outside Western European text."));
+    EXPECT_EQ(bytesOf(quiz), before);
+}
+
+struct CheckCase {
+    const char* name;
+    QByteArray bytes;
+    int status;
+    const char* message;
+};
+
+void PrintTo(const CheckCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+QByteArray oneListQuiz()
+{
+    QuizDocument doc;
+    newQuizDocument(doc);
+    addQuizList(doc, QStringLiteral("Capitals"));
+    QByteArray out;
+    formatQuizFile(doc, out);
+    return out;
+}
+
+class ToolCheck : public Tool, public ::testing::WithParamInterface<CheckCase> {};
+
+TEST_P(ToolCheck, GivesTheProgramsMessageAndAStatus)
+{
+    const QString path = file("x.cdk");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(GetParam().bytes);
+    }
+    const ToolRun r = tool({QStringLiteral("check"), path}, dir.path());
+    EXPECT_EQ(r.status, GetParam().status);
+    EXPECT_TRUE(r.err.contains(GetParam().message)) << r.err.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ToolCheck,
+                         ::testing::Values(CheckCase{"whole", oneListQuiz(), 0, ""},
+                                           CheckCase{"trailer_cut", oneListQuiz().chopped(16), 3,
+                                                     "There was an Error Reading this File!"},
+                                           CheckCase{"not_a_quiz", QByteArray("hello"), 1,
+                                                     "This is not a Cramdeck 1.0 File!"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Tool, ResultsUseTheRosterOfTheSettingsFolder)
+{
+    const QString quiz = file("q.cdk");
+    ASSERT_EQ(tool({QStringLiteral("import"), fixture("words.ods"), quiz, QStringLiteral("--list"),
+                    QStringLiteral("Words")},
+                   dir.path())
+                  .status,
+              0);
+    // A settings file as the program writes it, with two students.
+    QDir(dir.path()).mkpath(QStringLiteral("config/cramdeck"));
+    std::array<QString, kStudentSlots> students;
+    students.fill(QString::fromLatin1(kOpenSlot));
+    students[0] = QStringLiteral("Ann");
+    students[2] = QStringLiteral("Bob");
+    const QByteArray ini = formatSettings(Settings{}, students);
+    QFile out(file("config/cramdeck/cramdeck.ini"));
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(ini);
+    out.close();
+    ToolRun r = tool({QStringLiteral("results"), quiz}, dir.path());
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, QByteArray("Student,Words\r\nAnn,100%\r\nBob,100%\r\n"));
+    r = tool({QStringLiteral("results"), quiz, QStringLiteral("--settings-dir"), file("nowhere")},
+             dir.path());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.err.contains("Fatal .ini file error!"));
+}
+
+TEST_F(Tool, AWrongCommandLineShowsTheUsage)
+{
+    for (const QStringList& args :
+         {QStringList{}, QStringList{QStringLiteral("frobnicate")},
+          QStringList{QStringLiteral("export"), file("q.cdk")},
+          QStringList{QStringLiteral("info"), file("q.cdk"), QStringLiteral("--bogus")}}) {
+        const ToolRun r = tool(args, dir.path());
+        EXPECT_EQ(r.status, 2) << args.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(r.err.contains("Usage: cramdeck-tool")) << args.join(QLatin1Char(' ')).toStdString();
+    }
+}
+
+} // namespace
