@@ -1,4 +1,5 @@
 #include "HelpWindow.h"
+#include "HelpBrowser.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -7,7 +8,6 @@
 #include <QKeySequence>
 #include <QPushButton>
 #include <QStringDecoder>
-#include <QTextBrowser>
 #include <QVBoxLayout>
 
 // The help and the pictures it shows live in static libraries: registering
@@ -71,7 +71,7 @@ HelpWindow::HelpWindow(const QString& path, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
 
-    m_text = new QTextBrowser(this);
+    m_text = new HelpBrowser(this);
     m_text->setObjectName(QStringLiteral("txtHelp"));
     m_text->setAccessibleName(tr("Help text"));
     m_text->setOpenLinks(true);

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr qsizetype kMaxLineBytes = 64 * 1024;
+constexpr qsizetype kMaxLineBytes = kMaxSettingsTextLength + 2;
 
 QByteArray flag(bool b) { return b ? QByteArrayLiteral("#TRUE#") : QByteArrayLiteral("#FALSE#"); }
 // A double quote or line break in a text (a directory's name, a name typed
@@ -138,7 +138,8 @@ void resolveStoredFolders(Settings& s, const QString& foundIn)
 
 bool isStorableSettingsText(const QString& t)
 {
-    return !t.contains(QLatin1Char('"')) && !t.contains(QLatin1Char('\r')) &&
+    // Every character the code page holds is one byte there.
+    return t.size() <= kMaxSettingsTextLength && !t.contains(QLatin1Char('"')) && !t.contains(QLatin1Char('\r')) &&
            !t.contains(QLatin1Char('\n')) && CodePage::canEncode(t);
 }
 

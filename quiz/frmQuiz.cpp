@@ -25,7 +25,7 @@ frmQuiz::frmQuiz(QWidget* owner, std::unique_ptr<UniformSource> random)
       m_lampOff(cramdeckIcon(QStringLiteral("lamp_off")))
 {
     setObjectName(QStringLiteral("frmQuiz"));
-    setWindowIcon(cramdeckIcon(QStringLiteral("cramdeck")));
+    setWindowIcon(cramdeckWindowIcon());
 
     using namespace kit;
     // In the order Tab walks through them.

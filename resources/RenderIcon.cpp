@@ -1,6 +1,9 @@
 // Draws an SVG icon into a square PNG of the given size, for desktops and
 // menus that show bitmap icons only. Runs at build time.
 //   cramdeck-render-icon IN.svg SIZE OUT.png
+// OUT.argb instead holds the bare premultiplied pixels, row by row, for the
+// program itself: taken up without any image reader.
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -26,7 +29,18 @@ int main(int argc, char** argv)
     p.setRenderHint(QPainter::Antialiasing);
     svg.render(&p);
     p.end();
-    if (!image.save(QString::fromLocal8Bit(argv[3]), "PNG")) {
+    const QString out = QString::fromLocal8Bit(argv[3]);
+    if (out.endsWith(QLatin1String(".argb"))) {
+        QFile f(out);
+        const auto bytes = qint64(image.sizeInBytes());
+        if (!f.open(QIODevice::WriteOnly) ||
+            f.write(reinterpret_cast<const char*>(image.constBits()), bytes) != bytes) {
+            std::fprintf(stderr, "cramdeck-render-icon: cannot write %s\n", argv[3]);
+            return 1;
+        }
+        return 0;
+    }
+    if (!image.save(out, "PNG")) {
         std::fprintf(stderr, "cramdeck-render-icon: cannot write %s\n", argv[3]);
         return 1;
     }

@@ -2,6 +2,7 @@
 
 #include "CodePage.h"
 #include "RtfFormat.h"
+#include "RtfPicture.h"
 #include "RtfTokenizer.h"
 
 #include <QHash>
@@ -73,7 +74,7 @@ constexpr int kMaxTabs = 64;
 constexpr int kMaxUc = 16;
 constexpr int kMaxBulletRun = 64;
 
-enum class Dest { Text, Skip, FontTable, ColourTable, Pn, ListText };
+enum class Dest { Text, Skip, FontTable, ColourTable, Pn, ListText, Pict };
 
 struct CharState {
     int font = -1;      // -1: the \deff font
@@ -258,6 +259,17 @@ public:
             place(m_entries.size() - 1);
     }
 
+    // Like a map's insert_or_assign: a word already there takes this value.
+    void insert_or_assign(std::string_view word, const Value& value)
+    {
+        for (Entry& e : m_entries)
+            if (e.word == word) {
+                e.value = value;
+                return;
+            }
+        emplace(word, value);
+    }
+
     const Value* find(std::string_view word) const
     {
         if (m_slots.empty())
@@ -321,6 +333,8 @@ public:
     ReadResult run(const QByteArray& bytes)
     {
         Tokenizer tok(bytes);
+        m_tok = &tok;
+        m_input = &bytes;
         // The first token must open the outer group, the second be \rtf.
         Token t = tok.next();
         if (t.kind != Token::GroupOpen)
@@ -365,6 +379,8 @@ private:
             m_star = false;
         switch (t.kind) {
         case Token::GroupOpen:
+            m_groupStart = m_tok->position() - 1;
+            m_groupFresh = true;
             m_skip = 0;
             if (int(m_stack.size()) >= kMaxDepth) {
                 ++m_overflow;
@@ -375,6 +391,7 @@ private:
             m_star = false;
             return;
         case Token::GroupClose:
+            m_groupFresh = false;
             m_skip = 0;
             m_star = false;
             if (m_overflow > 0) {
@@ -392,6 +409,8 @@ private:
         case Token::Binary:
             if (m_skip > 0)
                 --m_skip;
+            else if (m_pictDepth != 0)
+                pictureBinary(t);
             return;
         case Token::Symbol:
             symbol(char(t.param));
@@ -406,8 +425,11 @@ private:
 
     void closeGroup()
     {
+        const bool pictureEnds = m_pictDepth != 0 && m_stack.size() == m_pictDepth;
         const State closing = m_stack.back();
         m_stack.pop_back();
+        if (pictureEnds)
+            finishPicture();
         if (closing.dest == Dest::FontTable)
             commitFont();
         if (closing.dest == Dest::ListText && m_stack.back().dest != Dest::ListText)
@@ -425,6 +447,10 @@ private:
         const Dest d = st().dest;
         if (d == Dest::Skip || d == Dest::Pn)
             return;
+        if (d == Dest::Pict) {
+            pictureHex(data, size);
+            return;
+        }
         if (d == Dest::ListText) {
             // Only the number or letter matters; bullets are never ASCII.
             if (m_listText.size() < 16)
@@ -920,6 +946,9 @@ private:
             } else if (t.is("fldrslt")) {
                 // Some writers mark the field result ignorable; it is still
                 // the text the field shows, and we know the destination.
+            } else if (t.is("shppict")) {
+                // The picture in a form we read; its twin in \nonshppict
+                // (an older form) is skipped.
             } else {
                 s.dest = Dest::Skip;
             }
@@ -959,6 +988,7 @@ private:
             {"pnlcrm", {&Reader::numberingStyle, QTextListFormat::ListLowerRoman}},
             {"pnucrm", {&Reader::numberingStyle, QTextListFormat::ListUpperRoman}},
         };
+        static const Table pictureWords = pictureTable();
         static const Table none;
         switch (d) {
         case Dest::Text:
@@ -969,6 +999,8 @@ private:
             return colours;
         case Dest::Pn:
             return numbering;
+        case Dest::Pict:
+            return pictureWords;
         case Dest::ListText:
         case Dest::Skip:
             break;
@@ -1047,6 +1079,7 @@ private:
             t.emplace(ul, Action{&Reader::toggle, Underline});
         for (const char* d : kHiddenDestinations)
             t.emplace(d, Action{&Reader::destination, int(Dest::Skip)});
+        t.insert_or_assign("pict", Action{&Reader::picture});
         return t;
     }
 
@@ -1262,8 +1295,141 @@ private:
     }
     void numberingStyle(int style, const Token&) { m_pnStyle = QTextListFormat::Style(style); }
 
+    // Pictures: the group's words, its data as hex or \bin, and at its end
+    // an image at the place the group stood.
+
+    enum PictureWord { Kind, Picw, Pich, Goalw, Goalh, Scalex, Scaley };
+
+    static Table pictureTable()
+    {
+        Table t = {
+            {"pngblip", {&Reader::pictureKind, PictureSpec::Png}},
+            {"jpegblip", {&Reader::pictureKind, PictureSpec::Jpeg}},
+            {"wmetafile", {&Reader::pictureKind, PictureSpec::Metafile}},
+            {"emfblip", {&Reader::pictureKind, PictureSpec::Metafile}},
+            {"pmmetafile", {&Reader::pictureKind, PictureSpec::Metafile}},
+            {"macpict", {&Reader::pictureKind, PictureSpec::Mac}},
+            {"dibitmap", {&Reader::pictureKind, PictureSpec::Bitmap}},
+            {"wbitmap", {&Reader::pictureKind, PictureSpec::Bitmap}},
+            {"picw", {&Reader::pictureMeasure, Picw}},
+            {"pich", {&Reader::pictureMeasure, Pich}},
+            {"picwgoal", {&Reader::pictureMeasure, Goalw}},
+            {"pichgoal", {&Reader::pictureMeasure, Goalh}},
+            {"picscalex", {&Reader::pictureMeasure, Scalex}},
+            {"picscaley", {&Reader::pictureMeasure, Scaley}},
+        };
+        for (const char* d : kHiddenDestinations)
+            t.emplace(d, Action{&Reader::destination, int(Dest::Skip)});
+        return t;
+    }
+
+    void picture(int, const Token&)
+    {
+        // A picture needs a group of its own to end in; one inside another,
+        // or past the nesting cap, is skipped as before.
+        if (m_overflow > 0 || m_pictDepth != 0 || m_stack.size() <= 1) {
+            st().dest = Dest::Skip;
+            return;
+        }
+        st().dest = Dest::Pict;
+        m_pictDepth = m_stack.size();
+        m_pictStart = m_groupFresh ? m_groupStart : -1;
+        m_pictWordEnd = m_tok->position();
+        m_pict = PictureSpec{};
+        m_pictData.clear();
+        m_pictNibble = -1;
+        m_pictBinary.clear();
+    }
+    void pictureKind(int kind, const Token&) { m_pict.kind = PictureSpec::Kind(kind); }
+    void pictureMeasure(int which, const Token& t)
+    {
+        const int v = std::max(0, t.param);
+        switch (PictureWord(which)) {
+        case Picw:
+            m_pict.picw = v;
+            return;
+        case Pich:
+            m_pict.pich = v;
+            return;
+        case Goalw:
+            m_pict.goalw = v;
+            return;
+        case Goalh:
+            m_pict.goalh = v;
+            return;
+        case Scalex:
+            m_pict.scalex = v;
+            return;
+        case Scaley:
+            m_pict.scaley = v;
+            return;
+        case Kind:
+            return;
+        }
+    }
+    void pictureHex(const char* data, int size)
+    {
+        for (int i = 0; i < size; ++i) {
+            const char c = data[i];
+            const int h = c >= '0' && c <= '9'   ? c - '0'
+                          : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                          : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                 : -1;
+            if (h < 0)
+                continue; // blanks between the digits
+            if (m_pictNibble < 0) {
+                m_pictNibble = h;
+            } else {
+                m_pictData.append(char(m_pictNibble * 16 + h));
+                m_pictNibble = -1;
+            }
+        }
+    }
+    void pictureBinary(const Token& t)
+    {
+        const qsizetype at = t.data - m_input->constData();
+        m_pictBinary.emplace_back(at, at + t.size);
+        if (st().dest == Dest::Pict)
+            m_pictData.append(t.data, t.size);
+    }
+    // The picture's group has just closed: the image goes in where the
+    // group stood, in the text's format there.
+    void finishPicture()
+    {
+        m_pictDepth = 0;
+        const qsizetype end = m_tok->position();
+        const QByteArray group = m_pictStart >= 0
+                                     ? asciiGroup(*m_input, m_pictStart, end, m_pictBinary)
+                                     : "{\\pict " + asciiGroup(*m_input, m_pictWordEnd, end, m_pictBinary);
+        if (st().dest != Dest::Text || st().ch.hidden)
+            return;
+        const std::optional<QTextImageFormat> f =
+            readPicture(m_cur.document(), m_pict, m_pictData, group, charFormat());
+        if (!f)
+            return;
+        if (m_pendingPar)
+            breakParagraph();
+        flushRun();
+        m_cur.insertImage(*f);
+    }
+
     QTextCursor& m_cur;
     bool m_whole;
+    const Tokenizer* m_tok = nullptr;
+    const QByteArray* m_input = nullptr;
+    // Where the group opened last starts, and whether it is still open.
+    qsizetype m_groupStart = -1;
+    bool m_groupFresh = false;
+
+    // The picture being read: the stack size of its group (0: none), where
+    // the group and its \pict word end in the input, and what it said.
+    size_t m_pictDepth = 0;
+    qsizetype m_pictStart = -1;
+    qsizetype m_pictWordEnd = 0;
+    PictureSpec m_pict;
+    QByteArray m_pictData;
+    int m_pictNibble = -1;
+    std::vector<std::pair<qsizetype, qsizetype>> m_pictBinary;
     QString m_defaultFamily;
     double m_defaultPoints = 12;
     QTextBlockFormat m_origBlock;

@@ -27,6 +27,8 @@ class Tokenizer {
 public:
     explicit Tokenizer(const QByteArray& bytes);
     Token next();
+    // The offset just past the last token given.
+    qsizetype position() const { return m_pos; }
 
 private:
     const char* m_data;

@@ -2,6 +2,7 @@
 
 #include "CodePage.h"
 #include "RtfFormat.h"
+#include "RtfPicture.h"
 
 #include <QHash>
 #include <QTextBlock>
@@ -327,7 +328,10 @@ public:
                 const Run& run = m_runs[r];
                 const CharProps& c = propsOf(run.format);
                 writeChar(c);
-                writeText(text + run.start, run.length, c.ansi);
+                if (isPicture(run.format))
+                    writePictures(text + run.start, run.length, run.format, c.ansi);
+                else
+                    writeText(text + run.start, run.length, c.ansi);
             }
             m_out += "\\par\r\n";
             m_delim = false;
@@ -598,6 +602,31 @@ private:
         // fonts can take the 8-bit characters that way.
         c.ansi = codePageForCharset(f.intProperty(kCharsetProperty)) == 0;
         return c;
+    }
+
+    bool isPicture(int index) const
+    {
+        return index >= 0 && index < int(m_formats.size()) && m_formats[index].isImageFormat();
+    }
+
+    // Each object mark of an image's run is one picture.
+    void writePictures(const QChar* text, qsizetype n, int index, bool ansi)
+    {
+        const QTextImageFormat f = m_formats[index].toImageFormat();
+        qsizetype start = 0;
+        for (qsizetype i = 0; i <= n; ++i) {
+            if (i < n && text[i] != QChar::ObjectReplacementCharacter)
+                continue;
+            if (i > start)
+                writeText(text + start, i - start, ansi);
+            if (i < n) {
+                QByteArray picture;
+                writePicture(picture, m_doc, f);
+                m_out += picture;
+                m_delim = false;
+            }
+            start = i + 1;
+        }
     }
 
     void writeChar(const CharProps& c)

@@ -1,6 +1,7 @@
 #include "WindowKit.h"
 
 #include "Accessibility.h"
+#include "DeferredIcon.h"
 #include "RichTextBox.h"
 
 #include <QCheckBox>
@@ -76,7 +77,16 @@ QIcon cramdeckIcon(const QString& name)
 {
     static const bool once = (initIcons(), true);
     (void)once;
-    return QIcon(QStringLiteral(":/icons/%1.svg").arg(name));
+    return deferredSvgIcon(QStringLiteral(":/icons/%1.svg").arg(name));
+}
+
+QIcon cramdeckWindowIcon()
+{
+    static const bool once = (initIcons(), true);
+    (void)once;
+    // The sizes a window's icon is asked for at 100 % and 200 %.
+    return deferredSvgIcon(QStringLiteral(":/icons/cramdeck.svg"), QStringLiteral(":/icons/window/cramdeck-%1.argb"),
+                           {16, 32, 64, 128, 256});
 }
 
 PictureButton::PictureButton(const QString& objectName, const QString& caption,

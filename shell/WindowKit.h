@@ -34,7 +34,11 @@ protected:
     void paintEvent(QPaintEvent*) override;
 };
 
+// One of our pictures, parsed when first drawn.
 QIcon cramdeckIcon(const QString& name);
+// The program's icon for a window's title and task bar: the same picture,
+// drawn ahead at the sizes window systems ask for.
+QIcon cramdeckWindowIcon();
 
 // The base of every window: no close box, a fixed client area in twips,
 // centred on the screen, Escape only through the cancel button, and the hover

@@ -10,7 +10,7 @@ frmMain::frmMain(QWidget* parent) : CramdeckDialog(parent, QStringLiteral("Cramd
 {
     using namespace kit;
     setObjectName(QStringLiteral("frmMain"));
-    setWindowIcon(cramdeckIcon(QStringLiteral("cramdeck")));
+    setWindowIcon(cramdeckWindowIcon());
     const Module1& m = module1();
     const auto beginHint = [&m] {
         return m.doc.boolListSelected ? QStringLiteral("Quiz yourself on the Quiz List you've selected.")

@@ -16,6 +16,7 @@ expected=(
   bin/cramdeck
   bin/cramdeck-help
   bin/cramdeck-tool
+  lib/cramdeck/modules/cramdeck-workbook.so
   share/applications/$app.desktop
   share/cramdeck/cramdeck.hlp
   share/doc/cramdeck/changelog.gz
@@ -44,6 +45,15 @@ done
 while read -r f; do
   grep -qxF "$f" <<<"$(printf '%s\n' "${expected[@]}")" || fail "unexpected file installed: $f"
 done < <(cd "$prefix" && find . -type f -printf '%P\n' | sort)
+
+# The installed programs find the workbook reader from where they are, with
+# no run path of the build tree left in them.
+for f in bin/cramdeck bin/cramdeck-help bin/cramdeck-tool lib/cramdeck/modules/cramdeck-workbook.so; do
+  ! readelf -d "$prefix/$f" | grep -qE 'RUNPATH|RPATH' || fail "$f keeps a run path"
+done
+"$prefix/bin/cramdeck-tool" import "$src/tests/data/sheets/words.ods" "$prefix/check.cdk" --list Words >/dev/null \
+  || fail "the installed cramdeck-tool cannot import an OpenDocument sheet"
+rm -f "$prefix/check.cdk"
 
 cmp -s "$src/resources/help/cramdeck.hlp" "$prefix/share/cramdeck/cramdeck.hlp" \
   || fail "installed help differs from resources/help/cramdeck.hlp"

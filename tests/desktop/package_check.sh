@@ -47,10 +47,22 @@ for bin in "$out"/root/usr/bin/*; do
   readelf -h "$bin" | grep -q 'Type: *DYN' || fail "$prog is not position-independent"
   readelf -d "$bin" | grep -q 'FLAGS.*BIND_NOW' || fail "$prog is not bound at start (-z now)"
   readelf -lW "$bin" | grep -q GNU_RELRO || fail "$prog has no read-only relocations (-z relro)"
-  nm -D "$bin" | grep -q __stack_chk_fail || fail "$prog is built without stack protection"
+  # The whole symbol list first: grep -q stops reading at the match, and
+  # under pipefail the cut pipe would count as a failure.
+  symbols=$(nm -D "$bin")
+  grep -q __stack_chk_fail <<<"$symbols" || fail "$prog is built without stack protection"
   ! readelf -SW "$bin" | grep -qE '\.(debug_|symtab|comment)' || fail "$prog is not stripped"
   [ -f "$out/root/usr/share/man/man1/$prog.1.gz" ] || fail "$prog has no manual page"
 done
+
+# The workbook reader, loaded by the programs on the first import: hardened
+# and stripped as they are, and its library among the dependencies.
+module=$out/root/usr/lib/cramdeck/modules/cramdeck-workbook.so
+[ -f "$module" ] || fail "/usr/lib/cramdeck/modules/cramdeck-workbook.so missing"
+readelf -d "$module" | grep -q 'FLAGS.*BIND_NOW' || fail "the workbook reader is not bound at start (-z now)"
+readelf -lW "$module" | grep -q GNU_RELRO || fail "the workbook reader has no read-only relocations"
+! readelf -SW "$module" | grep -qE '\.(debug_|symtab)' || fail "the workbook reader is not stripped"
+grep -q '^liborcus' <<<"$names" || fail "Depends lacks the workbook reader's liborcus"
 
 if ! command -v lintian >/dev/null; then
   fail "lintian is missing (scripts/deps.sh installs it)"

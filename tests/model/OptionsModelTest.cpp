@@ -5,6 +5,7 @@
 #include "MarkedQuiz.h"
 #include "Password.h"
 #include "Roster.h"
+#include "SettingsFile.h"
 
 #include <gtest/gtest.h>
 
@@ -119,12 +120,22 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"two\nlines", NameCheck::NotStorable}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
+TEST(NewStudentName, OneCharacterPastTheLongestStorableIsRefusedAsTooLong)
+{
+    const StudentRoster roster;
+    EXPECT_EQ(checkNewStudentName(QString(kMaxSettingsTextLength, QLatin1Char('x')), roster), NameCheck::Accept);
+    EXPECT_EQ(checkNewStudentName(QString(kMaxSettingsTextLength + 1, QLatin1Char('x')), roster),
+              NameCheck::TooLong);
+}
+
 TEST(NewStudentNameMessage, EachRefusalSaysWhy)
 {
     EXPECT_EQ(nameCheckMessage(NameCheck::ReservedOpen), QStringLiteral("You cannot name a Student 'Open:'"));
     EXPECT_EQ(nameCheckMessage(NameCheck::Duplicate), QStringLiteral("There is already a Student with that name."));
     EXPECT_EQ(nameCheckMessage(NameCheck::NotStorable),
               QStringLiteral("A Student name cannot hold a double quote\ror a character outside Western European text."));
+    EXPECT_EQ(nameCheckMessage(NameCheck::TooLong),
+              QStringLiteral("A Student name can be at most\r65534 characters long."));
     EXPECT_TRUE(nameCheckMessage(NameCheck::Empty).isEmpty());
 }
 

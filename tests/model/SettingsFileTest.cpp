@@ -142,6 +142,23 @@ TEST(SettingsFile, StorableTextRule)
     EXPECT_FALSE(isStorableSettingsText(QString::fromUtf8("\u0416enya")));
 }
 
+// A roster name is written between quotes on a line of its own, and the reader
+// refuses the whole file when a line is longer than it takes: the longest
+// storable name must come back, and a longer one must never be accepted.
+TEST(SettingsFile, LongestStorableNameComesBackAndALongerOneIsRefused)
+{
+    TempStartDir dir;
+    auto roster = openRoster();
+    roster[7] = QString(kMaxSettingsTextLength, QLatin1Char('a'));
+    ASSERT_TRUE(isStorableSettingsText(roster[7]));
+    ASSERT_TRUE(writeSettingsFile(dir.path(), Settings{}, roster));
+    const SettingsReadResult r = readSettingsFile(dir.path());
+    ASSERT_EQ(r.code, SettingsRead::Ok);
+    EXPECT_EQ(r.values.students[7], roster[7]);
+
+    EXPECT_FALSE(isStorableSettingsText(QString(kMaxSettingsTextLength + 1, QLatin1Char('a'))));
+}
+
 // Two machines share one settings folder: each one's Quit keeps what the
 // other changed meanwhile.
 TEST(SharedSettings, QuitKeepsWhatAnotherMachineChangedMeanwhile)

@@ -1,7 +1,9 @@
 // RTF from elsewhere may claim any counts and nest without end: the reader
 // keeps the document within the input's size and returns.
+#include "PictureTestUtil.h"
 #include "RtfReader.h"
 
+#include <QHash>
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
@@ -34,6 +36,12 @@ std::vector<RtfClaim> rtfClaims()
         {"ThousandsOfParagraphs", "{\\rtf1\\ansi" + QByteArray("\\par").repeated(20000) + "}"},
         {"ObjectMarkWithoutAnObject", "{\\rtf1\\ansi a\\u-4?b\\u65532?c\\par}"},
         {"UnicodeOutOfRange", "{\\rtf1\\ansi\\u2147483647?\\u-2147483648?\\u65536?\\par}"},
+        {"PictureClaimsHugeGoalAndScale",
+         "{\\rtf1\\ansi{\\pict\\emfblip\\picwgoal2147483647\\pichgoal2147483647\\picscalex2147483647"
+         "\\picscaley2147483647 " +
+             QByteArray(64, 'a') + "}\\par}"},
+        {"PictureClaimsHugePixels",
+         "{\\rtf1\\ansi{\\pict\\pngblip " + rtftest::pngClaiming(100000, 100000).toHex() + "}\\par}"},
     };
 }
 
@@ -54,6 +62,57 @@ TEST_P(RtfBounds, ReadsWithinTheInputsSize)
 }
 
 INSTANTIATE_TEST_SUITE_P(Claims, RtfBounds, ::testing::ValuesIn(rtfClaims()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Pictures claim sizes in their header and in their group: the pixels the
+// reader decodes stay within a fixed multiple of the input, and a picture
+// it will not decode is still kept, as a placeholder.
+std::vector<RtfClaim> pictureClaims()
+{
+    const QByteArray opaque(26, '\x07');
+    QByteArray many = "{\\rtf1\\ansi ";
+    for (int i = 0; i < 1000; ++i)
+        many += "{\\pict\\wmetafile8\\picwgoal31680\\pichgoal31680 " + opaque.toHex() + "}";
+    many += "}";
+    return {
+        {"PngClaimsTenGigapixels",
+         "{\\rtf1\\ansi{\\pict\\pngblip " + rtftest::pngClaiming(100000, 100000).toHex() + "}}"},
+        {"PngClaimsMoreThanItsDataCanHold",
+         "{\\rtf1\\ansi{\\pict\\pngblip " + rtftest::pngClaiming(2000, 2000).toHex() + "}}"},
+        {"PngBinaryClaimsTenGigapixels", "{\\rtf1\\ansi{\\pict\\pngblip\\bin" +
+                                             QByteArray::number(rtftest::pngClaiming(100000, 100000).size()) +
+                                             " " + rtftest::pngClaiming(100000, 100000) + "}}"},
+        {"JpegClaimsFourGigapixels",
+         "{\\rtf1\\ansi{\\pict\\jpegblip " + rtftest::jpegClaiming(65000, 65000).toHex() + "}}"},
+        {"AThousandPlaceholdersOfTheLargestSize", many},
+    };
+}
+
+class PictureBounds : public ::testing::TestWithParam<RtfClaim> {};
+
+TEST_P(PictureBounds, DecodeNoMoreThanTheInputCanHold)
+{
+    const QByteArray& bytes = GetParam().bytes;
+    QTextDocument doc;
+    rtf::readDocument(bytes, &doc);
+    const auto shown = rtftest::pictures(doc);
+    ASSERT_FALSE(shown.empty()) << "the picture is kept";
+    QHash<QString, qint64> images;
+    for (const auto& p : shown) {
+        images.insert(p.name, p.image.sizeInBytes());
+        EXPECT_LE(p.size.width(), rtftest::px(rtf::kMaxPictureTwips));
+        EXPECT_LE(p.size.height(), rtftest::px(rtf::kMaxPictureTwips));
+    }
+    qint64 total = 0;
+    for (qint64 n : images)
+        total += n;
+    EXPECT_LE(total, rtf::kMaxPixelBytesPerDataByte * bytes.size());
+    // None of them is decoded: each is shown as the placeholder.
+    for (const auto& p : shown)
+        EXPECT_EQ(p.name, QString::fromLatin1(rtf::kPlaceholderName));
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, PictureBounds, ::testing::ValuesIn(pictureClaims()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
