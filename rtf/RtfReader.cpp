@@ -13,11 +13,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace rtf {
@@ -234,6 +235,91 @@ constexpr const char* kHiddenDestinations[] = {"stylesheet",
                                                "pntxtb",
                                                "fname"};
 
+// Control words to what they do. The lookup runs for every control word
+// read, so it is open addressing over a power-of-two table with a hash of a
+// few instructions rather than a node-based map with a division per lookup.
+template <class Value> class WordTable {
+public:
+    WordTable() = default;
+    WordTable(std::initializer_list<std::pair<std::string_view, Value>> entries)
+    {
+        for (const auto& [word, value] : entries)
+            emplace(word, value);
+    }
+
+    // Like a map's emplace: a word already there keeps its value.
+    void emplace(std::string_view word, const Value& value)
+    {
+        if (find(word))
+            return;
+        m_entries.push_back({word, value});
+        if (m_slots.size() < m_entries.size() * 2)
+            rebuild();
+        else
+            place(m_entries.size() - 1);
+    }
+
+    // Like a map's insert_or_assign: a word already there takes this value.
+    void insert_or_assign(std::string_view word, const Value& value)
+    {
+        for (Entry& e : m_entries)
+            if (e.word == word) {
+                e.value = value;
+                return;
+            }
+        emplace(word, value);
+    }
+
+    const Value* find(std::string_view word) const
+    {
+        if (m_slots.empty())
+            return nullptr;
+        const size_t mask = m_slots.size() - 1;
+        for (size_t i = hash(word) & mask;; i = (i + 1) & mask) {
+            const int slot = m_slots[i];
+            if (slot < 0)
+                return nullptr;
+            const Entry& e = m_entries[size_t(slot)];
+            if (e.word == word)
+                return &e.value;
+        }
+    }
+
+private:
+    struct Entry {
+        std::string_view word;
+        Value value;
+    };
+
+    static size_t hash(std::string_view w)
+    {
+        uint32_t h = 2166136261u;
+        for (char c : w)
+            h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+        return h ^ (h >> 15);
+    }
+    void place(size_t entry)
+    {
+        const size_t mask = m_slots.size() - 1;
+        size_t i = hash(m_entries[entry].word) & mask;
+        while (m_slots[i] >= 0)
+            i = (i + 1) & mask;
+        m_slots[i] = int(entry);
+    }
+    void rebuild()
+    {
+        size_t n = 16;
+        while (n < m_entries.size() * 4)
+            n *= 2;
+        m_slots.assign(n, -1);
+        for (size_t e = 0; e < m_entries.size(); ++e)
+            place(e);
+    }
+
+    std::vector<Entry> m_entries;
+    std::vector<int> m_slots; // index into m_entries, -1 empty
+};
+
 class Reader {
 public:
     Reader(QTextCursor& cursor, bool wholeDocument) : m_cur(cursor), m_whole(wholeDocument)
@@ -394,7 +480,7 @@ private:
             m_skip -= n;
             i = n;
         }
-        if (st().ch.hidden)
+        if (st().ch.hidden || i == size)
             return;
         // The bytes go in by runs: the code page is the same for the whole
         // token, and tabs and stray control bytes are rare.
@@ -442,13 +528,17 @@ private:
         }
     }
 
+    // Asked for every piece of text: the answer for the last font is kept
+    // until the font table, \deff or the document's code page change.
     int currentCodePage()
     {
         const int f = st().ch.font >= 0 ? st().ch.font : m_deff;
+        if (f == m_codePageFont)
+            return m_codePage;
         auto it = m_fonts.constFind(f);
-        if (it != m_fonts.constEnd() && it->codePage != 0)
-            return it->codePage;
-        return m_ansiCodePage;
+        m_codePageFont = f;
+        m_codePage = it != m_fonts.constEnd() && it->codePage != 0 ? it->codePage : m_ansiCodePage;
+        return m_codePage;
     }
 
     // Bytes that follow are in the current font's code page.
@@ -470,14 +560,37 @@ private:
     {
         if (m_bytes.isEmpty())
             return;
-        appendText(m_decoders.decode(m_bytesCodePage, m_bytes));
-        m_bytes.clear();
+        // Windows-1252 is Latin-1 but for 0x80..0x9F: most text goes
+        // straight into the run without a string of its own.
+        if ((m_bytesCodePage == 1252 || m_bytesCodePage == 0) && !hasWindows1252High(m_bytes)) {
+            if (startText())
+                m_run.append(QLatin1String(m_bytes));
+        } else {
+            appendText(m_decoders.decode(m_bytesCodePage, m_bytes));
+        }
+        m_bytes.resize(0); // keeps its buffer for the next text
+    }
+
+    static bool hasWindows1252High(const QByteArray& bytes)
+    {
+        for (char b : bytes)
+            if (unsigned(static_cast<unsigned char>(b)) - 0x80u < 0x20u)
+                return true;
+        return false;
     }
 
     void appendText(const QString& s)
     {
-        if (st().dest != Dest::Text || s.isEmpty())
-            return;
+        if (!s.isEmpty() && startText())
+            m_run += s;
+    }
+
+    // Text in the current state follows: the run is the one it joins.
+    // False where text is not shown.
+    bool startText()
+    {
+        if (st().dest != Dest::Text)
+            return false;
         if (m_pendingPar)
             breakParagraph();
         // Comparing the small state first spares building and comparing
@@ -491,7 +604,7 @@ private:
             m_runChar = c;
             m_hasRun = true;
         }
-        m_run += s;
+        return true;
     }
 
     void appendChar(char16_t c)
@@ -513,12 +626,18 @@ private:
             repairSurrogates(m_run);
             m_cur.insertText(m_run, m_runFormat);
         }
-        m_run.clear();
+        m_run.resize(0); // keeps its buffer for the next run
     }
 
     static void repairSurrogates(QString& s)
     {
-        for (qsizetype i = 0; i < s.size(); ++i) {
+        // Looked for without writing: a string being written to is checked
+        // for sharing at every character.
+        const QChar* d = s.constData();
+        qsizetype i = 0;
+        while (i < s.size() && !d[i].isSurrogate())
+            ++i;
+        for (; i < s.size(); ++i) {
             const QChar c = s[i];
             if (c.isHighSurrogate()) {
                 if (i + 1 < s.size() && s[i + 1].isLowSurrogate())
@@ -536,6 +655,17 @@ private:
         const CharState& c = st().ch;
         if (m_cacheValid && c == m_cachedChar)
             return m_cachedFormat;
+        if (!m_cacheValid)
+            m_knownFormats.clear();
+        // Text that goes back and forth between a few formats (bold words in
+        // a plain paragraph) finds each built already.
+        for (const auto& [state, format] : m_knownFormats)
+            if (state == c) {
+                m_cachedChar = c;
+                m_cachedFormat = format;
+                m_cacheValid = true;
+                return format;
+            }
         QTextCharFormat f;
         const int fontNum = c.font >= 0 ? c.font : m_deff;
         auto it = m_fonts.constFind(fontNum);
@@ -560,6 +690,9 @@ private:
         m_cachedChar = c;
         m_cachedFormat = f;
         m_cacheValid = true;
+        if (m_knownFormats.size() >= kKnownFormats)
+            m_knownFormats.erase(m_knownFormats.begin());
+        m_knownFormats.emplace_back(c, f);
         return f;
     }
 
@@ -582,15 +715,48 @@ private:
         flushRun();
         m_pendingPar = false;
         applyPara(m_pendingPara);
+        // The next paragraph most often looks like this one: starting it in
+        // this one's format spares setting the same format again. A list
+        // item starts plain, as joining a list is done in one place.
         if (m_whole)
-            m_cur.insertBlock(QTextBlockFormat(), charFormat());
+            m_cur.insertBlock(m_lastPlain.index >= 0 && m_lastPlain.index == m_cur.block().blockFormatIndex()
+                                  ? m_lastPlain.format
+                                  : QTextBlockFormat(),
+                              charFormat());
         else
             m_cur.insertBlock(m_origBlock, charFormat());
     }
 
     void applyPara(const ParaState& p)
     {
-        QTextBlockFormat bf = m_whole ? QTextBlockFormat() : m_cur.blockFormat();
+        if (m_whole && m_lastPlain.index >= 0 && p == m_lastPlain.state) {
+            // Already in exactly the format the last plain paragraph ended
+            // up with: nothing would change.
+            if (m_cur.block().blockFormatIndex() == m_lastPlain.index)
+                return;
+        }
+        QTextBlockFormat bf;
+        if (!m_whole)
+            bf = blockFormatFor(p, m_cur.blockFormat());
+        else if (m_lastBuilt.valid && p == m_lastBuilt.state)
+            bf = m_lastBuilt.format;
+        else {
+            bf = blockFormatFor(p, QTextBlockFormat());
+            m_lastBuilt = {true, p, bf};
+        }
+        const bool hadList = m_cur.block().textList() != nullptr;
+        m_cur.setBlockFormat(bf);
+        if (m_whole) {
+            if (!p.list && !hadList)
+                m_lastPlain = {m_cur.block().blockFormatIndex(), p, bf};
+            else
+                m_lastPlain.index = -1;
+        }
+        placeInList(p);
+    }
+
+    QTextBlockFormat blockFormatFor(const ParaState& p, QTextBlockFormat bf) const
+    {
         switch (p.align) {
         case 1:
             bf.setAlignment(Qt::AlignRight);
@@ -619,7 +785,11 @@ private:
             bf.clearProperty(QTextFormat::ObjectIndex);
             bf.setIndent(0);
         }
-        m_cur.setBlockFormat(bf);
+        return bf;
+    }
+
+    void placeInList(const ParaState& p)
+    {
         QTextBlock block = m_cur.block();
         if (p.list) {
             QTextBlock prev = block.previous();
@@ -675,6 +845,7 @@ private:
                 e.codePage = cp;
                 m_fonts.insert(m_fontNumber, e);
                 m_cacheValid = false;
+                m_codePageFont = kNoFont;
             }
         }
         m_fontNumber = -1;
@@ -760,7 +931,7 @@ private:
         void (Reader::*run)(int arg, const Token& t);
         int arg = 0;
     };
-    using Table = std::unordered_map<std::string_view, Action>;
+    using Table = WordTable<Action>;
 
     static bool isOn(const Token& t) { return !t.hasParam || t.param != 0; }
 
@@ -790,10 +961,14 @@ private:
             --m_skip;
             return;
         }
+        // \uN is most of the words of non-Latin text.
+        if (t.size == 1 && t.data[0] == 'u' && s.dest == Dest::Text) {
+            unicode(0, t);
+            return;
+        }
         const Table& table = tableFor(s.dest);
-        const auto it = table.find(std::string_view(t.data, size_t(t.size)));
-        if (it != table.end())
-            (this->*it->second.run)(it->second.arg, t);
+        if (const Action* a = table.find(std::string_view(t.data, size_t(t.size))))
+            (this->*a->run)(a->arg, t);
     }
 
     static const Table& tableFor(Dest d)
@@ -1067,6 +1242,7 @@ private:
     {
         m_deff = std::max(0, t.param);
         m_cacheValid = false;
+        m_codePageFont = kNoFont;
     }
     // arg: the page the word names, or 0 for \ansicpgN.
     void codePage(int page, const Token& t)
@@ -1075,6 +1251,7 @@ private:
             m_ansiCodePage = page;
         else if (t.param > 0)
             m_ansiCodePage = t.param;
+        m_codePageFont = kNoFont;
     }
     void destination(int d, const Token&)
     {
@@ -1282,6 +1459,9 @@ private:
     int m_lastLs = 0;
     QTextListFormat::Style m_lastLsStyle = QTextListFormat::ListDisc;
 
+    static constexpr int kNoFont = -1; // font numbers are never negative here
+    int m_codePageFont = kNoFont;
+    int m_codePage = 1252;
     Decoders m_decoders;
     QByteArray m_bytes;
     int m_bytesCodePage = 1252;
@@ -1291,7 +1471,22 @@ private:
     CharState m_cachedChar;
     QTextCharFormat m_cachedFormat;
     bool m_cacheValid = false;
+    static constexpr size_t kKnownFormats = 16;
+    std::vector<std::pair<CharState, QTextCharFormat>> m_knownFormats;
     bool m_hasRun = false;
+
+    // The block format last built, and the last plain paragraph's format
+    // as the document holds it (index -1: none).
+    struct BuiltFormat {
+        bool valid = false;
+        ParaState state;
+        QTextBlockFormat format;
+    } m_lastBuilt;
+    struct PlainFormat {
+        int index = -1;
+        ParaState state;
+        QTextBlockFormat format;
+    } m_lastPlain;
 
     bool m_pendingPar = false;
     ParaState m_pendingPara;

@@ -110,7 +110,7 @@ Token Tokenizer::next()
             // Exactly one space is the word's delimiter.
             if (m_pos < m_size && m_data[m_pos] == ' ')
                 ++m_pos;
-            if (t.is("bin") && t.hasParam) {
+            if (t.hasParam && t.size == 3 && std::memcmp(t.data, "bin", 3) == 0) {
                 const qsizetype n = std::max<qsizetype>(0, std::min<qsizetype>(t.param, m_size - m_pos));
                 t.kind = Token::Binary;
                 t.data = m_data + m_pos;

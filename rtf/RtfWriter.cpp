@@ -9,6 +9,9 @@
 #include <QTextDocument>
 #include <QTextList>
 
+#include <algorithm>
+#include <cstring>
+#include <deque>
 #include <vector>
 
 namespace rtf {
@@ -61,9 +64,9 @@ QString listItemText(const QTextListFormat& format, int number, Qt::LayoutDirect
 
 namespace {
 
-// The Windows-1252 byte of a UTF-16 unit, or -1: looked up for every
+// The Windows-1252 byte of every UTF-16 unit, or -1: looked up for every
 // character written, so worked out once for all of them.
-int windows1252Byte(char16_t u)
+const int16_t* windows1252Table()
 {
     static const std::vector<int16_t> table = [] {
         std::vector<int16_t> t(0x10000);
@@ -71,20 +74,98 @@ int windows1252Byte(char16_t u)
             t[size_t(i)] = int16_t(CodePage::byteFor(QChar(char16_t(i))));
         return t;
     }();
-    return table[u];
+    return table.data();
 }
 
+// The RTF as it is written: a byte costs a store and a compare, where
+// QByteArray::append is a call that checks for sharing every time.
+class Output {
+public:
+    void reserve(qsizetype n) { grow(n); }
+    void put(char c)
+    {
+        if (m_len == m_cap)
+            grow(1);
+        m_data[m_len++] = c;
+    }
+    void put(const char* s, qsizetype n)
+    {
+        if (m_cap - m_len < n)
+            grow(n);
+        std::memcpy(m_data + m_len, s, size_t(n));
+        m_len += n;
+    }
+    Output& operator+=(char c)
+    {
+        put(c);
+        return *this;
+    }
+    Output& operator+=(const char* s)
+    {
+        put(s, qsizetype(std::strlen(s)));
+        return *this;
+    }
+    Output& operator+=(const QByteArray& b)
+    {
+        put(b.constData(), b.size());
+        return *this;
+    }
+    void number(int n)
+    {
+        char digits[12];
+        int i = sizeof digits;
+        unsigned v = n < 0 ? 0u - unsigned(n) : unsigned(n);
+        do {
+            digits[--i] = char('0' + v % 10);
+            v /= 10;
+        } while (v != 0);
+        if (n < 0)
+            digits[--i] = '-';
+        put(digits + i, qsizetype(sizeof digits) - i);
+    }
+    // Room for n bytes written through the pointer, then commit() where the
+    // writing stopped.
+    char* claim(qsizetype n)
+    {
+        if (m_cap - m_len < n)
+            grow(n);
+        return m_data + m_len;
+    }
+    void commit(const char* end) { m_len = end - m_data; }
+    void clear() { m_len = 0; }
+    QByteArray bytes() const { return QByteArray(m_data, m_len); }
+    QByteArray take()
+    {
+        m_buf.resize(m_len);
+        m_data = nullptr;
+        m_len = m_cap = 0;
+        return std::move(m_buf);
+    }
+
+private:
+    void grow(qsizetype n)
+    {
+        m_cap = std::max(m_len + n, m_cap * 2);
+        m_buf.resize(m_cap);
+        m_data = m_buf.data();
+    }
+    QByteArray m_buf;
+    char* m_data = nullptr;
+    qsizetype m_len = 0, m_cap = 0;
+};
+
+// A piece of a paragraph in one format: its characters are m_text's.
 struct Run {
-    QString text;
     int format; // index into the document's formats
+    qsizetype start;
+    qsizetype length;
 };
 
 struct Paragraph {
-    QTextBlockFormat format;
+    int blockFormat;    // index into the document's formats
     int blockChar = -1; // the format of an empty paragraph
-    QTextList* list = nullptr;
-    QString listText; // the number or bullet shown before it
-    std::vector<Run> runs;
+    int number = 0;     // the item's number in a numbered list, from 1
+    size_t firstRun = 0, endRun = 0;
 };
 
 // Paragraph properties the writer knows, compared to avoid repeating \pard.
@@ -96,6 +177,14 @@ struct ParaProps {
     bool operator==(const ParaProps&) const = default;
 };
 
+// What a block format gives every paragraph in it, worked out once.
+struct ParaInfo {
+    ParaProps props;
+    QTextList* list = nullptr;
+    QTextListFormat listFormat;
+    Qt::LayoutDirection direction = Qt::LeftToRight;
+};
+
 struct CharProps {
     int font = -1;
     int halfPoints = -1;
@@ -105,9 +194,19 @@ struct CharProps {
     bool ansi = true; // the font takes Windows-1252 bytes
 };
 
+bool plainAscii(char16_t u)
+{
+    return u >= 0x20 && u < 0x7F && u != '\\' && u != '{' && u != '}';
+}
+// After a control word, these would be read as part of it.
+bool continuesWord(char16_t u)
+{
+    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == ' ' || u == '-';
+}
+
 class Writer {
 public:
-    explicit Writer(const QTextDocument* doc) : m_doc(doc)
+    explicit Writer(const QTextDocument* doc) : m_doc(doc), m_cp1252(windows1252Table())
     {
         const QFont f = doc->defaultFont();
         m_defaultFamily = f.family();
@@ -115,7 +214,8 @@ public:
     }
 
     // A writer for plain text only, with no document behind it.
-    Writer(const QString& family, double points) : m_doc(nullptr), m_defaultFamily(family), m_defaultPoints(points)
+    Writer(const QString& family, double points)
+        : m_doc(nullptr), m_cp1252(windows1252Table()), m_defaultFamily(family), m_defaultPoints(points)
     {
     }
 
@@ -133,31 +233,32 @@ public:
             CharProps c;
             c.font = 0;
             c.halfPoints = std::max(1, int(m_defaultPoints * 2 + 0.5));
-            m_out = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 ";
+            m_out.clear();
+            m_out += "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 ";
             writeName(m_defaultFamily, 0);
             m_out += ";}}\r\n\\viewkind4\\uc1\\pard";
             m_delim = true;
             writeChar(c);
-            prefix = m_out;
+            prefix = m_out.bytes();
             lastFamily = m_defaultFamily;
             lastPoints = m_defaultPoints;
         }
         m_out.clear();
         m_out.reserve(prefix.size() + text.size() * 11 / 10 + 16);
-        m_out.append(prefix);
+        m_out += prefix;
         m_delim = true;
         qsizetype start = 0;
         for (;;) {
             const qsizetype end = text.indexOf(QLatin1Char('\n'), start);
             writeText(QStringView(text).sliced(start, (end < 0 ? text.size() : end) - start), true);
-            m_out.append("\\par\r\n", 6);
+            m_out.put("\\par\r\n", 6);
             m_delim = false;
             if (end < 0)
                 break;
             start = end + 1;
         }
-        m_out.append('}');
-        return m_out;
+        m_out += '}';
+        return m_out.take();
     }
 
     QByteArray write(int from, int to)
@@ -165,31 +266,29 @@ public:
         m_formats = m_doc->allFormats();
         m_props.assign(size_t(m_formats.size()), CharProps{});
         m_known.assign(size_t(m_formats.size()), false);
+        m_paraSlot.assign(size_t(m_formats.size()), -1);
         collect(from, to);
         // Fonts and colours in order of first use.
+        bool bullets = false;
         for (const Paragraph& p : m_paras) {
-            if (p.runs.empty())
+            if (p.firstRun == p.endRun)
                 propsOf(p.blockChar);
-            for (const Run& r : p.runs)
-                propsOf(r.format);
+            for (size_t r = p.firstRun; r < p.endRun; ++r)
+                propsOf(m_runs[r].format);
+            const ParaInfo& info = paraInfo(p.blockFormat);
+            bullets = bullets || (info.list && info.listFormat.style() == QTextListFormat::ListDisc);
         }
         if (m_fonts.isEmpty())
             fontIndex(QTextCharFormat());
-        int symbolFont = -1;
-        for (const Paragraph& p : m_paras)
-            if (p.list && p.list->format().style() == QTextListFormat::ListDisc) {
-                symbolFont = fontIndexFor(QStringLiteral("Symbol"), 2);
-                break;
-            }
+        const int symbolFont = bullets ? fontIndexFor(QStringLiteral("Symbol"), 2) : -1;
 
         m_out.reserve(128 + m_textSize * 11 / 10);
         m_out += "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl";
         for (int i = 0; i < m_fontList.size(); ++i) {
-            m_out += "{\\f" + QByteArray::number(i) + "\\fnil";
-            if (m_fontList[i].second != 0)
-                m_out += "\\fcharset" + QByteArray::number(m_fontList[i].second);
-            else
-                m_out += "\\fcharset0";
+            m_out += "{\\f";
+            m_out.number(i);
+            m_out += "\\fnil\\fcharset";
+            m_out.number(m_fontList[i].second);
             m_out += ' ';
             writeName(m_fontList[i].first, m_fontList[i].second);
             m_out += ";}";
@@ -197,92 +296,150 @@ public:
         m_out += "}\r\n";
         if (!m_colourList.isEmpty()) {
             m_out += "{\\colortbl ;";
-            for (QRgb c : m_colourList)
-                m_out += "\\red" + QByteArray::number(qRed(c)) + "\\green" + QByteArray::number(qGreen(c)) +
-                         "\\blue" + QByteArray::number(qBlue(c)) + ';';
+            for (QRgb c : m_colourList) {
+                m_out += "\\red";
+                m_out.number(qRed(c));
+                m_out += "\\green";
+                m_out.number(qGreen(c));
+                m_out += "\\blue";
+                m_out.number(qBlue(c));
+                m_out += ';';
+            }
             m_out += "}\r\n";
         }
         m_out += "\\viewkind4\\uc1";
-        bool first = true;
-        ParaProps last;
+        int lastFormat = -1;
+        const ParaProps* last = nullptr;
+        const QChar* text = m_text.constData();
         for (const Paragraph& p : m_paras) {
-            ParaProps props = paraProps(p);
-            if (first || !(props == last)) {
+            const ParaInfo& info = paraInfo(p.blockFormat);
+            if (p.blockFormat != lastFormat && !(last && info.props == *last)) {
                 m_out += "\\pard";
                 m_delim = true;
-                writeParaProps(props, symbolFont);
-                last = props;
-                first = false;
+                writeParaProps(info.props, symbolFont);
+                last = &info.props;
             }
-            if (p.list)
-                writeListText(p, symbolFont);
-            if (p.runs.empty())
+            lastFormat = p.blockFormat;
+            if (info.list)
+                writeListText(info, p.number, symbolFont);
+            if (p.firstRun == p.endRun)
                 writeChar(propsOf(p.blockChar));
-            for (const Run& r : p.runs) {
-                const CharProps& c = propsOf(r.format);
+            for (size_t r = p.firstRun; r < p.endRun; ++r) {
+                const Run& run = m_runs[r];
+                const CharProps& c = propsOf(run.format);
                 writeChar(c);
-                if (isPicture(r.format))
-                    writePictures(r.text, r.format, c.ansi);
+                if (isPicture(run.format))
+                    writePictures(text + run.start, run.length, run.format, c.ansi);
                 else
-                    writeText(r.text, c.ansi);
+                    writeText(text + run.start, run.length, c.ansi);
             }
             m_out += "\\par\r\n";
             m_delim = false;
         }
         m_out += '}';
-        return m_out;
+        return m_out.take();
     }
 
 private:
     void collect(int from, int to)
     {
+        // A whole document, or most of it, is read as one string; a small
+        // part of a long one piece by piece.
+        const int docEnd = std::max(0, m_doc->characterCount() - 1);
+        const bool whole = qint64(to - from) * 4 >= docEnd;
+        if (whole)
+            m_text = m_doc->toRawText();
         QTextBlock b = m_doc->findBlock(from);
         const QTextBlock last = m_doc->findBlock(to);
+        int blockStart = b.position();
         while (b.isValid()) {
             Paragraph p;
-            p.format = b.blockFormat();
-            p.blockChar = b.charFormatIndex();
-            p.list = b.textList();
+            p.blockFormat = b.blockFormatIndex();
+            p.firstRun = m_runs.size();
+            const ParaInfo& info = paraInfo(p.blockFormat);
             // Items are counted here as the blocks go by: asking the list
             // for an item's number searches the whole list each time.
-            if (p.list) {
-                const QTextListFormat lf = p.list->format();
-                if (lf.style() != QTextListFormat::ListDisc) {
-                    auto it = m_itemNumbers.find(p.list);
-                    if (it == m_itemNumbers.end())
-                        it = m_itemNumbers.insert(p.list, p.list->itemNumber(b));
-                    else
-                        ++*it;
-                    p.listText = listItemText(lf, *it + 1, p.format.layoutDirection());
-                }
+            if (info.list && info.listFormat.style() != QTextListFormat::ListDisc) {
+                auto it = m_itemNumbers.find(info.list);
+                if (it == m_itemNumbers.end())
+                    it = m_itemNumbers.insert(info.list, info.list->itemNumber(b));
+                else
+                    ++*it;
+                p.number = *it + 1;
             }
-            const int bStart = b.position();
+            // Fragments follow each other: their positions are counted on
+            // rather than looked up in the document's tree.
+            int fs = blockStart;
             for (auto it = b.begin(); !it.atEnd(); ++it) {
                 const QTextFragment frag = it.fragment();
                 if (!frag.isValid())
                     continue;
-                const int fs = frag.position();
                 const int fe = fs + frag.length();
                 const int s = std::max(fs, from);
                 const int e = std::min(fe, to);
-                if (s >= e)
-                    continue;
-                QString t = frag.text();
-                if (s != fs || e != fe)
-                    t = t.mid(s - fs, e - s);
-                m_textSize += t.size();
-                const int fmt = frag.charFormatIndex();
-                if (!p.runs.empty() && p.runs.back().format == fmt)
-                    p.runs.back().text += t;
-                else
-                    p.runs.push_back(Run{t, fmt});
+                if (s < e) {
+                    qsizetype start = s;
+                    if (!whole) {
+                        start = m_text.size();
+                        m_text += QStringView(frag.text()).mid(s - fs, e - s);
+                    }
+                    m_textSize += e - s;
+                    const int fmt = frag.charFormatIndex();
+                    if (m_runs.size() > p.firstRun && m_runs.back().format == fmt &&
+                        m_runs.back().start + m_runs.back().length == start)
+                        m_runs.back().length += e - s;
+                    else
+                        m_runs.push_back(Run{fmt, start, e - s});
+                }
+                fs = fe;
             }
-            (void)bStart;
-            m_paras.push_back(std::move(p));
+            p.endRun = m_runs.size();
+            if (p.firstRun == p.endRun)
+                p.blockChar = b.charFormatIndex();
+            m_paras.push_back(p);
             if (b == last)
                 break;
+            blockStart += b.length();
             b = b.next();
         }
+    }
+
+    const ParaInfo& paraInfo(int index)
+    {
+        if (index < 0 || size_t(index) >= m_paraSlot.size()) {
+            m_fallbackPara = makeParaInfo(QTextBlockFormat());
+            return m_fallbackPara;
+        }
+        int& slot = m_paraSlot[size_t(index)];
+        if (slot < 0) {
+            slot = int(m_paraInfo.size());
+            m_paraInfo.push_back(makeParaInfo(m_formats[index].toBlockFormat()));
+        }
+        return m_paraInfo[size_t(slot)];
+    }
+
+    ParaInfo makeParaInfo(const QTextBlockFormat& format) const
+    {
+        ParaInfo info;
+        info.direction = format.layoutDirection();
+        if (format.objectIndex() >= 0)
+            info.list = qobject_cast<QTextList*>(m_doc->object(format.objectIndex()));
+        if (info.list)
+            info.listFormat = info.list->format();
+        ParaProps& r = info.props;
+        r.align = alignmentCode(format.alignment());
+        if (info.list)
+            r.listStyle = int(info.listFormat.style());
+        for (const QTextOption::Tab& t : format.tabPositions())
+            r.tabs.push_back(tabPixelsToTwips(t.position));
+        if (!info.list) {
+            r.left = pixelsToTwips(format.leftMargin());
+            r.first = pixelsToTwips(format.textIndent());
+        }
+        r.right = pixelsToTwips(format.rightMargin());
+        r.before = pixelsToTwips(format.topMargin());
+        r.after = pixelsToTwips(format.bottomMargin());
+        return info;
     }
 
     QString familyOf(const QTextCharFormat& f) const
@@ -327,24 +484,6 @@ private:
         return i;
     }
 
-    ParaProps paraProps(const Paragraph& p) const
-    {
-        ParaProps r;
-        r.align = alignmentCode(p.format.alignment());
-        if (p.list)
-            r.listStyle = int(p.list->format().style());
-        for (const QTextOption::Tab& t : p.format.tabPositions())
-            r.tabs.push_back(tabPixelsToTwips(t.position));
-        if (!p.list) {
-            r.left = pixelsToTwips(p.format.leftMargin());
-            r.first = pixelsToTwips(p.format.textIndent());
-        }
-        r.right = pixelsToTwips(p.format.rightMargin());
-        r.before = pixelsToTwips(p.format.topMargin());
-        r.after = pixelsToTwips(p.format.bottomMargin());
-        return r;
-    }
-
     void word(const char* w)
     {
         m_out += w;
@@ -353,7 +492,7 @@ private:
     void word(const char* w, int n)
     {
         m_out += w;
-        m_out += QByteArray::number(n);
+        m_out.number(n);
         m_delim = true;
     }
 
@@ -363,7 +502,9 @@ private:
             const auto style = QTextListFormat::Style(p.listStyle);
             m_out += "{\\*\\pn";
             if (style == QTextListFormat::ListDisc) {
-                m_out += "\\pnlvlblt\\pnf" + QByteArray::number(symbolFont) + "\\pnindent0{\\pntxtb\\'B7}}";
+                m_out += "\\pnlvlblt\\pnf";
+                m_out.number(symbolFont);
+                m_out += "\\pnindent0{\\pntxtb\\'B7}}";
             } else {
                 m_out += "\\pnlvlbody\\pnindent0\\pnstart1";
                 switch (style) {
@@ -414,14 +555,15 @@ private:
             word("\\tx", t);
     }
 
-    void writeListText(const Paragraph& p, int symbolFont)
+    void writeListText(const ParaInfo& info, int number, int symbolFont)
     {
-        if (p.list->format().style() == QTextListFormat::ListDisc) {
-            m_out += "{\\pntext\\f" + QByteArray::number(symbolFont) + "\\'B7\\tab}";
-            m_delim = false;
+        if (info.listFormat.style() == QTextListFormat::ListDisc) {
+            m_out += "{\\pntext\\f";
+            m_out.number(symbolFont);
+            m_out += "\\'B7\\tab}";
         } else {
             m_out += "{\\pntext ";
-            for (QChar c : p.listText)
+            for (QChar c : listItemText(info.listFormat, number, info.direction))
                 if (c.unicode() < 0x80 && c.unicode() >= 0x20 && c != '\\' && c != '{' && c != '}')
                     m_out += char(c.unicode());
             m_out += "\\tab}";
@@ -468,17 +610,19 @@ private:
     }
 
     // Each object mark of an image's run is one picture.
-    void writePictures(const QString& text, int index, bool ansi)
+    void writePictures(const QChar* text, qsizetype n, int index, bool ansi)
     {
         const QTextImageFormat f = m_formats[index].toImageFormat();
         qsizetype start = 0;
-        for (qsizetype i = 0; i <= text.size(); ++i) {
-            if (i < text.size() && text[i] != QChar::ObjectReplacementCharacter)
+        for (qsizetype i = 0; i <= n; ++i) {
+            if (i < n && text[i] != QChar::ObjectReplacementCharacter)
                 continue;
             if (i > start)
-                writeText(QStringView(text).sliced(start, i - start), ansi);
-            if (i < text.size()) {
-                writePicture(m_out, m_doc, f);
+                writeText(text + start, i - start, ansi);
+            if (i < n) {
+                QByteArray picture;
+                writePicture(picture, m_doc, f);
+                m_out += picture;
                 m_delim = false;
             }
             start = i + 1;
@@ -517,68 +661,60 @@ private:
                 writeCharacter(c.unicode(), ansi);
     }
 
-    static bool plainAscii(char16_t u) { return u >= 0x20 && u < 0x7F && u != '\\' && u != '{' && u != '}'; }
+    void writeText(QStringView text, bool ansi) { writeText(text.constData(), text.size(), ansi); }
 
-    void writeText(QStringView text, bool ansi)
+    void writeText(const QChar* d, qsizetype n, bool ansi)
     {
-        const QChar* d = text.constData();
-        const qsizetype n = text.size();
-        for (qsizetype i = 0; i < n;) {
-            const char16_t u = d[i].unicode();
-            if (!plainAscii(u)) {
-                writeCharacter(u, ansi);
+        qsizetype i = 0;
+        if (m_delim && n > 0 && plainAscii(d[0].unicode())) {
+            if (continuesWord(d[0].unicode()))
+                m_out += ' ';
+            m_delim = false;
+        }
+        while (i < n) {
+            // The plain run goes out in one copy.
+            char chunk[256];
+            int k = 0;
+            while (i < n && k < int(sizeof chunk)) {
+                const char16_t u = d[i].unicode();
+                if (!plainAscii(u))
+                    break;
+                chunk[k++] = char(u);
                 ++i;
+            }
+            if (k > 0) {
+                m_out.put(chunk, k);
+                m_delim = false;
                 continue;
             }
-            if (m_delim) {
-                if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == ' ' ||
-                    u == '-')
+            writeCharacter(d[i].unicode(), ansi);
+            ++i;
+            if (m_delim && i < n && plainAscii(d[i].unicode())) {
+                if (continuesWord(d[i].unicode()))
                     m_out += ' ';
                 m_delim = false;
             }
-            // A run of characters that go out as they are, copied at once.
-            qsizetype end = i + 1;
-            while (end < n && plainAscii(d[end].unicode()))
-                ++end;
-            const qsizetype at = m_out.size();
-            m_out.resize(at + (end - i));
-            char* out = m_out.data() + at;
-            for (qsizetype k = i; k < end; ++k)
-                *out++ = char(d[k].unicode());
-            i = end;
         }
-    }
-
-    // Straight into the output: a number per character must not cost a
-    // string of its own.
-    void appendNumber(int n)
-    {
-        char digits[12];
-        int i = sizeof digits;
-        unsigned v = n < 0 ? 0u - unsigned(n) : unsigned(n);
-        do {
-            digits[--i] = char('0' + v % 10);
-            v /= 10;
-        } while (v != 0);
-        if (n < 0)
-            digits[--i] = '-';
-        m_out.append(digits + i, qsizetype(sizeof digits) - i);
     }
 
     void writeCharacter(char16_t u, bool ansi)
     {
-        static const char hex[] = "0123456789ABCDEF";
+        if (u >= 0x80 && u != 0x00A0 && u != 0x00AD && u != 0x2011 && u != 0x2028 && u != 0x2029 &&
+            u != 0xFFFC) {
+            writeEncoded(u, ansi);
+            return;
+        }
         switch (u) {
         case '\\':
-            m_out += "\\\\";
+            m_out.put("\\\\", 2);
             m_delim = false;
             return;
         case '{':
-            m_out += "\\{";
+            m_out.put("\\{", 2);
             m_delim = false;
             return;
         case '}':
-            m_out += "\\}";
+            m_out.put("\\}", 2);
             m_delim = false;
             return;
         case '\t':
@@ -591,15 +727,15 @@ private:
             word("\\par");
             return;
         case 0x00A0:
-            m_out += "\\~";
+            m_out.put("\\~", 2);
             m_delim = false;
             return;
         case 0x00AD:
-            m_out += "\\-";
+            m_out.put("\\-", 2);
             m_delim = false;
             return;
         case 0x2011:
-            m_out += "\\_";
+            m_out.put("\\_", 2);
             m_delim = false;
             return;
         default:
@@ -609,45 +745,75 @@ private:
             return; // control characters and object marks are not text here
         if (u < 0x7F) {
             if (m_delim) {
-                if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == ' ' ||
-                    u == '-')
+                if (continuesWord(u))
                     m_out += ' ';
                 m_delim = false;
             }
             m_out += char(u);
             return;
         }
-        const int b = ansi ? windows1252Byte(u) : -1;
+        writeEncoded(u, ansi);
+    }
+
+    // A character beyond ASCII, written straight into the output: in text of
+    // another script it is nearly every character.
+    void writeEncoded(char16_t u, bool ansi)
+    {
+        static const char hex[] = "0123456789ABCDEF";
+        char* p = m_out.claim(9);
+        const int b = ansi ? m_cp1252[u] : -1;
         if (b >= 0x80) {
-            m_out += "\\'";
-            m_out += hex[b >> 4];
-            m_out += hex[b & 15];
-            m_delim = false;
-            return;
+            *p++ = '\\';
+            *p++ = '\'';
+            *p++ = hex[b >> 4];
+            *p++ = hex[b & 15];
+        } else {
+            // \uN takes a signed 16-bit number; the '?' is what readers
+            // without Unicode show instead.
+            *p++ = '\\';
+            *p++ = 'u';
+            int v = int16_t(u);
+            if (v < 0) {
+                *p++ = '-';
+                v = -v;
+            }
+            char digits[5];
+            int k = 0;
+            do {
+                digits[k++] = char('0' + v % 10);
+                v /= 10;
+            } while (v != 0);
+            while (k > 0)
+                *p++ = digits[--k];
+            *p++ = '?';
         }
-        // \uN takes a signed 16-bit number; the '?' is what readers without
-        // Unicode show instead.
-        m_out += "\\u";
-        appendNumber(int(int16_t(u)));
-        m_out += '?';
+        m_out.commit(p);
         m_delim = false;
     }
 
     const QTextDocument* m_doc;
+    const int16_t* m_cp1252;
     QString m_defaultFamily;
     double m_defaultPoints = 12;
+    QString m_text; // the characters the runs point into
     std::vector<Paragraph> m_paras;
+    std::vector<Run> m_runs;
     QHash<const QTextList*, int> m_itemNumbers; // the last item seen, from 0
     QList<QTextFormat> m_formats;
     std::vector<CharProps> m_props;
     std::vector<bool> m_known;
+    // Only block formats get one, so they are made as they are met (and
+    // stay where they are: the last paragraph's properties are pointed to).
+    std::vector<int> m_paraSlot; // index into m_paraInfo, -1 none yet
+    std::deque<ParaInfo> m_paraInfo;
+    ParaInfo m_fallbackPara;
     CharProps m_fallback;
     qsizetype m_textSize = 0;
     QHash<QString, int> m_fonts;
     QList<QPair<QString, int>> m_fontList;
     QHash<QRgb, int> m_colours;
     QList<QRgb> m_colourList;
-    QByteArray m_out;
+    Output m_out;
     CharProps m_char;
     bool m_charWritten = false;
     bool m_delim = false;
