@@ -21,15 +21,23 @@ const Loaded& module()
         Loaded l;
         const QByteArray name("cramdeck-workbook.so");
         // Installed: a folder of its own under the library folder, reached
-        // from the program's own place. In the build tree: the run path, which
-        // dlopen reads from the program only when called from the program's
-        // own code (hence not QLibrary).
+        // from the program's own place. In the build tree the same folder
+        // sits under the build folder, an ancestor of every program built
+        // there. Searched for explicitly: a run path would not be honoured
+        // when dlopen is reached through an interposer (the sanitizers').
         const QString exe = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
         const QByteArray beside =
             QFile::encodeName(
                 QDir(QFileInfo(exe).absolutePath()).filePath(QStringLiteral(CRAMDECK_MODULE_DIR "/"))) +
             name;
         void* lib = dlopen(beside.constData(), RTLD_NOW | RTLD_LOCAL);
+        QDir up = QFileInfo(exe).absoluteDir();
+        for (int level = 0; !lib && level < 4 && up.cdUp(); ++level) {
+            const QString candidate =
+                up.filePath(QStringLiteral(CRAMDECK_MODULE_SUBDIR "/cramdeck-workbook.so"));
+            if (QFileInfo::exists(candidate))
+                lib = dlopen(QFile::encodeName(candidate).constData(), RTLD_NOW | RTLD_LOCAL);
+        }
         if (!lib)
             lib = dlopen(name.constData(), RTLD_NOW | RTLD_LOCAL);
         if (!lib) {

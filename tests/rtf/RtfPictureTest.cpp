@@ -201,8 +201,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(UndecodablePictures, BinaryDataIsKeptAsHexSoTheRtfStaysAscii)
 {
-    const QByteArray raw("\x01\x00\x09\x00}{\\\xff\xfe\x80 0123456789abcdef", 30);
-    const QByteArray group = "{\\pict\\wmetafile8\\picwgoal600\\pichgoal400\\bin30 " + raw + "}";
+    static const char bytes[] = "\x01\x00\x09\x00}{\\\xff\xfe\x80 0123456789abcdef";
+    const QByteArray raw(bytes, sizeof bytes - 1);
+    const QByteArray group = "{\\pict\\wmetafile8\\picwgoal600\\pichgoal400\\bin" +
+                             QByteArray::number(raw.size()) + " " + raw + "}";
     QTextDocument doc;
     EXPECT_EQ(read("{\\rtf1\\ansi a" + group + "b\\par}", doc), "a" + kMark + "b");
     ASSERT_EQ(pictures(doc).size(), 1u);
