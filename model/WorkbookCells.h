@@ -36,7 +36,8 @@ inline QString dateText(int year, int month, int day, int hour, int minute, doub
                        .arg(month, 2, 10, QLatin1Char('0'))
                        .arg(day, 2, 10, QLatin1Char('0'));
     if (hour != 0 || minute != 0 || second != 0)
-        text += QStringLiteral(" %1:%2").arg(hour, 2, 10, QLatin1Char('0')).arg(minute, 2, 10, QLatin1Char('0'));
+        text +=
+            QStringLiteral(" %1:%2").arg(hour, 2, 10, QLatin1Char('0')).arg(minute, 2, 10, QLatin1Char('0'));
     return text;
 }
 

@@ -103,10 +103,7 @@ public:
     void set_shared_formula_index(size_t) override {}
     void set_result_string(std::string_view value) override { m_text = fromUtf8(value); }
     void set_result_value(double value) override { m_text = numberText(value); }
-    void set_result_bool(bool value) override
-    {
-        m_text = WorkbookCells::boolText(value);
-    }
+    void set_result_bool(bool value) override { m_text = WorkbookCells::boolText(value); }
     void set_result_empty() override { m_text.clear(); }
     void commit() override;
 

@@ -29,5 +29,6 @@ extern "C" CRAMDECK_WORKBOOK_EXPORT int cramdeck_workbook_detect(const char* dat
 extern "C" CRAMDECK_WORKBOOK_EXPORT bool cramdeck_workbook_read(const char* data, size_t size, int kind,
                                                                 SheetRows* rows)
 {
-    return kind == kWorkbookOds ? WorkbookXml::readOds(data, size, rows) : WorkbookXml::readXlsx(data, size, rows);
+    return kind == kWorkbookOds ? WorkbookXml::readOds(data, size, rows)
+                                : WorkbookXml::readXlsx(data, size, rows);
 }

@@ -55,8 +55,7 @@ private:
 // Passes the parser's calls on, checking that each element closes the one
 // that is open (the plain parser only counts them), so that damaged markup
 // is refused as the import filters refused it.
-template <typename Handler>
-class Checked {
+template <typename Handler> class Checked {
 public:
     explicit Checked(Handler& h) : m_h(h) {}
     void doctype(const orcus::sax::doctype_declaration& d) { m_h.doctype(d); }
@@ -84,11 +83,11 @@ private:
     std::vector<std::pair<std::string_view, std::string_view>> m_open;
 };
 
-template <typename Handler>
-void parse(const std::vector<unsigned char>& xml, Handler& handler)
+template <typename Handler> void parse(const std::vector<unsigned char>& xml, Handler& handler)
 {
     Checked<Handler> checked(handler);
-    orcus::sax_parser<Checked<Handler>> parser(reinterpret_cast<const char*>(xml.data()), xml.size(), checked);
+    orcus::sax_parser<Checked<Handler>> parser(reinterpret_cast<const char*>(xml.data()), xml.size(),
+                                               checked);
     try {
         parser.parse();
     } catch (const Done&) {
@@ -102,8 +101,7 @@ void parse(const std::vector<unsigned char>& xml, Handler& handler)
 // the plain parser reports prefixes as written, and a writer may choose any.
 class Prefixes {
 public:
-    explicit Prefixes(std::vector<std::string_view> uris)
-        : m_uris(std::move(uris)), m_prefixes(m_uris.size())
+    explicit Prefixes(std::vector<std::string_view> uris) : m_uris(std::move(uris)), m_prefixes(m_uris.size())
     {
         // Until declared otherwise, the customary ones are assumed.
     }
@@ -276,7 +274,10 @@ public:
     SheetRows takeRows() { return m_rows.take(); }
 
 private:
-    bool isTable(const Element& e, std::string_view name) const { return e.name == name && m_ns.is(kTable, e.ns); }
+    bool isTable(const Element& e, std::string_view name) const
+    {
+        return e.name == name && m_ns.is(kTable, e.ns);
+    }
 
     void endCell()
     {
@@ -697,7 +698,8 @@ std::string resolve(std::string_view base, std::string_view target)
 std::string relationshipsOf(std::string_view part)
 {
     const size_t slash = part.rfind('/');
-    const std::string_view dir = slash == std::string_view::npos ? std::string_view() : part.substr(0, slash + 1);
+    const std::string_view dir =
+        slash == std::string_view::npos ? std::string_view() : part.substr(0, slash + 1);
     const std::string_view name = slash == std::string_view::npos ? part : part.substr(slash + 1);
     return std::string(dir) + "_rels/" + std::string(name) + ".rels";
 }

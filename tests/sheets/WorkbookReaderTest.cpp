@@ -7,8 +7,8 @@
 #include "WorkbookModule.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -130,15 +130,16 @@ const QByteArray kOdsTail = "</office:spreadsheet></office:body></office:documen
 
 QByteArray ods(const QByteArray& tables, const QByteArray& head = kOdsHead, const QByteArray& tail = kOdsTail)
 {
-    return zip({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"},
-                {"META-INF/manifest.xml",
-                 "<?xml version=\"1.0\" encoding=\"UTF-8\"?><manifest:manifest "
-                 "xmlns:manifest=\"urn:oasis:names:tc:opendocument:xmlns:manifest:1.0\" manifest:version=\"1.2\">"
-                 "<manifest:file-entry manifest:full-path=\"/\" manifest:version=\"1.2\" "
-                 "manifest:media-type=\"application/vnd.oasis.opendocument.spreadsheet\"/>"
-                 "<manifest:file-entry manifest:full-path=\"content.xml\" manifest:media-type=\"text/xml\"/>"
-                 "</manifest:manifest>"},
-                {"content.xml", head + tables + tail}});
+    return zip(
+        {{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"},
+         {"META-INF/manifest.xml",
+          "<?xml version=\"1.0\" encoding=\"UTF-8\"?><manifest:manifest "
+          "xmlns:manifest=\"urn:oasis:names:tc:opendocument:xmlns:manifest:1.0\" manifest:version=\"1.2\">"
+          "<manifest:file-entry manifest:full-path=\"/\" manifest:version=\"1.2\" "
+          "manifest:media-type=\"application/vnd.oasis.opendocument.spreadsheet\"/>"
+          "<manifest:file-entry manifest:full-path=\"content.xml\" manifest:media-type=\"text/xml\"/>"
+          "</manifest:manifest>"},
+         {"content.xml", head + tables + tail}});
 }
 
 QByteArray cell(const QByteArray& inner, const QByteArray& attrs = "office:value-type=\"string\"")
@@ -167,22 +168,26 @@ QByteArray xlsx(const QByteArray& sheetData, const QByteArray& sharedStrings = Q
                 const QByteArray& sheetTarget = "worksheets/sheet1.xml", const QByteArray& prefix = "")
 {
     const QByteArray p = prefix.isEmpty() ? QByteArray() : prefix + ":";
-    const QByteArray decl = prefix.isEmpty() ? "xmlns=\"" + kMainNs + "\"" : "xmlns:" + prefix + "=\"" + kMainNs + "\"";
+    const QByteArray decl =
+        prefix.isEmpty() ? "xmlns=\"" + kMainNs + "\"" : "xmlns:" + prefix + "=\"" + kMainNs + "\"";
     std::vector<std::pair<QByteArray, QByteArray>> entries{
         {"[Content_Types].xml",
          "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Types "
          "xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-         "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+         "<Default Extension=\"rels\" "
+         "ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
          "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
          "<Override PartName=\"/xl/workbook.xml\" "
          "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>"
-         "<Override PartName=\"/xl/" + sheetTarget + "\" "
-         "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>"
-         "<Override PartName=\"/xl/worksheets/other.xml\" "
-         "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>"
-         "<Override PartName=\"/xl/sharedStrings.xml\" "
-         "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sharedStrings+xml\"/>"
-         "</Types>"},
+         "<Override PartName=\"/xl/" +
+             sheetTarget +
+             "\" "
+             "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>"
+             "<Override PartName=\"/xl/worksheets/other.xml\" "
+             "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>"
+             "<Override PartName=\"/xl/sharedStrings.xml\" "
+             "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sharedStrings+xml\"/>"
+             "</Types>"},
         {"_rels/.rels",
          "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships "
          "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"><Relationship Id=\"rId1\" "
@@ -195,13 +200,19 @@ QByteArray xlsx(const QByteArray& sheetData, const QByteArray& sharedStrings = Q
         {"xl/_rels/workbook.xml.rels",
          "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships "
          "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-         "<Relationship Id=\"rId8\" Type=\"" + kRelNs + "/worksheet\" Target=\"worksheets/other.xml\"/>"
-         "<Relationship Id=\"rId7\" Type=\"" + kRelNs + "/worksheet\" Target=\"" + sheetTarget + "\"/>"
-         "<Relationship Id=\"rId9\" Type=\"" + kRelNs + "/sharedStrings\" Target=\"sharedStrings.xml\"/>"
-         "</Relationships>"},
-        {"xl/" + sheetTarget,
-         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><" + p + "worksheet " + decl + "><" + p + "sheetData>" +
-             sheetData + "</" + p + "sheetData></" + p + "worksheet>"},
+         "<Relationship Id=\"rId8\" Type=\"" +
+             kRelNs +
+             "/worksheet\" Target=\"worksheets/other.xml\"/>"
+             "<Relationship Id=\"rId7\" Type=\"" +
+             kRelNs + "/worksheet\" Target=\"" + sheetTarget +
+             "\"/>"
+             "<Relationship Id=\"rId9\" Type=\"" +
+             kRelNs +
+             "/sharedStrings\" Target=\"sharedStrings.xml\"/>"
+             "</Relationships>"},
+        {"xl/" + sheetTarget, "<?xml version=\"1.0\" encoding=\"UTF-8\"?><" + p + "worksheet " + decl + "><" +
+                                  p + "sheetData>" + sheetData + "</" + p + "sheetData></" + p +
+                                  "worksheet>"},
         {"xl/worksheets/other.xml",
          "<?xml version=\"1.0\" encoding=\"UTF-8\"?><worksheet xmlns=\"" + kMainNs +
              "\"><sheetData><row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>second sheet</t></is></c></row>"
@@ -239,8 +250,10 @@ QStringList cells(std::initializer_list<const char*> texts)
 const std::vector<MadeCase>& madeCases()
 {
     static const std::vector<MadeCase> cases = {
-        {"ods_repeated_rows_and_cells", kWorkbookOds,
-         ods(table(row(cell("<text:p>a</text:p>", "office:value-type=\"string\" table:number-columns-repeated=\"3\""),
+        {"ods_repeated_rows_and_cells",
+         kWorkbookOds,
+         ods(table(row(cell("<text:p>a</text:p>",
+                            "office:value-type=\"string\" table:number-columns-repeated=\"3\""),
                        "table:number-rows-repeated=\"2\"") +
                    row("<table:table-cell table:number-columns-repeated=\"1024\"/>",
                        "table:number-rows-repeated=\"3\"") +
@@ -249,29 +262,37 @@ const std::vector<MadeCase>& madeCases()
                        "table:number-rows-repeated=\"1048570\""))),
          {cells({"a", "a"}), cells({"a", "a"}), {}, {}, {}, cells({"last"})},
          "a repeated row with text given once"},
-        {"ods_paragraph_markup", kWorkbookOds,
-         ods(table(row(cell("<text:p>one<text:s text:c=\"3\"/>two<text:s/>x<text:tab/>y</text:p>"
-                            "<text:p><text:span>bold</text:span> and <text:a xlink:href=\"http://x\">link</text:a>"
-                            "<text:line-break/>end</text:p>") +
-                       cell("<text:p>&amp;&lt;&#x41;&#66;&gt;</text:p>")))),
+        {"ods_paragraph_markup",
+         kWorkbookOds,
+         ods(table(
+             row(cell("<text:p>one<text:s text:c=\"3\"/>two<text:s/>x<text:tab/>y</text:p>"
+                      "<text:p><text:span>bold</text:span> and <text:a xlink:href=\"http://x\">link</text:a>"
+                      "<text:line-break/>end</text:p>") +
+                 cell("<text:p>&amp;&lt;&#x41;&#66;&gt;</text:p>")))),
          {cells({"one   two x\ty\nbold and link\nend", "&<AB>"})},
          "spaces, tabs and line breaks left out"},
-        {"ods_values_and_covered_cells", kWorkbookOds,
+        {"ods_values_and_covered_cells",
+         kWorkbookOds,
          ods(table(row(cell("<text:p>1,5</text:p>", "office:value-type=\"float\" office:value=\"1.5\"") +
                        cell("<text:p>x</text:p>", "office:value-type=\"percentage\" office:value=\"0.25\"")) +
-                   row(cell("<text:p>TRUE</text:p>", "office:value-type=\"boolean\" office:boolean-value=\"true\"") +
-                       cell("<text:p>5 Mar</text:p>", "office:value-type=\"date\" office:date-value=\"2024-03-05\"")) +
-                   row(cell("<text:p>q</text:p>", "office:value-type=\"string\" table:number-columns-spanned=\"2\"") +
+                   row(cell("<text:p>TRUE</text:p>",
+                            "office:value-type=\"boolean\" office:boolean-value=\"true\"") +
+                       cell("<text:p>5 Mar</text:p>",
+                            "office:value-type=\"date\" office:date-value=\"2024-03-05\"")) +
+                   row(cell("<text:p>q</text:p>",
+                            "office:value-type=\"string\" table:number-columns-spanned=\"2\"") +
                        "<table:covered-table-cell/>" + cell("<text:p>third</text:p>")) +
                    row("<table:covered-table-cell/>" + cell("<text:p>b</text:p>")))),
          {cells({"1.5", "0.25"}), cells({"TRUE", "2024-03-05"}), cells({"q"}), cells({"", "b"})},
          "percentages and truth values empty; covered cells taking no column"},
-        {"ods_first_table_only_and_groups", kWorkbookOds,
+        {"ods_first_table_only_and_groups",
+         kWorkbookOds,
          ods("<table:table table:name=\"A\"><table:table-header-rows>" + row(cell("<text:p>head</text:p>")) +
              "</table:table-header-rows><table:table-row-group>" + row(cell("<text:p>in group</text:p>")) +
              "</table:table-row-group></table:table>" + table(row(cell("<text:p>second</text:p>")))),
          {cells({"head"}), cells({"in group"})}},
-        {"ods_other_prefixes", kWorkbookOds,
+        {"ods_other_prefixes",
+         kWorkbookOds,
          ods("<t:table t:name=\"S\"><t:table-row><t:table-cell o:value-type=\"string\"><x:p>dog</x:p>"
              "</t:table-cell><t:table-cell o:value-type=\"string\"><x:p>Hund</x:p></t:table-cell>"
              "</t:table-row></t:table>",
@@ -282,8 +303,10 @@ const std::vector<MadeCase>& madeCases()
              "<o:body><o:spreadsheet>",
              "</o:spreadsheet></o:body></o:document-content>"),
          {cells({"dog", "Hund"})}},
-        {"xlsx_cell_types", kWorkbookXlsx,
-         xlsx("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>1</v></c><c r=\"B1\" t=\"inlineStr\"><is><t>in&#x41;line</t>"
+        {"xlsx_cell_types",
+         kWorkbookXlsx,
+         xlsx("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>1</v></c><c r=\"B1\" "
+              "t=\"inlineStr\"><is><t>in&#x41;line</t>"
               "</is></c><c r=\"C1\" t=\"s\"><v>0</v></c></row>"
               "<row r=\"2\"><c r=\"A2\"><v>42</v></c><c r=\"B2\" t=\"n\"><v>0.1</v></c></row>"
               "<row r=\"3\"><c r=\"A3\" t=\"b\"><v>1</v></c><c r=\"B3\" t=\"b\"><v>0</v></c></row>"
@@ -293,28 +316,34 @@ const std::vector<MadeCase>& madeCases()
          {cells({"one & ", "inAline"}), cells({"42", "0.1"}), cells({"TRUE", "FALSE"}),
           cells({"text result", "2"})},
          "inline strings empty"},
-        {"xlsx_rich_text_and_phonetics", kWorkbookXlsx,
+        {"xlsx_rich_text_and_phonetics",
+         kWorkbookXlsx,
          xlsx("<row r=\"2\"><c r=\"A2\" t=\"s\"><v>0</v></c><c r=\"B2\" t=\"s\"><v>1</v></c></row>",
               "<si><r><rPr><b/></rPr><t>bold</t></r><r><t xml:space=\"preserve\"> plain</t></r></si>"
-              "<si><t>\xe6\x97\xa5\xe6\x9c\xac</t><rPh sb=\"0\" eb=\"2\"><t>\xe3\x81\xab\xe3\x81\xbb\xe3\x82\x93</t>"
+              "<si><t>\xe6\x97\xa5\xe6\x9c\xac</t><rPh sb=\"0\" "
+              "eb=\"2\"><t>\xe3\x81\xab\xe3\x81\xbb\xe3\x82\x93</t>"
               "</rPh></si>"),
          {{}, cells({"bold plain", "\xe6\x97\xa5\xe6\x9c\xac"})},
          "the phonetic reading given for the text"},
-        {"xlsx_rows_and_cells_without_names", kWorkbookXlsx,
+        {"xlsx_rows_and_cells_without_names",
+         kWorkbookXlsx,
          xlsx("<row><c t=\"inlineStr\"><is><t>a</t></is></c><c t=\"inlineStr\"><is><t>b</t></is></c>"
               "<c t=\"inlineStr\"><is><t>c</t></is></c></row>"
               "<row r=\"4\"><c r=\"B4\" t=\"inlineStr\"><is><t>only b</t></is></c></row>"
               "<row><c t=\"inlineStr\"><is><t>next</t></is></c></row>"),
          {cells({"a", "b"}), {}, {}, cells({"", "only b"}), cells({"next"})},
          "cells without a name dropped"},
-        {"xlsx_sheet_elsewhere_with_prefix", kWorkbookXlsx,
+        {"xlsx_sheet_elsewhere_with_prefix",
+         kWorkbookXlsx,
          xlsx("<x:row r=\"1\"><x:c r=\"A1\" t=\"inlineStr\"><x:is><x:t>dog</x:t></x:is></x:c>"
               "<x:c r=\"B1\" t=\"inlineStr\"><x:is><x:t>Hund</x:t></x:is></x:c></x:row>",
               QByteArray(), "sheets/first.xml", "x"),
          {cells({"dog", "Hund"})},
          "elements with a prefix not read"},
-        {"ods_without_content", kWorkbookOds,
-         zip({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"}}), {}},
+        {"ods_without_content",
+         kWorkbookOds,
+         zip({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"}}),
+         {}},
         {"xlsx_without_workbook", kWorkbookXlsx, zip({{"[Content_Types].xml", "<Types/>"}}), {}},
     };
     return cases;
@@ -355,7 +384,8 @@ std::vector<FileCase> workbookFiles()
     std::vector<FileCase> files;
     for (const char* dir : {CRAMDECK_TEST_DATA "/sheets", CRAMDECK_BENCH_DATA})
         for (const QString& name :
-             QDir(QString::fromLatin1(dir)).entryList({QStringLiteral("*.ods"), QStringLiteral("*.xlsx")}, QDir::Files, QDir::Name))
+             QDir(QString::fromLatin1(dir))
+                 .entryList({QStringLiteral("*.ods"), QStringLiteral("*.xlsx")}, QDir::Files, QDir::Name))
             files.push_back({QDir(QString::fromLatin1(dir)).filePath(name)});
     return files;
 }
@@ -369,8 +399,8 @@ TEST_P(WorkbookFile, GivesTheSameRowsAsTheImportFilters)
     const int kind = WorkbookModule::detect(bytes);
     ASSERT_NE(kind, kWorkbookNone);
     SheetRows reference;
-    ASSERT_TRUE(
-        WorkbookFilters::readFirstSheet(bytes.constData(), size_t(bytes.size()), kind == kWorkbookOds, &reference));
+    ASSERT_TRUE(WorkbookFilters::readFirstSheet(bytes.constData(), size_t(bytes.size()), kind == kWorkbookOds,
+                                                &reference));
     ASSERT_FALSE(reference.empty());
     const std::optional<SheetRows> rows = WorkbookModule::readFirstSheet(bytes, kind);
     ASSERT_TRUE(rows.has_value());
@@ -410,10 +440,12 @@ TEST_P(DamagedWorkbook, IsRefusedByBoth)
 
 INSTANTIATE_TEST_SUITE_P(
     Packages, DamagedWorkbook,
-    ::testing::Values(
-        DamagedCase{"ods_unclosed_cell", kWorkbookOds, ods(table(row("<table:table-cell><text:p>a</text:p>")))},
-        DamagedCase{"xlsx_bad_markup", kWorkbookXlsx, xlsx("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></row>", "<si><t>a</t></si>")},
-        DamagedCase{"not_a_zip", kWorkbookXlsx, QByteArray("PK\x03\x04 and nothing more")}),
+    ::testing::Values(DamagedCase{"ods_unclosed_cell", kWorkbookOds,
+                                  ods(table(row("<table:table-cell><text:p>a</text:p>")))},
+                      DamagedCase{
+                          "xlsx_bad_markup", kWorkbookXlsx,
+                          xlsx("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></row>", "<si><t>a</t></si>")},
+                      DamagedCase{"not_a_zip", kWorkbookXlsx, QByteArray("PK\x03\x04 and nothing more")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
