@@ -7,8 +7,9 @@
 
 inline QByteArray largestQuizSide(int i, int j, char which)
 {
-    QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 MS Sans Serif;}}\r\n"
-                     "\\viewkind4\\uc1\\pard\\f0\\fs17 ";
+    QByteArray rtf =
+        "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 MS Sans Serif;}}\r\n"
+        "\\viewkind4\\uc1\\pard\\f0\\fs17 ";
     rtf += which;
     rtf += QByteArray::number(i) + "/" + QByteArray::number(j) + " ";
     while (rtf.size() < 2040)

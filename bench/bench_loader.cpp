@@ -3,8 +3,8 @@
 // read of the same file followed by a bare QListWidget of the same size
 // given the same 100 entries and painted.
 #include "LargestQuiz.h"
-#include "SharedState.h"
 #include "QuizFile.h"
+#include "SharedState.h"
 #include "frmOpen.h"
 
 #include <QApplication>

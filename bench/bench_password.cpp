@@ -10,7 +10,8 @@ namespace {
 void BM_PasswordCheck(benchmark::State& state)
 {
     const QString stored = *hashPassword(QStringLiteral("fifteen chars!!"));
-    const QString typed = state.range(0) ? QStringLiteral("fifteen chars!!") : QStringLiteral("fifteen chars!?");
+    const QString typed =
+        state.range(0) ? QStringLiteral("fifteen chars!!") : QStringLiteral("fifteen chars!?");
     for (auto _ : state)
         benchmark::DoNotOptimize(passwordMatches(typed, stored));
 }

@@ -7,8 +7,8 @@
 // formatted text, to show where the time is Qt's own.
 #include "RichTextBox.h"
 #include "RtfReader.h"
-#include "frmQuiz.h"
 #include "SharedState.h"
+#include "frmQuiz.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -249,14 +249,24 @@ void OneParagraphLaidOut(benchmark::State& state, Shown shown)
 } // namespace
 
 BENCHMARK_CAPTURE(CorrectToNextCard, FirstPaint, Until::FirstPaint)
-    ->Arg(4 * 1024)->Arg(60 * 1024)->UseManualTime()->Unit(benchmark::kMillisecond);
+    ->Arg(4 * 1024)
+    ->Arg(60 * 1024)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CorrectToNextCard, WholeLayout, Until::WholeLayout)
-    ->Arg(4 * 1024)->Arg(60 * 1024)->UseManualTime()->Unit(benchmark::kMillisecond);
+    ->Arg(4 * 1024)
+    ->Arg(60 * 1024)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadSideIntoBox)->Arg(4 * 1024)->Arg(60 * 1024)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OneParagraphLaidOut, OurBox, Shown::OurBox)
-    ->Arg(60 * 1024)->UseManualTime()->Unit(benchmark::kMillisecond);
+    ->Arg(60 * 1024)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OneParagraphLaidOut, BareQTextEdit, Shown::BareQTextEdit)
-    ->Arg(60 * 1024)->UseManualTime()->Unit(benchmark::kMillisecond);
+    ->Arg(60 * 1024)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -10,8 +10,8 @@
 #include "QuizFile.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -120,13 +120,15 @@ int runChild(const std::string& op, const char* path)
         QuizDocument doc;
         ok = readQuizFile(QFile::decodeName(path), doc).code == QuizRead::Ok;
         const auto end = std::chrono::steady_clock::now();
-        std::printf("%lld\n", (long long)std::chrono::duration_cast<std::chrono::nanoseconds>(end - start).count());
+        std::printf("%lld\n",
+                    (long long)std::chrono::duration_cast<std::chrono::nanoseconds>(end - start).count());
         return ok ? 0 : 1;
     }
     if (op == "read") {
         ok = plainRead(path) > 0;
         const auto end = std::chrono::steady_clock::now();
-        std::printf("%lld\n", (long long)std::chrono::duration_cast<std::chrono::nanoseconds>(end - start).count());
+        std::printf("%lld\n",
+                    (long long)std::chrono::duration_cast<std::chrono::nanoseconds>(end - start).count());
         return ok ? 0 : 1;
     }
     return 2;

@@ -2,10 +2,10 @@
 // creation to its first paint, beside a bare QTextEdit of the same size given
 // the same formatted text (the report already worked out, list names bold,
 // the same font and tab stops) in one pass and painted.
-#include "SharedState.h"
 #include "ResultsReport.h"
 #include "RichTextBox.h"
 #include "RtfFormat.h"
+#include "SharedState.h"
 #include "frmResults.h"
 
 #include <QApplication>
@@ -166,7 +166,9 @@ void BM_BareQTextEditOnePass(benchmark::State& state, Feed feed)
 
 } // namespace
 
-BENCHMARK_CAPTURE(BM_BareQTextEditOnePass, Pieces, Feed::Pieces)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BareQTextEditOnePass, Pieces, Feed::Pieces)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_BareQTextEditOnePass, Runs, Feed::Runs)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ResultsWindowOpened)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -6,8 +6,8 @@
 #include "EditorCards.h"
 #include "EditorSession.h"
 #include "MessageWindow.h"
-#include "SharedOperations.h"
 #include "RichTextBox.h"
+#include "SharedOperations.h"
 #include "SharedState.h"
 #include "ToolbarRules.h"
 #include "WordProcessor.h"
@@ -140,7 +140,8 @@ bool FontNameBox::eventFilter(QObject* o, QEvent* e)
     if (choosing) {
         m_fromList = true;
         // A release beside the entries chooses nothing; forget it afterwards.
-        QMetaObject::invokeMethod(this, [this] { m_fromList = false; }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { m_fromList = false; }, Qt::QueuedConnection);
     }
     return QComboBox::eventFilter(o, e);
 }
@@ -167,8 +168,7 @@ void EditorComboBox::showPopup()
     QComboBox::showPopup();
 }
 
-frmEdit::frmEdit(QWidget* owner)
-    : CramdeckDialog(owner, QStringLiteral("Cramdeck Quiz Editor"), 7776, 5748)
+frmEdit::frmEdit(QWidget* owner) : CramdeckDialog(owner, QStringLiteral("Cramdeck Quiz Editor"), 7776, 5748)
 {
     setObjectName(QStringLiteral("frmEdit"));
     setWindowIcon(cramdeckIcon(QStringLiteral("edit")));
@@ -182,55 +182,155 @@ frmEdit::frmEdit(QWidget* owner)
     };
     // Tab order: the two boxes, the column of buttons, then the toolbar.
     build(this, {
-        {.name = "rtbA", .kind = Kind::RichText, .accessible = "Question", .into = rtbA},
-        {.name = "rtbB", .kind = Kind::RichText, .accessible = "Answer", .into = rtbB},
-        {.name = "cmdLaunch", .kind = Kind::PictureButton, .caption = "&WordPad", .place = {120, 120, 972, 852},
-         .accessible = "Start word processor", .icon = "wordpad", .into = cmdLaunch},
-        {.name = "cmdNext", .kind = Kind::PictureButton, .caption = "&Next", .place = {120, 1032, 972, 852},
-         .accessible = "Next card", .icon = "next", .into = cmdNext},
-        {.name = "cmdPrevious", .kind = Kind::PictureButton, .caption = "&Previous", .place = {120, 1944, 972, 852},
-         .accessible = "Previous card", .icon = "previous", .into = cmdPrevious},
-        {.name = "cmdRename", .kind = Kind::Button, .caption = "&Rename", .place = {120, 2928, 972, 372},
-         .accessible = "Rename list", .boldPoints = 7.8, .into = cmdRename},
-        {.name = "cmdNextList", .kind = Kind::Button, .caption = "Next &List", .place = {120, 3372, 972, 372},
-         .boldPoints = 7.8, .into = cmdNextList},
-        {.name = "cmdDelete", .kind = Kind::Button, .caption = "Delete", .place = {120, 3816, 972, 372},
-         .accessible = "Delete card", .boldPoints = 7.8, .into = cmdDelete},
-        {.name = "cmdDone", .kind = Kind::PictureButton, .caption = "&Done", .place = {120, 4800, 972, 852},
-         .icon = "done", .into = cmdDone},
-        {.name = "cboFontName", .kind = Kind::ComboBox, .place = {1200, 96, 2040, 330},
-         .accessible = "Font name", .into = cboFontName, .make = fontBox},
-        {.name = "cboFontSize", .kind = Kind::DropDown, .place = {3300, 96, 660, 330},
-         .accessible = "Font size", .into = cboFontSize, .make = dropDown},
-        {.name = "cboFontColor", .kind = Kind::DropDown, .place = {4020, 96, 1020, 330},
-         .accessible = "Text colour", .into = cboFontColor, .make = dropDown},
-        {.name = "cboBackGround", .kind = Kind::DropDown, .place = {5100, 96, 1020, 330},
-         .accessible = "Background colour", .into = cboBackGround, .make = dropDown},
-        {.name = "cmdBold", .kind = Kind::ToolButton, .place = cell(0, 0), .accessible = "Bold", .icon = "bold",
-         .into = cmdBold},
-        {.name = "cmdItalics", .kind = Kind::ToolButton, .place = cell(1, 0), .accessible = "Italic",
-         .icon = "italic", .into = cmdItalics},
-        {.name = "cmdUnderline", .kind = Kind::ToolButton, .place = cell(2, 0), .accessible = "Underline",
-         .icon = "underline", .into = cmdUnderline},
-        {.name = "cmdStrikethrough", .kind = Kind::ToolButton, .place = cell(3, 0), .accessible = "Strikethrough",
-         .icon = "strikethrough", .into = cmdStrikethrough},
-        {.name = "cmdNormal", .kind = Kind::ToolButton, .caption = "N", .place = cell(4, 0), .accessible = "Normal",
-         .boldPoints = 7.8, .into = cmdNormal},
-        {.name = "cmdLeft", .kind = Kind::ToolButton, .place = cell(0, 1), .accessible = "Left",
-         .icon = "alignleft", .into = cmdLeft},
-        {.name = "cmdCenter", .kind = Kind::ToolButton, .place = cell(1, 1), .accessible = "Center",
-         .icon = "aligncenter", .into = cmdCenter},
-        {.name = "cmdRight", .kind = Kind::ToolButton, .place = cell(2, 1), .accessible = "Right",
-         .icon = "alignright", .into = cmdRight},
-        {.name = "cmdBullets", .kind = Kind::ToolButton, .place = cell(3, 1), .accessible = "Bullets",
-         .icon = "bullets", .into = cmdBullets},
-        {.name = "cmdFont", .kind = Kind::ToolButton, .place = cell(4, 1), .accessible = "Font", .icon = "font",
-         .into = cmdFont},
-        {.name = "lblA", .kind = Kind::Label, .caption = "Question", .place = {1320, 480, 1800, 240},
-         .boldPoints = 8.4, .buddy = "rtbA", .into = lblA},
-        {.name = "lblB", .kind = Kind::Label, .caption = "Answer", .boldPoints = 8.4, .buddy = "rtbB", .into = lblB},
-        {.name = "rtbTemp", .kind = Kind::RichText, .into = rtbTemp},
-    });
+                    {.name = "rtbA", .kind = Kind::RichText, .accessible = "Question", .into = rtbA},
+                    {.name = "rtbB", .kind = Kind::RichText, .accessible = "Answer", .into = rtbB},
+                    {.name = "cmdLaunch",
+                     .kind = Kind::PictureButton,
+                     .caption = "&WordPad",
+                     .place = {120, 120, 972, 852},
+                     .accessible = "Start word processor",
+                     .icon = "wordpad",
+                     .into = cmdLaunch},
+                    {.name = "cmdNext",
+                     .kind = Kind::PictureButton,
+                     .caption = "&Next",
+                     .place = {120, 1032, 972, 852},
+                     .accessible = "Next card",
+                     .icon = "next",
+                     .into = cmdNext},
+                    {.name = "cmdPrevious",
+                     .kind = Kind::PictureButton,
+                     .caption = "&Previous",
+                     .place = {120, 1944, 972, 852},
+                     .accessible = "Previous card",
+                     .icon = "previous",
+                     .into = cmdPrevious},
+                    {.name = "cmdRename",
+                     .kind = Kind::Button,
+                     .caption = "&Rename",
+                     .place = {120, 2928, 972, 372},
+                     .accessible = "Rename list",
+                     .boldPoints = 7.8,
+                     .into = cmdRename},
+                    {.name = "cmdNextList",
+                     .kind = Kind::Button,
+                     .caption = "Next &List",
+                     .place = {120, 3372, 972, 372},
+                     .boldPoints = 7.8,
+                     .into = cmdNextList},
+                    {.name = "cmdDelete",
+                     .kind = Kind::Button,
+                     .caption = "Delete",
+                     .place = {120, 3816, 972, 372},
+                     .accessible = "Delete card",
+                     .boldPoints = 7.8,
+                     .into = cmdDelete},
+                    {.name = "cmdDone",
+                     .kind = Kind::PictureButton,
+                     .caption = "&Done",
+                     .place = {120, 4800, 972, 852},
+                     .icon = "done",
+                     .into = cmdDone},
+                    {.name = "cboFontName",
+                     .kind = Kind::ComboBox,
+                     .place = {1200, 96, 2040, 330},
+                     .accessible = "Font name",
+                     .into = cboFontName,
+                     .make = fontBox},
+                    {.name = "cboFontSize",
+                     .kind = Kind::DropDown,
+                     .place = {3300, 96, 660, 330},
+                     .accessible = "Font size",
+                     .into = cboFontSize,
+                     .make = dropDown},
+                    {.name = "cboFontColor",
+                     .kind = Kind::DropDown,
+                     .place = {4020, 96, 1020, 330},
+                     .accessible = "Text colour",
+                     .into = cboFontColor,
+                     .make = dropDown},
+                    {.name = "cboBackGround",
+                     .kind = Kind::DropDown,
+                     .place = {5100, 96, 1020, 330},
+                     .accessible = "Background colour",
+                     .into = cboBackGround,
+                     .make = dropDown},
+                    {.name = "cmdBold",
+                     .kind = Kind::ToolButton,
+                     .place = cell(0, 0),
+                     .accessible = "Bold",
+                     .icon = "bold",
+                     .into = cmdBold},
+                    {.name = "cmdItalics",
+                     .kind = Kind::ToolButton,
+                     .place = cell(1, 0),
+                     .accessible = "Italic",
+                     .icon = "italic",
+                     .into = cmdItalics},
+                    {.name = "cmdUnderline",
+                     .kind = Kind::ToolButton,
+                     .place = cell(2, 0),
+                     .accessible = "Underline",
+                     .icon = "underline",
+                     .into = cmdUnderline},
+                    {.name = "cmdStrikethrough",
+                     .kind = Kind::ToolButton,
+                     .place = cell(3, 0),
+                     .accessible = "Strikethrough",
+                     .icon = "strikethrough",
+                     .into = cmdStrikethrough},
+                    {.name = "cmdNormal",
+                     .kind = Kind::ToolButton,
+                     .caption = "N",
+                     .place = cell(4, 0),
+                     .accessible = "Normal",
+                     .boldPoints = 7.8,
+                     .into = cmdNormal},
+                    {.name = "cmdLeft",
+                     .kind = Kind::ToolButton,
+                     .place = cell(0, 1),
+                     .accessible = "Left",
+                     .icon = "alignleft",
+                     .into = cmdLeft},
+                    {.name = "cmdCenter",
+                     .kind = Kind::ToolButton,
+                     .place = cell(1, 1),
+                     .accessible = "Center",
+                     .icon = "aligncenter",
+                     .into = cmdCenter},
+                    {.name = "cmdRight",
+                     .kind = Kind::ToolButton,
+                     .place = cell(2, 1),
+                     .accessible = "Right",
+                     .icon = "alignright",
+                     .into = cmdRight},
+                    {.name = "cmdBullets",
+                     .kind = Kind::ToolButton,
+                     .place = cell(3, 1),
+                     .accessible = "Bullets",
+                     .icon = "bullets",
+                     .into = cmdBullets},
+                    {.name = "cmdFont",
+                     .kind = Kind::ToolButton,
+                     .place = cell(4, 1),
+                     .accessible = "Font",
+                     .icon = "font",
+                     .into = cmdFont},
+                    {.name = "lblA",
+                     .kind = Kind::Label,
+                     .caption = "Question",
+                     .place = {1320, 480, 1800, 240},
+                     .boldPoints = 8.4,
+                     .buddy = "rtbA",
+                     .into = lblA},
+                    {.name = "lblB",
+                     .kind = Kind::Label,
+                     .caption = "Answer",
+                     .boldPoints = 8.4,
+                     .buddy = "rtbB",
+                     .into = lblB},
+                    {.name = "rtbTemp", .kind = Kind::RichText, .into = rtbTemp},
+                });
     setCancelButton(cmdDone);
     QFont launchFont = cmdLaunch->font();
     launchFont.setBold(false);
@@ -239,7 +339,8 @@ frmEdit::frmEdit(QWidget* owner)
     rtbTemp->hide();
     hideFromScreenReaders(rtbTemp);
     // The lists have no room for a caption; hovering shows what each chooses.
-    for (QComboBox* list : std::initializer_list<QComboBox*>{cboFontName, cboFontSize, cboFontColor, cboBackGround})
+    for (QComboBox* list :
+         std::initializer_list<QComboBox*>{cboFontName, cboFontSize, cboFontColor, cboBackGround})
         list->setToolTip(list->accessibleName());
     // The style buttons show the style at the caret.
     for (QPushButton* b : {cmdBold, cmdItalics, cmdUnderline, cmdStrikethrough})
@@ -377,7 +478,8 @@ void frmEdit::load()
     for (const QString& name : families)
         widest = std::max(widest, metrics.horizontalAdvance(name));
     const QStyle* style = view->style();
-    view->setMinimumWidth(widest + 2 * metrics.averageCharWidth() + style->pixelMetric(QStyle::PM_ScrollBarExtent) +
+    view->setMinimumWidth(widest + 2 * metrics.averageCharWidth() +
+                          style->pixelMetric(QStyle::PM_ScrollBarExtent) +
                           2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth));
     cboFontName->setCurrentIndex(-1);
     cboFontName->setEditText(shownName);

@@ -121,7 +121,7 @@ private:
     KeyPreview* m_keyPreview = nullptr;
     int m_intRecord = 0;
     bool m_boolLoaded = false;
-    bool m_mirroring = false; // lists follow the card and caret; nothing goes back into the box
+    bool m_mirroring = false;    // lists follow the card and caret; nothing goes back into the box
     bool m_reformatting = false; // inside a scratch-box step: one mirroring at its end
 };
 

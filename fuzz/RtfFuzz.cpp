@@ -44,8 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::abort();
 
     QTextDocument back;
-    if (!rtf::readDocument(rtf::writeDocument(&doc), &back).ok() ||
-        visibleText(back) != visibleText(doc))
+    if (!rtf::readDocument(rtf::writeDocument(&doc), &back).ok() || visibleText(back) != visibleText(doc))
         std::abort();
 
     // The same bytes pasted into the middle of a paragraph.

@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                     isStorableSettingsText(r.values.settings.strPassword);
     for (const QString& s : r.values.students)
         storable = storable && isStorableSettingsText(s);
-    if (storable && (!(back.values.settings == r.values.settings) || back.values.students != r.values.students))
+    if (storable &&
+        (!(back.values.settings == r.values.settings) || back.values.students != r.values.students))
         std::abort();
     return 0;
 }

@@ -1,4 +1,5 @@
 #include "HelpWindow.h"
+#include "HelpBrowser.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -7,7 +8,6 @@
 #include <QKeySequence>
 #include <QPushButton>
 #include <QStringDecoder>
-#include <QTextBrowser>
 #include <QVBoxLayout>
 
 // The help and the pictures it shows live in static libraries: registering
@@ -60,18 +60,17 @@ HelpText loadHelp(const QString& path)
     return h;
 }
 
-HelpWindow::HelpWindow(const QString& path, QWidget* parent)
-    : QDialog(parent), m_help(loadHelp(path))
+HelpWindow::HelpWindow(const QString& path, QWidget* parent) : QDialog(parent), m_help(loadHelp(path))
 {
     setObjectName(QStringLiteral("frmHelp"));
     setWindowTitle(tr("Cramdeck Help"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/cramdeck.svg")));
     // A help window stays beside the program while the user works, so it is
     // an ordinary window that can be moved, resized and maximised.
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                   Qt::WindowCloseButtonHint);
 
-    m_text = new QTextBrowser(this);
+    m_text = new HelpBrowser(this);
     m_text->setObjectName(QStringLiteral("txtHelp"));
     m_text->setAccessibleName(tr("Help text"));
     m_text->setOpenLinks(true);
@@ -81,8 +80,7 @@ HelpWindow::HelpWindow(const QString& path, QWidget* parent)
 
     // A help file written by hand may name its encoding in a meta tag; ours is UTF-8.
     QStringDecoder decoder = QStringDecoder::decoderForHtml(m_help.bytes);
-    const QString text = decoder.isValid() ? decoder.decode(m_help.bytes)
-                                           : QString::fromUtf8(m_help.bytes);
+    const QString text = decoder.isValid() ? decoder.decode(m_help.bytes) : QString::fromUtf8(m_help.bytes);
     if (Qt::mightBeRichText(text))
         m_text->setHtml(text);
     else

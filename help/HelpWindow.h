@@ -4,7 +4,7 @@
 #include <QString>
 
 class QPushButton;
-class QTextBrowser;
+class HelpBrowser;
 
 // The copy of the help compiled into the viewer.
 inline constexpr char builtInHelpPath[] = ":/help/cramdeck.hlp";
@@ -29,6 +29,6 @@ public:
 
 private:
     HelpText m_help;
-    QTextBrowser* m_text = nullptr;
+    HelpBrowser* m_text = nullptr;
     QPushButton* m_close = nullptr;
 };

@@ -5,5 +5,8 @@
 QString versionLine(const QString& version)
 {
     const QVersionNumber v = QVersionNumber::fromString(version);
-    return QStringLiteral("Version %1.%2.%3").arg(v.majorVersion()).arg(v.minorVersion()).arg(v.microVersion());
+    return QStringLiteral("Version %1.%2.%3")
+        .arg(v.majorVersion())
+        .arg(v.minorVersion())
+        .arg(v.microVersion());
 }

@@ -46,7 +46,7 @@ InstanceLock acquireInstanceLock()
     lock->setStaleLockTime(0);
     if (!lock->tryLock(0))
         return lock->error() == QLockFile::LockFailedError ? InstanceLock::HeldElsewhere
-                                                          : InstanceLock::CannotCreate;
+                                                           : InstanceLock::CannotCreate;
     instanceLock() = std::move(lock);
     return InstanceLock::Acquired;
 }
@@ -123,14 +123,14 @@ bool saveQuizFile(QuizDocument& doc, Reporter& reporter)
         return true;
     case QuizWrite::Conflict:
         // The work is safe in the copy; the document now holds the file.
-        reporter.report(QString::fromLatin1(Msg::ChangedElsewhere) + cr
-                        + QString::fromLatin1(Msg::SavedAsCopy).arg(copyName));
+        reporter.report(QString::fromLatin1(Msg::ChangedElsewhere) + cr +
+                        QString::fromLatin1(Msg::SavedAsCopy).arg(copyName));
         break;
     case QuizWrite::TargetMissing:
         // From now on the document is the copy, so later saves update it
         // instead of leaving one copy after another.
-        reporter.report(QString::fromLatin1(Msg::WriteFile) + cr + QString::fromLatin1(Msg::FileRemoved) + cr
-                        + QString::fromLatin1(Msg::SavedAsCopy).arg(copyName));
+        reporter.report(QString::fromLatin1(Msg::WriteFile) + cr + QString::fromLatin1(Msg::FileRemoved) +
+                        cr + QString::fromLatin1(Msg::SavedAsCopy).arg(copyName));
         doc.strQuizFile = copy;
         doc.diskStamp = FileStamp::ofPath(copy);
         doc.listsAsLoaded = doc.lists;

@@ -8,9 +8,9 @@
 #include <vector>
 
 inline constexpr int kStudentSlots = 50;
-inline constexpr int kMaxListIndex = 100;      // rows 0..100 can be loaded
-inline constexpr int kMaxCreatedLists = 100;   // the loader creates at most 100
-inline constexpr int kMaxEditorCard = 99;      // the editor numbers cards 0..99
+inline constexpr int kMaxListIndex = 100;    // rows 0..100 can be loaded
+inline constexpr int kMaxCreatedLists = 100; // the loader creates at most 100
+inline constexpr int kMaxEditorCard = 99;    // the editor numbers cards 0..99
 inline constexpr char kInfoQuestion[] = "Put info/instructions here.";
 inline constexpr char kInfoAnswer[] = "Put author info here.";
 

@@ -25,8 +25,8 @@ double ClockSeededUniform::draw()
 
 QString quizCaption(const QString& listName, int questions)
 {
-    return QStringLiteral("Cramdeck Quiz : ") + listName + QStringLiteral(" (") +
-           QString::number(questions) + QStringLiteral(" Questions)");
+    return QStringLiteral("Cramdeck Quiz : ") + listName + QStringLiteral(" (") + QString::number(questions) +
+           QStringLiteral(" Questions)");
 }
 
 QString firstLine(const QString& plain)
@@ -328,8 +328,7 @@ void QuizEngine::incorrect()
         return;
     const int slot = m_shared.roster.intStudent;
     // A mark needs a student slot; without one nothing is recorded.
-    if (m_shared.settings.boolTrackMistakes && !m_boolMistakeMode && slot >= 0 &&
-        slot < kStudentSlots) {
+    if (m_shared.settings.boolTrackMistakes && !m_boolMistakeMode && slot >= 0 && slot < kStudentSlots) {
         m_shared.doc.currentList().cards.at(size_t(currentCard())).strMistakes.set(slot, true);
         m_shared.doc.boolModified = true;
     }

@@ -12,8 +12,8 @@
 
 struct Module1;
 
-enum class QuizBox { Question, Answer };                 // rtbA, rtbB
-enum class QuizFocus { TypeIn, Correct, Incorrect };    // txtTypeInAnswer, cmdCorrect, cmdIncorrect
+enum class QuizBox { Question, Answer };             // rtbA, rtbB
+enum class QuizFocus { TypeIn, Correct, Incorrect }; // txtTypeInAnswer, cmdCorrect, cmdIncorrect
 
 // Colours as 24-bit values, red in the low byte.
 inline constexpr int32_t kQuizBlack = 0x000000;

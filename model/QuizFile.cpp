@@ -5,9 +5,9 @@
 #include "SafeFile.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QElapsedTimer>
 #include <QLockFile>
 #include <QRandomGenerator>
 #include <QThread>
@@ -114,7 +114,8 @@ private:
             return false;
         settle();
         const qsizetype kept = m_end - m_pos;
-        int64_t size = std::max<int64_t>(need, std::clamp<int64_t>(2 * m_consumed, kFirstBlock, kLargestBlock));
+        int64_t size =
+            std::max<int64_t>(need, std::clamp<int64_t>(2 * m_consumed, kFirstBlock, kLargestBlock));
         if (m_devLeft >= 0)
             size = std::min<int64_t>(size, kept + m_devLeft);
         else
@@ -183,7 +184,7 @@ private:
     }
 
     QIODevice& m_dev;
-    int64_t m_devLeft;   // bytes the device still holds; -1 when it cannot say
+    int64_t m_devLeft;      // bytes the device still holds; -1 when it cannot say
     int64_t m_consumed = 0; // bytes taken from earlier blocks
     QByteArray m_block;
     char* m_base = nullptr;
@@ -576,8 +577,8 @@ QuizWrite writeQuizFile(QuizDocument& doc, QString* copyPath)
     }
 
     const int16_t maxCards = computeMaxCards(doc);
-    const SafeFile::Result w =
-        writeDocumentTo(doc.strQuizFile, doc.strQuizFile + QStringLiteral(".tmp"), doc, !doc.boolNewFile, maxCards);
+    const SafeFile::Result w = writeDocumentTo(doc.strQuizFile, doc.strQuizFile + QStringLiteral(".tmp"), doc,
+                                               !doc.boolNewFile, maxCards);
     if (w.status == SafeFile::Status::TargetMissing) {
         if (copyPath)
             *copyPath = w.keptCopy;

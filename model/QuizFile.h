@@ -10,15 +10,15 @@
 // The byte-level quiz file reader and writer; no windows here.
 
 enum class QuizRead {
-    Ok,            // read completely, trailer in place
-    TrailerWrong,  // opened, but the data did not end where it should
-    CannotOpen,    // the file could not be opened for reading
-    Invalid,       // not a quiz file
+    Ok,           // read completely, trailer in place
+    TrailerWrong, // opened, but the data did not end where it should
+    CannotOpen,   // the file could not be opened for reading
+    Invalid,      // not a quiz file
 };
 
 struct QuizReadResult {
     QuizRead code = QuizRead::Invalid;
-    QStringList entries; // one loader entry per list read, also before a failure
+    QStringList entries;           // one loader entry per list read, also before a failure
     bool colourOutOfRange = false; // a colour index outside 0..7 was met
 };
 

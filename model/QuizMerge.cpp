@@ -18,8 +18,8 @@ bool sameShape(const std::vector<QuizList>& a, const std::vector<QuizList>& b)
 
 bool sameContent(const Card& a, const Card& b)
 {
-    return a.intColorA == b.intColorA && a.intColorB == b.intColorB && a.varQuestion == b.varQuestion
-           && a.varAnswer == b.varAnswer;
+    return a.intColorA == b.intColorA && a.intColorB == b.intColorB && a.varQuestion == b.varQuestion &&
+           a.varAnswer == b.varAnswer;
 }
 
 // Names as the file stores them, in the code page.
@@ -69,8 +69,7 @@ QByteArray mergeMarks(const QByteArray& base, const QByteArray& mine, const QByt
 
 } // namespace
 
-MergeOutcome mergeQuiz(const std::vector<QuizList>& baseLists, QuizDocument& mine,
-                       const QuizDocument& theirs)
+MergeOutcome mergeQuiz(const std::vector<QuizList>& baseLists, QuizDocument& mine, const QuizDocument& theirs)
 {
     if (sameLists(theirs.lists, baseLists))
         return MergeOutcome::Merged; // nothing happened elsewhere: mine is the result

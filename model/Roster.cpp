@@ -11,6 +11,10 @@ NameCheck checkNewStudentName(const QString& name, const StudentRoster& roster)
     for (const QString& s : roster.strStudent)
         if (s == name)
             return NameCheck::Duplicate;
+    // A longer name would make the whole settings file unreadable at the
+    // next start.
+    if (name.size() > kMaxSettingsTextLength)
+        return NameCheck::TooLong;
     // The roster reaches the settings file at Quit, which stores texts
     // between double quotes in the 8-bit code page.
     if (!isStorableSettingsText(name))
@@ -25,6 +29,9 @@ QString nameCheckMessage(NameCheck c)
         return QString::fromLatin1(Msg::NameOpen);
     case NameCheck::Duplicate:
         return QString::fromLatin1(Msg::NameTaken);
+    case NameCheck::TooLong:
+        return QString::fromLatin1(Msg::NameTooLong1) + QLatin1Char('\r') +
+               QString::fromLatin1(Msg::NameTooLong2);
     case NameCheck::NotStorable:
         return QString::fromLatin1(Msg::NameUnstorable1) + QLatin1Char('\r') +
                QString::fromLatin1(Msg::NameUnstorable2);

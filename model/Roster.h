@@ -7,9 +7,10 @@
 // The checks of a new student name, in the order they are made.
 enum class NameCheck {
     Accept,
-    Empty,       // ignored without a message
+    Empty, // ignored without a message
     ReservedOpen,
     Duplicate,
+    TooLong,     // longer than the settings file can hold
     NotStorable, // the settings file could not hold it
 };
 NameCheck checkNewStudentName(const QString& name, const StudentRoster& roster);
@@ -31,6 +32,8 @@ inline constexpr char NameOpen[] = "You cannot name a Student 'Open:'";
 inline constexpr char NameTaken[] = "There is already a Student with that name.";
 inline constexpr char NameUnstorable1[] = "A Student name cannot hold a double quote";
 inline constexpr char NameUnstorable2[] = "or a character outside Western European text.";
+inline constexpr char NameTooLong1[] = "A Student name can be at most";
+inline constexpr char NameTooLong2[] = "65534 characters long.";
 inline constexpr char RemoveStudent[] = "Are you sure you wish to Remove this Student?";
 inline constexpr char SelectStudent[] = "For Mistake Tracking to work you must select a Student.";
 } // namespace Msg

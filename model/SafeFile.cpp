@@ -94,9 +94,9 @@ int createTemp(const QString& preferred, const QString& target, QString& used)
     if (errno != EEXIST && errno != ELOOP && errno != EISDIR)
         return -1;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString name = target + QLatin1Char('.')
-                             + QString::number(QRandomGenerator::global()->generate64(), 36)
-                             + QStringLiteral(".tmp");
+        const QString name = target + QLatin1Char('.') +
+                             QString::number(QRandomGenerator::global()->generate64(), 36) +
+                             QStringLiteral(".tmp");
         fd = ::open(QFile::encodeName(name).constData(), flags, 0600);
         if (fd >= 0) {
             used = name;
@@ -142,10 +142,9 @@ Result writeFile(const QString& requested, const QString& preferredTemp,
     const QString target = resolveTarget(requested);
     // The temporary name follows the file a link points to, so the rename
     // stays within one folder and one file system.
-    const QString tempWanted =
-        target == QFileInfo(requested).absoluteFilePath() || requested == target
-            ? preferredTemp
-            : target + QStringLiteral(".tmp");
+    const QString tempWanted = target == QFileInfo(requested).absoluteFilePath() || requested == target
+                                   ? preferredTemp
+                                   : target + QStringLiteral(".tmp");
 
     struct stat old {};
     const bool exists = ::lstat(QFile::encodeName(target).constData(), &old) == 0;
@@ -160,9 +159,8 @@ Result writeFile(const QString& requested, const QString& preferredTemp,
     const bool missing = requireExisting && !exists;
 
     QString tempPath;
-    const int fd = hooks().failCreateTemp && hooks().failCreateTemp()
-                       ? -1
-                       : createTemp(tempWanted, target, tempPath);
+    const int fd =
+        hooks().failCreateTemp && hooks().failCreateTemp() ? -1 : createTemp(tempWanted, target, tempPath);
     if (fd < 0)
         return result;
     TempGuard guard(tempPath);
@@ -222,8 +220,7 @@ Result writeFile(const QString& requested, const QString& preferredTemp,
     return result;
 }
 
-bool write(const QString& target, const QString& tempPath, const QByteArray& content,
-           bool requireExisting)
+bool write(const QString& target, const QString& tempPath, const QByteArray& content, bool requireExisting)
 {
     return write(
         target, tempPath,
@@ -231,8 +228,8 @@ bool write(const QString& target, const QString& tempPath, const QByteArray& con
         requireExisting);
 }
 
-bool write(const QString& target, const QString& tempPath,
-           const std::function<bool(QIODevice&)>& writeBody, bool requireExisting)
+bool write(const QString& target, const QString& tempPath, const std::function<bool(QIODevice&)>& writeBody,
+           bool requireExisting)
 {
     return writeFile(target, tempPath, writeBody, requireExisting).ok();
 }

@@ -64,10 +64,9 @@ Result writeFile(const QString& target, const QString& preferredTemp,
                  const std::function<bool(QIODevice&)>& writeBody, bool requireExisting);
 
 // The same, reporting only success.
-bool write(const QString& target, const QString& tempPath, const QByteArray& content,
+bool write(const QString& target, const QString& tempPath, const QByteArray& content, bool requireExisting);
+bool write(const QString& target, const QString& tempPath, const std::function<bool(QIODevice&)>& writeBody,
            bool requireExisting);
-bool write(const QString& target, const QString& tempPath,
-           const std::function<bool(QIODevice&)>& writeBody, bool requireExisting);
 // Writes all of data to dev, or returns false.
 bool writeAll(QIODevice& dev, const char* data, qint64 size);
 

@@ -4,8 +4,8 @@
 #include "SafeFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QRandomGenerator>
@@ -13,9 +13,12 @@
 
 namespace {
 
-constexpr qsizetype kMaxLineBytes = 64 * 1024;
+constexpr qsizetype kMaxLineBytes = kMaxSettingsTextLength + 2;
 
-QByteArray flag(bool b) { return b ? QByteArrayLiteral("#TRUE#") : QByteArrayLiteral("#FALSE#"); }
+QByteArray flag(bool b)
+{
+    return b ? QByteArrayLiteral("#TRUE#") : QByteArrayLiteral("#FALSE#");
+}
 // A double quote or line break in a text (a directory's name, a name typed
 // elsewhere) would make the whole file unreadable at the next start: it is
 // stored as "?", as characters outside the code page are.
@@ -27,9 +30,15 @@ QByteArray storedForm(const QString& s)
             c = '?';
     return b;
 }
-QByteArray text(const QString& s) { return '"' + storedForm(s) + '"'; }
+QByteArray text(const QString& s)
+{
+    return '"' + storedForm(s) + '"';
+}
 
-bool isFolder(const QString& path) { return !path.isEmpty() && QFileInfo(path).isDir(); }
+bool isFolder(const QString& path)
+{
+    return !path.isEmpty() && QFileInfo(path).isDir();
+}
 
 // The one entry of parent whose stored form is `stored`, or empty when none
 // or several have it.
@@ -138,18 +147,25 @@ void resolveStoredFolders(Settings& s, const QString& foundIn)
 
 bool isStorableSettingsText(const QString& t)
 {
-    return !t.contains(QLatin1Char('"')) && !t.contains(QLatin1Char('\r')) &&
-           !t.contains(QLatin1Char('\n')) && CodePage::canEncode(t);
+    // Every character the code page holds is one byte there.
+    return t.size() <= kMaxSettingsTextLength && !t.contains(QLatin1Char('"')) &&
+           !t.contains(QLatin1Char('\r')) && !t.contains(QLatin1Char('\n')) && CodePage::canEncode(t);
 }
 
 QByteArray formatSettings(const Settings& s, const std::array<QString, kStudentSlots>& students)
 {
-    QList<QByteArray> lines = {flag(s.boolOverUnder),      flag(s.boolReverseQA),
-                               flag(s.boolMixOrder),       flag(s.boolTrackMistakes),
-                               flag(s.boolForceAnswerBox), flag(s.boolStopDone),
-                               "\"\"",                     "\"\"",
-                               text(s.strProgramDir),      text(s.strQuizDir),
-                               flag(s.boolLockEditor),     text(s.strPassword)};
+    QList<QByteArray> lines = {flag(s.boolOverUnder),
+                               flag(s.boolReverseQA),
+                               flag(s.boolMixOrder),
+                               flag(s.boolTrackMistakes),
+                               flag(s.boolForceAnswerBox),
+                               flag(s.boolStopDone),
+                               "\"\"",
+                               "\"\"",
+                               text(s.strProgramDir),
+                               text(s.strQuizDir),
+                               flag(s.boolLockEditor),
+                               text(s.strPassword)};
     for (const QString& st : students)
         lines.append(text(st));
     QByteArray out;
@@ -166,8 +182,8 @@ SettingsReadResult parseSettings(const QByteArray& bytes)
         return r;
     const auto& L = *lines;
     Settings& s = r.values.settings;
-    bool* flags[] = {&s.boolOverUnder,      &s.boolReverseQA, &s.boolMixOrder, &s.boolTrackMistakes,
-                     &s.boolForceAnswerBox, &s.boolStopDone};
+    bool* flags[] = {&s.boolOverUnder,     &s.boolReverseQA,      &s.boolMixOrder,
+                     &s.boolTrackMistakes, &s.boolForceAnswerBox, &s.boolStopDone};
     for (int i = 0; i < 6; ++i) {
         const auto f = parseFlag(L[i]);
         if (!f)
@@ -217,8 +233,8 @@ QByteArray mergeSettings(const QByteArray& base, const QByteArray& mine, const Q
     const auto b = splitLines(base, kSettingsLines);
     const auto m = splitLines(mine, kSettingsLines);
     const auto t = splitLines(theirs, kSettingsLines);
-    if (!b || !m || !t || b->size() < kSettingsLines || m->size() < kSettingsLines
-        || t->size() < kSettingsLines)
+    if (!b || !m || !t || b->size() < kSettingsLines || m->size() < kSettingsLines ||
+        t->size() < kSettingsLines)
         return mine;
     QByteArray out;
     for (int i = 0; i < kSettingsLines; ++i)

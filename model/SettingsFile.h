@@ -48,6 +48,9 @@ QString resolveStoredFolder(const QString& stored);
 // for foundIn, a quiz folder that cannot be resolved for the program folder.
 // Names that exist, or that hold no "?", are left as they are.
 void resolveStoredFolders(Settings& s, const QString& foundIn);
+// The longest text the settings file can hold: the reader refuses the whole
+// file when one of its lines, quotes included, is longer than 64 KiB.
+inline constexpr qsizetype kMaxSettingsTextLength = 64 * 1024 - 2;
 // A text the settings file can hold: no double quote, no line break, every
-// character in the code page.
+// character in the code page, and no longer than kMaxSettingsTextLength.
 bool isStorableSettingsText(const QString& text);

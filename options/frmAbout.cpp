@@ -23,15 +23,24 @@ frmAbout::frmAbout(QWidget* owner) : CramdeckDialog(owner, QString(), 5040, 1620
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About ") + programTitle());
     using namespace kit;
-    build(this, {
-        {.name = "cmdOK", .kind = Kind::PictureButton, .caption = "&Okay", .place = {120, 120},
-         .icon = "okay", .into = cmdOK},
-        {.name = "Picture1", .kind = Kind::Picture, .into = Picture1},
-        {.name = "lblTitle", .kind = Kind::Label, .place = {2100, 120, 2820, 600}, .boldPoints = 18,
-         .into = lblTitle},
-        {.name = "lblVersion", .kind = Kind::Label, .place = {2100, 780, 2820, 300}, .into = lblVersion},
-        {.name = "Line1", .kind = Kind::Line, .place = {1200, 1200, 3720, 30}},
-    });
+    build(
+        this,
+        {
+            {.name = "cmdOK",
+             .kind = Kind::PictureButton,
+             .caption = "&Okay",
+             .place = {120, 120},
+             .icon = "okay",
+             .into = cmdOK},
+            {.name = "Picture1", .kind = Kind::Picture, .into = Picture1},
+            {.name = "lblTitle",
+             .kind = Kind::Label,
+             .place = {2100, 120, 2820, 600},
+             .boldPoints = 18,
+             .into = lblTitle},
+            {.name = "lblVersion", .kind = Kind::Label, .place = {2100, 780, 2820, 300}, .into = lblVersion},
+            {.name = "Line1", .kind = Kind::Line, .place = {1200, 1200, 3720, 30}},
+        });
     setDefaultButton(cmdOK);
     // Sized to the program's icon.
     const QPixmap icon = cramdeckIcon(QStringLiteral("cramdeck")).pixmap(twips(720), twips(720));

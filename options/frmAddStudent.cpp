@@ -7,19 +7,37 @@
 #include <QLabel>
 #include <QLineEdit>
 
-frmAddStudent::frmAddStudent(QWidget* owner) : CramdeckDialog(owner, QStringLiteral("New Student"), 4680, 2040)
+frmAddStudent::frmAddStudent(QWidget* owner)
+    : CramdeckDialog(owner, QStringLiteral("New Student"), 4680, 2040)
 {
     setObjectName(QStringLiteral("frmAddStudent"));
     using namespace kit;
     build(this, {
-        {.name = "cmdOK", .kind = Kind::PictureButton, .caption = "&Okay", .place = {120, 120},
-         .hint = "I like it like that!", .icon = "okay", .into = cmdOK},
-        {.name = "cmdCancel", .kind = Kind::PictureButton, .caption = "&Cancel", .place = {120, 1080},
-         .hint = "Forget it.", .icon = "cancel", .into = cmdCancel},
-        {.name = "lblRename", .kind = Kind::HintLabel, .place = {1140, 240, 3420, 540}, .into = lblRename},
-        {.name = "txtName", .kind = Kind::TextBox, .place = {1140, 1200, 3420, 420},
-         .hint = "Type new Student Name here.", .accessible = "Student Name", .into = txtName},
-    });
+                    {.name = "cmdOK",
+                     .kind = Kind::PictureButton,
+                     .caption = "&Okay",
+                     .place = {120, 120},
+                     .hint = "I like it like that!",
+                     .icon = "okay",
+                     .into = cmdOK},
+                    {.name = "cmdCancel",
+                     .kind = Kind::PictureButton,
+                     .caption = "&Cancel",
+                     .place = {120, 1080},
+                     .hint = "Forget it.",
+                     .icon = "cancel",
+                     .into = cmdCancel},
+                    {.name = "lblRename",
+                     .kind = Kind::HintLabel,
+                     .place = {1140, 240, 3420, 540},
+                     .into = lblRename},
+                    {.name = "txtName",
+                     .kind = Kind::TextBox,
+                     .place = {1140, 1200, 3420, 420},
+                     .hint = "Type new Student Name here.",
+                     .accessible = "Student Name",
+                     .into = txtName},
+                });
     setDefaultButton(cmdOK);
     setCancelButton(cmdCancel);
 

@@ -12,15 +12,30 @@ frmChangePassword::frmChangePassword(QWidget* owner, const QString& prompt)
     setObjectName(QStringLiteral("frmChangePassword"));
     using namespace kit;
     build(this, {
-        {.name = "txtPassword", .kind = Kind::PasswordBox, .place = {1140, 1140, 3420, 480},
-         .accessible = "Old password", .boldPoints = 12, .into = txtPassword},
-        {.name = "cmdOK", .kind = Kind::PictureButton, .caption = "&Okay", .place = {120, 120},
-         .icon = "okay", .into = cmdOK},
-        {.name = "cmdCancel", .kind = Kind::PictureButton, .caption = "&Cancel", .place = {120, 1080},
-         .icon = "cancel", .into = cmdCancel},
-        {.name = "lblPasswordText", .kind = Kind::Message, .place = {1140, 240, 3420, 540},
-         .buddy = "txtPassword", .into = lblPasswordText},
-    });
+                    {.name = "txtPassword",
+                     .kind = Kind::PasswordBox,
+                     .place = {1140, 1140, 3420, 480},
+                     .accessible = "Old password",
+                     .boldPoints = 12,
+                     .into = txtPassword},
+                    {.name = "cmdOK",
+                     .kind = Kind::PictureButton,
+                     .caption = "&Okay",
+                     .place = {120, 120},
+                     .icon = "okay",
+                     .into = cmdOK},
+                    {.name = "cmdCancel",
+                     .kind = Kind::PictureButton,
+                     .caption = "&Cancel",
+                     .place = {120, 1080},
+                     .icon = "cancel",
+                     .into = cmdCancel},
+                    {.name = "lblPasswordText",
+                     .kind = Kind::Message,
+                     .place = {1140, 240, 3420, 540},
+                     .buddy = "txtPassword",
+                     .into = lblPasswordText},
+                });
     setDefaultButton(cmdOK);
     setCancelButton(cmdCancel);
     lblPasswordText->setText(prompt);

@@ -21,8 +21,7 @@ QColor fromColourValue(int32_t c)
 
 frmQuiz::frmQuiz(QWidget* owner, std::unique_ptr<UniformSource> random)
     : CramdeckDialog(owner, QStringLiteral("Cramdeck Quiz"), 7800, 5772),
-      m_lampOn(cramdeckIcon(QStringLiteral("lamp_on"))),
-      m_lampOff(cramdeckIcon(QStringLiteral("lamp_off")))
+      m_lampOn(cramdeckIcon(QStringLiteral("lamp_on"))), m_lampOff(cramdeckIcon(QStringLiteral("lamp_off")))
 {
     setObjectName(QStringLiteral("frmQuiz"));
     setWindowIcon(cramdeckWindowIcon());
@@ -30,31 +29,81 @@ frmQuiz::frmQuiz(QWidget* owner, std::unique_ptr<UniformSource> random)
     using namespace kit;
     // In the order Tab walks through them.
     build(this, {
-        {.name = "txtTypeInAnswer", .kind = Kind::TextBox, .place = {1200, 3000, 6492, 288},
-         .accessible = "Type your answer", .boldPoints = 7.8, .into = txtTypeInAnswer},
-        {.name = "cmdBegin", .kind = Kind::PictureButton, .caption = "&Begin", .place = {120, 120},
-         .icon = "lamp_off", .into = cmdBegin},
-        {.name = "cmdMistakes", .kind = Kind::Button, .caption = "&Mistake", .place = {120, 1080, 852, 372},
-         .accessible = "Quiz my mistakes", .boldPoints = 7.8, .into = cmdMistakes},
-        {.name = "cmdCorrect", .kind = Kind::PictureButton, .caption = "C&orrect", .place = {120, 1560},
-         .icon = "correct", .into = cmdCorrect},
-        {.name = "cmdReveal", .kind = Kind::PictureButton, .caption = "&Reveal", .place = {120, 2400},
-         .icon = "reveal", .into = cmdReveal},
-        {.name = "cmdIncorrect", .kind = Kind::PictureButton, .caption = "&Incorrect", .place = {120, 3240},
-         .icon = "incorrect", .into = cmdIncorrect},
-        {.name = "cmdNext", .kind = Kind::Button, .caption = "&Next", .place = {120, 4320, 852, 372},
-         .accessible = "Next list", .boldPoints = 7.8, .into = cmdNext},
-        {.name = "cmdCancel", .kind = Kind::PictureButton, .caption = "&Done", .place = {120, 4800},
-         .icon = "quit", .into = cmdCancel},
-        {.name = "lblA", .kind = Kind::Label, .caption = "Question", .place = {1320, 120, 1092, 252},
-         .boldPoints = 9.6, .buddy = "rtbA", .into = lblA},
-        {.name = "lblB", .kind = Kind::Label, .caption = "Answer", .place = {1320, 2760, 1092, 252},
-         .boldPoints = 9.6, .buddy = "rtbB", .into = lblB},
-        {.name = "rtbA", .kind = Kind::RichText, .accessible = "Question", .into = rtbA},
-        {.name = "rtbB", .kind = Kind::RichText, .accessible = "Answer", .into = rtbB},
-        {.name = "pctLighton", .kind = Kind::Picture, .place = {2880, 2640, 372, 372}, .into = pctLighton},
-        {.name = "pctLightoff", .kind = Kind::Picture, .place = {3240, 2640, 372, 372}, .into = pctLightoff},
-    });
+                    {.name = "txtTypeInAnswer",
+                     .kind = Kind::TextBox,
+                     .place = {1200, 3000, 6492, 288},
+                     .accessible = "Type your answer",
+                     .boldPoints = 7.8,
+                     .into = txtTypeInAnswer},
+                    {.name = "cmdBegin",
+                     .kind = Kind::PictureButton,
+                     .caption = "&Begin",
+                     .place = {120, 120},
+                     .icon = "lamp_off",
+                     .into = cmdBegin},
+                    {.name = "cmdMistakes",
+                     .kind = Kind::Button,
+                     .caption = "&Mistake",
+                     .place = {120, 1080, 852, 372},
+                     .accessible = "Quiz my mistakes",
+                     .boldPoints = 7.8,
+                     .into = cmdMistakes},
+                    {.name = "cmdCorrect",
+                     .kind = Kind::PictureButton,
+                     .caption = "C&orrect",
+                     .place = {120, 1560},
+                     .icon = "correct",
+                     .into = cmdCorrect},
+                    {.name = "cmdReveal",
+                     .kind = Kind::PictureButton,
+                     .caption = "&Reveal",
+                     .place = {120, 2400},
+                     .icon = "reveal",
+                     .into = cmdReveal},
+                    {.name = "cmdIncorrect",
+                     .kind = Kind::PictureButton,
+                     .caption = "&Incorrect",
+                     .place = {120, 3240},
+                     .icon = "incorrect",
+                     .into = cmdIncorrect},
+                    {.name = "cmdNext",
+                     .kind = Kind::Button,
+                     .caption = "&Next",
+                     .place = {120, 4320, 852, 372},
+                     .accessible = "Next list",
+                     .boldPoints = 7.8,
+                     .into = cmdNext},
+                    {.name = "cmdCancel",
+                     .kind = Kind::PictureButton,
+                     .caption = "&Done",
+                     .place = {120, 4800},
+                     .icon = "quit",
+                     .into = cmdCancel},
+                    {.name = "lblA",
+                     .kind = Kind::Label,
+                     .caption = "Question",
+                     .place = {1320, 120, 1092, 252},
+                     .boldPoints = 9.6,
+                     .buddy = "rtbA",
+                     .into = lblA},
+                    {.name = "lblB",
+                     .kind = Kind::Label,
+                     .caption = "Answer",
+                     .place = {1320, 2760, 1092, 252},
+                     .boldPoints = 9.6,
+                     .buddy = "rtbB",
+                     .into = lblB},
+                    {.name = "rtbA", .kind = Kind::RichText, .accessible = "Question", .into = rtbA},
+                    {.name = "rtbB", .kind = Kind::RichText, .accessible = "Answer", .into = rtbB},
+                    {.name = "pctLighton",
+                     .kind = Kind::Picture,
+                     .place = {2880, 2640, 372, 372},
+                     .into = pctLighton},
+                    {.name = "pctLightoff",
+                     .kind = Kind::Picture,
+                     .place = {3240, 2640, 372, 372},
+                     .into = pctLightoff},
+                });
     for (RichTextBox* r : {rtbA, rtbB}) {
         // Reveal reloads a side before reading it, so typing here would be
         // lost; the boxes only show.
@@ -179,7 +228,8 @@ void frmQuiz::endStep(bool outer)
         heard << *m_verdictInStep;
     const std::pair<QLabel*, RichTextBox*> sides[] = {{lblA, rtbA}, {lblB, rtbB}};
     for (int i = 0; i < 2; ++i) {
-        const QString text = sides[i].second->Text().replace(QStringLiteral("\r\n"), QStringLiteral(" ")).trimmed();
+        const QString text =
+            sides[i].second->Text().replace(QStringLiteral("\r\n"), QStringLiteral(" ")).trimmed();
         if (m_shownInStep[size_t(i)] && !text.isEmpty())
             heard << sides[i].first->text() + QStringLiteral(": ") + text;
     }

@@ -45,17 +45,39 @@ frmResults::frmResults(QWidget* owner)
     setObjectName(QStringLiteral("frmResults"));
     using namespace kit;
     build(this, {
-        {.name = "cmdOkay", .kind = Kind::PictureButton, .caption = "&Okay", .place = {120, 120},
-         .icon = "okay", .into = cmdOkay},
-        {.name = "cmdPrint", .kind = Kind::PictureButton, .caption = "&Print", .place = {120, 960},
-         .accessible = "Print results", .icon = "print", .into = cmdPrint},
-        {.name = "cmdSave", .kind = Kind::PictureButton, .caption = "&Save", .place = {120, 1800},
-         .accessible = "Save results", .icon = "save", .into = cmdSave},
-        {.name = "cmdExport", .kind = Kind::PictureButton, .caption = "&Export", .place = {120, 2640},
-         .accessible = "Export scores", .icon = "export", .into = cmdExport},
-        {.name = "rtbDetails", .kind = Kind::RichText, .place = {1080, 120, 5772, 4212},
-         .accessible = "Quiz results", .into = rtbDetails},
-    });
+                    {.name = "cmdOkay",
+                     .kind = Kind::PictureButton,
+                     .caption = "&Okay",
+                     .place = {120, 120},
+                     .icon = "okay",
+                     .into = cmdOkay},
+                    {.name = "cmdPrint",
+                     .kind = Kind::PictureButton,
+                     .caption = "&Print",
+                     .place = {120, 960},
+                     .accessible = "Print results",
+                     .icon = "print",
+                     .into = cmdPrint},
+                    {.name = "cmdSave",
+                     .kind = Kind::PictureButton,
+                     .caption = "&Save",
+                     .place = {120, 1800},
+                     .accessible = "Save results",
+                     .icon = "save",
+                     .into = cmdSave},
+                    {.name = "cmdExport",
+                     .kind = Kind::PictureButton,
+                     .caption = "&Export",
+                     .place = {120, 2640},
+                     .accessible = "Export scores",
+                     .icon = "export",
+                     .into = cmdExport},
+                    {.name = "rtbDetails",
+                     .kind = Kind::RichText,
+                     .place = {1080, 120, 5772, 4212},
+                     .accessible = "Quiz results",
+                     .into = rtbDetails},
+                });
     // The window has no hover label: the text is the button's tool tip and
     // its description for screen readers.
     cmdExport->setToolTip(QStringLiteral("Save the scores as CSV for a mark book."));
@@ -162,7 +184,8 @@ QString frmResults::shownAsPlain(const QString& text)
     QString out;
     out.reserve(stored.size());
     for (QChar ch : stored)
-        if (ch.unicode() >= 0x20 || ch == QLatin1Char('\t') || ch == QLatin1Char('\n') || ch == QLatin1Char('\r'))
+        if (ch.unicode() >= 0x20 || ch == QLatin1Char('\t') || ch == QLatin1Char('\n') ||
+            ch == QLatin1Char('\r'))
             out += ch;
     return out;
 }
@@ -182,8 +205,7 @@ void frmResults::printReport()
     QPrinter* printer = CommonDialog1->printer();
     if (!printer || !printer->isValid())
         return;
-    printCopies(printer, CommonDialog1->Copies,
-                hasSelection && CommonDialog1->printSelectionOnly());
+    printCopies(printer, CommonDialog1->Copies, hasSelection && CommonDialog1->printSelectionOnly());
 }
 
 void frmResults::printCopies(QPrinter* printer, int copies, bool selectionOnly)

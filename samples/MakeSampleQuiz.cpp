@@ -77,8 +77,7 @@ int main(int argc, char** argv)
              {"What is the capital of \\b Portugal\\b0 ?", "Lisbon", "on the Tagus"},
              {"What is the capital of \\b Austria\\b0 ?", "Vienna", "on the Danube"},
              {"What is the capital of \\b Norway\\b0 ?", "Oslo", "at the head of the Oslofjord"}});
-    addList(doc, QStringLiteral("Spanish Words"),
-            "Give the Spanish word for each English one.",
+    addList(doc, QStringLiteral("Spanish Words"), "Give the Spanish word for each English one.",
             "Sample quiz of Cramdeck",
             {{"the house", "la casa", nullptr},
              {"the book", "el libro", nullptr},

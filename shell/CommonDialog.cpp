@@ -47,10 +47,9 @@ private:
                  QStringLiteral("\nThis folder does not exist.\nCheck the path and try again."));
             return false;
         }
-        if (acceptMode() == AcceptSave && (m_flags & CommonDialog::OFNNoReadOnlyReturn) &&
-            info.exists() && CommonDialog::isReadOnly(info.absoluteFilePath())) {
-            warn(info.fileName() +
-                 QStringLiteral("\nThis file is read-only.\nChoose another name."));
+        if (acceptMode() == AcceptSave && (m_flags & CommonDialog::OFNNoReadOnlyReturn) && info.exists() &&
+            CommonDialog::isReadOnly(info.absoluteFilePath())) {
+            warn(info.fileName() + QStringLiteral("\nThis file is read-only.\nChoose another name."));
             return false;
         }
         return true;
@@ -67,10 +66,22 @@ struct NamedColour {
     int32_t value;
 };
 constexpr std::array<NamedColour, 16> kFontColours{{
-    {"Black", 0x000000},   {"Maroon", 0x000080}, {"Green", 0x008000},  {"Olive", 0x008080},
-    {"Navy", 0x800000},    {"Purple", 0x800080}, {"Teal", 0x808000},   {"Gray", 0x808080},
-    {"Silver", 0xC0C0C0},  {"Red", 0x0000FF},    {"Lime", 0x00FF00},   {"Yellow", 0x00FFFF},
-    {"Blue", 0xFF0000},    {"Fuchsia", 0xFF00FF}, {"Aqua", 0xFFFF00},  {"White", 0xFFFFFF},
+    {"Black", 0x000000},
+    {"Maroon", 0x000080},
+    {"Green", 0x008000},
+    {"Olive", 0x008080},
+    {"Navy", 0x800000},
+    {"Purple", 0x800080},
+    {"Teal", 0x808000},
+    {"Gray", 0x808080},
+    {"Silver", 0xC0C0C0},
+    {"Red", 0x0000FF},
+    {"Lime", 0x00FF00},
+    {"Yellow", 0x00FFFF},
+    {"Blue", 0xFF0000},
+    {"Fuchsia", 0xFF00FF},
+    {"Aqua", 0xFFFF00},
+    {"White", 0xFFFFFF},
 }};
 
 // Qt's font chooser is a dialog of its own and would take Escape for
@@ -125,8 +136,8 @@ QStringList CommonDialog::qtFilters(const QString& filter)
             if (shown.simplified() == joined)
                 description = description.left(open).trimmed();
         }
-        description += (description.isEmpty() ? QString() : QStringLiteral(" ")) + QLatin1Char('(') +
-                       joined + QLatin1Char(')');
+        description += (description.isEmpty() ? QString() : QStringLiteral(" ")) + QLatin1Char('(') + joined +
+                       QLatin1Char(')');
         out << description;
     }
     return out;
@@ -150,8 +161,7 @@ bool CommonDialog::showFile(bool save)
     dlg.setObjectName(QStringLiteral("CommonDialog"));
     dlg.setOption(QFileDialog::DontUseNativeDialog, true);
     dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dlg.setFileMode(!save && (Flags & OFNFileMustExist) ? QFileDialog::ExistingFile
-                                                        : QFileDialog::AnyFile);
+    dlg.setFileMode(!save && (Flags & OFNFileMustExist) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     // Qt asks before replacing on its own; only with the flag.
     dlg.setOption(QFileDialog::DontConfirmOverwrite, !(save && (Flags & OFNOverwritePrompt)));
     if (!DefaultExt.isEmpty())
@@ -285,8 +295,8 @@ bool CommonDialog::ShowPrinter()
     QPrintDialog dlg(m_printer.get(), m_owner);
     dlg.setObjectName(QStringLiteral("CommonDialog"));
     dlg.setWindowTitle(DialogTitle.isEmpty() ? QStringLiteral("Print") : DialogTitle);
-    QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintCollateCopies |
-                                                      QAbstractPrintDialog::PrintShowPageSize;
+    QAbstractPrintDialog::PrintDialogOptions options =
+        QAbstractPrintDialog::PrintCollateCopies | QAbstractPrintDialog::PrintShowPageSize;
     if (!(Flags & PDNoPageNums))
         options |= QAbstractPrintDialog::PrintPageRange;
     // Where no printer is installed, printing to a file is the only way to

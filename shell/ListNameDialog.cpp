@@ -7,21 +7,36 @@
 #include <QLabel>
 #include <QLineEdit>
 
-ListNameDialog::ListNameDialog(QWidget* owner, const QString& caption, int widthTwips,
-                               int heightTwips, const QString& labelName, const QString& nameHover)
+ListNameDialog::ListNameDialog(QWidget* owner, const QString& caption, int widthTwips, int heightTwips,
+                               const QString& labelName, const QString& nameHover)
     : CramdeckDialog(owner, caption, widthTwips, heightTwips)
 {
     using namespace kit;
     // The name box first, then Okay and Cancel.
-    build(this, {
-        {.name = "txtName", .kind = Kind::TextBox, .place = {1080, 960, 4692, 288},
-         .hint = [nameHover] { return nameHover; }, .accessible = "List name", .into = txtName},
-        {.name = "cmdOK", .kind = Kind::PictureButton, .caption = "&Okay", .place = {120, 120},
-         .hint = "I like it like that!", .icon = "okay", .into = cmdOK},
-        {.name = "cmdCancel", .kind = Kind::PictureButton, .caption = "&Cancel", .place = {120, 960},
-         .hint = "Forget it.", .icon = "cancel", .into = cmdCancel},
-        {.name = "lblHint", .kind = Kind::HintLabel, .place = {1080, 240, 4692, 612}, .into = m_label},
-    });
+    build(this,
+          {
+              {.name = "txtName",
+               .kind = Kind::TextBox,
+               .place = {1080, 960, 4692, 288},
+               .hint = [nameHover] { return nameHover; },
+               .accessible = "List name",
+               .into = txtName},
+              {.name = "cmdOK",
+               .kind = Kind::PictureButton,
+               .caption = "&Okay",
+               .place = {120, 120},
+               .hint = "I like it like that!",
+               .icon = "okay",
+               .into = cmdOK},
+              {.name = "cmdCancel",
+               .kind = Kind::PictureButton,
+               .caption = "&Cancel",
+               .place = {120, 960},
+               .hint = "Forget it.",
+               .icon = "cancel",
+               .into = cmdCancel},
+              {.name = "lblHint", .kind = Kind::HintLabel, .place = {1080, 240, 4692, 612}, .into = m_label},
+          });
     m_label->setObjectName(labelName);
     setDefaultButton(cmdOK);
     setCancelButton(cmdCancel);

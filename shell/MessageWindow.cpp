@@ -12,11 +12,16 @@ frmMsg::frmMsg(QWidget* owner) : CramdeckDialog(owner, QStringLiteral("Cramdeck"
 {
     setObjectName(QStringLiteral("frmMsg"));
     using namespace kit;
-    build(this, {
-        {.name = "cmdOkay", .kind = Kind::PictureButton, .caption = "&Okay", .place = {120, 120},
-         .icon = "okay", .into = cmdOkay},
-        {.name = "lblMsg", .kind = Kind::Message, .place = {1080, 120, 2292, 1212}, .into = lblMsg},
-    });
+    build(this,
+          {
+              {.name = "cmdOkay",
+               .kind = Kind::PictureButton,
+               .caption = "&Okay",
+               .place = {120, 120},
+               .icon = "okay",
+               .into = cmdOkay},
+              {.name = "lblMsg", .kind = Kind::Message, .place = {1080, 120, 2292, 1212}, .into = lblMsg},
+          });
     setDefaultButton(cmdOkay);
     // A carriage return starts a new line.
     QString text = module1().strMessage;

@@ -4,22 +4,22 @@
 #include "DeferredIcon.h"
 #include "RichTextBox.h"
 
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFocusEvent>
-#include <QKeyEvent>
-#include <QGroupBox>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QRadioButton>
 #include <QEnterEvent>
+#include <QFocusEvent>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QAbstractScrollArea>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRadioButton>
 #include <QScreen>
 #include <QStyleOptionButton>
 
@@ -85,12 +85,12 @@ QIcon cramdeckWindowIcon()
     static const bool once = (initIcons(), true);
     (void)once;
     // The sizes a window's icon is asked for at 100 % and 200 %.
-    return deferredSvgIcon(QStringLiteral(":/icons/cramdeck.svg"), QStringLiteral(":/icons/window/cramdeck-%1.argb"),
-                           {16, 32, 64, 128, 256});
+    return deferredSvgIcon(QStringLiteral(":/icons/cramdeck.svg"),
+                           QStringLiteral(":/icons/window/cramdeck-%1.argb"), {16, 32, 64, 128, 256});
 }
 
-PictureButton::PictureButton(const QString& objectName, const QString& caption,
-                             const QString& iconName, QWidget* parent)
+PictureButton::PictureButton(const QString& objectName, const QString& caption, const QString& iconName,
+                             QWidget* parent)
     : QPushButton(caption, parent)
 {
     setObjectName(objectName);
@@ -99,8 +99,8 @@ PictureButton::PictureButton(const QString& objectName, const QString& caption,
     setAccessibleName(plainCaption(caption));
 }
 
-PictureButton::PictureButton(const QString& objectName, const QString& caption,
-                             const QString& iconName, QWidget* parent, int leftTwips, int topTwips)
+PictureButton::PictureButton(const QString& objectName, const QString& caption, const QString& iconName,
+                             QWidget* parent, int leftTwips, int topTwips)
     : PictureButton(objectName, caption, iconName, parent)
 {
     setGeometry(twipsRect(leftTwips, topTwips, 852, 852));
@@ -127,8 +127,8 @@ void PictureButton::paintEvent(QPaintEvent*)
     const QIcon::Mode mode = isEnabled() ? QIcon::Normal : QIcon::Disabled;
     icon().paint(&p, iconRect, Qt::AlignCenter, mode);
     const QRect textRect(0, iconRect.bottom() + 2, width(), height() - iconRect.bottom() - 4);
-    style()->drawItemText(&p, textRect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextShowMnemonic,
-                          palette(), isEnabled(), text(), QPalette::ButtonText);
+    style()->drawItemText(&p, textRect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextShowMnemonic, palette(),
+                          isEnabled(), text(), QPalette::ButtonText);
     if (hasFocus()) {
         QStyleOptionFocusRect fr;
         fr.initFrom(this);
@@ -225,8 +225,8 @@ const CramdeckDialog::Hover* CramdeckDialog::hintFor(const QWidget* w) const
         if (h.widget == w || h.widget->focusProxy() == w)
             return &h;
     for (const Hover& h : m_hovers)
-        if (auto* l = qobject_cast<QLabel*>(h.widget); l && l->buddy() &&
-            (l->buddy() == w || l->buddy()->focusProxy() == w))
+        if (auto* l = qobject_cast<QLabel*>(h.widget);
+            l && l->buddy() && (l->buddy() == w || l->buddy()->focusProxy() == w))
             return &h;
     for (const QWidget* p = w ? w->parentWidget() : nullptr; p && p != this; p = p->parentWidget())
         for (const Hover& h : m_hovers)
@@ -276,15 +276,15 @@ bool CramdeckDialog::eventFilter(QObject* o, QEvent* e)
                 return true;
         return false;
     };
-    const bool moved = e->type() == QEvent::MouseMove &&
-                       !overOwnControl(static_cast<QMouseEvent*>(e)->position());
-    const bool entered = e->type() == QEvent::Enter &&
-                         !overOwnControl(static_cast<QEnterEvent*>(e)->position());
+    const bool moved =
+        e->type() == QEvent::MouseMove && !overOwnControl(static_cast<QMouseEvent*>(e)->position());
+    const bool entered =
+        e->type() == QEvent::Enter && !overOwnControl(static_cast<QEnterEvent*>(e)->position());
     // Only the controls that have a hint of their own follow the mouse.
     const bool hovered = ow && std::any_of(m_hovers.begin(), m_hovers.end(), [ow](const Hover& h) {
-        auto* area = qobject_cast<QAbstractScrollArea*>(h.widget);
-        return h.widget == ow || (area && area->viewport() == ow);
-    });
+                             auto* area = qobject_cast<QAbstractScrollArea*>(h.widget);
+                             return h.widget == ow || (area && area->viewport() == ow);
+                         });
     if (hovered && (moved || entered)) {
         for (const Hover& h : m_hovers) {
             if (ow && (h.widget == ow || h.widget->isAncestorOf(ow))) {
@@ -467,7 +467,8 @@ void build(CramdeckDialog* window, std::initializer_list<Control> table)
             continue;
         auto* label = c.hintLabel ? qobject_cast<QLabel*>(find(c.hintLabel)) : firstHintLabel;
         if (!label)
-            qFatal("%s: control %s has a hint but no label to show it", qPrintable(window->objectName()), c.name);
+            qFatal("%s: control %s has a hint but no label to show it", qPrintable(window->objectName()),
+                   c.name);
         window->addHover(built[QString::fromLatin1(c.name)], label, c.hint.text());
     }
     for (auto& [name, w] : built)

@@ -26,8 +26,8 @@ public:
     PictureButton(const QString& objectName, const QString& caption, const QString& iconName,
                   QWidget* parent);
     // Placed at left, top in twips, 852 twips square.
-    PictureButton(const QString& objectName, const QString& caption, const QString& iconName,
-                  QWidget* parent, int leftTwips, int topTwips);
+    PictureButton(const QString& objectName, const QString& caption, const QString& iconName, QWidget* parent,
+                  int leftTwips, int topTwips);
     QSize sizeHint() const override;
 
 protected:
@@ -46,8 +46,7 @@ QIcon cramdeckWindowIcon();
 class CramdeckDialog : public QDialog {
     Q_OBJECT
 public:
-    CramdeckDialog(QWidget* owner, const QString& caption, int clientWidthTwips,
-                   int clientHeightTwips);
+    CramdeckDialog(QWidget* owner, const QString& caption, int clientWidthTwips, int clientHeightTwips);
 
     void setCancelButton(QPushButton* b) { m_cancel = b; }
     void setDefaultButton(QPushButton* b);
@@ -108,15 +107,15 @@ enum class Kind {
     Message,       // bold 9.6-point plain text that wraps at its width
     CheckBox,
     OptionButton,
-    Frame,         // a titled group; its controls name it as their parent
+    Frame, // a titled group; its controls name it as their parent
     TextBox,
-    PasswordBox,   // every character shown as "*"
+    PasswordBox, // every character shown as "*"
     ListBox,
-    ComboBox,      // editable, adds nothing typed, completes nothing
-    DropDown,      // a choice from its list only
-    RichText,      // RichTextBox
-    Picture,       // a decoration: hidden from screen readers
-    Line,          // a separator line: hidden from screen readers
+    ComboBox, // editable, adds nothing typed, completes nothing
+    DropDown, // a choice from its list only
+    RichText, // RichTextBox
+    Picture,  // a decoration: hidden from screen readers
+    Line,     // a separator line: hidden from screen readers
 };
 
 struct Twips {
@@ -144,8 +143,8 @@ private:
 class Into {
 public:
     Into() = default;
-    template <class T> Into(T*& member)
-        : m_assign([&member](QWidget* w) { return (member = qobject_cast<T*>(w)) != nullptr; })
+    template <class T>
+    Into(T*& member) : m_assign([&member](QWidget* w) { return (member = qobject_cast<T*>(w)) != nullptr; })
     {
     }
     bool operator()(QWidget* w) const { return !m_assign || m_assign(w); }
@@ -159,13 +158,13 @@ struct Control {
     Kind kind;
     const char* caption = nullptr; // '&' marks the access key
     Twips place = {};
-    Hint hint = {};                // hover text, also the accessible description
+    Hint hint = {};                   // hover text, also the accessible description
     const char* accessible = nullptr; // accessible name; default: the caption without '&'
     const char* icon = nullptr;
-    qreal boldPoints = 0;          // a bold font of this size instead of the kind's own
-    const char* parent = nullptr;  // a Frame earlier in the table
+    qreal boldPoints = 0;            // a bold font of this size instead of the kind's own
+    const char* parent = nullptr;    // a Frame earlier in the table
     const char* hintLabel = nullptr; // default: the table's first HintLabel
-    const char* buddy = nullptr;   // Label: the control its access key focuses
+    const char* buddy = nullptr;     // Label: the control its access key focuses
     Into into = {};
     // A control of the window's own class, set up as its kind says.
     std::function<QWidget*(QWidget* parent)> make = {};

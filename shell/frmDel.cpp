@@ -9,12 +9,20 @@ frmDel::frmDel(QWidget* owner) : CramdeckDialog(owner, QStringLiteral("Confirm D
     setObjectName(QStringLiteral("frmDel"));
     using namespace kit;
     build(this, {
-        {.name = "cmdYes", .kind = Kind::PictureButton, .caption = "&Yes", .place = {120, 120},
-         .icon = "yes", .into = cmdYes},
-        {.name = "cmdNO", .kind = Kind::PictureButton, .caption = "&No", .place = {120, 960},
-         .icon = "no", .into = cmdNO},
-        {.name = "lblYN", .kind = Kind::Message, .place = {1080, 240, 2532, 1572}, .into = lblYN},
-    });
+                    {.name = "cmdYes",
+                     .kind = Kind::PictureButton,
+                     .caption = "&Yes",
+                     .place = {120, 120},
+                     .icon = "yes",
+                     .into = cmdYes},
+                    {.name = "cmdNO",
+                     .kind = Kind::PictureButton,
+                     .caption = "&No",
+                     .place = {120, 960},
+                     .icon = "no",
+                     .into = cmdNO},
+                    {.name = "lblYN", .kind = Kind::Message, .place = {1080, 240, 2532, 1572}, .into = lblYN},
+                });
     setDefaultButton(cmdYes);
     setCancelButton(cmdNO);
     QString text = module1().strMessage;

@@ -2,11 +2,11 @@
 
 #include "MessageWindow.h"
 #include "QuizDrop.h"
-#include "SharedOperations.h"
 #include "QuizFile.h"
+#include "SharedOperations.h"
+#include "SharedState.h"
 #include "SheetCommands.h"
 #include "frmNewList.h"
-#include "SharedState.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -47,31 +47,65 @@ frmOpen::frmOpen(QWidget* owner)
                                   : QString::fromLatin1(kOpenAQuizFirst);
     };
     const auto whenOpen = [&m](const char* text) {
-        return [&m, text] {
-            return QString::fromLatin1(m.doc.boolFileOpen ? text : kOpenAQuizFirst);
-        };
+        return [&m, text] { return QString::fromLatin1(m.doc.boolFileOpen ? text : kOpenAQuizFirst); };
     };
     build(this, {
-        {.name = "cmdOpenFile", .kind = Kind::PictureButton, .caption = "&Open", .place = {120, 120},
-         .hint = "Open a Quiz to make you smarter.", .accessible = "Open quiz file", .icon = "open",
-         .into = cmdOpenFile},
-        {.name = "cmdNewFile", .kind = Kind::PictureButton, .caption = "&New", .place = {120, 960},
-         .hint = newFileHint, .accessible = "New quiz file", .icon = "new", .into = cmdNewFile},
-        {.name = "cmdOpenList", .kind = Kind::PictureButton, .caption = "O&pen", .place = {120, 1800},
-         .hint = openListHint, .accessible = "Open list", .icon = "openlist", .into = cmdOpenList},
-        {.name = "cmdNewList", .kind = Kind::PictureButton, .caption = "N&ew", .place = {120, 2640},
-         .hint = newListHint, .accessible = "New list", .icon = "newlist", .into = cmdNewList},
-        {.name = "cmdCancel", .kind = Kind::PictureButton, .caption = "&Close", .place = {120, 3480},
-         .hint = "Leave this Open Menu.", .icon = "close", .into = cmdCancel},
-        {.name = "txtFilename", .kind = Kind::TextBox, .place = {1080, 120, 4692, 288},
-         .hint = whenOpen("This is the current Quiz File."), .accessible = "Quiz file",
-         .into = txtFilename},
-        {.name = "lblQuizFile", .kind = Kind::HintLabel, .place = {1080, 480, 4572, 252},
-         .into = lblQuizFile},
-        {.name = "lstListnames", .kind = Kind::ListBox, .place = {1080, 840, 4692, 3504},
-         .hint = whenOpen("Highlight the Quiz List to select it."), .accessible = "Quiz lists",
-         .into = lstListnames},
-    });
+                    {.name = "cmdOpenFile",
+                     .kind = Kind::PictureButton,
+                     .caption = "&Open",
+                     .place = {120, 120},
+                     .hint = "Open a Quiz to make you smarter.",
+                     .accessible = "Open quiz file",
+                     .icon = "open",
+                     .into = cmdOpenFile},
+                    {.name = "cmdNewFile",
+                     .kind = Kind::PictureButton,
+                     .caption = "&New",
+                     .place = {120, 960},
+                     .hint = newFileHint,
+                     .accessible = "New quiz file",
+                     .icon = "new",
+                     .into = cmdNewFile},
+                    {.name = "cmdOpenList",
+                     .kind = Kind::PictureButton,
+                     .caption = "O&pen",
+                     .place = {120, 1800},
+                     .hint = openListHint,
+                     .accessible = "Open list",
+                     .icon = "openlist",
+                     .into = cmdOpenList},
+                    {.name = "cmdNewList",
+                     .kind = Kind::PictureButton,
+                     .caption = "N&ew",
+                     .place = {120, 2640},
+                     .hint = newListHint,
+                     .accessible = "New list",
+                     .icon = "newlist",
+                     .into = cmdNewList},
+                    {.name = "cmdCancel",
+                     .kind = Kind::PictureButton,
+                     .caption = "&Close",
+                     .place = {120, 3480},
+                     .hint = "Leave this Open Menu.",
+                     .icon = "close",
+                     .into = cmdCancel},
+                    {.name = "txtFilename",
+                     .kind = Kind::TextBox,
+                     .place = {1080, 120, 4692, 288},
+                     .hint = whenOpen("This is the current Quiz File."),
+                     .accessible = "Quiz file",
+                     .into = txtFilename},
+                    {.name = "lblQuizFile",
+                     .kind = Kind::HintLabel,
+                     .place = {1080, 480, 4572, 252},
+                     .into = lblQuizFile},
+                    {.name = "lstListnames",
+                     .kind = Kind::ListBox,
+                     .place = {1080, 840, 4692, 3504},
+                     .hint = whenOpen("Highlight the Quiz List to select it."),
+                     .accessible = "Quiz lists",
+                     .into = lstListnames},
+                });
     setDefaultButton(cmdOpenFile);
     setCancelButton(cmdCancel);
     txtFilename->setReadOnly(true);
@@ -137,7 +171,8 @@ void frmOpen::buildSheetMenu()
          {QStringLiteral("mnuPrintTable"), QStringLiteral("Print &Worksheet..."),
           listHover("Print the selected List: questions beside answers."), print(Worksheet::Kind::Table)},
          {QStringLiteral("mnuPrintKey"), QStringLiteral("Print Questions with Answer &Key..."),
-          listHover("Print the questions, with the answers on a last page."), print(Worksheet::Kind::AnswerKey)}});
+          listHover("Print the questions, with the answers on a last page."),
+          print(Worksheet::Kind::AnswerKey)}});
 }
 
 void frmOpen::importSheet()

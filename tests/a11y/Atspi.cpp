@@ -25,6 +25,8 @@ Node parse(const QByteArray& line)
         n.states << v.toString();
     for (const QJsonValue& v : o.value(QLatin1String("labelledBy")).toArray())
         n.labelledBy << v.toString();
+    n.text = o.value(QLatin1String("text")).toString();
+    n.selected = o.value(QLatin1String("selected")).toString();
     for (const QJsonValue& v : o.value(QLatin1String("path")).toArray())
         n.path.push_back(v.toInt());
     n.event = o.value(QLatin1String("event")).toString();

@@ -17,6 +17,8 @@ struct Node {
     QString description;
     QStringList states;
     QStringList labelledBy;
+    QString text;          // for texts: their beginning
+    QString selected;      // for texts: the selected part
     std::vector<int> path; // child indices from the application
     QString event;         // for events: its kind
     QString data;          // for events: what it carries

@@ -25,6 +25,9 @@ STATES = {
     "enabled": Atspi.StateType.ENABLED,
 }
 
+# Enough of a long text to find what a test looks for.
+TEXT_READ = 4000
+
 
 def describe(obj):
     states = obj.get_state_set()
@@ -32,13 +35,22 @@ def describe(obj):
     for rel in obj.get_relation_set() or []:
         if rel.get_relation_type() == Atspi.RelationType.LABELLED_BY:
             labels += [rel.get_target(i).get_name() for i in range(rel.get_n_targets())]
-    return {
+    node = {
         "role": obj.get_role_name(),
         "name": obj.get_name() or "",
         "description": obj.get_description() or "",
         "states": [n for n, s in STATES.items() if states.contains(s)],
         "labelledBy": labels,
     }
+    if "Text" in (obj.get_interfaces() or []):
+        # What the reader reads from a text: its start, and what is selected.
+        count = Atspi.Text.get_character_count(obj)
+        node["text"] = Atspi.Text.get_text(obj, 0, min(count, TEXT_READ)) or ""
+        node["selected"] = ""
+        if Atspi.Text.get_n_selections(obj) > 0:
+            sel = Atspi.Text.get_selection(obj, 0)
+            node["selected"] = Atspi.Text.get_text(obj, sel.start_offset, sel.end_offset) or ""
+    return node
 
 
 def application(pid):

@@ -1,13 +1,17 @@
 // The help viewer: the file asked for when it can be read, the built-in help
 // otherwise, and nothing written anywhere.
+#include "HelpBrowser.h"
 #include "HelpWindow.h"
 #include "Ui.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -63,7 +67,8 @@ TEST(HelpViewer, PicturesBesideTheGivenFileAreFound)
 
     HelpWindow w(path);
     auto* browser = ui::child<QTextBrowser>(&w, QStringLiteral("txtHelp"));
-    const QVariant data = browser->loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("school.png")));
+    const QVariant data =
+        browser->loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("school.png")));
     QImage shown;
     if (data.canConvert<QByteArray>())
         shown.loadFromData(data.toByteArray());
@@ -100,7 +105,10 @@ struct FallbackCase {
     std::function<QString(const QDir&)> prepare; // returns the path to pass
 };
 
-void PrintTo(const FallbackCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FallbackCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class HelpFallback : public ::testing::TestWithParam<FallbackCase> {};
 
@@ -187,7 +195,10 @@ struct CloseCase {
     std::function<void(HelpWindow&)> act;
 };
 
-void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CloseCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class HelpClose : public ::testing::TestWithParam<CloseCase> {};
 
@@ -204,15 +215,170 @@ TEST_P(HelpClose, ClosesTheViewer)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HelpClose,
-    ::testing::Values(
-        CloseCase{"Escape",
-                  [](HelpWindow& w) {
-                      QTest::keyClick(ui::findNamed(&w, QStringLiteral("txtHelp")), Qt::Key_Escape);
-                  }},
-        CloseCase{"CloseButton", [](HelpWindow& w) { ui::click(&w, QStringLiteral("cmdClose")); }},
-        CloseCase{"AltC",
-                  [](HelpWindow& w) {
-                      // Through the window, where access keys are dispatched.
-                      QTest::keyClick(w.windowHandle(), Qt::Key_C, Qt::AltModifier);
-                  }}),
+    ::testing::Values(CloseCase{"Escape",
+                                [](HelpWindow& w) {
+                                    QTest::keyClick(ui::findNamed(&w, QStringLiteral("txtHelp")),
+                                                    Qt::Key_Escape);
+                                }},
+                      CloseCase{"CloseButton",
+                                [](HelpWindow& w) { ui::click(&w, QStringLiteral("cmdClose")); }},
+                      CloseCase{"AltC",
+                                [](HelpWindow& w) {
+                                    // Through the window, where access keys are dispatched.
+                                    QTest::keyClick(w.windowHandle(), Qt::Key_C, Qt::AltModifier);
+                                }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The keyboard in the help text: Tab and Shift+Tab go from link to link,
+// Enter opens the selected one as a click does.
+namespace {
+
+class HelpKeys : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        QApplication::setActiveWindow(&w);
+        text = ui::child<HelpBrowser>(&w, QStringLiteral("txtHelp"));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return text->hasFocus(); }, 2000));
+    }
+    void press(Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); }
+    QString selected() const { return text->textCursor().selectedText(); }
+    HelpWindow w{QString{}};
+    HelpBrowser* text = nullptr;
+};
+
+TEST_F(HelpKeys, TabAndShiftTabMoveBetweenTheLinks)
+{
+    press(Qt::Key_Tab);
+    EXPECT_EQ(selected(), QStringLiteral("What Cramdeck is"));
+    press(Qt::Key_Tab);
+    EXPECT_EQ(selected(), QStringLiteral("The main window"));
+    EXPECT_EQ(text->focusedLink(), 1);
+    press(Qt::Key_Backtab);
+    EXPECT_EQ(selected(), QStringLiteral("What Cramdeck is"));
+    EXPECT_TRUE(text->hasFocus()) << "moving between links keeps the focus in the text";
+}
+
+TEST_F(HelpKeys, PastTheLastLinkTabGoesToCloseAndShiftTabComesBack)
+{
+    const int links = int(text->links().size());
+    for (int i = 0; i < links && text->hasFocus(); ++i)
+        press(Qt::Key_Tab);
+    ASSERT_TRUE(text->hasFocus()) << "a link was skipped";
+    EXPECT_EQ(text->focusedLink(), links - 1);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), ui::findNamed(&w, QStringLiteral("cmdClose")));
+    press(Qt::Key_Backtab);
+    EXPECT_TRUE(text->hasFocus());
+}
+
+TEST_F(HelpKeys, EnterOpensTheSelectedLinkAsAClickDoes)
+{
+    QSignalSpy opened(text, &QTextBrowser::anchorClicked);
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab);
+    ASSERT_EQ(selected(), QStringLiteral("The main window"));
+    press(Qt::Key_Return);
+    ASSERT_EQ(opened.count(), 1);
+    EXPECT_EQ(opened.at(0).at(0).toUrl(), QUrl(QStringLiteral("#main")));
+    const int byKey = text->verticalScrollBar()->value();
+    EXPECT_GT(byKey, 0) << "the section was not brought into view";
+    EXPECT_TRUE(w.isVisible());
+
+    HelpWindow other{QString{}};
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    auto* clicked = ui::child<HelpBrowser>(&other, QStringLiteral("txtHelp"));
+    QSignalSpy byMouse(clicked, &QTextBrowser::anchorClicked);
+    const QPoint at = [&] {
+        QTextCursor c(clicked->document());
+        c.setPosition(clicked->links()[1].start);
+        const QRect r = clicked->cursorRect(c);
+        return QPoint(r.left() + 4, r.center().y());
+    }();
+    QTest::mouseClick(clicked->viewport(), Qt::LeftButton, {}, at);
+    ASSERT_EQ(byMouse.count(), 1);
+    EXPECT_EQ(byMouse.at(0).at(0).toUrl(), QUrl(QStringLiteral("#main")));
+    EXPECT_EQ(clicked->verticalScrollBar()->value(), byKey);
+}
+
+TEST_F(HelpKeys, AfterALinkTabGoesOnFromTheSectionItOpened)
+{
+    for (int i = 0; i < 3; ++i)
+        press(Qt::Key_Tab);
+    ASSERT_EQ(selected(), QStringLiteral("Preparing a quiz"));
+    press(Qt::Key_Return);
+    // The first link inside that section, not the contents again.
+    press(Qt::Key_Tab);
+    EXPECT_EQ(selected(), QStringLiteral("The editor"));
+    EXPECT_GT(text->focusedLink(), 7) << "Tab went back to the contents";
+    press(Qt::Key_Backtab);
+    EXPECT_EQ(selected(), QStringLiteral("Files")) << "Shift+Tab goes to the link before";
+}
+
+// What a screen reader asks of the text, answered in this process.
+TEST_F(HelpKeys, TheTextReadsAsADocumentWhoseLinksTakeTheFocus)
+{
+    QAccessibleInterface* doc = QAccessible::queryAccessibleInterface(text);
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->role(), QAccessible::Document);
+    EXPECT_TRUE(doc->state().readOnly);
+    QAccessibleTextInterface* t = doc->textInterface();
+    ASSERT_NE(t, nullptr);
+    const QString all = t->text(0, t->characterCount());
+    EXPECT_EQ(all.size(), t->characterCount()) << "one character per offset";
+    EXPECT_TRUE(all.contains(builtInMarker));
+
+    // The links are children, by their text, and they open.
+    QStringList names;
+    QAccessibleInterface* keys = nullptr;
+    for (int i = 0; i < doc->childCount(); ++i) {
+        QAccessibleInterface* c = doc->child(i);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(doc->indexOfChild(c), i);
+        if (c->role() != QAccessible::Link)
+            continue;
+        EXPECT_EQ(c->parent(), doc);
+        names << c->text(QAccessible::Name);
+        if (c->text(QAccessible::Name) == QLatin1String("Keys"))
+            keys = c;
+    }
+    EXPECT_EQ(names.mid(0, 3),
+              QStringList({QStringLiteral("What Cramdeck is"), QStringLiteral("The main window"),
+                           QStringLiteral("Preparing a quiz")}));
+    ASSERT_NE(keys, nullptr);
+    EXPECT_FALSE(keys->rect().isEmpty()) << "a link on screen has a place";
+    EXPECT_EQ(doc->childAt(keys->rect().center().x(), keys->rect().center().y()), keys);
+
+    // Tab: the selection of the text is the link, and the link has the focus.
+    press(Qt::Key_Tab);
+    int start = -1, end = -1;
+    t->selection(0, &start, &end);
+    EXPECT_EQ(t->text(start, end), QStringLiteral("What Cramdeck is"));
+    QAccessibleInterface* first = doc->child(doc->childCount() - int(names.size()));
+    EXPECT_EQ(first->text(QAccessible::Name), QStringLiteral("What Cramdeck is"));
+    EXPECT_TRUE(first->state().focused);
+    EXPECT_FALSE(keys->state().focused);
+
+    // Pressing the link opens it, as Enter does.
+    QSignalSpy opened(text, &QTextBrowser::anchorClicked);
+    keys->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_EQ(opened.count(), 1);
+    EXPECT_EQ(opened.at(0).at(0).toUrl(), QUrl(QStringLiteral("#keys")));
+}
+
+TEST_F(HelpKeys, ACharacterFoundAtItsPlaceIsThatCharacter)
+{
+    QAccessibleTextInterface* t = QAccessible::queryAccessibleInterface(text)->textInterface();
+    const int offset = int(t->text(0, t->characterCount()).indexOf(QStringLiteral("flash-card")));
+    ASSERT_GE(offset, 0);
+    for (int i = offset; i < offset + 10; ++i) {
+        const QRect r = t->characterRect(i);
+        ASSERT_FALSE(r.isEmpty()) << i;
+        EXPECT_EQ(t->offsetAtPoint(r.center()), i) << t->text(i, i + 1).toStdString();
+    }
+}
+
+} // namespace

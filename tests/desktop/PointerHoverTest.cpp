@@ -1,8 +1,8 @@
 // Hover texts under the pointer as a desktop delivers it: the move goes to
 // the window, reaches the control under the pointer, and whatever the control
 // does not use is passed on to the window behind it.
-#include "frmMain.h"
 #include "Ui.h"
+#include "frmMain.h"
 
 #include <QWindow>
 
@@ -27,12 +27,14 @@ TEST(PointerHover, TextStaysWhileThePointerRestsOnTheButton)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     auto* open = ui::findNamed(&w, QStringLiteral("cmdList"));
     pointerTo(w, open, open->rect().center());
-    EXPECT_EQ(ui::labelText(&w, QStringLiteral("lblList")), QStringLiteral("Open a Quiz List. (Do this first)"));
+    EXPECT_EQ(ui::labelText(&w, QStringLiteral("lblList")),
+              QStringLiteral("Open a Quiz List. (Do this first)"));
 
     // Onto a label: labels react to nothing, so the text stands.
     auto* label = ui::findNamed(&w, QStringLiteral("lblQuit"));
     pointerTo(w, label, label->rect().center());
-    EXPECT_EQ(ui::labelText(&w, QStringLiteral("lblList")), QStringLiteral("Open a Quiz List. (Do this first)"));
+    EXPECT_EQ(ui::labelText(&w, QStringLiteral("lblList")),
+              QStringLiteral("Open a Quiz List. (Do this first)"));
 
     // The bare window below the labels clears it.
     pointerTo(w, &w, QPoint(w.width() - 4, w.height() - 4));

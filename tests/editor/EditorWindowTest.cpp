@@ -2,10 +2,10 @@
 #include "AppWiring.h"
 #include "EditorSession.h"
 #include "EditorTestSupport.h"
-#include "SharedOperations.h"
 #include "QuizFile.h"
-#include "frmMain.h"
+#include "SharedOperations.h"
 #include "SharedState.h"
+#include "frmMain.h"
 
 #include <QFile>
 #include <QLabel>
@@ -144,7 +144,8 @@ TEST_F(EditorWindow, DeleteShiftsTheFollowingCardsAndDoesNotStoreTheShownCard)
     typeIn("rtbA", QStringLiteral(" lost"));
 
     QString question;
-    ui::expectModal(QStringLiteral("Confirm Delete"), ui::pressKey(Qt::Key_Return, &question, QStringLiteral("lblYN")));
+    ui::expectModal(QStringLiteral("Confirm Delete"),
+                    ui::pressKey(Qt::Key_Return, &question, QStringLiteral("lblYN")));
     ui::click(win.get(), QStringLiteral("cmdDelete"));
     ui::verifyModals();
     EXPECT_EQ(question, QStringLiteral("Are you sure you want\nto delete this one?"));
@@ -297,13 +298,13 @@ TEST_F(EditorWindow, TabVisitsEveryControlFromTheButtonColumnOn)
     open();
     ui::findNamed(win.get(), QStringLiteral("cmdLaunch"))->setFocus();
     const QStringList expected = {
-        QStringLiteral("cmdNext"), QStringLiteral("cmdPrevious"), QStringLiteral("cmdRename"),
-        QStringLiteral("cmdNextList"), QStringLiteral("cmdDelete"), QStringLiteral("cmdDone"),
-        QStringLiteral("cboFontName"), QStringLiteral("cboFontSize"), QStringLiteral("cboFontColor"),
-        QStringLiteral("cboBackGround"), QStringLiteral("cmdBold"), QStringLiteral("cmdItalics"),
-        QStringLiteral("cmdUnderline"), QStringLiteral("cmdStrikethrough"), QStringLiteral("cmdNormal"),
-        QStringLiteral("cmdLeft"), QStringLiteral("cmdCenter"), QStringLiteral("cmdRight"),
-        QStringLiteral("cmdBullets"), QStringLiteral("cmdFont"), QStringLiteral("rtbA")};
+        QStringLiteral("cmdNext"),       QStringLiteral("cmdPrevious"),      QStringLiteral("cmdRename"),
+        QStringLiteral("cmdNextList"),   QStringLiteral("cmdDelete"),        QStringLiteral("cmdDone"),
+        QStringLiteral("cboFontName"),   QStringLiteral("cboFontSize"),      QStringLiteral("cboFontColor"),
+        QStringLiteral("cboBackGround"), QStringLiteral("cmdBold"),          QStringLiteral("cmdItalics"),
+        QStringLiteral("cmdUnderline"),  QStringLiteral("cmdStrikethrough"), QStringLiteral("cmdNormal"),
+        QStringLiteral("cmdLeft"),       QStringLiteral("cmdCenter"),        QStringLiteral("cmdRight"),
+        QStringLiteral("cmdBullets"),    QStringLiteral("cmdFont"),          QStringLiteral("rtbA")};
     QStringList visited;
     for (int i = 0; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -332,14 +333,14 @@ TEST_P(EditorLayout, BoxesFollowTheQuizStyle)
     EXPECT_EQ(box("rtbA")->geometry(), px(row.a));
     EXPECT_EQ(box("rtbB")->geometry(), px(row.b));
     EXPECT_EQ(ui::child<QLabel>(win.get(), QStringLiteral("lblB"))->pos(), px(row.labelB).topLeft());
-    EXPECT_EQ(ui::child<QLabel>(win.get(), QStringLiteral("lblA"))->pos(), twipsRect(1320, 480, 1, 1).topLeft());
+    EXPECT_EQ(ui::child<QLabel>(win.get(), QStringLiteral("lblA"))->pos(),
+              twipsRect(1320, 480, 1, 1).topLeft());
 }
 
-INSTANTIATE_TEST_SUITE_P(Styles, EditorLayout,
-                         ::testing::Values(LayoutRow{true, {1200, 720, 6492, 2292}, {1320, 3120, 1, 1},
-                                                     {1200, 3360, 6492, 2292}},
-                                           LayoutRow{false, {1200, 720, 3182, 4932}, {4630, 480, 1, 1},
-                                                     {4510, 720, 3182, 4932}}));
+INSTANTIATE_TEST_SUITE_P(
+    Styles, EditorLayout,
+    ::testing::Values(LayoutRow{true, {1200, 720, 6492, 2292}, {1320, 3120, 1, 1}, {1200, 3360, 6492, 2292}},
+                      LayoutRow{false, {1200, 720, 3182, 4932}, {4630, 480, 1, 1}, {4510, 720, 3182, 4932}}));
 
 // A stand-in word processor on PATH that writes down how it was started.
 class WordPadButton : public EditorFixture {

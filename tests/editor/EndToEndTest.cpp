@@ -4,8 +4,8 @@
 #include "AppWiring.h"
 #include "CommonDialogUi.h"
 #include "EditorTestSupport.h"
-#include "frmMain.h"
 #include "SharedState.h"
+#include "frmMain.h"
 
 #include <QFile>
 #include <QListWidget>
@@ -97,7 +97,8 @@ TEST_F(EndToEnd, ThreeFormattedCardsSurviveDoneAndOpeningTheFileAgain)
 {
     // Open, New, a file name, the first list, and back to the main window.
     ui::expectModal(kLoader, [](QWidget* loader) { ui::click(loader, QStringLiteral("cmdNewFile")); });
-    ui::expectModal(QStringLiteral("Create New Cramdeck Quiz"), ui::answerFileDialog(QStringLiteral("capitals")));
+    ui::expectModal(QStringLiteral("Create New Cramdeck Quiz"),
+                    ui::answerFileDialog(QStringLiteral("capitals")));
     ui::expectModal(QStringLiteral("New Quiz List"), [](QWidget* d) {
         ui::type(d, QStringLiteral("txtName"), QStringLiteral("Capitals"));
         ui::click(d, QStringLiteral("cmdOK"));

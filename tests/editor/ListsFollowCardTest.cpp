@@ -132,8 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                 0, 1, true},
         PathRow{"AltPInTheQuestionRoundToTheLast", [](ListsFollow& t) { t.alt(Qt::Key_P, "2 of 2"); }, 0, 2,
                 true},
-        PathRow{"NextListButton", [](ListsFollow& t) { t.clickButton("cmdNextList"); }, 1,
-                0, true},
+        PathRow{"NextListButton", [](ListsFollow& t) { t.clickButton("cmdNextList"); }, 1, 0, true},
         PathRow{"AltLInTheAnswer",
                 [](ListsFollow& t) {
                     t.tabToAnswer();

@@ -107,8 +107,7 @@ TEST_P(LongSide, TheAuthorIsToldAtTheCardAndTheRestIsSaved)
 INSTANTIATE_TEST_SUITE_P(Sides, LongSide,
                          ::testing::Values(LongRow{"Question", true,
                                                    "Question too long!\nPlease shorten it."},
-                                           LongRow{"Answer", false,
-                                                   "Answer too long!\nPlease shorten it."}),
+                                           LongRow{"Answer", false, "Answer too long!\nPlease shorten it."}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -4,12 +4,12 @@
 #include "SharedState.h"
 
 #include <QDialogButtonBox>
-#include <QLineEdit>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
-#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -79,7 +79,8 @@ TEST_F(ToolbarOnText, TogglesTreatAMixedSelectionAsOff)
 TEST_F(ToolbarOnText, NormalClearsTheFourStylesOnly)
 {
     selectAll("rtbA");
-    for (const char* b : {"cmdBold", "cmdItalics", "cmdUnderline", "cmdStrikethrough", "cmdCenter", "cmdBullets"})
+    for (const char* b :
+         {"cmdBold", "cmdItalics", "cmdUnderline", "cmdStrikethrough", "cmdCenter", "cmdBullets"})
         ui::click(win.get(), QString::fromLatin1(b));
     choose("cboFontColor", 3); // Green
     choose("cboFontSize", 6);  // 20
@@ -286,7 +287,8 @@ TEST_F(ToolbarOnText, TypingAFontNameDoesNotReformat)
 // the text keeps its own size and the card is stored as it was.
 TEST_F(Toolbar, MirroringBringsElevenAndSeventyTwoPointTextIntoTheSizeList)
 {
-    const QByteArray side = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 DejaVu Sans;}}\\f0\\fs22 eleven\\par\\fs144 big}";
+    const QByteArray side =
+        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 DejaVu Sans;}}\\f0\\fs22 eleven\\par\\fs144 big}";
     module1().doc.card(0, 0).varQuestion = side;
     open();
     QComboBox* size = list("cboFontSize");

@@ -53,7 +53,8 @@ protected:
         addQuizList(doc, QStringLiteral("Rivers"));
         for (QuizList& l : doc.lists) {
             for (size_t j = 0; j < l.cards.size(); ++j) {
-                const QByteArray tag = "{\\*\\cardtag " + l.strListName.toLatin1() + QByteArray::number(j) + "}";
+                const QByteArray tag =
+                    "{\\*\\cardtag " + l.strListName.toLatin1() + QByteArray::number(j) + "}";
                 l.cards[j].varQuestion = withTag(GetParam().question, tag);
                 l.cards[j].varAnswer = withTag(GetParam().answer, tag);
             }
@@ -89,12 +90,18 @@ protected:
     {
         focusBox(name);
         QTextEdit* e = edit(name);
-        for (auto [k, m] : {std::pair{Qt::Key_Home, Qt::ControlModifier}, {Qt::Key_Right, Qt::NoModifier},
-                            {Qt::Key_Down, Qt::NoModifier}, {Qt::Key_End, Qt::NoModifier},
-                            {Qt::Key_Home, Qt::ShiftModifier}, {Qt::Key_Left, Qt::NoModifier},
-                            {Qt::Key_Right, Qt::ShiftModifier}, {Qt::Key_Right, Qt::ShiftModifier},
-                            {Qt::Key_End, Qt::ControlModifier}, {Qt::Key_Up, Qt::ShiftModifier},
-                            {Qt::Key_A, Qt::ControlModifier}, {Qt::Key_C, Qt::ControlModifier},
+        for (auto [k, m] : {std::pair{Qt::Key_Home, Qt::ControlModifier},
+                            {Qt::Key_Right, Qt::NoModifier},
+                            {Qt::Key_Down, Qt::NoModifier},
+                            {Qt::Key_End, Qt::NoModifier},
+                            {Qt::Key_Home, Qt::ShiftModifier},
+                            {Qt::Key_Left, Qt::NoModifier},
+                            {Qt::Key_Right, Qt::ShiftModifier},
+                            {Qt::Key_Right, Qt::ShiftModifier},
+                            {Qt::Key_End, Qt::ControlModifier},
+                            {Qt::Key_Up, Qt::ShiftModifier},
+                            {Qt::Key_A, Qt::ControlModifier},
+                            {Qt::Key_C, Qt::ControlModifier},
                             {Qt::Key_Home, Qt::ControlModifier}})
             QTest::keyClick(e, k, m);
         // The mouse too: a click into the text and a drag across it.
@@ -160,7 +167,8 @@ TEST_P(UntouchedSides, LookingAndSteppingLeaveTheFileAsItWas)
     for (int i = 0; i <= 1; ++i)
         for (int j = 0; j <= back.list(i).intLastCard(); ++j) {
             EXPECT_EQ(back.card(i, j).varQuestion, module1().doc.card(i, j).varQuestion);
-            const QByteArray tag = "\\cardtag " + back.list(i).strListName.toLatin1() + QByteArray::number(j) + "}";
+            const QByteArray tag =
+                "\\cardtag " + back.list(i).strListName.toLatin1() + QByteArray::number(j) + "}";
             EXPECT_TRUE(back.card(i, j).varQuestion.contains(tag)) << "question " << i << "/" << j;
             EXPECT_TRUE(back.card(i, j).varAnswer.contains(tag)) << "answer " << i << "/" << j;
         }

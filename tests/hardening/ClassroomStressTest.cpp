@@ -118,8 +118,8 @@ TEST(ClassroomStress, TwentyMachinesFiftyRoundsLoseNoMark)
     std::vector<std::unique_ptr<QProcess>> machines;
     for (int slot = 0; slot < kMachines; ++slot) {
         auto p = std::make_unique<QProcess>();
-        p->start(QStringLiteral(SHARE_DRIVER),
-                 {quiz, QStringLiteral("stress"), QString::number(slot), QString::number(kRounds), QString::number(1000 + slot)});
+        p->start(QStringLiteral(SHARE_DRIVER), {quiz, QStringLiteral("stress"), QString::number(slot),
+                                                QString::number(kRounds), QString::number(1000 + slot)});
         machines.push_back(std::move(p));
     }
     std::vector<std::set<std::pair<int, int>>> recorded(kMachines);

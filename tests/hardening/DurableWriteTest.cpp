@@ -20,7 +20,10 @@ struct Writer {
     // Writes into dir and returns the target's path.
     std::function<QString(const QString& dir)> write;
 };
-void PrintTo(const Writer& w, std::ostream* os) { *os << w.name; }
+void PrintTo(const Writer& w, std::ostream* os)
+{
+    *os << w.name;
+}
 
 QString quizSave(const QString& dir)
 {
@@ -75,7 +78,8 @@ TEST_P(DurableWrite, SyncsTheNewContentBeforeTheRenameAndTheFolderAfterIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWriter, DurableWrite,
-                         ::testing::Values(Writer{"QuizSave", quizSave}, Writer{"SettingsWrite", settingsWrite}),
+                         ::testing::Values(Writer{"QuizSave", quizSave},
+                                           Writer{"SettingsWrite", settingsWrite}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,8 +1,8 @@
 // The quiz save meets every fault the machine can cause on its way to disk;
 // the teacher's previous file must come through each one whole.
 #include "FaultKit.h"
-#include "SharedOperations.h"
 #include "QuizFile.h"
+#include "SharedOperations.h"
 #include "SharedState.h"
 #include "TempDir.h"
 
@@ -24,9 +24,15 @@ struct SaveFault {
     bool hitsNewFile = true;
 };
 
-void PrintTo(const SaveFault& f, std::ostream* os) { *os << f.name; }
+void PrintTo(const SaveFault& f, std::ostream* os)
+{
+    *os << f.name;
+}
 
-void noUndo(const QString&) { clearSafeFileHooks(); }
+void noUndo(const QString&)
+{
+    clearSafeFileHooks();
+}
 
 const SaveFault kFaults[] = {
     {"TemporaryFileCannotBeCreated", [](const QString&) { failTempCreation(); }, noUndo},
@@ -37,8 +43,12 @@ const SaveFault kFaults[] = {
     {"RenameFails", [](const QString&) { refuseRename(); }, noUndo},
     {"SyncFails", [](const QString&) { failSync(); }, noUndo},
     {"QuizFileBecameReadOnly",
-     [](const QString& path) { QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup); },
-     [](const QString& path) { QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner); }},
+     [](const QString& path) {
+         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+     },
+     [](const QString& path) {
+         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+     }},
 };
 
 // A document with two lists, some marks and an RTF side, so a torn write
@@ -119,11 +129,10 @@ std::vector<std::tuple<SaveFault, bool>> faultCases()
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryStep, QuizSaveFault, ::testing::ValuesIn(faultCases()),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) +
-                                    (std::get<1>(info.param) ? "_NewFileOverOld" : "_ChangedFile");
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryStep, QuizSaveFault, ::testing::ValuesIn(faultCases()), [](const auto& info) {
+    return std::string(std::get<0>(info.param).name) +
+           (std::get<1>(info.param) ? "_NewFileOverOld" : "_ChangedFile");
+});
 
 // A file removed while open leaves nothing to replace: the save does not make
 // up a file the user no longer has, keeps the work whole beside it and says

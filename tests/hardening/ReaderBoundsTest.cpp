@@ -2,8 +2,8 @@
 // the file holds.
 #include "DocumentFootprint.h"
 #include "FaultKit.h"
-#include "SharedOperations.h"
 #include "QuizFile.h"
+#include "SharedOperations.h"
 #include "SharedState.h"
 #include "TempDir.h"
 
@@ -60,18 +60,45 @@ std::vector<BigClaim> bigClaims()
         {"ListAndCardCountsThenNothing",
          QuizBytes().magic().i16(100).i16(32767).i32(3).raw("Big").i16(32767).bytes(), 101, 1},
         {"EndsInsideTheHeader", QuizBytes().magic().i16(100).bytes(), 101, 1},
-        {"NameClaimsTwoGigabytes", QuizBytes().magic().i16(0).i16(1).i32(0x7fffffff).raw("Birds").bytes(), 1, 1},
+        {"NameClaimsTwoGigabytes", QuizBytes().magic().i16(0).i16(1).i32(0x7fffffff).raw("Birds").bytes(), 1,
+         1},
         {"MarksClaimTwoGigabytes",
-         QuizBytes().magic().i16(0).i16(9).i32(1).raw("B").i16(9).card(true).side("q").i16(7).side("a").i16(7)
-             .i32(0x7fffffff).raw("NNY").bytes(),
+         QuizBytes()
+             .magic()
+             .i16(0)
+             .i16(9)
+             .i32(1)
+             .raw("B")
+             .i16(9)
+             .card(true)
+             .side("q")
+             .i16(7)
+             .side("a")
+             .i16(7)
+             .i32(0x7fffffff)
+             .raw("NNY")
+             .bytes(),
          1, 2},
         {"ThreeCardsOfThirtyThousand",
-         QuizBytes().magic().i16(5).i16(30000).i32(1).raw("C").i16(30000).card(true).card(false).card(false).bytes(),
+         QuizBytes()
+             .magic()
+             .i16(5)
+             .i16(30000)
+             .i32(1)
+             .raw("C")
+             .i16(30000)
+             .card(true)
+             .card(false)
+             .card(false)
+             .bytes(),
          6, 4},
     };
 }
 
-void PrintTo(const BigClaim& p, std::ostream* os) { *os << p.name; }
+void PrintTo(const BigClaim& p, std::ostream* os)
+{
+    *os << p.name;
+}
 
 class ReaderBounds : public ::testing::TestWithParam<BigClaim> {};
 
@@ -123,15 +150,28 @@ TEST(ReaderBoundsCut, MissingTrailerOpensEveryListWithTheReadError)
 {
     TempStartDir dir;
     const QString path = dir.file(QStringLiteral("cut.cdk"));
-    ASSERT_TRUE(putFile(path, QuizBytes().magic().i16(1).i16(2)
-                                  .i32(1).raw("A").i16(2).card(true).card(false).card(false, "q2", "a2")
-                                  .i32(1).raw("B").i16(0).card(true).bytes()));
+    ASSERT_TRUE(putFile(path, QuizBytes()
+                                  .magic()
+                                  .i16(1)
+                                  .i16(2)
+                                  .i32(1)
+                                  .raw("A")
+                                  .i16(2)
+                                  .card(true)
+                                  .card(false)
+                                  .card(false, "q2", "a2")
+                                  .i32(1)
+                                  .raw("B")
+                                  .i16(0)
+                                  .card(true)
+                                  .bytes()));
     module1().doc.strQuizFile = path;
     QuizLoadOutcome out;
     EXPECT_EQ(collectMessages([&] { out = loadQuizFile(nullptr); }),
               QStringList{QString::fromLatin1(Msg::ReadError)});
     EXPECT_TRUE(out.opened);
-    EXPECT_EQ(out.entries, (QStringList{QStringLiteral("A (2 Questions)"), QStringLiteral("B (0 Questions)")}));
+    EXPECT_EQ(out.entries,
+              (QStringList{QStringLiteral("A (2 Questions)"), QStringLiteral("B (0 Questions)")}));
     const QuizDocument& doc = module1().doc;
     EXPECT_TRUE(doc.boolFileOpen);
     ASSERT_EQ(doc.lists.size(), 2u);
@@ -145,9 +185,19 @@ TEST(ReaderBoundsCut, FileCutInsideACardKeepsWhatWasRead)
 {
     TempStartDir dir;
     const QString path = dir.file(QStringLiteral("torn.cdk"));
-    QByteArray bytes = QuizBytes().magic().i16(1).i16(3)
-                           .i32(1).raw("A").i16(3).card(true).card(false, "one", "un")
-                           .side("two").i16(7).side("deux").bytes();
+    QByteArray bytes = QuizBytes()
+                           .magic()
+                           .i16(1)
+                           .i16(3)
+                           .i32(1)
+                           .raw("A")
+                           .i16(3)
+                           .card(true)
+                           .card(false, "one", "un")
+                           .side("two")
+                           .i16(7)
+                           .side("deux")
+                           .bytes();
     bytes.chop(2);
     ASSERT_TRUE(putFile(path, bytes));
     module1().doc.strQuizFile = path;
@@ -155,7 +205,8 @@ TEST(ReaderBoundsCut, FileCutInsideACardKeepsWhatWasRead)
     EXPECT_EQ(collectMessages([&] { out = loadQuizFile(nullptr); }),
               QStringList{QString::fromLatin1(Msg::ReadError)});
     EXPECT_TRUE(out.opened);
-    EXPECT_EQ(out.entries, (QStringList{QStringLiteral("A (2 Questions)"), QStringLiteral(" (0 Questions)")}));
+    EXPECT_EQ(out.entries,
+              (QStringList{QStringLiteral("A (2 Questions)"), QStringLiteral(" (0 Questions)")}));
     const QuizDocument& doc = module1().doc;
     ASSERT_EQ(doc.lists.size(), 2u);
     ASSERT_EQ(doc.list(0).cards.size(), 3u);

@@ -2,8 +2,8 @@
 // settings file from the last run must come through whole, since a torn one
 // would stop the next start.
 #include "FaultKit.h"
-#include "SharedOperations.h"
 #include "SettingsFile.h"
+#include "SharedOperations.h"
 #include "SharedState.h"
 #include "TempDir.h"
 
@@ -23,7 +23,10 @@ struct IniFault {
     bool needsFile = false; // a fault of the file already there
 };
 
-void PrintTo(const IniFault& f, std::ostream* os) { *os << f.name; }
+void PrintTo(const IniFault& f, std::ostream* os)
+{
+    *os << f.name;
+}
 
 const IniFault kFaults[] = {
     {"TemporaryFileCannotBeCreated", [](const QString&) { failTempCreation(); }},

@@ -79,7 +79,10 @@ int main(int argc, char** argv)
     doc.boolModified = true;
     QString copy;
     const QuizWrite w = writeQuizFile(doc, &copy);
-    std::printf("%s %s\n", w == QuizWrite::Ok ? "saved" : w == QuizWrite::Conflict ? "conflict" : "failed",
+    std::printf("%s %s\n",
+                w == QuizWrite::Ok         ? "saved"
+                : w == QuizWrite::Conflict ? "conflict"
+                                           : "failed",
                 qPrintable(copy));
     return w == QuizWrite::Ok || w == QuizWrite::Conflict ? 0 : 1;
 }

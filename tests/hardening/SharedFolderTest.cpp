@@ -2,9 +2,9 @@
 // someone else placed, and saves from two machines of the same file.
 #include "FaultKit.h"
 #include "Module1.h"
+#include "QuizFile.h"
 #include "SharedOperations.h"
 #include "SharedState.h"
-#include "QuizFile.h"
 #include "TempDir.h"
 
 #include <QDir>
@@ -149,8 +149,9 @@ TEST_F(SharedFolder, TheConflictMessageSaysWhereTheCopyIs)
     doc.card(0, 1).varQuestion = "mine";
     doc.boolModified = true;
     const QStringList seen = collectMessages([] { saveQuizFile(); });
-    EXPECT_EQ(seen, QStringList{QStringLiteral("This quiz was changed on another computer.\n"
-                                               "Your work was saved beside it as \"class (conflicting copy).cdk\".")});
+    EXPECT_EQ(seen, QStringList{QStringLiteral(
+                        "This quiz was changed on another computer.\n"
+                        "Your work was saved beside it as \"class (conflicting copy).cdk\".")});
     EXPECT_FALSE(doc.boolModified) << "the work is safe in the copy";
 }
 
@@ -199,7 +200,8 @@ TEST_F(SharedFolder, APlantedLinkAtTheTemporaryNameIsNotWrittenThrough)
     doc.card(0, 1).varAnswer = "saved anyway";
     ASSERT_EQ(writeQuizFile(doc), QuizWrite::Ok);
     EXPECT_EQ(fileBytes(victim), "keep me");
-    EXPECT_TRUE(QFileInfo(m_quiz + QStringLiteral(".tmp")).isSymLink()) << "someone else's name is left alone";
+    EXPECT_TRUE(QFileInfo(m_quiz + QStringLiteral(".tmp")).isSymLink())
+        << "someone else's name is left alone";
     EXPECT_EQ(openedFrom(m_quiz).card(0, 1).varAnswer, "saved anyway");
 }
 

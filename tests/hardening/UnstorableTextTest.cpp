@@ -1,8 +1,8 @@
 // Values the file format cannot hold must never turn into a corrupt file.
 #include "FaultKit.h"
-#include "SharedOperations.h"
 #include "QuizFile.h"
 #include "SettingsFile.h"
+#include "SharedOperations.h"
 #include "SharedState.h"
 #include "TempDir.h"
 
@@ -30,7 +30,10 @@ struct LongSide {
     bool fits;
 };
 
-void PrintTo(const LongSide& p, std::ostream* os) { *os << p.name; }
+void PrintTo(const LongSide& p, std::ostream* os)
+{
+    *os << p.name;
+}
 
 class LongCardSide : public ::testing::TestWithParam<LongSide> {};
 
@@ -108,7 +111,10 @@ struct IniText {
     std::function<QString(const StoredSettings&)> get;
 };
 
-void PrintTo(const IniText& p, std::ostream* os) { *os << p.name; }
+void PrintTo(const IniText& p, std::ostream* os)
+{
+    *os << p.name;
+}
 
 const IniText kIniTexts[] = {
     {"QuizDirectory", [](Module1& m, const QString& t) { m.settings.strQuizDir = t; },

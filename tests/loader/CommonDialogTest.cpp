@@ -34,7 +34,8 @@ void setUpOpen(CommonDialog& cd, const QString& initDir)
     cd.Filter = QStringLiteral("Cramdeck Quiz (*.cdk)|*.cdk");
     cd.FileName = QStringLiteral("*.cdk");
     cd.InitDir = initDir;
-    cd.Flags = CommonDialog::OFNHideReadOnly | CommonDialog::OFNPathMustExist | CommonDialog::OFNFileMustExist;
+    cd.Flags =
+        CommonDialog::OFNHideReadOnly | CommonDialog::OFNPathMustExist | CommonDialog::OFNFileMustExist;
     cd.DialogTitle = kOpenTitle;
 }
 
@@ -298,7 +299,6 @@ TEST(CommonDialogFont, CancelLeavesEveryValue)
     EXPECT_TRUE(cd.FontBold);
     EXPECT_EQ(cd.Color, 0x123456);
 }
-
 
 TEST(CommonDialogPrinter, ChosenPrinterAndCopiesComeBack)
 {

@@ -25,7 +25,8 @@ TEST(Confirm, EveryQuestionShowsInTheLabelAndYesOrNoAnswers)
         {QStringLiteral("Are you sure you wish to Remove this Student?"),
          QStringLiteral("Are you sure you wish to Remove this Student?"), Qt::Key_Escape, false},
         {QStringLiteral("Are you sure you want to clear Mistake Tracking information?"),
-         QStringLiteral("Are you sure you want to clear Mistake Tracking information?"), Qt::Key_Return, true},
+         QStringLiteral("Are you sure you want to clear Mistake Tracking information?"), Qt::Key_Return,
+         true},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.question.toStdString());

@@ -213,11 +213,13 @@ TEST_P(UnstorableListName, IsRefusedAndTheDialogStaysOpen)
     EXPECT_TRUE(doc.boolModified);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, UnstorableListName,
-    ::testing::Values(UnstorableCase{"New", "\u0416\u0443\u043a"}, UnstorableCase{"Rename", "\u0416\u0443\u043a"},
-                      UnstorableCase{"New", "\u0141\u00f3d\u017a"}, UnstorableCase{"Rename", "\u6587\u4ef6"},
-                      UnstorableCase{"New", "Quiz \U0001F600"}, UnstorableCase{"Rename", "French \u2192 Verbs"}));
+INSTANTIATE_TEST_SUITE_P(Names, UnstorableListName,
+                         ::testing::Values(UnstorableCase{"New", "\u0416\u0443\u043a"},
+                                           UnstorableCase{"Rename", "\u0416\u0443\u043a"},
+                                           UnstorableCase{"New", "\u0141\u00f3d\u017a"},
+                                           UnstorableCase{"Rename", "\u6587\u4ef6"},
+                                           UnstorableCase{"New", "Quiz \U0001F600"},
+                                           UnstorableCase{"Rename", "French \u2192 Verbs"}));
 
 TEST(ListNameWindows, HoverTextsLayoutAndKeyboard)
 {

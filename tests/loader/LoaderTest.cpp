@@ -145,7 +145,8 @@ TEST_F(Loader, OpenThroughTheFileDialogListsEveryListWithItsQuestionCount)
 
     const QuizDocument& doc = module1().doc;
     EXPECT_EQ(startDir, QDir(m_dir.path()).absolutePath());
-    EXPECT_EQ(entries(&w), QStringList({"French (3 Questions)", "Verbs (0 Questions)", "Numbers (12 Questions)"}));
+    EXPECT_EQ(entries(&w),
+              QStringList({"French (3 Questions)", "Verbs (0 Questions)", "Numbers (12 Questions)"}));
     EXPECT_EQ(highlightedRow(&w), 0);
     EXPECT_TRUE(doc.boolFileOpen);
     EXPECT_EQ(doc.strQuizFile, QFileInfo(m_french).absoluteFilePath());
@@ -202,7 +203,8 @@ TEST_F(Loader, ChoosingAListWithOpenOrADoubleClick)
     QTest::keyClick(list, Qt::Key_Down);
     QTest::keyClick(list, Qt::Key_Down);
     ui::hover(&w, QStringLiteral("cmdOpenList"));
-    EXPECT_EQ(ui::labelText(&w, QStringLiteral("lblQuizFile")), QStringLiteral("Start the selected Quiz List."));
+    EXPECT_EQ(ui::labelText(&w, QStringLiteral("lblQuizFile")),
+              QStringLiteral("Start the selected Quiz List."));
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     QTest::keyClick(&w, Qt::Key_P, Qt::AltModifier);
@@ -354,7 +356,10 @@ struct Unreadable {
     const char* name;
     std::function<void(const QString& path)> make;
 };
-void PrintTo(const Unreadable& u, std::ostream* os) { *os << u.name; }
+void PrintTo(const Unreadable& u, std::ostream* os)
+{
+    *os << u.name;
+}
 
 class UnreadableFile : public Loader, public ::testing::WithParamInterface<Unreadable> {
 protected:
@@ -540,8 +545,9 @@ TEST_P(NewFileWithoutLists, IsNotWrittenUntilItHasAList)
     EXPECT_EQ(r.entries, QStringList({"Late start (0 Questions)"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Loader, NewFileWithoutLists, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "OverAnExistingFile" : "UnderANewName"; });
+INSTANTIATE_TEST_SUITE_P(Loader, NewFileWithoutLists, ::testing::Values(false, true), [](const auto& info) {
+    return info.param ? "OverAnExistingFile" : "UnderANewName";
+});
 
 TEST_F(Loader, NewFileSavesTheOpenDocumentFirst)
 {
@@ -674,7 +680,8 @@ TEST_F(Loader, OpeningAgainDropsAnUnsavedNewList)
     EXPECT_EQ(entries(&w).last(), QStringLiteral("Extra (new)"));
 
     openFrench(w);
-    EXPECT_EQ(entries(&w), QStringList({"French (3 Questions)", "Verbs (0 Questions)", "Numbers (12 Questions)"}));
+    EXPECT_EQ(entries(&w),
+              QStringList({"French (3 Questions)", "Verbs (0 Questions)", "Numbers (12 Questions)"}));
     EXPECT_EQ(module1().doc.intLastList(), 2);
     EXPECT_FALSE(module1().doc.boolModified);
 }
@@ -685,7 +692,8 @@ TEST_F(Loader, LockedEditorStopsBothNewButtonsButNotOpen)
     frmOpen& w = show();
     for (const char* button : {"cmdNewFile", "cmdNewList"}) {
         ui::hover(&w, QString::fromLatin1(button));
-        EXPECT_EQ(ui::labelText(&w, QStringLiteral("lblQuizFile")), QStringLiteral("Editor is Locked in Options."));
+        EXPECT_EQ(ui::labelText(&w, QStringLiteral("lblQuizFile")),
+                  QStringLiteral("Editor is Locked in Options."));
     }
     openFrench(w);
     // Neither shows a window nor changes the document.
@@ -799,7 +807,8 @@ TEST_F(Loader, LayoutCaptionsAndKeys)
     EXPECT_TRUE(file->isReadOnly());
     EXPECT_EQ(file->geometry(), twipsRect(1080, 120, 4692, 288));
     EXPECT_EQ(ui::findNamed(&w, QStringLiteral("lblQuizFile"))->geometry(), twipsRect(1080, 480, 4572, 252));
-    EXPECT_EQ(ui::findNamed(&w, QStringLiteral("lstListnames"))->geometry(), twipsRect(1080, 840, 4692, 3504));
+    EXPECT_EQ(ui::findNamed(&w, QStringLiteral("lstListnames"))->geometry(),
+              twipsRect(1080, 840, 4692, 3504));
 
     // Enter is the file Open; Escape is Close.
     ui::expectModal(kGet, ui::cancelDialog());
@@ -825,9 +834,7 @@ TEST(LoaderFromMainWindow, OpenButtonShowsTheLoaderAndItsChoiceReachesBegin)
 
     ui::expectModal(kLoader, [](QWidget* loader) { ui::click(loader, QStringLiteral("cmdOpenFile")); });
     ui::expectModal(kGet, ui::answerFileDialog(QStringLiteral("history.cdk")));
-    ui::expectModal(kLoader, [](QWidget* loader) {
-        doubleClickEntry(loader, 1);
-    });
+    ui::expectModal(kLoader, [](QWidget* loader) { doubleClickEntry(loader, 1); });
     ui::click(&main, QStringLiteral("cmdList"));
     ui::verifyModals();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);

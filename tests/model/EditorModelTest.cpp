@@ -221,18 +221,22 @@ TEST_P(FontNameEntriesTest, EachFamilyOnceWithoutItsFoundry)
 
 INSTANTIATE_TEST_SUITE_P(
     Lists, FontNameEntriesTest,
-    ::testing::Values(
-        FontNamesCase{"Foundries",
-                      {"Nimbus Sans [urw]", "Nimbus Sans [URW ]", "Nimbus Sans [UKWN]", "C059 [UKWN]", "C059 [urw]"},
-                      {"C059", "Nimbus Sans"}},
-        FontNamesCase{"FoundryBesideThePlainName", {"Serif", "DejaVu Sans", "Serif [misc]"}, {"DejaVu Sans", "Serif"}},
-        FontNamesCase{"SortedWithoutCase", {"zapf", "Arial", "bitstream", "Courier"},
-                      {"Arial", "bitstream", "Courier", "zapf"}},
-        FontNamesCase{"SameNameInAnotherCase", {"Sans [a]", "sans [b]"}, {"Sans"}},
-        // Brackets inside a name, or a name that is only brackets, are names.
-        FontNamesCase{"BracketsThatAreNoFoundry", {"Foo [x] Bar", "[Mono]", "A [b] [c]"},
-                      {"[Mono]", "A [b]", "Foo [x] Bar"}},
-        FontNamesCase{"Nothing", {}, {}}),
+    ::testing::Values(FontNamesCase{"Foundries",
+                                    {"Nimbus Sans [urw]", "Nimbus Sans [URW ]", "Nimbus Sans [UKWN]",
+                                     "C059 [UKWN]", "C059 [urw]"},
+                                    {"C059", "Nimbus Sans"}},
+                      FontNamesCase{"FoundryBesideThePlainName",
+                                    {"Serif", "DejaVu Sans", "Serif [misc]"},
+                                    {"DejaVu Sans", "Serif"}},
+                      FontNamesCase{"SortedWithoutCase",
+                                    {"zapf", "Arial", "bitstream", "Courier"},
+                                    {"Arial", "bitstream", "Courier", "zapf"}},
+                      FontNamesCase{"SameNameInAnotherCase", {"Sans [a]", "sans [b]"}, {"Sans"}},
+                      // Brackets inside a name, or a name that is only brackets, are names.
+                      FontNamesCase{"BracketsThatAreNoFoundry",
+                                    {"Foo [x] Bar", "[Mono]", "A [b] [c]"},
+                                    {"[Mono]", "A [b]", "Foo [x] Bar"}},
+                      FontNamesCase{"Nothing", {}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct SizeCase {
@@ -255,20 +259,19 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(Sizes, FontSizeEntryTest,
                          ::testing::Values(SizeCase{8, 0}, SizeCase{12, 2}, SizeCase{60, 26},
-                                           SizeCase{11, 1},     // odd: down to 10
-                                           SizeCase{72, 26},    // above: 60
-                                           SizeCase{4, 0},      // below: 8
+                                           SizeCase{11, 1},  // odd: down to 10
+                                           SizeCase{72, 26}, // above: 60
+                                           SizeCase{4, 0},   // below: 8
                                            SizeCase{-3, 0}, SizeCase{0, 0},
-                                           SizeCase{10.5, 1},   // half to even: 10
-                                           SizeCase{11.5, 2},   // half to even: 12
-                                           SizeCase{12.5, 2},   // half to even: 12
-                                           SizeCase{13.5, 3},   // half to even: 14, not 13 -> 12
-                                           SizeCase{13.4, 2},   // 13, odd: 12
-                                           SizeCase{13.6, 3},   // 14
-                                           SizeCase{59.5, 26},  // 60
-                                           SizeCase{60.5, 26}, SizeCase{7.5, 0},
-                                           SizeCase{kInf, 26}, SizeCase{-kInf, 0},
-                                           SizeCase{std::nan(""), 0}));
+                                           SizeCase{10.5, 1},  // half to even: 10
+                                           SizeCase{11.5, 2},  // half to even: 12
+                                           SizeCase{12.5, 2},  // half to even: 12
+                                           SizeCase{13.5, 3},  // half to even: 14, not 13 -> 12
+                                           SizeCase{13.4, 2},  // 13, odd: 12
+                                           SizeCase{13.6, 3},  // 14
+                                           SizeCase{59.5, 26}, // 60
+                                           SizeCase{60.5, 26}, SizeCase{7.5, 0}, SizeCase{kInf, 26},
+                                           SizeCase{-kInf, 0}, SizeCase{std::nan(""), 0}));
 
 TEST(FontSizeEntries, RunFromEightToSixtyInEvenSteps)
 {

@@ -1,10 +1,11 @@
 // The password, roster and clearing rules, without any window.
 #include "About.h"
 #include "ClearTracking.h"
-#include "Module1.h"
 #include "MarkedQuiz.h"
+#include "Module1.h"
 #include "Password.h"
 #include "Roster.h"
+#include "SettingsFile.h"
 
 #include <gtest/gtest.h>
 
@@ -113,18 +114,32 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{" Ann", NameCheck::Accept}, NameCase{"Bob ", NameCheck::Duplicate},
                       NameCase{"Bob", NameCheck::Accept}, NameCase{"Zoë", NameCheck::Duplicate},
                       NameCase{"Zoe", NameCheck::Accept}, NameCase{"Renée €", NameCheck::Accept},
-                      NameCase{"Say \"hi\"", NameCheck::NotStorable},
-                      NameCase{"\"", NameCheck::NotStorable}, NameCase{"李明", NameCheck::NotStorable},
+                      NameCase{"Say \"hi\"", NameCheck::NotStorable}, NameCase{"\"", NameCheck::NotStorable},
+                      NameCase{"李明", NameCheck::NotStorable},
                       NameCase{"Ann\xF0\x9F\x98\x80", NameCheck::NotStorable},
                       NameCase{"two\nlines", NameCheck::NotStorable}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
+TEST(NewStudentName, OneCharacterPastTheLongestStorableIsRefusedAsTooLong)
+{
+    const StudentRoster roster;
+    EXPECT_EQ(checkNewStudentName(QString(kMaxSettingsTextLength, QLatin1Char('x')), roster),
+              NameCheck::Accept);
+    EXPECT_EQ(checkNewStudentName(QString(kMaxSettingsTextLength + 1, QLatin1Char('x')), roster),
+              NameCheck::TooLong);
+}
+
 TEST(NewStudentNameMessage, EachRefusalSaysWhy)
 {
     EXPECT_EQ(nameCheckMessage(NameCheck::ReservedOpen), QStringLiteral("You cannot name a Student 'Open:'"));
-    EXPECT_EQ(nameCheckMessage(NameCheck::Duplicate), QStringLiteral("There is already a Student with that name."));
-    EXPECT_EQ(nameCheckMessage(NameCheck::NotStorable),
-              QStringLiteral("A Student name cannot hold a double quote\ror a character outside Western European text."));
+    EXPECT_EQ(nameCheckMessage(NameCheck::Duplicate),
+              QStringLiteral("There is already a Student with that name."));
+    EXPECT_EQ(
+        nameCheckMessage(NameCheck::NotStorable),
+        QStringLiteral(
+            "A Student name cannot hold a double quote\ror a character outside Western European text."));
+    EXPECT_EQ(nameCheckMessage(NameCheck::TooLong),
+              QStringLiteral("A Student name can be at most\r65534 characters long."));
     EXPECT_TRUE(nameCheckMessage(NameCheck::Empty).isEmpty());
 }
 
@@ -195,27 +210,28 @@ TEST_P(ClearChoiceRule, ClearsExactlyItsCharacters)
             const QByteArray& m = doc.card(i, j).strMistakes.bytes;
             ASSERT_EQ(m.size(), kStudentSlots);
             for (int k = 0; k < kStudentSlots; ++k) {
-                const bool cleared = c.choice >= 0 && j >= 1 && (!oneList || i == c.list) &&
-                                     (!oneStudent || k == student);
+                const bool cleared =
+                    c.choice >= 0 && j >= 1 && (!oneList || i == c.list) && (!oneStudent || k == student);
                 EXPECT_EQ(m[k], cleared ? 'N' : patternMark(i, j, k))
                     << c.what << ": list " << i << " card " << j << " slot " << k;
             }
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Choices, ClearChoiceRule,
-    ::testing::Values(ClearCase{0, 0, "student in list"}, ClearCase{0, 1, "student in info-only list"},
-                      ClearCase{0, 2, "student in last list"}, ClearCase{1, 1, "student in quiz"},
-                      ClearCase{2, 2, "all in list"}, ClearCase{2, 1, "all in info-only list"},
-                      ClearCase{3, 0, "all in quiz"}, ClearCase{-1, 0, "typed over"}),
-    [](const auto& info) {
-        std::string n = info.param.what;
-        for (char& ch : n)
-            if (ch == ' ' || ch == '-')
-                ch = '_';
-        return n;
-    });
+INSTANTIATE_TEST_SUITE_P(Choices, ClearChoiceRule,
+                         ::testing::Values(ClearCase{0, 0, "student in list"},
+                                           ClearCase{0, 1, "student in info-only list"},
+                                           ClearCase{0, 2, "student in last list"},
+                                           ClearCase{1, 1, "student in quiz"}, ClearCase{2, 2, "all in list"},
+                                           ClearCase{2, 1, "all in info-only list"},
+                                           ClearCase{3, 0, "all in quiz"}, ClearCase{-1, 0, "typed over"}),
+                         [](const auto& info) {
+                             std::string n = info.param.what;
+                             for (char& ch : n)
+                                 if (ch == ' ' || ch == '-')
+                                     ch = '_';
+                             return n;
+                         });
 
 TEST(ClearChoiceTexts, LockLeavesTheFirstChoiceAlone)
 {
@@ -233,9 +249,11 @@ TEST(ClearChoiceTexts, LockLeavesTheFirstChoiceAlone)
 TEST(VersionLine, NumbersInPlainDecimal)
 {
     EXPECT_EQ(versionLine(QStringLiteral(CRAMDECK_VERSION)), QStringLiteral("Version 1.0.3"));
-    const std::pair<const char*, const char*> cases[] = {
-        {"1.0.3", "Version 1.0.3"}, {"1.0.0003", "Version 1.0.3"}, {"01.00.03", "Version 1.0.3"},
-        {"2.10.0", "Version 2.10.0"}, {"7", "Version 7.0.0"}};
+    const std::pair<const char*, const char*> cases[] = {{"1.0.3", "Version 1.0.3"},
+                                                         {"1.0.0003", "Version 1.0.3"},
+                                                         {"01.00.03", "Version 1.0.3"},
+                                                         {"2.10.0", "Version 2.10.0"},
+                                                         {"7", "Version 7.0.0"}};
     for (const auto& [in, out] : cases)
         EXPECT_EQ(versionLine(QString::fromLatin1(in)), QString::fromLatin1(out)) << in;
 }

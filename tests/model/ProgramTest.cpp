@@ -1,7 +1,7 @@
 // Start-up, quit, save and load on a state of the test's own, with what they
 // report kept by a recording reporter instead of a message window.
-#include "Module1.h"
 #include "Program.h"
+#include "Module1.h"
 #include "QuizFile.h"
 #include "Reporter.h"
 #include "SettingsFile.h"
@@ -84,7 +84,8 @@ const OperationCase kOperations[] = {
      }},
     {"SecondInstanceLeavesTheNoticeToTheCaller",
      [](Module1& m, const TempStartDir& dir, Reporter& r) {
-         QLockFile first(QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).filePath(QStringLiteral("cramdeck.lock")));
+         QLockFile first(
+             QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).filePath(QStringLiteral("cramdeck.lock")));
          EXPECT_TRUE(first.tryLock(0));
          EXPECT_EQ(runStartup(m, r), StartupResult::AlreadyRunning);
          EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("cramdeck.ini"))));

@@ -1,6 +1,6 @@
 // The quiz engine without a window: a recording view stands in for frmQuiz.
-#include "Module1.h"
 #include "QuizEngine.h"
+#include "Module1.h"
 #include "QuizFile.h"
 #include "ResultsReport.h"
 #include "TempDir.h"
@@ -393,8 +393,8 @@ INSTANTIATE_TEST_SUITE_P(
                   QuizFocus::Incorrect, false},
         GradeCase{"TwoLineAnswer", "Paris", "Paris\r\nFrance", false, "Paris CORRECT", kQuizBlue,
                   QuizFocus::Correct, true},
-        GradeCase{"SecondLineIsNotCompared", "France", "Paris\r\nFrance", false, "France INCORRECT",
-                  kQuizRed, QuizFocus::Incorrect, false},
+        GradeCase{"SecondLineIsNotCompared", "France", "Paris\r\nFrance", false, "France INCORRECT", kQuizRed,
+                  QuizFocus::Incorrect, false},
         GradeCase{"NothingTyped", "", "Paris", false, "", kQuizRed, QuizFocus::Incorrect, false},
         GradeCase{"NothingTypedEmptyAnswer", "", "", false, "", kQuizBlue, QuizFocus::Correct, true},
         GradeCase{"NothingTypedAnswerStartsWithBreak", "", "\r\nParis", false, "", kQuizBlue,
@@ -409,18 +409,15 @@ INSTANTIATE_TEST_SUITE_P(
         // Sides as the editor stores them: RTF, read by the codec.
         GradeCase{"RtfFormattedRuns", "Paris", "{\\rtf1\\ansi {\\b Par}{\\i is}\\par}", false,
                   "Paris CORRECT", kQuizBlue, QuizFocus::Correct, true},
-        GradeCase{"RtfSecondParagraphIsNotCompared", "Paris",
-                  "{\\rtf1\\ansi Paris\\par France\\par}", false, "Paris CORRECT", kQuizBlue,
-                  QuizFocus::Correct, true},
-        GradeCase{"RtfLineBreakEndsTheFirstLine", "France",
-                  "{\\rtf1\\ansi Paris\\line France\\par}", false, "France INCORRECT", kQuizRed,
-                  QuizFocus::Incorrect, false},
+        GradeCase{"RtfSecondParagraphIsNotCompared", "Paris", "{\\rtf1\\ansi Paris\\par France\\par}", false,
+                  "Paris CORRECT", kQuizBlue, QuizFocus::Correct, true},
+        GradeCase{"RtfLineBreakEndsTheFirstLine", "France", "{\\rtf1\\ansi Paris\\line France\\par}", false,
+                  "France INCORRECT", kQuizRed, QuizFocus::Incorrect, false},
         GradeCase{"RtfCodePageCharacter", QString::fromUtf8("Caf\xc3\xa9"),
                   "{\\rtf1\\ansi\\ansicpg1252 Caf\\'e9\\par}", false,
                   QString::fromUtf8("Caf\xc3\xa9 CORRECT"), kQuizBlue, QuizFocus::Correct, true},
-        GradeCase{"RtfUnicodeCharacter", QString::fromUtf8("\xce\xb1"),
-                  "{\\rtf1\\ansi \\u945?\\par}", false, QString::fromUtf8("\xce\xb1 CORRECT"),
-                  kQuizBlue, QuizFocus::Correct, true},
+        GradeCase{"RtfUnicodeCharacter", QString::fromUtf8("\xce\xb1"), "{\\rtf1\\ansi \\u945?\\par}", false,
+                  QString::fromUtf8("\xce\xb1 CORRECT"), kQuizBlue, QuizFocus::Correct, true},
         GradeCase{"RtfMarkupIsNotTheAnswer", "\\b Paris", "{\\rtf1\\ansi\\b Paris\\par}", false,
                   "\\b Paris INCORRECT", kQuizRed, QuizFocus::Incorrect, false}),
     [](const ::testing::TestParamInfo<GradeCase>& info) { return std::string(info.param.name); });
@@ -609,22 +606,23 @@ TEST_P(LeavingARun, DropsAWaitingVerdictUnlessTheRunGoesOn)
     EXPECT_EQ(view.typeIn, QStringLiteral("A%1 CORRECT - Press ENTER").arg(asked));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ops, LeavingARun,
-    ::testing::Values(LeaveCase{"F10", &QuizEngine::abandon, false, true},
-                      LeaveCase{"Begin", &QuizEngine::begin, false, true},
-                      LeaveCase{"Mistake", &QuizEngine::mistake, false, true},
-                      LeaveCase{"Next", &QuizEngine::next, false, true},
-                      LeaveCase{"F10UnderStopRule", &QuizEngine::abandon, true, true},
-                      LeaveCase{"BeginRefused", &QuizEngine::begin, true, false},
-                      LeaveCase{"MistakeRefused", &QuizEngine::mistake, true, false},
-                      LeaveCase{"NextRefused", &QuizEngine::next, true, false}),
-    [](const ::testing::TestParamInfo<LeaveCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ops, LeavingARun,
+                         ::testing::Values(LeaveCase{"F10", &QuizEngine::abandon, false, true},
+                                           LeaveCase{"Begin", &QuizEngine::begin, false, true},
+                                           LeaveCase{"Mistake", &QuizEngine::mistake, false, true},
+                                           LeaveCase{"Next", &QuizEngine::next, false, true},
+                                           LeaveCase{"F10UnderStopRule", &QuizEngine::abandon, true, true},
+                                           LeaveCase{"BeginRefused", &QuizEngine::begin, true, false},
+                                           LeaveCase{"MistakeRefused", &QuizEngine::mistake, true, false},
+                                           LeaveCase{"NextRefused", &QuizEngine::next, true, false}),
+                         [](const ::testing::TestParamInfo<LeaveCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(QuizEngineTest, MistakeKeepsCardsWhoseMarkIsNotN)
 {
     m().roster.intStudent = 4;
-    card(2).strMistakes.bytes = "NNN";                       // shorter than the slot
+    card(2).strMistakes.bytes = "NNN";                                          // shorter than the slot
     card(4).strMistakes.bytes = QByteArray(4, 'N') + "X" + QByteArray(45, 'N'); // not "N"
     QuizEngine& e = engine();
     e.mistake();
@@ -652,8 +650,8 @@ TEST_P(MarksRule, MistakeRunAsksWhatTheReportCountsAsWrong)
 
 INSTANTIATE_TEST_SUITE_P(Texts, MarksRule,
                          ::testing::Values(QByteArray(), QByteArray("NNNN"), QByteArray("NNNNN"),
-                                           QByteArray("NNNNY"), QByteArray("NNNNx"),
-                                           QByteArray(50, 'N'), QByteArray(50, 'Y')));
+                                           QByteArray("NNNNY"), QByteArray("NNNNx"), QByteArray(50, 'N'),
+                                           QByteArray(50, 'Y')));
 
 TEST_F(QuizEngineTest, MistakeWithNothingMarkedEndsAtOnce)
 {

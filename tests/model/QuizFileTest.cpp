@@ -1,6 +1,6 @@
+#include "QuizFile.h"
 #include "CodePage.h"
 #include "Module1.h"
-#include "QuizFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -217,21 +217,19 @@ QByteArray infoCard()
 INSTANTIATE_TEST_SUITE_P(
     BadFiles, QuizFileRejects,
     ::testing::Values(
-        BadFile{"empty file", QByteArray()},
-        BadFile{"first count 21", le32(21) + "Cramdeck 1.0"},
+        BadFile{"empty file", QByteArray()}, BadFile{"first count 21", le32(21) + "Cramdeck 1.0"},
         BadFile{"negative first count", le32(-1) + "Cramdeck 1.0"},
         BadFile{"other version digit", le32(12) + "Cramdeck 1.1" + le16(0) + le16(1)},
         BadFile{"other letter case", le32(12) + "cramdeck 1.0" + le16(0) + le16(1)},
-        BadFile{"no lists", header(-1, 1) + magic()},
-        BadFile{"negative intMaxCards", header(0, -1)},
+        BadFile{"no lists", header(-1, 1) + magic()}, BadFile{"negative intMaxCards", header(0, -1)},
         BadFile{"list index above 100", header(101, 1)},
         BadFile{"more cards than intMaxCards", header(0, 1) + le32(1) + "L" + le16(2) + infoCard()},
         BadFile{"negative intLastCard", header(0, 1) + le32(1) + "L" + le16(-1)},
         BadFile{"negative name count", header(0, 1) + le32(-5)},
         BadFile{"negative character count", header(0, 1) + le32(1) + "L" + le16(0) + le32(-1)},
         BadFile{"unknown text tag", header(0, 1) + le32(1) + "L" + le16(0) + le32(1) + le16(2) + le16(5)},
-        BadFile{"negative marks count", header(0, 1) + le32(1) + "L" + le16(1) + infoCard() + infoCard() +
-                                            le32(-1)},
+        BadFile{"negative marks count",
+                header(0, 1) + le32(1) + "L" + le16(1) + infoCard() + infoCard() + le32(-1)},
         BadFile{"negative trailer count", header(0, 1) + le32(1) + "L" + le16(0) + infoCard() + le32(-4)}),
     [](const ::testing::TestParamInfo<BadFile>& info) {
         std::string name;

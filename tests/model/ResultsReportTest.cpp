@@ -11,7 +11,10 @@ struct BoldRun {
 };
 
 // Readable failures for the report's parts.
-void PrintTo(const BoldRun& r, std::ostream* os) { *os << "{" << r.start << ", " << r.length << "}"; }
+void PrintTo(const BoldRun& r, std::ostream* os)
+{
+    *os << "{" << r.start << ", " << r.length << "}";
+}
 void PrintTo(const ReportPiece& p, std::ostream* os)
 {
     *os << (p.bold ? "bold " : "") << '"' << p.text.toStdString() << '"';
@@ -84,15 +87,15 @@ TEST(ResultsReport, WorkedExampleHasExactTextAndBoldListNames)
 
     const QString path = QStringLiteral("C:\\Quiz\\geo.cdk") + kLf + kCr;
     const QString capitals = kLf + "Capitals" + kLf;
-    const QString rows = "Ann" + kTab + "3 of 4" + kTab + "75%" + kLf + "Bob" + kTab + "4 of 4" +
-                         kTab + "100%" + kLf;
+    const QString rows =
+        "Ann" + kTab + "3 of 4" + kTab + "75%" + kLf + "Bob" + kTab + "4 of 4" + kTab + "100%" + kLf;
     const QString rivers = kLf + "Rivers" + kLf;
     EXPECT_EQ(reportText(r), path + capitals + rows + rivers + "No Questions" + kLf);
 
     const int capitalsAt = int(path.size());
     const int riversAt = int((path + capitals + rows).size());
-    EXPECT_EQ(boldRuns(r), (std::vector<BoldRun>{{capitalsAt, int(capitals.size())},
-                                                  {riversAt, int(rivers.size())}}));
+    EXPECT_EQ(boldRuns(r),
+              (std::vector<BoldRun>{{capitalsAt, int(capitals.size())}, {riversAt, int(rivers.size())}}));
     EXPECT_EQ(r.fontName, QStringLiteral("Times New Roman"));
     EXPECT_EQ(r.fontSize, 10);
     EXPECT_EQ(r.tabStopsTwips, (std::vector<int>{1440, 2880}));
@@ -155,7 +158,10 @@ struct PercentCase {
     int questions;
     const char* row;
 };
-void PrintTo(const PercentCase& c, std::ostream* os) { *os << c.row; }
+void PrintTo(const PercentCase& c, std::ostream* os)
+{
+    *os << c.row;
+}
 
 class ResultsPercent : public ::testing::TestWithParam<PercentCase> {};
 
@@ -174,12 +180,9 @@ TEST_P(ResultsPercent, WholePercentDropsTheFraction)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rounding, ResultsPercent,
-                         ::testing::Values(PercentCase{1, 3, "2 of 3\t66%"},
-                                           PercentCase{2, 3, "1 of 3\t33%"},
-                                           PercentCase{3, 3, "0 of 3\t0%"},
-                                           PercentCase{0, 3, "3 of 3\t100%"},
-                                           PercentCase{0, 1, "1 of 1\t100%"},
-                                           PercentCase{1, 1, "0 of 1\t0%"},
+                         ::testing::Values(PercentCase{1, 3, "2 of 3\t66%"}, PercentCase{2, 3, "1 of 3\t33%"},
+                                           PercentCase{3, 3, "0 of 3\t0%"}, PercentCase{0, 3, "3 of 3\t100%"},
+                                           PercentCase{0, 1, "1 of 1\t100%"}, PercentCase{1, 1, "0 of 1\t0%"},
                                            PercentCase{1, 7, "6 of 7\t85%"},
                                            PercentCase{98, 99, "1 of 99\t1%"},
                                            PercentCase{1, 99, "98 of 99\t98%"}),
@@ -217,8 +220,8 @@ TEST(ResultsReport, StudentsAppearInSlotOrderWithTheirOwnMarks)
     markWrong(doc.list(0), 0, 1);
 
     const QString text = reportText(buildResultsReport(doc, roster));
-    EXPECT_TRUE(text.endsWith("First" + kTab + "3 of 4" + kTab + "75%" + kLf + "Last" + kTab +
-                              "1 of 4" + kTab + "25%" + kLf))
+    EXPECT_TRUE(text.endsWith("First" + kTab + "3 of 4" + kTab + "75%" + kLf + "Last" + kTab + "1 of 4" +
+                              kTab + "25%" + kLf))
         << text.toStdString();
 }
 

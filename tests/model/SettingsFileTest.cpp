@@ -19,8 +19,9 @@ std::array<QString, kStudentSlots> openRoster()
 
 QByteArray defaultsFor(const QByteArray& dir)
 {
-    QByteArray expected = "#TRUE#\r\n#FALSE#\r\n#TRUE#\r\n#FALSE#\r\n#FALSE#\r\n#FALSE#\r\n\"\"\r\n\"\"\r\n\"" + dir +
-                          "\"\r\n\"" + dir + "\"\r\n#FALSE#\r\n\"\"\r\n";
+    QByteArray expected =
+        "#TRUE#\r\n#FALSE#\r\n#TRUE#\r\n#FALSE#\r\n#FALSE#\r\n#FALSE#\r\n\"\"\r\n\"\"\r\n\"" + dir +
+        "\"\r\n\"" + dir + "\"\r\n#FALSE#\r\n\"\"\r\n";
     for (int i = 0; i < 50; ++i)
         expected += "\"Open:\"\r\n";
     return expected;
@@ -91,7 +92,8 @@ TEST_P(SettingsRejects, AsMalformed)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SettingsRejects,
-    ::testing::Values(BadSettings{"61 lines", 0, {}}, BadSettings{"quoted text on a flag line", 1, "\"#TRUE#\""},
+    ::testing::Values(BadSettings{"61 lines", 0, {}},
+                      BadSettings{"quoted text on a flag line", 1, "\"#TRUE#\""},
                       BadSettings{"lower-case flag", 3, "#true#"}, BadSettings{"number as flag", 11, "-1"},
                       BadSettings{"unquoted text", 9, "/home"}, BadSettings{"stray quote", 20, "\"Ann\"ie\""},
                       BadSettings{"open quote only", 12, "\"abc"}, BadSettings{"empty student line", 62, ""},
@@ -142,6 +144,23 @@ TEST(SettingsFile, StorableTextRule)
     EXPECT_FALSE(isStorableSettingsText(QString::fromUtf8("\u0416enya")));
 }
 
+// A roster name is written between quotes on a line of its own, and the reader
+// refuses the whole file when a line is longer than it takes: the longest
+// storable name must come back, and a longer one must never be accepted.
+TEST(SettingsFile, LongestStorableNameComesBackAndALongerOneIsRefused)
+{
+    TempStartDir dir;
+    auto roster = openRoster();
+    roster[7] = QString(kMaxSettingsTextLength, QLatin1Char('a'));
+    ASSERT_TRUE(isStorableSettingsText(roster[7]));
+    ASSERT_TRUE(writeSettingsFile(dir.path(), Settings{}, roster));
+    const SettingsReadResult r = readSettingsFile(dir.path());
+    ASSERT_EQ(r.code, SettingsRead::Ok);
+    EXPECT_EQ(r.values.students[7], roster[7]);
+
+    EXPECT_FALSE(isStorableSettingsText(QString(kMaxSettingsTextLength + 1, QLatin1Char('a'))));
+}
+
 // Two machines share one settings folder: each one's Quit keeps what the
 // other changed meanwhile.
 TEST(SharedSettings, QuitKeepsWhatAnotherMachineChangedMeanwhile)
@@ -179,7 +198,8 @@ TEST(SharedSettings, QuitKeepsWhatAnotherMachineChangedMeanwhile)
     three.students[3] = QStringLiteral("Alan");
     ASSERT_TRUE(writeSettingsFile(dir.path(), three.settings, three.students, first.bytes));
     EXPECT_EQ(readSettingsFile(dir.path()).values.students[3], QStringLiteral("Alan"));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("cramdeck.ini")});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("cramdeck.ini")});
 }
 
 TEST(SharedSettings, TheSettingsFileKeepsItsLinkAndMode)
@@ -192,18 +212,19 @@ TEST(SharedSettings, TheSettingsFileKeepsItsLinkAndMode)
     roster.fill(QStringLiteral("Open:"));
     const QString real = dir.filePath(QStringLiteral("shared/cramdeck.ini"));
     ASSERT_TRUE(writeSettingsFile(dir.filePath(QStringLiteral("shared")), s, roster));
-    ASSERT_TRUE(QFile::setPermissions(real, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                | QFileDevice::ReadGroup | QFileDevice::WriteGroup));
+    ASSERT_TRUE(QFile::setPermissions(real, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                QFileDevice::ReadGroup | QFileDevice::WriteGroup));
     ASSERT_TRUE(QFile::link(real, dir.filePath(QStringLiteral("cramdeck.ini"))));
     roster[0] = QStringLiteral("Ada");
     ASSERT_TRUE(writeSettingsFile(dir.path(), s, roster));
     EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("cramdeck.ini"))).isSymLink());
-    EXPECT_EQ(readSettingsFile(dir.filePath(QStringLiteral("shared"))).values.students[0], QStringLiteral("Ada"));
-    const QFileDevice::Permissions wanted = QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                            | QFileDevice::ReadGroup | QFileDevice::WriteGroup;
-    const QFileDevice::Permissions all = wanted | QFileDevice::ExeOwner | QFileDevice::ExeGroup
-                                         | QFileDevice::ReadOther | QFileDevice::WriteOther
-                                         | QFileDevice::ExeOther;
+    EXPECT_EQ(readSettingsFile(dir.filePath(QStringLiteral("shared"))).values.students[0],
+              QStringLiteral("Ada"));
+    const QFileDevice::Permissions wanted =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::WriteGroup;
+    const QFileDevice::Permissions all = wanted | QFileDevice::ExeOwner | QFileDevice::ExeGroup |
+                                         QFileDevice::ReadOther | QFileDevice::WriteOther |
+                                         QFileDevice::ExeOther;
     EXPECT_EQ(QFile::permissions(real) & all, wanted);
 }
 
@@ -214,7 +235,10 @@ struct FolderCase {
     const char* stored;               // the name as the settings file gives it back
     const char* resolved;             // below the root; nullptr: none fits
 };
-void PrintTo(const FolderCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FolderCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class StoredFolder : public ::testing::TestWithParam<FolderCase> {};
 } // namespace
@@ -235,15 +259,26 @@ INSTANTIATE_TEST_SUITE_P(
     Names, StoredFolder,
     ::testing::Values(
         FolderCase{"ExistingNameAsItIs", {"what?"}, "what?", "what?"},
-        FolderCase{"EveryLostLetter", {"\xc5\x81\xc3\xb3" "d\xc5\xba"}, "?\xc3\xb3" "d?",
-                   "\xc5\x81\xc3\xb3" "d\xc5\xba"},
-        FolderCase{"NestedNames", {"\xe6\x96\x87\xe4\xbb\xb6/\xd0\x96\xd1\x83\xd0\xba/plain"}, "??/???/plain",
+        FolderCase{"EveryLostLetter",
+                   {"\xc5\x81\xc3\xb3"
+                    "d\xc5\xba"},
+                   "?\xc3\xb3"
+                   "d?",
+                   "\xc5\x81\xc3\xb3"
+                   "d\xc5\xba"},
+        FolderCase{"NestedNames",
+                   {"\xe6\x96\x87\xe4\xbb\xb6/\xd0\x96\xd1\x83\xd0\xba/plain"},
+                   "??/???/plain",
                    "\xe6\x96\x87\xe4\xbb\xb6/\xd0\x96\xd1\x83\xd0\xba/plain"},
         FolderCase{"CharacterBeyondTheBasicPlane", {"\xf0\x9f\x93\x9a"}, "?", "\xf0\x9f\x93\x9a"},
-        FolderCase{"TwoFoldersStoredAlike", {"\xe6\x96\x87\xe4\xbb\xb6", "\xe4\xb9\xa6\xe7\xb1\x8d"}, "??",
-                   nullptr},
+        FolderCase{
+            "TwoFoldersStoredAlike", {"\xe6\x96\x87\xe4\xbb\xb6", "\xe4\xb9\xa6\xe7\xb1\x8d"}, "??", nullptr},
         FolderCase{"LengthMustMatch", {"\xe6\x96\x87\xe4\xbb\xb6"}, "???", nullptr},
-        FolderCase{"KeptLettersMustMatch", {"\xc5\x81\xc3\xb3" "d\xc5\xba"}, "?od?", nullptr},
+        FolderCase{"KeptLettersMustMatch",
+                   {"\xc5\x81\xc3\xb3"
+                    "d\xc5\xba"},
+                   "?od?",
+                   nullptr},
         FolderCase{"RemovedFolderWithoutQuestionMarks", {}, "gone", nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 

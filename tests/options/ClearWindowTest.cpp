@@ -44,7 +44,8 @@ protected:
     QString clearWith(Qt::Key key)
     {
         QString question;
-        ui::expectModal(QStringLiteral("Confirm Delete"), ui::pressKey(key, &question, QStringLiteral("lblYN")));
+        ui::expectModal(QStringLiteral("Confirm Delete"),
+                        ui::pressKey(key, &question, QStringLiteral("lblYN")));
         ui::click(win.get(), QStringLiteral("cmdGoClear"));
         ui::verifyModals();
         return question;
@@ -161,7 +162,8 @@ TEST_F(ClearWindow, LockedEditorSnapsTheChoiceBack)
     chooseEntry(win->cboClear, 2);
     QTest::keyClick(win->cboClear->lineEdit(), Qt::Key_X);
     EXPECT_EQ(win->cboClear->currentIndex(), 0);
-    EXPECT_EQ(win->cboClear->currentText(), QStringLiteral("Clear Tracking for This Student in Current List."));
+    EXPECT_EQ(win->cboClear->currentText(),
+              QStringLiteral("Clear Tracking for This Student in Current List."));
     // What is cleared then is the first choice.
     clearWith(Qt::Key_Return);
     expectMarks(module1().doc, [](int i, int, int k) { return i == 0 && k == kCurrent; });

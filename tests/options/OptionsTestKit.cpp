@@ -49,7 +49,8 @@ MessageCatcher::MessageCatcher(const char* window, const char* button, const cha
         m_seen << ui::labelText(w, QString::fromLatin1(label));
         QPointer<QWidget> target(w);
         QMetaObject::invokeMethod(
-            this, [target, button] {
+            this,
+            [target, button] {
                 if (target)
                     ui::click(target, QString::fromLatin1(button));
             },

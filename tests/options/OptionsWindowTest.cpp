@@ -52,8 +52,8 @@ struct FlagSet {
 };
 void PrintTo(const FlagSet& f, std::ostream* os)
 {
-    *os << "overUnder " << f.overUnder << " reverse " << f.reverse << " mix " << f.mix << " track "
-        << f.track << " force " << f.force << " stop " << f.stop << " lock " << f.lock;
+    *os << "overUnder " << f.overUnder << " reverse " << f.reverse << " mix " << f.mix << " track " << f.track
+        << " force " << f.force << " stop " << f.stop << " lock " << f.lock;
 }
 
 class OptionsLoading : public OptionsWindow, public ::testing::WithParamInterface<FlagSet> {};
@@ -113,9 +113,12 @@ TEST_F(OptionsWindow, EveryBoxWritesItsFlagAtTheClick)
 {
     Settings& s = module1().settings;
     const std::pair<const char*, bool Settings::*> boxes[] = {
-        {"chkReverseQA", &Settings::boolReverseQA},     {"chkRandom", &Settings::boolMixOrder},
-        {"chkTrackMistakes", &Settings::boolTrackMistakes}, {"chkLockEditor", &Settings::boolLockEditor},
-        {"chkStopDone", &Settings::boolStopDone},       {"chkForceAnswerBox", &Settings::boolForceAnswerBox}};
+        {"chkReverseQA", &Settings::boolReverseQA},
+        {"chkRandom", &Settings::boolMixOrder},
+        {"chkTrackMistakes", &Settings::boolTrackMistakes},
+        {"chkLockEditor", &Settings::boolLockEditor},
+        {"chkStopDone", &Settings::boolStopDone},
+        {"chkForceAnswerBox", &Settings::boolForceAnswerBox}};
     open();
     for (const auto& [name, flag] : boxes) {
         for (int round = 0; round < 2; ++round) {
@@ -176,11 +179,11 @@ TEST_F(OptionsWindow, CaptionsShowOneAmpersandAndEveryControlHasAReadableName)
 TEST_F(OptionsWindow, TabReachesEveryControl)
 {
     open();
-    const QStringList controls = {"cmdOkay", "cmdAbout", "cmdHelp", "frmQuizStyle", "chkReverseQA",
-                                  "chkRandom", "chkTrackMistakes", "txtPassword", "cmdNewPassword",
-                                  "chkLockEditor", "chkStopDone", "chkForceAnswerBox", "cboStudents",
-                                  "cboClear", "cmdGoClear", "cmdViewResults", "cmdNewStudent",
-                                  "cmdRemoveStudent"};
+    const QStringList controls = {
+        "cmdOkay",        "cmdAbout",          "cmdHelp",         "frmQuizStyle",   "chkReverseQA",
+        "chkRandom",      "chkTrackMistakes",  "txtPassword",     "cmdNewPassword", "chkLockEditor",
+        "chkStopDone",    "chkForceAnswerBox", "cboStudents",     "cboClear",       "cmdGoClear",
+        "cmdViewResults", "cmdNewStudent",     "cmdRemoveStudent"};
     QSet<QString> reached;
     win->cmdOkay->setFocus();
     for (int i = 0; i < 40; ++i) {
@@ -214,8 +217,8 @@ TEST_F(OptionsWindow, HoverTextsAndTheControlsThatLeaveThemStanding)
         {"cmdNewStudent", "Add a New Student to Open: slot in Student List."},
         {"cmdRemoveStudent", "Remove current Student from list of Students."},
     };
-    const char* silent[] = {"cmdHelp", "Label1", "lblOptions", "optOverUnder", "optSideBySide",
-                            "cboStudents", "cboClear"};
+    const char* silent[] = {"cmdHelp",       "Label1",      "lblOptions", "optOverUnder",
+                            "optSideBySide", "cboStudents", "cboClear"};
     for (const auto& [name, text] : hovers) {
         ui::hover(win.get(), QString::fromLatin1(name));
         EXPECT_EQ(ui::labelText(win.get(), QStringLiteral("lblOptions")), QString::fromLatin1(text)) << name;
@@ -310,13 +313,13 @@ TEST_P(TypedOverStudentBox, DoneKeepsTheCurrentStudent)
     EXPECT_EQ(module1().roster.intStudent, 1) << "typed text selects no student";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TypedOverStudentBox,
-                         ::testing::Values(TypedOverCase{true, "Zed", true}, TypedOverCase{false, "Zed", false},
-                                           TypedOverCase{true, "bob", true}, TypedOverCase{false, "Bo", false}),
-                         [](const auto& info) {
-                             return std::string(info.param.tracking ? "Tracking_" : "NoTracking_") +
-                                    info.param.typed;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TypedOverStudentBox,
+    ::testing::Values(TypedOverCase{true, "Zed", true}, TypedOverCase{false, "Zed", false},
+                      TypedOverCase{true, "bob", true}, TypedOverCase{false, "Bo", false}),
+    [](const auto& info) {
+        return std::string(info.param.tracking ? "Tracking_" : "NoTracking_") + info.param.typed;
+    });
 
 TEST_F(OptionsWindow, HelpWithoutAViewerSaysSoAndChangesNothing)
 {
@@ -346,7 +349,8 @@ TEST_F(OptionsWindow, HelpPassesTheHelpFileAsOneArgument)
     {
         QFile f(viewer);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > \"$0.tmp\" && mv \"$0.tmp\" '" + out.toUtf8() + "'\n");
+        f.write("#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > \"$0.tmp\" && mv \"$0.tmp\" '" + out.toUtf8() +
+                "'\n");
     }
     QFile::setPermissions(viewer, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QString helpFile = dir.path() + QStringLiteral("/my \"quiz\" $HOME; dir/cramdeck.hlp");

@@ -26,19 +26,25 @@ enum class Lock { NoPassword, Pending, Locked, Unlocked, Closed, Mixed };
 const char* lockName(Lock l)
 {
     switch (l) {
-    case Lock::NoPassword: return "no password";
-    case Lock::Pending: return "pending";
-    case Lock::Locked: return "locked";
-    case Lock::Unlocked: return "unlocked";
-    case Lock::Closed: return "closed";
-    case Lock::Mixed: return "mixed";
+    case Lock::NoPassword:
+        return "no password";
+    case Lock::Pending:
+        return "pending";
+    case Lock::Locked:
+        return "locked";
+    case Lock::Unlocked:
+        return "unlocked";
+    case Lock::Closed:
+        return "closed";
+    case Lock::Mixed:
+        return "mixed";
     }
     return "?";
 }
 
 struct Step {
     Do act;
-    const char* text;     // keys typed, or the entry given to Delete Password
+    const char* text; // keys typed, or the entry given to Delete Password
     Lock expect;
     const char* message;  // the one message this step shows, if any
     const char* password; // the text strPassword must be the hash of; null: none stored
@@ -253,8 +259,8 @@ TEST_F(PasswordWindow, UnderTheLockAStudentKeepsTheQuizRulesAndTheFirstClearChoi
     EXPECT_FALSE(s.boolMixOrder);
     EXPECT_TRUE(s.boolTrackMistakes);
     EXPECT_FALSE(s.boolOverUnder);
-    for (const char* usable : {"cmdGoClear", "cmdNewPassword", "txtPassword", "cboStudents", "cmdHelp",
-                               "cmdAbout", "cmdOkay"})
+    for (const char* usable :
+         {"cmdGoClear", "cmdNewPassword", "txtPassword", "cboStudents", "cmdHelp", "cmdAbout", "cmdOkay"})
         EXPECT_TRUE(ui::findNamed(win.get(), QString::fromLatin1(usable))->isEnabled()) << usable;
     ASSERT_EQ(win->cboClear->count(), 1);
     EXPECT_EQ(win->cboClear->itemText(0), QStringLiteral("Clear Tracking for This Student in Current List."));

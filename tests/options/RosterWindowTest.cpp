@@ -140,7 +140,8 @@ TEST_F(RosterWindow, RefusedNamesKeepTheDialogOpenUntilOneIsAccepted)
         {"Open:", "You cannot name a Student 'Open:'"},
         {"Ann", "There is already a Student with that name."},
         {"Bob ", "There is already a Student with that name."},
-        {"Say \"hi\"", "A Student name cannot hold a double quote\nor a character outside Western European text."},
+        {"Say \"hi\"",
+         "A Student name cannot hold a double quote\nor a character outside Western European text."},
         {"李明", "A Student name cannot hold a double quote\nor a character outside Western European text."},
     };
     open();
@@ -241,7 +242,8 @@ TEST_F(RosterWindow, RemoveFreesTheSlotAfterYesAndLeavesItsMarks)
     EXPECT_EQ(module1().roster.strStudent[3], QStringLiteral("Bob "));
     EXPECT_EQ(module1().roster.intStudent, 0);
 
-    ui::expectModal(QStringLiteral("Confirm Delete"), ui::pressKey(Qt::Key_Return, &question, QStringLiteral("lblYN")));
+    ui::expectModal(QStringLiteral("Confirm Delete"),
+                    ui::pressKey(Qt::Key_Return, &question, QStringLiteral("lblYN")));
     ui::click(win.get(), QStringLiteral("cmdRemoveStudent"));
     ui::verifyModals();
     EXPECT_EQ(question, QStringLiteral("Are you sure you wish to Remove this Student?"));

@@ -1,17 +1,17 @@
 // frmQuiz on the real window: keys, buttons, pictures and the layouts.
 #include "AppWiring.h"
+#include "CommonDialogUi.h"
 #include "QuizFile.h"
 #include "RichTextBox.h"
 #include "SharedState.h"
 #include "TempDir.h"
-#include "CommonDialogUi.h"
 #include "Ui.h"
 #include "frmMain.h"
 #include "frmQuiz.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -95,10 +95,13 @@ protected:
         ASSERT_NE(target, nullptr);
         QWidget* win = target->window();
         QTest::keyClick(target, k, Qt::AltModifier);
-        EXPECT_TRUE(QTest::qWaitFor([win] {
-            const auto buttons = win->findChildren<QPushButton*>();
-            return std::none_of(buttons.begin(), buttons.end(), [](QPushButton* b) { return b->isDown(); });
-        }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [win] {
+                const auto buttons = win->findChildren<QPushButton*>();
+                return std::none_of(buttons.begin(), buttons.end(),
+                                    [](QPushButton* b) { return b->isDown(); });
+            },
+            2000));
     }
     static QColor typeInColour(frmQuiz& w) { return w.txtTypeInAnswer->palette().color(QPalette::Text); }
 };
@@ -115,8 +118,8 @@ TEST_F(QuizWindowTest, ControlsCaptionsPicturesAndPlaces)
         int top, height;
     };
     const Button buttons[] = {
-        {"cmdBegin", "&Begin", 120, 852},     {"cmdMistakes", "&Mistake", 1080, 372},
-        {"cmdCorrect", "C&orrect", 1560, 852}, {"cmdReveal", "&Reveal", 2400, 852},
+        {"cmdBegin", "&Begin", 120, 852},          {"cmdMistakes", "&Mistake", 1080, 372},
+        {"cmdCorrect", "C&orrect", 1560, 852},     {"cmdReveal", "&Reveal", 2400, 852},
         {"cmdIncorrect", "&Incorrect", 3240, 852}, {"cmdNext", "&Next", 4320, 372},
         {"cmdCancel", "&Done", 4800, 852},
     };
@@ -234,12 +237,14 @@ TEST_F(QuizWindowTest, LongSideIsLaidOutToItsLastLine)
     EXPECT_GT(edit->document()->pageSize().width(), 0) << "the box lays out at its own width";
     // The layout catches up with the whole text, so the box scrolls to its end.
     QScrollBar* bar = edit->verticalScrollBar();
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-        const qreal height = edit->document()->documentLayout()->documentSize().height();
-        return edit->document()->lastBlock().layout()->lineCount() > 0 &&
-               height > 300 * edit->fontMetrics().height() &&
-               std::abs(bar->maximum() + edit->viewport()->height() - int(height)) <= 2;
-    }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const qreal height = edit->document()->documentLayout()->documentSize().height();
+            return edit->document()->lastBlock().layout()->lineCount() > 0 &&
+                   height > 300 * edit->fontMetrics().height() &&
+                   std::abs(bar->maximum() + edit->viewport()->height() - int(height)) <= 2;
+        },
+        5000));
     bar->setValue(bar->maximum());
     QTextBlock last = edit->document()->lastBlock();
     while (last.isValid() && last.text().isEmpty())
@@ -247,8 +252,7 @@ TEST_F(QuizWindowTest, LongSideIsLaidOutToItsLastLine)
     EXPECT_TRUE(last.text().startsWith(QStringLiteral("Line 299"))) << last.text().toStdString();
     EXPECT_TRUE(last.layout()->lineCount() > 0);
     EXPECT_TRUE(edit->viewport()->rect().intersects(
-        edit->document()->documentLayout()->blockBoundingRect(last).toRect().translated(
-            0, -bar->value())));
+        edit->document()->documentLayout()->blockBoundingRect(last).toRect().translated(0, -bar->value())));
 }
 
 TEST_F(QuizWindowTest, ForcedVerdictIsAppliedByOneEnterInTheTypeInBox)
@@ -323,13 +327,14 @@ TEST_P(LeaveWithAWaitingVerdict, FirstEnterOfTheNextRunReveals)
     EXPECT_EQ(w->txtTypeInAnswer->text(), QStringLiteral(" INCORRECT - Press ENTER"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, LeaveWithAWaitingVerdict,
-    ::testing::Values(LeaveKeys{"F10", Qt::Key_F10, Qt::NoModifier},
-                      LeaveKeys{"Begin", Qt::Key_B, Qt::AltModifier},
-                      LeaveKeys{"Mistake", Qt::Key_M, Qt::AltModifier},
-                      LeaveKeys{"Next", Qt::Key_N, Qt::AltModifier}),
-    [](const ::testing::TestParamInfo<LeaveKeys>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, LeaveWithAWaitingVerdict,
+                         ::testing::Values(LeaveKeys{"F10", Qt::Key_F10, Qt::NoModifier},
+                                           LeaveKeys{"Begin", Qt::Key_B, Qt::AltModifier},
+                                           LeaveKeys{"Mistake", Qt::Key_M, Qt::AltModifier},
+                                           LeaveKeys{"Next", Qt::Key_N, Qt::AltModifier}),
+                         [](const ::testing::TestParamInfo<LeaveKeys>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(QuizWindowTest, EscapeIsDoneAndIsRefusedUnderTheStopRule)
 {
@@ -431,18 +436,38 @@ TEST_P(Layout, PlacesTheBoxesForTheStyle)
     EXPECT_EQ(w->lblB->text(), QStringLiteral("Answer"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Styles, Layout,
-    ::testing::Values(
-        LayoutCase{"OverUnder", true, false, {1200, 360, 6492, 2292}, {1200, 3360, 6492, 2292},
-                   {1200, 3000, 6492, 288}, {1320, 2760}},
-        LayoutCase{"OverUnderReverse", true, true, {1200, 720, 6492, 2292}, {1200, 3360, 6492, 2292},
-                   {1200, 360, 6492, 288}, {1320, 3120}},
-        LayoutCase{"SideBySide", false, false, {1200, 360, 3182, 5292}, {4510, 720, 3182, 4932},
-                   {4510, 360, 3182, 288}, {4620, 120}},
-        LayoutCase{"SideBySideReverse", false, true, {1200, 720, 3182, 4932}, {4510, 360, 3182, 5292},
-                   {1200, 360, 3182, 288}, {4620, 120}}),
-    [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Styles, Layout,
+                         ::testing::Values(LayoutCase{"OverUnder",
+                                                      true,
+                                                      false,
+                                                      {1200, 360, 6492, 2292},
+                                                      {1200, 3360, 6492, 2292},
+                                                      {1200, 3000, 6492, 288},
+                                                      {1320, 2760}},
+                                           LayoutCase{"OverUnderReverse",
+                                                      true,
+                                                      true,
+                                                      {1200, 720, 6492, 2292},
+                                                      {1200, 3360, 6492, 2292},
+                                                      {1200, 360, 6492, 288},
+                                                      {1320, 3120}},
+                                           LayoutCase{"SideBySide",
+                                                      false,
+                                                      false,
+                                                      {1200, 360, 3182, 5292},
+                                                      {4510, 720, 3182, 4932},
+                                                      {4510, 360, 3182, 288},
+                                                      {4620, 120}},
+                                           LayoutCase{"SideBySideReverse",
+                                                      false,
+                                                      true,
+                                                      {1200, 720, 3182, 4932},
+                                                      {4510, 360, 3182, 5292},
+                                                      {1200, 360, 3182, 288},
+                                                      {4620, 120}}),
+                         [](const ::testing::TestParamInfo<LayoutCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(QuizWindowTest, AccessKeysReachEveryButton)
 {

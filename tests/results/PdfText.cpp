@@ -68,7 +68,10 @@ std::optional<int> reference(const QByteArray& dict, const char* key)
     return m.captured(1).toInt();
 }
 
-uint hexValue(const QString& hex) { return hex.toUInt(nullptr, 16); }
+uint hexValue(const QString& hex)
+{
+    return hex.toUInt(nullptr, 16);
+}
 
 // The ToUnicode map of one font: glyph code to text.
 QHash<uint, QString> readCMap(const QByteArray& cmap)
@@ -93,8 +96,8 @@ QHash<uint, QString> readCMap(const QByteArray& cmap)
     }
     static const QRegularExpression ranges(QStringLiteral("beginbfrange(.*?)endbfrange"),
                                            QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression range(QStringLiteral(
-        "<([0-9A-Fa-f]+)>\\s*<([0-9A-Fa-f]+)>\\s*(<[0-9A-Fa-f]+>|\\[[^\\]]*\\])"));
+    static const QRegularExpression range(
+        QStringLiteral("<([0-9A-Fa-f]+)>\\s*<([0-9A-Fa-f]+)>\\s*(<[0-9A-Fa-f]+>|\\[[^\\]]*\\])"));
     static const QRegularExpression hexes(QStringLiteral("<([0-9A-Fa-f]+)>"));
     for (auto r = ranges.globalMatch(text); r.hasNext();) {
         const QString block = r.next().captured(1);

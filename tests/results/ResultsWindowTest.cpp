@@ -10,13 +10,13 @@
 #include "frmResults.h"
 
 #include <QComboBox>
-#include <QSpinBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
@@ -98,12 +98,9 @@ protected:
     }
 
     TempStartDir dir;
-    const QStringList workedLines = {dir.file(QStringLiteral("geo.cdk")),
-                                     QStringLiteral("Capitals"),
-                                     QStringLiteral("Ann 3 of 4 75%"),
-                                     QStringLiteral("Bob 4 of 4 100%"),
-                                     QStringLiteral("Rivers"),
-                                     QStringLiteral("No Questions")};
+    const QStringList workedLines = {
+        dir.file(QStringLiteral("geo.cdk")), QStringLiteral("Capitals"), QStringLiteral("Ann 3 of 4 75%"),
+        QStringLiteral("Bob 4 of 4 100%"),   QStringLiteral("Rivers"),   QStringLiteral("No Questions")};
 };
 
 TEST_F(ResultsWindow, ShowsTheWorkedExampleWithOnlyListNamesBold)
@@ -114,8 +111,7 @@ TEST_F(ResultsWindow, ShowsTheWorkedExampleWithOnlyListNamesBold)
     // The path's LF CR may show as one break or two; what follows is exact.
     const QString rest = QStringLiteral("\nCapitals\nAnn\t3 of 4\t75%\nBob\t4 of 4\t100%\n\nRivers\n"
                                         "No Questions\n");
-    EXPECT_TRUE(c.plain == path + QLatin1Char('\n') + rest ||
-                c.plain == path + QStringLiteral("\n\n") + rest)
+    EXPECT_TRUE(c.plain == path + QLatin1Char('\n') + rest || c.plain == path + QStringLiteral("\n\n") + rest)
         << c.plain.toStdString();
     EXPECT_EQ(c.boldRuns, (QStringList{QStringLiteral("Capitals"), QStringLiteral("Rivers")}));
     EXPECT_EQ(visibleLines(w.rtbDetails->Text()), workedLines);
@@ -177,7 +173,8 @@ TEST_F(ResultsWindow, NamesThatLookLikeRtfShowAsTyped)
     EXPECT_TRUE(plain.contains(QStringLiteral("{\\rtf1 {\\b Eve}}\t4 of 4\t100%\n"))) << plain.toStdString();
     EXPECT_TRUE(plain.contains(QStringLiteral("\n {\\RTF x}\t4 of 4\t100%\n"))) << plain.toStdString();
     EXPECT_TRUE(plain.contains(QStringLiteral("\nCaf\u00e9 & <b>\n"))) << plain.toStdString();
-    EXPECT_TRUE(plain.contains(QStringLiteral("\n{\\rtf1\\ansi Rivers}\nNo Questions"))) << plain.toStdString();
+    EXPECT_TRUE(plain.contains(QStringLiteral("\n{\\rtf1\\ansi Rivers}\nNo Questions")))
+        << plain.toStdString();
 }
 
 // Names show as the code page keeps them: a character it has no place for
@@ -192,7 +189,8 @@ TEST_F(ResultsWindow, NamesShowAsTheCodePageKeepsThem)
     EXPECT_TRUE(plain.contains(QString::fromUtf8("\nZo\u00eb ?mega\t4 of 4\t100%\n"))) << plain.toStdString();
     EXPECT_TRUE(plain.contains(QStringLiteral("\nTwo\nLines\nAnn\t3 of 4")));
     // The break inside the name is bold with it, so the name is one run.
-    EXPECT_EQ(contentOf(w.rtbDetails).boldRuns, (QStringList{QStringLiteral("TwoLines"), QStringLiteral("Rivers")}));
+    EXPECT_EQ(contentOf(w.rtbDetails).boldRuns,
+              (QStringList{QStringLiteral("TwoLines"), QStringLiteral("Rivers")}));
 }
 
 TEST_F(ResultsWindow, ReportIsTimesTenPointWithTabStopsAtOneAndTwoInches)
@@ -342,8 +340,8 @@ TEST_F(ResultsWindow, ASelectionPrintsAloneOncePerCopy)
     bool offered = false;
     const QString first = dir.file(QStringLiteral("bob.pdf"));
     ui::expectModal(QStringLiteral("Print"), printToFile(first, 2, [&](QPrintDialog* pd) {
-        offered = pd->printRange() == QAbstractPrintDialog::Selection;
-    }));
+                        offered = pd->printRange() == QAbstractPrintDialog::Selection;
+                    }));
     ui::key(&w, Qt::Key_P, Qt::AltModifier);
     ui::verifyModals();
 
@@ -363,8 +361,8 @@ TEST_F(ResultsWindow, ChoosingAllInTheDialogPrintsTheWholeReportAndKeepsTheSelec
 
     const QString file = dir.file(QStringLiteral("all.pdf"));
     ui::expectModal(QStringLiteral("Print"), printToFile(file, 1, [](QPrintDialog* pd) {
-        ui::child<QAbstractButton>(pd, QStringLiteral("printAll"))->click();
-    }));
+                        ui::child<QAbstractButton>(pd, QStringLiteral("printAll"))->click();
+                    }));
     ui::click(&w, QStringLiteral("cmdPrint"));
     ui::verifyModals();
 
@@ -434,7 +432,10 @@ struct SaveFailure {
     std::function<void(QWidget* saveDialog)> answer; // empty: no dialog expected
 };
 
-void PrintTo(const SaveFailure& f, std::ostream* os) { *os << f.name; }
+void PrintTo(const SaveFailure& f, std::ostream* os)
+{
+    *os << f.name;
+}
 
 class ResultsSaveFailure : public ResultsWindow, public ::testing::WithParamInterface<SaveFailure> {};
 
@@ -455,22 +456,22 @@ TEST_P(ResultsSaveFailure, SaysFileWasNotSaved)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ResultsSaveFailure,
-    ::testing::Values(
-        SaveFailure{"Cancelled", [](const TempStartDir&) {},
-                    [](QWidget* d) { ui::key(d, Qt::Key_Escape); }},
-        SaveFailure{"QuizDirectoryGone",
-                    [](const TempStartDir& dir) {
-                        module1().settings.strQuizDir = dir.file(QStringLiteral("gone"));
-                    },
-                    {}},
-        SaveFailure{"FileCannotBeWritten", [](const TempStartDir&) {},
-                    [](QWidget* d) {
-                        // The folder exists, but no file can be made in it,
-                        // not even by the system's administrator.
-                        ui::type(d, QStringLiteral("fileNameEdit"),
-                                 QStringLiteral("/proc/cramdeck-results.rtf"));
-                        ui::key(ui::findNamed(d, QStringLiteral("fileNameEdit")), Qt::Key_Return);
-                    }}),
+    ::testing::Values(SaveFailure{"Cancelled", [](const TempStartDir&) {},
+                                  [](QWidget* d) { ui::key(d, Qt::Key_Escape); }},
+                      SaveFailure{"QuizDirectoryGone",
+                                  [](const TempStartDir& dir) {
+                                      module1().settings.strQuizDir = dir.file(QStringLiteral("gone"));
+                                  },
+                                  {}},
+                      SaveFailure{"FileCannotBeWritten", [](const TempStartDir&) {},
+                                  [](QWidget* d) {
+                                      // The folder exists, but no file can be made in it,
+                                      // not even by the system's administrator.
+                                      ui::type(d, QStringLiteral("fileNameEdit"),
+                                               QStringLiteral("/proc/cramdeck-results.rtf"));
+                                      ui::key(ui::findNamed(d, QStringLiteral("fileNameEdit")),
+                                              Qt::Key_Return);
+                                  }}),
     [](const ::testing::TestParamInfo<SaveFailure>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "MessageWindow.h"
 #include "SharedState.h"
+#include "TempDir.h"
 #include "Ui.h"
 #include "frmDel.h"
 #include "frmMain.h"
-#include "TempDir.h"
 
 #include <QFile>
 
@@ -16,7 +16,8 @@ const QString kMsg = QStringLiteral("Cramdeck");
 TEST(ConfirmDialog, EnterAnswersYesAndEscapeAnswersNo)
 {
     QString seen;
-    ui::expectModal(QStringLiteral("Confirm Delete"), ui::pressKey(Qt::Key_Return, &seen, QStringLiteral("lblYN")));
+    ui::expectModal(QStringLiteral("Confirm Delete"),
+                    ui::pressKey(Qt::Key_Return, &seen, QStringLiteral("lblYN")));
     EXPECT_TRUE(confirmDelete(twoLines("Are you sure you want", "to delete this one?"), nullptr));
     ui::verifyModals();
     EXPECT_EQ(seen, QStringLiteral("Are you sure you want\nto delete this one?"));
@@ -134,11 +135,13 @@ TEST(MainWindow, HoverTextsMoveBetweenLabelsAndClearOverTheBareWindow)
         {"cmdOptions", "Modify Cramdeck options."},
         {"cmdQuit", "Your brain is full, better quit."},
     };
-    const QString labelFor[] = {QStringLiteral("lblList"), QStringLiteral("lblOptions"), QStringLiteral("lblQuit")};
+    const QString labelFor[] = {QStringLiteral("lblList"), QStringLiteral("lblOptions"),
+                                QStringLiteral("lblQuit")};
     for (int i = 0; i < 3; ++i) {
         ui::hover(&w, QString::fromLatin1(rows[i].first));
         for (int j = 0; j < 3; ++j)
-            EXPECT_EQ(ui::labelText(&w, labelFor[j]), j == i ? QString::fromLatin1(rows[i].second) : QString());
+            EXPECT_EQ(ui::labelText(&w, labelFor[j]),
+                      j == i ? QString::fromLatin1(rows[i].second) : QString());
     }
     ui::hover(&w, QString(), QPoint(w.width() - 5, w.height() - 5));
     for (const QString& l : labelFor)

@@ -105,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LongMessage{"StudentNameRefusal", "A Student name cannot hold a double quote",
                     "or a character outside Western European text."},
-        LongMessage{"ListNameRefusal", "A List name cannot hold a character", "outside Western European text."},
+        LongMessage{"ListNameRefusal", "A List name cannot hold a character",
+                    "outside Western European text."},
         LongMessage{"LongPath", "Error writing file!",
                     "/home/teacher/Documents/Quizzes-for-the-autumn-term/geography-capitals.cdk"},
         LongMessage{"ManyWords",

@@ -1,7 +1,7 @@
 #include "MessageWindow.h"
-#include "SharedOperations.h"
 #include "QuizFile.h"
 #include "SettingsFile.h"
+#include "SharedOperations.h"
 #include "SharedState.h"
 #include "TempDir.h"
 #include "Ui.h"
@@ -219,7 +219,8 @@ TEST_F(Startup, SavingAVanishedFileSaysWhereTheWorkWasSaved)
     EXPECT_TRUE(saveQuizFile());
     ASSERT_EQ(readQuizFile(copy, kept).code, QuizRead::Ok);
     EXPECT_EQ(kept.list(0).strListName, QStringLiteral("Again"));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("q (saved copy).cdk")});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("q (saved copy).cdk")});
 }
 
 TEST_F(Startup, ATooLongCardSideFailsTheSaveAndLeavesTheOldFile)
@@ -350,11 +351,12 @@ TEST_P(StartupInAFolderNamed, KeepsEverySettingOverTwoRuns)
 }
 
 const char* const kFolderNames[] = {
-    "\xc5\x81\xc3\xb3" "d\xc5\xba",                                          // Łódź
+    "\xc5\x81\xc3\xb3"
+    "d\xc5\xba",                                                                // Łódź
     "\xd0\x94\xd0\xbe\xd0\xba\xd1\x83\xd0\xbc\xd0\xb5\xd0\xbd\xd1\x82\xd1\x8b", // Документы
-    "\xe6\x96\x87\xe4\xbb\xb6",                                              // 文件
-    "\xf0\x9f\x93\x9a Quizzes",                                             // a character beyond the basic plane
-    "Say \"cheese\"",                                                      // quotes the file cannot hold
+    "\xe6\x96\x87\xe4\xbb\xb6",                                                 // 文件
+    "\xf0\x9f\x93\x9a Quizzes", // a character beyond the basic plane
+    "Say \"cheese\"",           // quotes the file cannot hold
 };
 std::string folderCaseName(const ::testing::TestParamInfo<const char*>& info)
 {
@@ -383,7 +385,8 @@ protected:
     {
         releaseInstanceLock();
         for (const QString& f : m_blocked)
-            QFile::setPermissions(f, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            QFile::setPermissions(f,
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         for (const auto& [name, value] : m_saved)
             value.isNull() ? qunsetenv(name) : qputenv(name, value);
     }
@@ -442,7 +445,10 @@ struct LockInTheWay {
     // Makes the lock's folder impossible to create, for any user.
     std::function<void(const QString& home)> block;
 };
-void PrintTo(const LockInTheWay& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LockInTheWay& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class LockCannotBeCreated : public StartupWithoutRuntimeDir,
                             public ::testing::WithParamInterface<LockInTheWay> {};
@@ -467,10 +473,11 @@ INSTANTIATE_TEST_SUITE_P(
                                        ASSERT_TRUE(QFile(cache).open(QIODevice::WriteOnly));
                                        qputenv("XDG_CACHE_HOME", QFile::encodeName(cache));
                                    }},
-                      LockInTheWay{"HomeCacheIsAFile",
-                                   [](const QString& home) {
-                                       ASSERT_TRUE(QFile(home + QStringLiteral("/.cache")).open(QIODevice::WriteOnly));
-                                   }},
+                      LockInTheWay{
+                          "HomeCacheIsAFile",
+                          [](const QString& home) {
+                              ASSERT_TRUE(QFile(home + QStringLiteral("/.cache")).open(QIODevice::WriteOnly));
+                          }},
                       LockInTheWay{"RuntimeDirectoryTakesNoFiles",
                                    [](const QString&) {
                                        // /proc is no place for files, even for root.
@@ -481,12 +488,15 @@ INSTANTIATE_TEST_SUITE_P(
 namespace {
 struct ColourCase {
     const char* name;
-    int card;          // 0 the info card
-    bool answerSide;   // else the question side
+    int card;        // 0 the info card
+    bool answerSide; // else the question side
     int16_t index;
     bool warned;
 };
-void PrintTo(const ColourCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ColourCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class LoadColourIndex : public ::testing::TestWithParam<ColourCase> {
 protected:
@@ -521,11 +531,12 @@ TEST_P(LoadColourIndex, OutsideTheTableIsWarnedAboutAndKept)
     EXPECT_EQ(doc.list(0).cards, asStoredCards(src.list(0).cards));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sides, LoadColourIndex,
-    ::testing::Values(ColourCase{"QuestionEight", 1, false, 8, true}, ColourCase{"AnswerEight", 1, true, 8, true},
-                      ColourCase{"AnswerNegative", 2, true, -1, true},
-                      ColourCase{"InfoCardAnswer", 0, true, 300, true},
-                      ColourCase{"InfoCardQuestion", 0, false, -32768, true},
-                      ColourCase{"AnswerBlack", 1, true, 0, false}, ColourCase{"QuestionYellow", 2, false, 5, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sides, LoadColourIndex,
+                         ::testing::Values(ColourCase{"QuestionEight", 1, false, 8, true},
+                                           ColourCase{"AnswerEight", 1, true, 8, true},
+                                           ColourCase{"AnswerNegative", 2, true, -1, true},
+                                           ColourCase{"InfoCardAnswer", 0, true, 300, true},
+                                           ColourCase{"InfoCardQuestion", 0, false, -32768, true},
+                                           ColourCase{"AnswerBlack", 1, true, 0, false},
+                                           ColourCase{"QuestionYellow", 2, false, 5, false}),
+                         [](const auto& info) { return std::string(info.param.name); });

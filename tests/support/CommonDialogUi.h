@@ -3,8 +3,8 @@
 #include "Ui.h"
 
 #include <QAbstractItemView>
-#include <QCompleter>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDialogButtonBox>
 #include <QFontDialog>
 #include <QLineEdit>

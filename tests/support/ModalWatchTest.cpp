@@ -16,7 +16,10 @@ struct StuckCase {
     std::vector<std::string> reported;
 };
 
-void PrintTo(const StuckCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const StuckCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ModalLeftOpen : public ::testing::TestWithParam<StuckCase> {};
 
@@ -48,22 +51,23 @@ TEST_P(ModalLeftOpen, FailsNamingTheWindowAndTheWaitingCheck)
 INSTANTIATE_TEST_SUITE_P(
     Watcher, ModalLeftOpen,
     ::testing::Values(
-        StuckCase{"NothingExpected", [] {},
-                  {"modal window \"Cramdeck\" was left open", "no window was expected"}},
+        StuckCase{
+            "NothingExpected", [] {}, {"modal window \"Cramdeck\" was left open", "no window was expected"}},
         StuckCase{"AnotherTitleExpected",
                   [] { ui::expectModal(QStringLiteral("Get Cramdeck Quiz"), [](QWidget*) {}); },
                   {"modal window \"Cramdeck\" was left open",
                    "waiting: expectModal(\"Get Cramdeck Quiz\") at ModalWatchTest.cpp:"}},
-        StuckCase{"ActionStoppedAtAFailedAssertion",
-                  [] {
-                      ui::expectModal(QStringLiteral("Cramdeck"), [](QWidget* w) {
-                          ASSERT_EQ(ui::labelText(w, QStringLiteral("lblMsg")), QStringLiteral("Another text"))
-                              << "the message the test wanted";
-                          ui::click(w, QStringLiteral("cmdOkay"));
-                      });
-                  },
-                  {"the message the test wanted", "Nobody answers this.",
-                   "modal window \"Cramdeck\" was left open", "its action ran and left it open"}}),
+        StuckCase{
+            "ActionStoppedAtAFailedAssertion",
+            [] {
+                ui::expectModal(QStringLiteral("Cramdeck"), [](QWidget* w) {
+                    ASSERT_EQ(ui::labelText(w, QStringLiteral("lblMsg")), QStringLiteral("Another text"))
+                        << "the message the test wanted";
+                    ui::click(w, QStringLiteral("cmdOkay"));
+                });
+            },
+            {"the message the test wanted", "Nobody answers this.", "modal window \"Cramdeck\" was left open",
+             "its action ran and left it open"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -12,8 +12,8 @@ int main(int argc, char** argv)
     // Each test process gets its own runtime directory, so the
     // single-instance lock of one test never meets another's.
     QTemporaryDir runtime;
-    QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                              QFileDevice::ExeOwner);
+    QFile::setPermissions(runtime.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Cramdeck"));

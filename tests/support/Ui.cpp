@@ -54,7 +54,10 @@ public:
         m_last = nullptr;
         m_seen = nullptr;
     }
-    std::string frontDescription() const { return m_queue.empty() ? std::string() : describe(m_queue.front()); }
+    std::string frontDescription() const
+    {
+        return m_queue.empty() ? std::string() : describe(m_queue.front());
+    }
     QString frontTitle() const { return m_queue.empty() ? QString() : m_queue.front().title; }
 
 private:
@@ -102,12 +105,12 @@ private:
     void closeStuck(QWidget* w)
     {
         const std::string title = w->windowTitle().toStdString();
-        std::string waiting = m_queue.empty() ? std::string("no window was expected")
-                                              : "waiting: " + describe(m_queue.front());
+        std::string waiting =
+            m_queue.empty() ? std::string("no window was expected") : "waiting: " + describe(m_queue.front());
         if (w == m_last)
             waiting = "its action ran and left it open; " + waiting;
-        ADD_FAILURE() << "modal window \"" << title << "\" was left open for " << kStuckMs / 1000
-                      << " s (" << waiting << ")";
+        ADD_FAILURE() << "modal window \"" << title << "\" was left open for " << kStuckMs / 1000 << " s ("
+                      << waiting << ")";
         m_seen = nullptr;
         // Ends the window's modal loop, so the test goes on and reports.
         w->hide();
@@ -142,13 +145,12 @@ void watchModals()
 
 void verifyModals(int timeoutMs)
 {
-    const bool met = QTest::qWaitFor([] { return watcher().empty() && watcher().pendingActions() == 0; },
-                                     timeoutMs);
+    const bool met =
+        QTest::qWaitFor([] { return watcher().empty() && watcher().pendingActions() == 0; }, timeoutMs);
     if (!met) {
         QWidget* active = QApplication::activeModalWidget();
-        ADD_FAILURE() << "expected window \"" << watcher().frontTitle().toStdString()
-                      << "\" did not appear (" << watcher().frontDescription() << ")"
-                      << (active ? "; showing instead: \"" : "")
+        ADD_FAILURE() << "expected window \"" << watcher().frontTitle().toStdString() << "\" did not appear ("
+                      << watcher().frontDescription() << ")" << (active ? "; showing instead: \"" : "")
                       << (active ? active->windowTitle().toStdString() + "\"" : std::string());
         watcher().reset();
         // Close whatever waits, so the test does not hang in a modal loop.
@@ -183,7 +185,8 @@ QStringList collectMessages(const std::function<void()>& run)
         seen << ui::labelText(w, QStringLiteral("lblMsg"));
         // Click from the event loop, not from inside the timer.
         QMetaObject::invokeMethod(
-            w, [target = QPointer<QWidget>(w)] {
+            w,
+            [target = QPointer<QWidget>(w)] {
                 if (target)
                     ui::click(target, QStringLiteral("cmdOkay"));
             },
@@ -245,8 +248,8 @@ void hover(QWidget* root, const QString& name, QPoint bare)
     QTest::mouseMove(w, at + QPoint(1, 1));
     QTest::mouseMove(w, at);
     // The offscreen platform reports moves without a button as well.
-    QMouseEvent move(QEvent::MouseMove, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(w, &move);
 }
 
