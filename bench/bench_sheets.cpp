@@ -2,8 +2,9 @@
 // from the file to a document of lists of 99 questions (10 and 91 lists),
 // beside the save of the quiz file that import makes. bench/check_sheets.sh
 // runs it and checks the import is linear in rows and within three saves.
-// BM_LibraryOnly is liborcus reading the same ODS and XLSX files with every
-// cell dropped as it arrives: the part of the import that is the library's.
+// BM_LibraryOnly is liborcus's own import filters reading the same ODS and
+// XLSX files with every cell dropped as it arrives: what the import took
+// before it read the first sheet itself, for comparison.
 #include "CardImport.h"
 #include "Program.h"
 #include "QuizDocument.h"
@@ -186,8 +187,9 @@ private:
     std::vector<std::string> m_sheetNames;
 };
 
-// The library's own share: the file read from disk and taken apart by
-// liborcus with the settings the import uses, the cells dropped.
+// The import filters' share of the former import: the file read from disk
+// and taken apart by liborcus's filters with the settings it used, the cells
+// dropped.
 void BM_LibraryOnly(benchmark::State& state, const char* ext)
 {
     const int rows = int(state.range(0));
