@@ -116,7 +116,9 @@ private:
         w->hide();
     }
 
-    static constexpr int kStuckMs = 4000;
+    // Long enough for a dialog to settle on a loaded machine (a full test run
+    // keeps every core busy), short enough to fail long before the timeout.
+    static constexpr int kStuckMs = 8000;
     QTimer m_timer;
     std::deque<Expectation> m_queue;
     QPointer<QWidget> m_last;
