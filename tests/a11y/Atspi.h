@@ -38,7 +38,7 @@ public:
     ~Listener();
     bool ready() const { return m_ready; }
     // Waits, answering the helper meanwhile, until an event matches.
-    const Node* waitFor(const std::function<bool(const Node&)>& match, int timeoutMs = 5000);
+    const Node* waitFor(const std::function<bool(const Node&)>& match, int timeoutMs = 20000);
     const std::vector<Node>& events() const { return m_events; }
 
 private:

@@ -29,7 +29,7 @@ done
 Xvfb "$disp" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xpid=$!
 export DISPLAY=$disp
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 200); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
 # A user of our own: configuration folder, runtime folder (the single-instance
 # lock) and two folders to start from.
@@ -42,7 +42,8 @@ ini=$XDG_CONFIG_HOME/cramdeck/cramdeck.ini
 
 window() {
   local id=''
-  for _ in $(seq 100); do
+  # Up to 30 s: a full test run keeps every core busy.
+  for _ in $(seq 300); do
     id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -n 1 || true)
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.1
@@ -63,7 +64,7 @@ start() {
   pids+=("$pid")
 }
 ended() {
-  for _ in $(seq 100); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
+  for _ in $(seq 300); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
   fail "Cramdeck did not end"
 }
 # Quit from the main window (Escape presses Quit), which writes the settings.

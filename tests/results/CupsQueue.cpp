@@ -78,6 +78,8 @@ CupsQueue::~CupsQueue()
     }
     for (const QString& f : m_made)
         QFile::remove(f);
+    if (!m_instanceConf.isEmpty())
+        QFile::remove(m_instanceConf);
 }
 
 bool CupsQueue::start(QString* error)
@@ -133,15 +135,33 @@ bool CupsQueue::start(QString* error)
     // The print system of this process (Qt's through libcups) and of lpadmin.
     qputenv("CUPS_SERVER", socket.toLocal8Bit());
 
+    // A cups-pdf instance of this run's own (cups-pdf:/NAME reads
+    // /etc/cups/cups-pdf-NAME.conf), writing into this run's folder, so that
+    // other print jobs on the machine never mix with the ones counted here.
+    QString device = QStringLiteral("cups-pdf:/");
+    const QString instance = QStringLiteral("cramdecktest%1").arg(::getpid());
+    const QString instanceConf = QStringLiteral("/etc/cups/cups-pdf-%1.conf").arg(instance);
+    const QString pdfDir = d + QStringLiteral("/pdf");
+    if (QDir(d).mkdir(QStringLiteral("pdf")) &&
+        QFile::setPermissions(pdfDir,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                  QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                                  QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther) &&
+        writeText(instanceConf, QStringLiteral("Out %1\n").arg(pdfDir))) {
+        m_instanceConf = instanceConf;
+        device += instance;
+        m_outDir = pdfDir;
+    }
     QString out;
     if (!run(QStringLiteral("lpadmin"),
              {QStringLiteral("-p"), QString::fromLatin1(kPrinter), QStringLiteral("-E"), QStringLiteral("-v"),
-              QStringLiteral("cups-pdf:/"), QStringLiteral("-P"), kPpd},
+              device, QStringLiteral("-P"), kPpd},
              &out)) {
         *error = QStringLiteral("lpadmin could not add the cups-pdf queue: %1 %2").arg(out, log());
         return false;
     }
-    m_outDir = cupsPdfOutDir();
+    if (m_outDir.isEmpty())
+        m_outDir = cupsPdfOutDir();
     return true;
 }
 

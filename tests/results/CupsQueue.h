@@ -30,6 +30,7 @@ private:
     QTemporaryDir m_dir;
     QProcess m_cupsd;
     QString m_outDir;
+    QString m_instanceConf; // the cups-pdf settings of this run's instance
     mutable QStringList m_made;
 };
 
