@@ -3,6 +3,7 @@
 // read of the same file followed by a bare QListWidget of the same size
 // given the same 100 entries and painted.
 #include "LargestQuiz.h"
+#include "PaintCounter.h"
 #include "QuizFile.h"
 #include "SharedState.h"
 #include "frmOpen.h"
@@ -47,21 +48,6 @@ Fixture& fixture()
     static Fixture f;
     return f;
 }
-
-// Counts the paint events of a widget.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* w) { w->installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 bool waitForPaint(const PaintCounter& counter, int before)
 {

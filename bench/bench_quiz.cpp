@@ -5,6 +5,7 @@
 // rich-text box, to show how much of the step the RTF reader takes, and one
 // long paragraph laid out in our box and in a bare QTextEdit given the same
 // formatted text, to show where the time is Qt's own.
+#include "PaintCounter.h"
 #include "RichTextBox.h"
 #include "RtfReader.h"
 #include "SharedState.h"
@@ -85,21 +86,6 @@ void setUpDocument(int bytes)
     m.doc.boolFileOpen = true;
     m.doc.boolListSelected = true;
 }
-
-// Counts the paint events of a widget.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* w) { w->installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 // Whether every line of the document has its place: the layout works from
 // the top, so the last block is the last to get its lines.

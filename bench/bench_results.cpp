@@ -2,6 +2,7 @@
 // creation to its first paint, beside a bare QTextEdit of the same size given
 // the same formatted text (the report already worked out, list names bold,
 // the same font and tab stops) in one pass and painted.
+#include "PaintCounter.h"
 #include "ResultsReport.h"
 #include "RichTextBox.h"
 #include "RtfFormat.h"
@@ -40,21 +41,6 @@ void setUpQuiz()
     for (int s = 0; s < kStudentSlots; ++s)
         m.roster.strStudent[size_t(s)] = QStringLiteral("Student %1 Surname").arg(s);
 }
-
-// Counts the paint events of a widget.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* w) { w->installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 // Runs the event loop until the widget has been painted; false after 5 s.
 bool waitForPaint(const PaintCounter& counter)

@@ -2,6 +2,7 @@
 // cards, 2 KB sides) with its lock and change check beside what the lock and
 // check cost alone, and the merge with a version another machine saved beside
 // a plain load of the file.
+#include "LargestQuiz.h"
 #include "QuizFile.h"
 #include "QuizMerge.h"
 #include "SafeFile.h"
@@ -14,35 +15,13 @@
 
 namespace {
 
-QByteArray side(int i, int j, char which)
-{
-    QByteArray rtf =
-        "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 MS Sans Serif;}}\r\n"
-        "\\viewkind4\\uc1\\pard\\f0\\fs17 ";
-    rtf += which;
-    rtf += QByteArray::number(i) + "/" + QByteArray::number(j) + " ";
-    while (rtf.size() < 2040)
-        rtf += "caf\\'e9 au lait ";
-    rtf.truncate(2040);
-    return rtf + "\\par\r\n}";
-}
-
 struct Fixture {
     QTemporaryDir dir;
     QString path;
     QuizDocument doc;
     Fixture()
     {
-        newQuizDocument(doc);
-        for (int i = 0; i < 100; ++i) {
-            addQuizList(doc, QStringLiteral("List %1").arg(i));
-            doc.intList = int16_t(i);
-            for (int j = 1; j <= 99; ++j) {
-                appendCard(doc);
-                doc.card(i, j).varQuestion = side(i, j, 'Q');
-                doc.card(i, j).varAnswer = side(i, j, 'A');
-            }
-        }
+        doc = largestQuiz();
         path = dir.filePath(QStringLiteral("big.cdk"));
         doc.strQuizFile = path;
         writeQuizFile(doc);

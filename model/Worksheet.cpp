@@ -76,29 +76,14 @@ std::unique_ptr<QTextDocument> build(const QuizDocument& doc, int list, Kind kin
     QTextCursor at(out.get());
     heading(at, l.strListName, doc.strQuizFile);
 
-    if (kind == Kind::Table) {
-        QTextTable* table = at.insertTable(n + 1, 3,
-                                           tableFormat({QTextLength(QTextLength::PercentageLength, 6),
-                                                        QTextLength(QTextLength::PercentageLength, 47),
-                                                        QTextLength(QTextLength::PercentageLength, 47)}));
-        headerCell(table, 1, QStringLiteral("Question"));
-        headerCell(table, 2, QStringLiteral("Answer"));
-        for (int j = 1; j <= n; ++j) {
-            QTextCursor c = table->cellAt(j, 0).firstCursorPosition();
-            c.insertText(QString::number(j));
-            c = table->cellAt(j, 1).firstCursorPosition();
-            insertSide(c, l.cards[size_t(j)].varQuestion);
-            c = table->cellAt(j, 2).firstCursorPosition();
-            insertSide(c, l.cards[size_t(j)].varAnswer);
-        }
-        return out;
-    }
-
-    // Questions with an empty column to write the answers in.
-    QTextTable* table = at.insertTable(n + 1, 3,
-                                       tableFormat({QTextLength(QTextLength::PercentageLength, 6),
-                                                    QTextLength(QTextLength::PercentageLength, 54),
-                                                    QTextLength(QTextLength::PercentageLength, 40)}));
+    // The table of questions and answers, or the questions with an empty
+    // column to write the answers in.
+    const bool withAnswers = kind == Kind::Table;
+    QTextTable* table =
+        at.insertTable(n + 1, 3,
+                       tableFormat({QTextLength(QTextLength::PercentageLength, 6),
+                                    QTextLength(QTextLength::PercentageLength, withAnswers ? 47 : 54),
+                                    QTextLength(QTextLength::PercentageLength, withAnswers ? 47 : 40)}));
     headerCell(table, 1, QStringLiteral("Question"));
     headerCell(table, 2, QStringLiteral("Answer"));
     for (int j = 1; j <= n; ++j) {
@@ -106,7 +91,14 @@ std::unique_ptr<QTextDocument> build(const QuizDocument& doc, int list, Kind kin
         c.insertText(QString::number(j));
         c = table->cellAt(j, 1).firstCursorPosition();
         insertSide(c, l.cards[size_t(j)].varQuestion);
+        if (withAnswers) {
+            c = table->cellAt(j, 2).firstCursorPosition();
+            insertSide(c, l.cards[size_t(j)].varAnswer);
+        }
     }
+    if (withAnswers)
+        return out;
+
     // The key starts a page of its own, after everything else.
     at.movePosition(QTextCursor::End);
     QTextBlockFormat pageBreak;
