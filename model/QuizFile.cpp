@@ -5,12 +5,9 @@
 #include "SafeFile.h"
 
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QRandomGenerator>
-#include <QThread>
 
 #include <algorithm>
 #include <cstring>
@@ -506,21 +503,6 @@ SafeFile::Result writeDocumentTo(const QString& path, const QString& preferredTe
 constexpr int kLockWaitMs = 60000;
 constexpr int kStaleLockMs = 30000;
 
-// QLockFile's own wait backs off up to seconds between tries, so one machine
-// can lose to the others again and again; short random pauses give every
-// waiting machine its turn.
-bool takeTurn(QLockFile& lock)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!lock.tryLock(0)) {
-        if (lock.error() != QLockFile::LockFailedError || waited.elapsed() > kLockWaitMs)
-            return false;
-        QThread::msleep(2 + QRandomGenerator::global()->bounded(10));
-    }
-    return true;
-}
-
 } // namespace
 
 QString quizLockPath(const QString& quizFile)
@@ -540,8 +522,7 @@ QuizWrite writeQuizFile(QuizDocument& doc, QString* copyPath)
     // Saves of one file from several machines take turns: the lock file sits
     // beside the quiz, in the folder they share.
     QLockFile lock(quizLockPath(doc.strQuizFile));
-    lock.setStaleLockTime(kStaleLockMs);
-    if (!takeTurn(lock))
+    if (!SafeFile::takeTurn(lock, kLockWaitMs, kStaleLockMs))
         return lock.error() == QLockFile::LockFailedError ? QuizWrite::Locked : QuizWrite::Failed;
 
     // Someone else saved since this document was read: take in their work.

@@ -2,9 +2,12 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QRandomGenerator>
+#include <QThread>
 
 #include <cerrno>
 #include <cstdio>
@@ -30,6 +33,19 @@ int renameFile(const char* from, const char* to)
     return hooks().rename ? hooks().rename(from, to) : std::rename(from, to);
 }
 } // namespace
+
+bool takeTurn(QLockFile& lock, int waitMs, int staleMs)
+{
+    lock.setStaleLockTime(staleMs);
+    QElapsedTimer waited;
+    waited.start();
+    while (!lock.tryLock(0)) {
+        if (lock.error() != QLockFile::LockFailedError || waited.elapsed() > waitMs)
+            return false;
+        QThread::msleep(2 + QRandomGenerator::global()->bounded(10));
+    }
+    return true;
+}
 
 bool openForReading(QFile& file)
 {

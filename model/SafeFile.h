@@ -7,6 +7,7 @@
 #include <functional>
 
 class QFile;
+class QLockFile;
 class QIODevice;
 
 // Writes a file so that at every moment either the old or the new content is
@@ -48,6 +49,12 @@ struct Result {
     FileStamp stamp;
     bool ok() const { return status == Status::Ok; }
 };
+
+// Takes lock, a lock file that several machines share (stale after
+// staleMs), waiting at most waitMs for the others. QLockFile's own wait backs
+// off up to seconds between tries, so one machine could lose to the others
+// again and again; short random pauses give every waiting machine its turn.
+bool takeTurn(QLockFile& lock, int waitMs, int staleMs = 30000);
 
 // Opens file for reading, through the seam above.
 bool openForReading(QFile& file);

@@ -4,12 +4,9 @@
 #include "SafeFile.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QRandomGenerator>
-#include <QThread>
 
 namespace {
 
@@ -249,14 +246,8 @@ bool writeSettingsFile(const QString& dir, const Settings& s,
         return false;
     const QString target = QDir(dir).filePath(QString::fromLatin1(kSettingsFileName));
     QLockFile lock(SafeFile::resolveTarget(target) + QStringLiteral(".lock"));
-    lock.setStaleLockTime(30000);
-    QElapsedTimer waited;
-    waited.start();
-    while (!lock.tryLock(0)) {
-        if (lock.error() != QLockFile::LockFailedError || waited.elapsed() > 20000)
-            return false;
-        QThread::msleep(2 + QRandomGenerator::global()->bounded(10));
-    }
+    if (!SafeFile::takeTurn(lock, 20000))
+        return false;
     QByteArray content = formatSettings(s, students);
     if (!asRead.isEmpty()) {
         const SettingsReadResult now = readSettingsFile(dir);
