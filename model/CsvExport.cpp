@@ -2,7 +2,7 @@
 
 #include "CodePage.h"
 #include "Module1.h"
-#include "ResultsReport.h"
+#include "ResultsTable.h"
 #include "RtfReader.h"
 
 #include <QTextDocument>
@@ -55,26 +55,27 @@ QByteArray listCsv(const QuizList& list, bool bom)
     return out;
 }
 
-QByteArray resultsCsv(const QuizDocument& doc, const StudentRoster& roster, bool bom)
+QByteArray resultsCsv(const ResultsTable& table, bool bom)
 {
     QByteArray out = bom ? QByteArray(kBom) : QByteArray();
     QStringList heading{QStringLiteral("Student")};
-    for (const QuizList& l : doc.lists)
-        heading.append(l.strListName);
+    for (const ResultsList& l : table.lists())
+        heading.append(l.name);
     out += record(heading);
-    for (int slot = 0; slot < kStudentSlots; ++slot) {
-        const QString& name = roster.strStudent[size_t(slot)];
-        if (StudentRoster::isOpen(name))
-            continue;
-        QStringList row{name};
-        for (const QuizList& l : doc.lists) {
-            const int n = l.intLastCard();
-            row.append(n > 0 ? QString::number(wholePercent(questionsRight(l, slot), n)) + QLatin1Char('%')
-                             : QString());
+    for (const StudentResults& s : table.students()) {
+        QStringList row{s.name};
+        for (const ListScore& score : s.scores) {
+            const std::optional<int> p = score.percent();
+            row.append(p ? QString::number(*p) + QLatin1Char('%') : QString());
         }
         out += record(row);
     }
     return out;
+}
+
+QByteArray resultsCsv(const QuizDocument& doc, const StudentRoster& roster, bool bom)
+{
+    return resultsCsv(ResultsTable::build(doc, roster), bom);
 }
 
 } // namespace CsvExport

@@ -8,6 +8,7 @@
 struct QuizDocument;
 struct QuizList;
 struct StudentRoster;
+class ResultsTable;
 
 // Lists and results as comma separated text for spreadsheets and mark books.
 namespace CsvExport {
@@ -26,8 +27,10 @@ QByteArray record(const QStringList& fields);
 QByteArray listCsv(const QuizList& list, bool bom);
 
 // A heading "Student" and the list names, then one row per named student
-// with the score on each list as the results report works it out, as a
-// percentage; a list without questions leaves its cell empty.
+// with the score on each list as a percentage; a list without questions
+// leaves its cell empty.
+QByteArray resultsCsv(const ResultsTable& table, bool bom);
+// The same for the table of doc and roster.
 QByteArray resultsCsv(const QuizDocument& doc, const StudentRoster& roster, bool bom);
 
 } // namespace CsvExport

@@ -1,5 +1,6 @@
 #pragma once
 #include "QuizDocument.h"
+#include "ResultsTable.h"
 #include "StudentRoster.h"
 
 #include <QString>
@@ -27,11 +28,8 @@ inline constexpr char kNoQuizOpen[] = "There is no Quiz Open.";
 inline constexpr char kNoQuestions[] = "No Questions";
 inline constexpr char kReportFont[] = "Times New Roman";
 
-// The questions of list i on which no mistake is recorded for slot: cards
-// 1..intLastCard whose mark for the slot is "N" (a mark missing from a short
-// text is not, as in the Mistake run). Card 0 is never counted.
-int questionsRight(const QuizList& list, int slot);
-// The whole percent of m out of n, the fraction dropped; n must be above 0.
-int wholePercent(int m, int n);
-// Every named student's score on every list of the open document.
+// The table as the report shows it, under the quiz file's path.
+ResultsReport renderResultsReport(const QString& quizFile, const ResultsTable& table);
+// Every named student's score on every list of the open document; a single
+// line when no quiz is open.
 ResultsReport buildResultsReport(const QuizDocument& doc, const StudentRoster& roster);

@@ -5,6 +5,7 @@
 #include "Module1.h"
 #include "Program.h"
 #include "QuizFile.h"
+#include "ResultsTable.h"
 #include "SettingsFile.h"
 #include "SettingsPlace.h"
 #include "SheetReader.h"
@@ -193,7 +194,7 @@ int results(const QString& path, const QString& settingsDir, Line& say)
     }
     StudentRoster roster;
     roster.strStudent = s.values.students;
-    say.o.out += CsvExport::resultsCsv(doc, roster, false);
+    say.o.out += CsvExport::resultsCsv(ResultsTable::build(doc, roster), false);
     return kDone;
 }
 
