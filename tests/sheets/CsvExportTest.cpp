@@ -33,6 +33,11 @@ INSTANTIATE_TEST_SUITE_P(
                       RecordCase{"comma", {QStringLiteral("a,b"), QString()}, "\"a,b\",\r\n"},
                       RecordCase{"quote", {QStringLiteral("say \"hi\"")}, "\"say \"\"hi\"\"\"\r\n"},
                       RecordCase{"line_break", {QStringLiteral("one\ntwo")}, "\"one\ntwo\"\r\n"},
+                      // A spreadsheet ends the record at a bare CR as well.
+                      RecordCase{"lone_carriage_return",
+                                 {QStringLiteral("one\rtwo"), QStringLiteral("x")},
+                                 "\"one\rtwo\",x\r\n"},
+                      RecordCase{"carriage_return_last", {QStringLiteral("end\r")}, "\"end\r\"\r\n"},
                       RecordCase{"utf8", {QString::fromUtf8("\u20ac\u0391")}, "\xE2\x82\xAC\xCE\x91\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -71,6 +76,25 @@ TEST(ListCsv, GoesOutAndComesBackInAsTheSameCards)
         EXPECT_EQ(back.cards[i].answer, texts[i].second);
         EXPECT_EQ(back.cards[i].questionRtf, doc.card(0, int(i) + 1).varQuestion);
     }
+}
+
+TEST(ListCsv, ASideWithABareCarriageReturnStaysOneField)
+{
+    // Plain-text sides are kept as their bytes, CR and all; unquoted, the CR
+    // would end the record and split the card in two.
+    QuizDocument doc;
+    newQuizDocument(doc);
+    addQuizList(doc, QStringLiteral("L"));
+    doc.intList = 0;
+    appendCard(doc);
+    doc.card(0, 1).varQuestion = QByteArray("top\rbottom");
+    doc.card(0, 1).varAnswer = QByteArray("answer");
+
+    const SheetRows rows = CsvReader::read(CsvExport::listCsv(doc.list(0), false));
+    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_EQ(rows[1].size(), 2u);
+    EXPECT_EQ(rows[1][0], QStringLiteral("top\rbottom"));
+    EXPECT_EQ(rows[1][1], QStringLiteral("answer"));
 }
 
 TEST(ResultsCsv, OneRowPerNamedStudentOneColumnPerListWithTheReportsScore)
