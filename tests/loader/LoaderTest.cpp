@@ -400,6 +400,48 @@ INSTANTIATE_TEST_SUITE_P(
                       Unreadable{"ReadErrorPartWay", [](const QString&) { failReadingAfter(40); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A read error part way through a good file: the bytes before it arrive,
+// and the file is still refused rather than opened as one cut short, which
+// would let a later save write the loss back. The last row fails just
+// before the trailer, where a short file and a bad sector look alike.
+class ReadErrorPartWay : public Loader, public ::testing::WithParamInterface<int> {
+protected:
+    void TearDown() override { clearSafeFileHooks(); }
+};
+
+TEST_P(ReadErrorPartWay, IsRefusedAndNotTakenForAShortFile)
+{
+    const QByteArray bytes = quizBytes({{"Secret", 3}, {"More", 2}});
+    const qint64 room = GetParam() >= 0 ? GetParam() : bytes.size() + GetParam();
+    ASSERT_LT(room, bytes.size());
+    const QString path = m_quizzes + QStringLiteral("/bad-sector.cdk");
+    writeFile(path, bytes);
+
+    qint64 given = 0;
+    failReadingAfter(room, &given);
+    QuizDocument direct;
+    EXPECT_EQ(readQuizFile(path, direct).code, QuizRead::Invalid);
+    EXPECT_EQ(given, room);
+
+    given = 0;
+    frmOpen& w = show();
+    QString seen;
+    ui::expectModal(kGet, ui::answerFileDialog(path));
+    ui::expectModal(kMsg, ui::pressOkay(&seen));
+    ui::click(&w, QStringLiteral("cmdOpenFile"));
+    ui::verifyModals();
+    EXPECT_EQ(given, room);
+    EXPECT_EQ(seen, QString::fromLatin1(Msg::NotQuiz));
+    EXPECT_FALSE(module1().doc.boolFileOpen);
+    EXPECT_EQ(fileBox(&w), QString());
+    EXPECT_FALSE(module1().doc.boolListSelected);
+}
+
+// Bytes before the error; a negative row counts from the end of the file.
+INSTANTIATE_TEST_SUITE_P(Loader, ReadErrorPartWay, ::testing::Values(10, 40, 70, -1), [](const auto& info) {
+    return info.param >= 0 ? "After" + std::to_string(info.param) : std::string("BeforeTheLastByte");
+});
+
 TEST_F(Loader, FileCutShortOpensWithAWarning)
 {
     QByteArray bytes = quizBytes({{"Short", 2}});

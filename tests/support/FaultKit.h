@@ -45,13 +45,18 @@ private:
 };
 
 // Gives the first `room` bytes of the real device, then reports a read
-// error, as a disk with a bad sector part way through a file.
+// error, as a disk with a bad sector part way through a file. It claims the
+// real device's size, as the file does, so a reader asks for the bytes past
+// the bad spot rather than stopping at an empty device; `given`, when set,
+// counts the bytes handed out.
 class FailingReadDevice : public QIODevice {
 public:
-    FailingReadDevice(QIODevice* real, qint64 room) : m_real(real), m_room(room)
+    FailingReadDevice(QIODevice* real, qint64 room, qint64* given = nullptr)
+        : m_real(real), m_room(room), m_given(given)
     {
         open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
+    qint64 size() const override { return m_real->size(); }
 
 protected:
     qint64 readData(char* data, qint64 len) override
@@ -62,8 +67,11 @@ protected:
             return -1;
         }
         const qint64 got = m_real->read(data, n);
-        if (got > 0)
+        if (got > 0) {
             m_room -= got;
+            if (m_given)
+                *m_given += got;
+        }
         return got;
     }
     qint64 writeData(const char*, qint64) override { return -1; }
@@ -71,6 +79,7 @@ protected:
 private:
     QIODevice* m_real;
     qint64 m_room;
+    qint64* m_given;
 };
 
 // Every SafeFile hook cleared, before and after each test.
@@ -136,11 +145,12 @@ inline void refuseReading()
     SafeFile::hooks().openForReading = [](QFile&) { return false; };
 }
 
-// The reader meets a read error after `room` bytes.
-inline void failReadingAfter(qint64 room)
+// The reader meets a read error after `room` bytes; `given`, when set,
+// counts the bytes it got before.
+inline void failReadingAfter(qint64 room, qint64* given = nullptr)
 {
-    SafeFile::hooks().wrapReadDevice = [room](QIODevice* real) -> QIODevice* {
-        return new FailingReadDevice(real, room);
+    SafeFile::hooks().wrapReadDevice = [room, given](QIODevice* real) -> QIODevice* {
+        return new FailingReadDevice(real, room, given);
     };
 }
 
