@@ -158,6 +158,23 @@ TEST_F(EditorCardsTest, InfoCardAndFirstQuestionCannotBeDeleted)
     EXPECT_TRUE(canDeleteRecord(2));
 }
 
+TEST_F(EditorCardsTest, ACardPastTheEndOfTheListIsNotDeleted)
+{
+    // A record beyond the list (one stale after a change elsewhere) takes
+    // nothing away, least of all the list's real last card.
+    fill(5);
+    const QuizList before = doc.list(0);
+    for (int record : {6, 7, 100, 32767}) {
+        EXPECT_TRUE(canDeleteRecord(record));
+        EXPECT_EQ(deleteRecord(doc, record), record);
+        EXPECT_EQ(doc.list(0), before) << "record " << record;
+    }
+    // The last real card still goes.
+    EXPECT_EQ(deleteRecord(doc, 5), 4);
+    EXPECT_EQ(doc.list(0).intLastCard(), 4);
+    EXPECT_EQ(doc.card(0, 4), expected(4));
+}
+
 TEST_F(EditorCardsTest, StoreWritesBothSidesOfTheShownCardOnly)
 {
     fill(3);
