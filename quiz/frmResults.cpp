@@ -8,17 +8,31 @@
 #include "ResultsReport.h"
 #include "RichTextBox.h"
 #include "SharedState.h"
+#include "frmDel.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QPrinter>
+#include <QResizeEvent>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include <algorithm>
+
 namespace {
 constexpr char kNotSaved[] = "File was not saved.";
 constexpr char kSaveTitle[] = "Save Results";
+constexpr char kRtfFilter[] = QT_TRANSLATE_NOOP("frmResults", "RTF (*.rtf)|*.rtf");
+constexpr char kRtfExtension[] = "rtf";
+// The report box keeps the designed distance to the window's right and
+// bottom edges when the window is enlarged.
+constexpr int kClientWidth = 6936;
+constexpr int kClientHeight = 4416;
+constexpr int kBoxLeft = 1080;
+constexpr int kBoxTop = 120;
+constexpr int kBoxWidth = 5772;
+constexpr int kBoxHeight = 4212;
 constexpr int kPrintFlags =
     CommonDialog::PDHidePrintToFile | CommonDialog::PDReturnDC | CommonDialog::PDNoPageNums;
 constexpr int kSaveFlags =
@@ -40,7 +54,7 @@ QString copyFileName(const QString& first, int copy)
 } // namespace
 
 frmResults::frmResults(QWidget* owner)
-    : CramdeckDialog(owner, QStringLiteral("Cramdeck Quiz Results"), 6936, 4416)
+    : CramdeckDialog(owner, QStringLiteral("Cramdeck Quiz Results"), kClientWidth, kClientHeight)
 {
     setObjectName(QStringLiteral("frmResults"));
     using namespace kit;
@@ -74,7 +88,7 @@ frmResults::frmResults(QWidget* owner)
                      .into = cmdExport},
                     {.name = "rtbDetails",
                      .kind = Kind::RichText,
-                     .place = {1080, 120, 5772, 4212},
+                     .place = {kBoxLeft, kBoxTop, kBoxWidth, kBoxHeight},
                      .accessible = "Quiz results",
                      .into = rtbDetails},
                 });
@@ -83,6 +97,13 @@ frmResults::frmResults(QWidget* owner)
     cmdExport->setToolTip(QStringLiteral("Save the scores as CSV for a mark book."));
     kit::setAccessibleDescription(cmdExport, cmdExport->toolTip());
     CommonDialog1 = std::make_unique<CommonDialog>(this);
+
+    // A long report reads better in a larger window: it opens at its
+    // designed size, which is also the smallest it can be made.
+    setMinimumSize(size());
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    setSizeGripEnabled(true);
 
     // No cancel button: Escape does nothing here.
     setDefaultButton(cmdOkay);
@@ -102,6 +123,31 @@ frmResults::frmResults(QWidget* owner)
 }
 
 frmResults::~frmResults() = default;
+
+void frmResults::resizeEvent(QResizeEvent* e)
+{
+    CramdeckDialog::resizeEvent(e);
+    const int right = twips(kClientWidth) - twips(kBoxLeft + kBoxWidth);
+    const int bottom = twips(kClientHeight) - twips(kBoxTop + kBoxHeight);
+    const QRect designed = twipsRect(kBoxLeft, kBoxTop, kBoxWidth, kBoxHeight);
+    rtbDetails->setGeometry(designed.left(), designed.top(),
+                            std::max(designed.width(), width() - designed.left() - right),
+                            std::max(designed.height(), height() - designed.top() - bottom));
+}
+
+QString frmResults::suggestedFileName(const QString& quizFile)
+{
+    return QFileInfo(quizFile).completeBaseName() + QStringLiteral(" results.") +
+           QString::fromLatin1(kRtfExtension);
+}
+
+QString frmResults::withRtfExtension(const QString& fileName)
+{
+    const QString dotted = QLatin1Char('.') + QString::fromLatin1(kRtfExtension);
+    if (fileName.endsWith(dotted, Qt::CaseInsensitive))
+        return fileName;
+    return fileName + dotted;
+}
 
 void frmResults::buildReport()
 {
@@ -240,17 +286,33 @@ void frmResults::saveReport()
     const Module1& m = module1();
     if (!m.doc.boolFileOpen)
         return;
-    if (!QDir::setCurrent(m.settings.strQuizDir)) {
+    // The report goes beside its quiz, under the quiz's name.
+    const QString folder = QFileInfo(m.doc.strQuizFile).absolutePath();
+    if (!QDir(folder).exists()) {
         showMessage(QString::fromLatin1(kNotSaved), this);
         return;
     }
-    CommonDialog1->InitDir = QDir::currentPath();
+    CommonDialog1->InitDir = folder;
     CommonDialog1->Flags = kSaveFlags;
     CommonDialog1->DialogTitle = QString::fromLatin1(kSaveTitle);
-    CommonDialog1->DefaultExt.clear();
-    CommonDialog1->Filter.clear();
-    if (!CommonDialog1->ShowSave() || CommonDialog1->FileName.isEmpty() ||
-        !rtbDetails->SaveFile(CommonDialog1->FileName)) {
+    CommonDialog1->DefaultExt = QString::fromLatin1(kRtfExtension);
+    CommonDialog1->Filter = tr(kRtfFilter);
+    CommonDialog1->FileName = suggestedFileName(m.doc.strQuizFile);
+    if (!CommonDialog1->ShowSave() || CommonDialog1->FileName.isEmpty()) {
         showMessage(QString::fromLatin1(kNotSaved), this);
+        return;
     }
+    // The dialog adds the extension only to a name without any; "Class 7.2"
+    // gets it here, and the file it then names is not replaced unasked.
+    const QString chosen = CommonDialog1->FileName;
+    const QString target = withRtfExtension(chosen);
+    if (target != chosen && QFileInfo::exists(target) &&
+        !confirmDelete(tr("%1 already exists.\rDo you want to replace it?").arg(QFileInfo(target).fileName()),
+                       this)) {
+        showMessage(QString::fromLatin1(kNotSaved), this);
+        return;
+    }
+    CommonDialog1->FileName = target;
+    if (!rtbDetails->SaveFile(target))
+        showMessage(QString::fromLatin1(kNotSaved), this);
 }

@@ -30,6 +30,14 @@ public:
     // a file writes copy c (from 2) beside the first as "name-c.ext".
     void printCopies(QPrinter* printer, int copies, bool selectionOnly);
 
+    // The name the save dialog offers: the quiz's base name + " results.rtf".
+    static QString suggestedFileName(const QString& quizFile);
+    // fileName ending in ".rtf", any case; added when it does not.
+    static QString withRtfExtension(const QString& fileName);
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
     void buildReport();
     // Text as the box shows plain text: never read as RTF, in the code page.

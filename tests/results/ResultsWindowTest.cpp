@@ -1,5 +1,6 @@
 // The results window as a user meets it: the report box, printing through
 // the printer dialog and saving through the save dialog.
+#include "CommonDialogUi.h"
 #include "PdfText.h"
 #include "SharedState.h"
 #include "TempDir.h"
@@ -24,6 +25,18 @@
 namespace {
 
 const QString kTitle = QStringLiteral("Cramdeck Quiz Results");
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool putFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
 
 // Access keys reach only the active window.
 void showActive(QWidget& w)
@@ -394,25 +407,34 @@ TEST_F(ResultsWindow, PrinterDialogOffersTheSelectionAndCancelIsSilent)
     EXPECT_EQ(w.CommonDialog1->Flags, 1048840 | 1);
 }
 
-TEST_F(ResultsWindow, SaveStartsInTheQuizDirectoryAndKeepsTheNameAsGiven)
+TEST_F(ResultsWindow, SaveSuggestsTheQuizNameAsRtfInTheQuizFolder)
 {
+    // The last quiz folder and the current directory are elsewhere: the
+    // report goes beside the quiz it reports on.
     QTemporaryDir other;
     QDir::setCurrent(other.path());
+    module1().settings.strQuizDir = other.path();
     frmResults w(nullptr);
     showActive(w);
     ui::expectModal(QStringLiteral("Save Results"), [&](QWidget* d) {
         auto* fd = qobject_cast<QFileDialog*>(d);
         ASSERT_NE(fd, nullptr);
         EXPECT_EQ(fd->directory().absolutePath(), QDir(dir.path()).absolutePath());
-        ui::type(d, QStringLiteral("fileNameEdit"), QStringLiteral("geo results"));
-        ui::key(ui::findNamed(d, QStringLiteral("fileNameEdit")), Qt::Key_Return);
+        auto* name = ui::child<QLineEdit>(d, QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->text(), QStringLiteral("geo results.rtf"));
+        auto* types = ui::child<QComboBox>(d, QStringLiteral("fileTypeCombo"));
+        ASSERT_NE(types, nullptr);
+        EXPECT_EQ(types->count(), 1);
+        EXPECT_EQ(types->currentText(), QStringLiteral("RTF (*.rtf)"));
+        ui::key(name, Qt::Key_Return);
     });
     ui::key(&w, Qt::Key_S, Qt::AltModifier);
     ui::verifyModals();
     EXPECT_EQ(w.CommonDialog1->Flags, 2054);
 
-    // No extension added; the file is RTF that our reader gives back whole.
-    const QString saved = dir.file(QStringLiteral("geo results"));
+    // The file is RTF that our reader gives back whole.
+    const QString saved = dir.file(QStringLiteral("geo results.rtf"));
     QFile f(saved);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << saved.toStdString();
     const QByteArray rtf = f.readAll();
@@ -424,6 +446,107 @@ TEST_F(ResultsWindow, SaveStartsInTheQuizDirectoryAndKeepsTheNameAsGiven)
     EXPECT_EQ(read.plain, original.plain);
     EXPECT_EQ(read.boldRuns, (QStringList{QStringLiteral("Capitals"), QStringLiteral("Rivers")}));
     EXPECT_EQ(back.Text(), w.rtbDetails->Text());
+}
+
+TEST_F(ResultsWindow, TheSuggestionFollowsTheQuizFilesOwnName)
+{
+    EXPECT_EQ(frmResults::suggestedFileName(QStringLiteral("/q/Klasse 7.2.cdk")),
+              QStringLiteral("Klasse 7.2 results.rtf"));
+    EXPECT_EQ(frmResults::suggestedFileName(QStringLiteral("/q/Vokabeln")),
+              QStringLiteral("Vokabeln results.rtf"));
+}
+
+struct TypedName {
+    const char* name;
+    const char* typed;
+    const char* saved; // the file that is written, in the quiz folder
+};
+void PrintTo(const TypedName& t, std::ostream* os)
+{
+    *os << t.typed;
+}
+
+class ResultsSaveName : public ResultsWindow, public ::testing::WithParamInterface<TypedName> {};
+
+TEST_P(ResultsSaveName, EndsInRtf)
+{
+    frmResults w(nullptr);
+    showActive(w);
+    ui::expectModal(QStringLiteral("Save Results"),
+                    ui::answerFileDialog(QString::fromUtf8(GetParam().typed)));
+    ui::click(&w, QStringLiteral("cmdSave"));
+    ui::verifyModals();
+    const QString saved = dir.file(QString::fromUtf8(GetParam().saved));
+    EXPECT_TRUE(fileBytes(saved).startsWith("{\\rtf")) << saved.toStdString();
+    EXPECT_EQ(w.CommonDialog1->FileName, saved);
+    const QStringList files = QDir(dir.path())
+                                  .entryList({QStringLiteral("*results*"), QStringLiteral("*.rtf"),
+                                              QStringLiteral("*.RTF"), QStringLiteral("*7.2*")},
+                                             QDir::Files);
+    EXPECT_EQ(files, QStringList{QFileInfo(saved).fileName()});
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, ResultsSaveName,
+                         ::testing::Values(TypedName{"NoExtension", "geo results", "geo results.rtf"},
+                                           TypedName{"DotInTheName", "Klasse 7.2", "Klasse 7.2.rtf"},
+                                           TypedName{"RtfGiven", "term results.rtf", "term results.rtf"},
+                                           TypedName{"RtfInCapitals", "TERM.RTF", "TERM.RTF"}),
+                         [](const ::testing::TestParamInfo<TypedName>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(ResultsWindow, AnAddedExtensionDoesNotReplaceAFileUnasked)
+{
+    // "Klasse 7.2" has an extension of sorts, so the dialog's own question
+    // about replacing a file cannot know about "Klasse 7.2.rtf".
+    const QString existing = dir.file(QStringLiteral("Klasse 7.2.rtf"));
+    ASSERT_TRUE(putFile(existing, "kept"));
+    frmResults w(nullptr);
+    showActive(w);
+    for (const bool replace : {false, true}) {
+        QString question, seen;
+        ui::expectModal(QStringLiteral("Save Results"), ui::answerFileDialog(QStringLiteral("Klasse 7.2")));
+        ui::expectModal(
+            QStringLiteral("Confirm Delete"),
+            ui::pressKey(replace ? Qt::Key_Return : Qt::Key_Escape, &question, QStringLiteral("lblYN")));
+        if (!replace)
+            ui::expectModal(QStringLiteral("Cramdeck"), ui::pressOkay(&seen));
+        ui::click(&w, QStringLiteral("cmdSave"));
+        ui::verifyModals();
+        EXPECT_EQ(question, QStringLiteral("Klasse 7.2.rtf already exists.\nDo you want to replace it?"));
+        if (!replace) {
+            EXPECT_EQ(seen, QStringLiteral("File was not saved."));
+            EXPECT_EQ(fileBytes(existing), QByteArray("kept"));
+        } else {
+            EXPECT_TRUE(fileBytes(existing).startsWith("{\\rtf"));
+        }
+    }
+}
+
+TEST_F(ResultsWindow, EnlargesWithTheReportBoxAndNoSmallerThanDesigned)
+{
+    frmResults w(nullptr);
+    showActive(w);
+    const QSize designed(twips(6936), twips(4416));
+    const QRect box = twipsRect(1080, 120, 5772, 4212);
+    EXPECT_EQ(w.size(), designed);
+    EXPECT_EQ(w.minimumSize(), designed);
+    EXPECT_GT(w.maximumWidth(), designed.width());
+    EXPECT_GT(w.maximumHeight(), designed.height());
+    EXPECT_TRUE(w.isSizeGripEnabled());
+    EXPECT_TRUE(w.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(w.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+
+    w.resize(designed + QSize(400, 300));
+    QTest::qWait(20);
+    EXPECT_EQ(w.rtbDetails->geometry(), QRect(box.topLeft(), box.size() + QSize(400, 300)));
+    // The buttons keep their places.
+    EXPECT_EQ(w.cmdSave->geometry(), twipsRect(120, 1800, 852, 852));
+
+    w.resize(designed - QSize(200, 200));
+    QTest::qWait(20);
+    EXPECT_EQ(w.size(), designed);
+    EXPECT_EQ(w.rtbDetails->geometry(), box);
 }
 
 struct SaveFailure {
@@ -458,9 +581,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ResultsSaveFailure,
     ::testing::Values(SaveFailure{"Cancelled", [](const TempStartDir&) {},
                                   [](QWidget* d) { ui::key(d, Qt::Key_Escape); }},
-                      SaveFailure{"QuizDirectoryGone",
+                      SaveFailure{"QuizFolderGone",
                                   [](const TempStartDir& dir) {
-                                      module1().settings.strQuizDir = dir.file(QStringLiteral("gone"));
+                                      module1().doc.strQuizFile = dir.file(QStringLiteral("gone/geo.cdk"));
                                   },
                                   {}},
                       SaveFailure{"FileCannotBeWritten", [](const TempStartDir&) {},
