@@ -4,25 +4,81 @@
 #include "QuizDocument.h"
 #include "RtfReader.h"
 
+#include <QFileInfo>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace Worksheet {
 
 namespace {
 
-constexpr double kTextPoints = 11;
+// The smallest text on a sheet: what a student reads at arm's length, the
+// size of the card numbers.
+constexpr double kTextPoints = 12;
+// Ruled lines to write an answer on, each one and a half lines high.
+constexpr int kWritingLines = 3;
+
+QTextCharFormat numberFormat()
+{
+    QTextCharFormat f;
+    f.setFontPointSize(kTextPoints);
+    return f;
+}
+
+// Text of a card set smaller than the sheet's size is raised to it; larger
+// text keeps its own size. Text without a size of its own takes the sheet's.
+void raiseSmallText(QTextDocument* doc, int from, int to)
+{
+    // The runs are found first: changing a format splits and merges the
+    // fragments being walked.
+    std::vector<std::pair<int, int>> small;
+    for (QTextBlock b = doc->findBlock(from); b.isValid() && b.position() <= to; b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment frag = it.fragment();
+            const QTextCharFormat f = frag.charFormat();
+            if (frag.isValid() && !f.isImageFormat() && f.hasProperty(QTextFormat::FontPointSize) &&
+                f.fontPointSize() < kTextPoints)
+                small.emplace_back(frag.position(), frag.position() + frag.length());
+        }
+    }
+    QTextCharFormat bigger;
+    bigger.setFontPointSize(kTextPoints);
+    QTextCursor c(doc);
+    for (const auto& [start, end] : small) {
+        c.setPosition(std::max(start, from));
+        c.setPosition(std::min(end, to), QTextCursor::KeepAnchor);
+        c.mergeCharFormat(bigger);
+    }
+}
 
 void insertSide(QTextCursor& at, const QByteArray& side)
 {
+    const int from = at.position();
     if (rtf::looksLikeRtf(side)) {
         // The reader takes the side's last paragraph mark as its end.
         rtf::readInto(side, at);
-        return;
+    } else {
+        at.insertText(CodePage::toUnicode(side));
     }
-    at.insertText(CodePage::toUnicode(side));
+    raiseSmallText(at.document(), from, at.position());
+}
+
+// Empty ruled lines in a cell, for the student's answer.
+void writingSpace(QTextCursor at)
+{
+    QTextBlockFormat line;
+    line.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth,
+                     QTextLength(QTextLength::PercentageLength, 100));
+    line.setLineHeight(150, QTextBlockFormat::ProportionalHeight);
+    at.setBlockFormat(line);
+    for (int i = 1; i < kWritingLines; ++i)
+        at.insertBlock(line);
 }
 
 void heading(QTextCursor& at, const QString& title, const QString& file)
@@ -33,7 +89,7 @@ void heading(QTextCursor& at, const QString& title, const QString& file)
     at.setCharFormat(big);
     at.insertText(title);
     QTextCharFormat small;
-    small.setFontPointSize(9);
+    small.setFontPointSize(10);
     at.insertBlock(QTextBlockFormat(), small);
     at.insertText(file);
     QTextBlockFormat gap;
@@ -60,6 +116,7 @@ void headerCell(QTextTable* table, int col, const QString& text)
     QTextCursor c = table->cellAt(0, col).firstCursorPosition();
     QTextCharFormat bold;
     bold.setFontWeight(QFont::Bold);
+    bold.setFontPointSize(kTextPoints);
     c.insertText(text, bold);
 }
 
@@ -74,7 +131,9 @@ std::unique_ptr<QTextDocument> build(const QuizDocument& doc, int list, Kind kin
     const QuizList& l = doc.list(list);
     const int n = l.intLastCard();
     QTextCursor at(out.get());
-    heading(at, l.strListName, doc.strQuizFile);
+    // The file's name tells the sheets apart; its folder says nothing on paper.
+    const QString fileName = QFileInfo(doc.strQuizFile).fileName();
+    heading(at, l.strListName, fileName);
 
     // The table of questions and answers, or the questions with an empty
     // column to write the answers in.
@@ -82,19 +141,20 @@ std::unique_ptr<QTextDocument> build(const QuizDocument& doc, int list, Kind kin
     QTextTable* table =
         at.insertTable(n + 1, 3,
                        tableFormat({QTextLength(QTextLength::PercentageLength, 6),
-                                    QTextLength(QTextLength::PercentageLength, withAnswers ? 47 : 54),
-                                    QTextLength(QTextLength::PercentageLength, withAnswers ? 47 : 40)}));
+                                    QTextLength(QTextLength::PercentageLength, withAnswers ? 47 : 44),
+                                    QTextLength(QTextLength::PercentageLength, withAnswers ? 47 : 50)}));
     headerCell(table, 1, QStringLiteral("Question"));
     headerCell(table, 2, QStringLiteral("Answer"));
     for (int j = 1; j <= n; ++j) {
         QTextCursor c = table->cellAt(j, 0).firstCursorPosition();
-        c.insertText(QString::number(j));
+        c.insertText(QString::number(j), numberFormat());
         c = table->cellAt(j, 1).firstCursorPosition();
         insertSide(c, l.cards[size_t(j)].varQuestion);
-        if (withAnswers) {
-            c = table->cellAt(j, 2).firstCursorPosition();
+        c = table->cellAt(j, 2).firstCursorPosition();
+        if (withAnswers)
             insertSide(c, l.cards[size_t(j)].varAnswer);
-        }
+        else
+            writingSpace(c);
     }
     if (withAnswers)
         return out;
@@ -104,14 +164,14 @@ std::unique_ptr<QTextDocument> build(const QuizDocument& doc, int list, Kind kin
     QTextBlockFormat pageBreak;
     pageBreak.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     at.insertBlock(pageBreak, QTextCharFormat());
-    heading(at, l.strListName + QStringLiteral(": ") + QString::fromLatin1(kAnswerKeyTitle), doc.strQuizFile);
+    heading(at, l.strListName + QStringLiteral(": ") + QString::fromLatin1(kAnswerKeyTitle), fileName);
     QTextTable* key = at.insertTable(n + 1, 2,
                                      tableFormat({QTextLength(QTextLength::PercentageLength, 6),
                                                   QTextLength(QTextLength::PercentageLength, 94)}));
     headerCell(key, 1, QStringLiteral("Answer"));
     for (int j = 1; j <= n; ++j) {
         QTextCursor c = key->cellAt(j, 0).firstCursorPosition();
-        c.insertText(QString::number(j));
+        c.insertText(QString::number(j), numberFormat());
         c = key->cellAt(j, 1).firstCursorPosition();
         insertSide(c, l.cards[size_t(j)].varAnswer);
     }

@@ -17,6 +17,7 @@
 #include "frmResults.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QMenu>
 #include <QTextEdit>
@@ -331,7 +332,9 @@ TEST_P(WorksheetPrint, GoesThroughThePrintDialogWithTheListAndFileAsHeading)
     ASSERT_EQ(int(pages.size()), GetParam().pages);
     const QString all = pages[0].join(QLatin1Char('\n'));
     EXPECT_TRUE(pages[0].value(0).contains(QStringLiteral("Rivers")));
-    EXPECT_TRUE(all.contains(doc.strQuizFile));
+    // The file is named, its folder is not.
+    EXPECT_TRUE(all.contains(QFileInfo(doc.strQuizFile).fileName()));
+    EXPECT_FALSE(all.contains(QFileInfo(doc.strQuizFile).absolutePath()));
     EXPECT_TRUE(all.contains(QStringLiteral("Longest river?")));
     EXPECT_TRUE(all.contains(QStringLiteral("Flows through Paris?")));
     const QString key = pages.back().join(QLatin1Char('\n'));
