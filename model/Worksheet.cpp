@@ -51,8 +51,12 @@ void raiseSmallText(QTextDocument* doc, int from, int to)
     bigger.setFontPointSize(kTextPoints);
     QTextCursor c(doc);
     for (const auto& [start, end] : small) {
-        c.setPosition(std::max(start, from));
-        c.setPosition(std::min(end, to), QTextCursor::KeepAnchor);
+        const int a = std::max(start, from);
+        const int b = std::min(end, to);
+        if (a >= b)
+            continue;
+        c.setPosition(a);
+        c.setPosition(b, QTextCursor::KeepAnchor);
         c.mergeCharFormat(bigger);
     }
 }
