@@ -42,9 +42,18 @@ public:
     QLabel* lblOptions;
     QLabel* lblQuit;
 
+    // Quit as the button does; false when it did not run (a window of the
+    // program is still open over this one).
+    bool quit();
+
+protected:
+    // The window manager's close (its button, Alt+F4) is Quit.
+    void closeEvent(QCloseEvent* e) override;
+
 private:
     void cmdQuiz_Click();
     void cmdEdit_Click();
     void cmdQuit_Click();
     Openers m_openers;
+    bool m_quitting = false;
 };
