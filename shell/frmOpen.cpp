@@ -6,6 +6,7 @@
 #include "SharedOperations.h"
 #include "SharedState.h"
 #include "SheetCommands.h"
+#include "UserFolders.h"
 #include "frmNewList.h"
 
 #include <QDir>
@@ -224,7 +225,7 @@ void frmOpen::cmdOpenFile_Click()
 {
     Module1& m = module1();
     const QString previous = m.doc.strQuizFile;
-    CommonDialog1.InitDir = m.settings.strQuizDir;
+    CommonDialog1.InitDir = quizDialogFolder(m.settings);
     CommonDialog1.Flags = kOpenFlags;
     CommonDialog1.DialogTitle = QStringLiteral("Get Cramdeck Quiz");
     if (!CommonDialog1.ShowOpen()) {
@@ -267,7 +268,7 @@ void frmOpen::cmdNewFile_Click()
     if (!saveQuizFile())
         return;
     const QString previous = m.doc.strQuizFile;
-    bool chosen = QDir::setCurrent(m.settings.strQuizDir);
+    bool chosen = QDir::setCurrent(quizDialogFolder(m.settings));
     if (chosen) {
         CommonDialog1.Flags = kNewFlags;
         CommonDialog1.DialogTitle = QStringLiteral("Create New Cramdeck Quiz");
