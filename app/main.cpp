@@ -88,11 +88,12 @@ int main(int argc, char** argv)
     frmMain main;
     if (!enterSettingsDir(place)) {
         std::fprintf(stderr, "cramdeck: cannot use the settings folder %s\n", qPrintable(place.dir));
-        showMessage(QString::fromLatin1(Msg::FatalIni), &main);
+        showMessage(QString::fromLatin1(Msg::FatalIni) + QChar(13) + place.dir, &main);
         return 1;
     }
-    if (!main.load())
-        return 0;
+    StartupResult started = StartupResult::Fatal;
+    if (!main.load(&started))
+        return started == StartupResult::AlreadyRunning ? 0 : 1;
     main.setOpeners(cramdeckOpeners());
     main.show();
     if (!cl.quizFile.isEmpty())

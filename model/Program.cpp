@@ -95,7 +95,10 @@ StartupResult runStartup(Module1& m, Reporter& reporter)
             return StartupResult::Ready;
         }
     }
-    reporter.report(QString::fromLatin1(Msg::FatalIni));
+    // The file the program could neither read nor make, for whoever has to
+    // mend it.
+    reporter.report(QString::fromLatin1(Msg::FatalIni) + QChar(13) +
+                    QDir::current().absoluteFilePath(QString::fromLatin1(kSettingsFileName)));
     return StartupResult::Fatal;
 }
 
@@ -161,11 +164,19 @@ bool saveQuizFile(QuizDocument& doc, Reporter& reporter)
 
 QuizLoadOutcome loadQuizFile(QuizDocument& doc, Reporter& reporter)
 {
-    const QuizReadResult r = readQuizFile(doc.strQuizFile, doc);
     QuizLoadOutcome out;
+    // What is not there, or is a folder, is no file to judge: it is named
+    // for what it is, with its path, rather than called a foreign file.
+    const QFileInfo where(doc.strQuizFile);
+    const char* missing = !where.exists() ? Msg::NotFound : where.isDir() ? Msg::IsFolder : nullptr;
+    QuizReadResult r;
+    if (!missing)
+        r = readQuizFile(doc.strQuizFile, doc);
     out.entries = r.entries;
-    if (r.code == QuizRead::CannotOpen || r.code == QuizRead::Invalid) {
-        reporter.report(QString::fromLatin1(Msg::NotQuiz));
+    if (missing || r.code == QuizRead::CannotOpen || r.code == QuizRead::Invalid) {
+        reporter.report(missing ? QCoreApplication::translate("Cramdeck", missing) + QChar(13) +
+                                      where.absoluteFilePath()
+                                : QString::fromLatin1(Msg::NotQuiz));
         doc.boolFileOpen = false;
         doc.strQuizFile.clear();
         doc.boolListSelected = false;

@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -43,11 +44,14 @@ QString instanceLockPath();
 void releaseInstanceLock();
 
 namespace Msg {
-inline constexpr char FatalIni[] = "Fatal .ini file error!";
+inline constexpr char FatalIni[] = "Fatal .ini file error!"; // then the file or folder
 inline constexpr char WriteIni[] = "Error writing .ini file.";
 inline constexpr char WriteFile[] = "Error writing file!";
 inline constexpr char ReadError[] = "There was an Error Reading this File!";
 inline constexpr char NotQuiz[] = "This is not a Cramdeck 1.0 File!";
+// Then the path, on a line of its own.
+inline constexpr char NotFound[] = QT_TRANSLATE_NOOP("Cramdeck", "The file was not found.");
+inline constexpr char IsFolder[] = QT_TRANSLATE_NOOP("Cramdeck", "This is a folder, not a Quiz File.");
 inline constexpr char ChangedElsewhere[] = "This quiz was changed on another computer.";
 inline constexpr char SavedAsCopy[] = "Your work was saved beside it as \"%1\".";
 inline constexpr char FileRemoved[] = "The quiz file was removed.";

@@ -5,10 +5,12 @@
 
 #include <QMessageBox>
 
-bool runStartup(QWidget* mainWindow)
+bool runStartup(QWidget* mainWindow, StartupResult* result)
 {
     MessageReporter reporter(mainWindow);
     const StartupResult started = runStartup(module1(), reporter);
+    if (result)
+        *result = started;
     if (started == StartupResult::AlreadyRunning) {
         QMessageBox box(QMessageBox::Warning,
                         QStringLiteral("The requested ") + QStringLiteral("application is already open"),

@@ -5,7 +5,8 @@ class QWidget;
 
 // The model's operations on the shared state as the windows run them: what
 // they report goes to the message window over the given owner.
-bool runStartup(QWidget* mainWindow);
+// result, when given, tells a fatal error from a second start.
+bool runStartup(QWidget* mainWindow, StartupResult* result = nullptr);
 void runQuit(QWidget* mainWindow);
 bool writeSettings();
 bool saveQuizFile(QWidget* owner = nullptr);

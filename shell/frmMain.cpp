@@ -95,9 +95,9 @@ frmMain::frmMain(QWidget* parent) : CramdeckDialog(parent, QStringLiteral("Cramd
     acceptQuizDrops(this, [this](const QString& path) { openQuizFile(path); });
 }
 
-bool frmMain::load()
+bool frmMain::load(StartupResult* result)
 {
-    return runStartup(this);
+    return runStartup(this, result);
 }
 
 void frmMain::openQuizFile(const QString& path)

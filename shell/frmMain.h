@@ -1,4 +1,5 @@
 #pragma once
+#include "Program.h"
 #include "WindowKit.h"
 
 #include <functional>
@@ -25,7 +26,7 @@ public:
     void setOpeners(Openers o) { m_openers = std::move(o); }
 
     // Start-up, run when the window loads; false: the program must end.
-    bool load();
+    bool load(StartupResult* result = nullptr);
 
     // Opens a quiz file given at start or dropped on the window: the loader
     // opens it as its own Open would, and shows its lists.

@@ -8,6 +8,7 @@
 #include "frmMain.h"
 #include "frmOpen.h"
 
+#include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QLineEdit>
@@ -190,3 +191,46 @@ TEST_F(OpenQuizFile, WhatIsNotALocalQuizFileIsRefused)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_FALSE(module1().doc.boolFileOpen);
 }
+
+// What is not a file is named for what it is, with its path, whether it came
+// from the command line or was dropped; nothing is opened.
+struct NoFileCase {
+    const char* name;
+    bool folder;
+    bool dropped;
+};
+void PrintTo(const NoFileCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+class OpenNoFile : public OpenQuizFile, public ::testing::WithParamInterface<NoFileCase> {};
+
+TEST_P(OpenNoFile, IsReportedAsWhatItIsWithItsPath)
+{
+    const NoFileCase& c = GetParam();
+    const QString path = m_dir.file(QStringLiteral("Lessons.cdk"));
+    if (c.folder)
+        ASSERT_TRUE(QDir().mkpath(path));
+    QString message;
+    ui::expectModal(QStringLiteral("Cramdeck"), ui::pressOkay(&message));
+    LoaderView seen;
+    ui::expectModal(kLoader, closeAfter(&seen));
+    if (c.dropped)
+        EXPECT_TRUE(dropFiles(m_main.get(), {QUrl::fromLocalFile(path)}));
+    else
+        m_main->openQuizFile(path);
+    ui::verifyModals();
+    EXPECT_EQ(message, (c.folder ? QStringLiteral("This is a folder, not a Quiz File.\n")
+                                 : QStringLiteral("The file was not found.\n")) +
+                           path);
+    EXPECT_EQ(seen.fileName, QString());
+    EXPECT_EQ(seen.entries, QStringList());
+    EXPECT_FALSE(module1().doc.boolFileOpen);
+}
+
+INSTANTIATE_TEST_SUITE_P(OpenQuizFile, OpenNoFile,
+                         ::testing::Values(NoFileCase{"MissingFileGiven", false, false},
+                                           NoFileCase{"FolderGiven", true, false},
+                                           NoFileCase{"MissingFileDropped", false, true},
+                                           NoFileCase{"FolderDropped", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });

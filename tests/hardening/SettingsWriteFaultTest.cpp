@@ -103,7 +103,7 @@ TEST_P(FirstRunWriteFault, IsFatalAndCreatesNoSettingsFile)
     GetParam().inject(ini);
     bool started = true;
     EXPECT_EQ(collectMessages([&] { started = runStartup(nullptr); }),
-              QStringList{QString::fromLatin1(Msg::FatalIni)});
+              QStringList{QString::fromLatin1(Msg::FatalIni) + QLatin1Char('\n') + ini});
     EXPECT_FALSE(started);
     EXPECT_FALSE(QFileInfo::exists(ini));
 }

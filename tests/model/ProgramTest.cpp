@@ -80,7 +80,8 @@ const OperationCase kOperations[] = {
      [](Module1& m, const TempStartDir& dir, Reporter& r) {
          writeAll(dir.file(QStringLiteral("cramdeck.ini")), "not settings\r\n");
          EXPECT_EQ(runStartup(m, r), StartupResult::Fatal);
-         return QStringList{QStringLiteral("Fatal .ini file error!")};
+         return QStringList{QStringLiteral("Fatal .ini file error!\r") +
+                            dir.file(QStringLiteral("cramdeck.ini"))};
      }},
     {"SecondInstanceLeavesTheNoticeToTheCaller",
      [](Module1& m, const TempStartDir& dir, Reporter& r) {

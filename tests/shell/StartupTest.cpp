@@ -92,7 +92,7 @@ TEST_F(Startup, AMalformedFileIsFatalAndLeftUntouched)
     ui::expectModal(QStringLiteral("Cramdeck"), ui::pressOkay(&seen));
     EXPECT_FALSE(runStartup(nullptr));
     ui::verifyModals();
-    EXPECT_EQ(seen, QStringLiteral("Fatal .ini file error!"));
+    EXPECT_EQ(seen, QStringLiteral("Fatal .ini file error!\n") + dir.file(QStringLiteral("cramdeck.ini")));
     EXPECT_EQ(readAll(dir.file(QStringLiteral("cramdeck.ini"))), bytes);
 }
 
