@@ -2,9 +2,11 @@
 
 #include "Module1.h"
 #include "QuizFile.h"
+#include "QuizRescue.h"
 #include "Reporter.h"
 #include "SettingsFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -102,9 +104,47 @@ StartupResult runStartup(Module1& m, Reporter& reporter)
     return StartupResult::Fatal;
 }
 
+namespace {
+// Keeps what a save reports, to be told once with what followed it.
+class HeldReports : public Reporter {
+public:
+    void report(const QString& text) override { texts << text; }
+    QStringList texts;
+};
+
+// The last save before the program ends: when the quiz cannot be written
+// where it is, the session's work goes to a copy in the user's data folder
+// rather than being lost, and the message says where, after its own first
+// line and the file's name.
+void saveBeforeTheEnd(QuizDocument& doc, Reporter& reporter)
+{
+    HeldReports held;
+    const bool saved = saveQuizFile(doc, held);
+    const bool pending = doc.boolFileOpen && (doc.boolModified || doc.boolNewFile);
+    if (!saved && pending && !held.texts.isEmpty() &&
+        held.texts.first().startsWith(QString::fromLatin1(Msg::WriteFile))) {
+        const QString cr(QChar(13));
+        const QString file = QFileInfo(doc.strQuizFile).absoluteFilePath();
+        const WriteBlock block = writeBlock(file);
+        const QString copy = findOversizedSide(doc) ? QString() : writeRescueCopy(doc);
+        QStringList lines = held.texts.first().split(cr);
+        lines.insert(1, file);
+        if (block == WriteBlock::File)
+            lines << QCoreApplication::translate("Cramdeck", Msg::FileReadOnly);
+        else if (block == WriteBlock::Folder)
+            lines << QCoreApplication::translate("Cramdeck", Msg::FolderReadOnly);
+        if (!copy.isEmpty())
+            lines << QCoreApplication::translate("Cramdeck", Msg::KeptInCopy).arg(copy);
+        held.texts.first() = lines.join(cr);
+    }
+    for (const QString& text : held.texts)
+        reporter.report(text);
+}
+} // namespace
+
 void runQuit(Module1& m, Reporter& reporter)
 {
-    saveQuizFile(m.doc, reporter);
+    saveBeforeTheEnd(m.doc, reporter);
     if (!QDir::setCurrent(m.settings.strProgramDir) || !writeSettings(m))
         reporter.report(QString::fromLatin1(Msg::WriteIni));
 }

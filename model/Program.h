@@ -51,6 +51,9 @@ inline constexpr char ReadError[] = "There was an Error Reading this File!";
 inline constexpr char NotQuiz[] = "This is not a Cramdeck 1.0 File!";
 // Then the path, on a line of its own.
 inline constexpr char NotFound[] = QT_TRANSLATE_NOOP("Cramdeck", "The file was not found.");
+inline constexpr char FileReadOnly[] = QT_TRANSLATE_NOOP("Cramdeck", "The file is read-only.");
+inline constexpr char FolderReadOnly[] = QT_TRANSLATE_NOOP("Cramdeck", "Its folder is read-only.");
+inline constexpr char KeptInCopy[] = QT_TRANSLATE_NOOP("Cramdeck", "Your work was saved as \"%1\".");
 inline constexpr char IsFolder[] = QT_TRANSLATE_NOOP("Cramdeck", "This is a folder, not a Quiz File.");
 inline constexpr char ChangedElsewhere[] = "This quiz was changed on another computer.";
 inline constexpr char SavedAsCopy[] = "Your work was saved beside it as \"%1\".";
