@@ -1,6 +1,7 @@
 #include "AppWiring.h"
 #include "MessageWindow.h"
 #include "Program.h"
+#include "SessionEnd.h"
 #include "SettingsPlace.h"
 #include "frmMain.h"
 
@@ -95,6 +96,7 @@ int main(int argc, char** argv)
     if (!main.load(&started))
         return started == StartupResult::AlreadyRunning ? 0 : 1;
     main.setOpeners(cramdeckOpeners());
+    watchSessionEnd();
     main.show();
     if (!cl.quizFile.isEmpty())
         QMetaObject::invokeMethod(

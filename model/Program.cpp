@@ -63,6 +63,20 @@ bool writeSettings(const Module1& m)
     return writeSettingsFile(QDir::currentPath(), m.settings, m.roster.strStudent, m.settingsAsRead);
 }
 
+bool writeSettingsNow(Module1& m)
+{
+    const QByteArray mine = formatSettings(m.settings, m.roster.strStudent);
+    if (!writeSettingsFile(m.settings.strProgramDir, m.settings, m.roster.strStudent, m.settingsAsRead))
+        return false;
+    // What is on disk is now this program's own, unless another machine's
+    // changes were merged in: then the file as read stays the base, so that
+    // Quit keeps theirs too.
+    const SettingsReadResult now = readSettingsFile(m.settings.strProgramDir);
+    if (now.code == SettingsRead::Ok && now.bytes == mine)
+        m.settingsAsRead = mine;
+    return true;
+}
+
 StartupResult runStartup(Module1& m, Reporter& reporter)
 {
     const InstanceLock lock = acquireInstanceLock();

@@ -23,6 +23,10 @@ StartupResult runStartup(Module1& m, Reporter& reporter);
 void runQuit(Module1& m, Reporter& reporter);
 
 bool writeSettings(const Module1& m); // into the current directory
+// Writes the settings file into the program directory while the program
+// runs, so that other programs see a change at once; a later Quit still
+// merges with what other machines wrote meanwhile.
+bool writeSettingsNow(Module1& m);
 
 // Writes the open quiz file when it is new or changed; reports its own failure
 // with "Error writing file!". True when nothing failed.

@@ -5,6 +5,8 @@
 
 #include <QMessageBox>
 
+#include <cstdio>
+
 bool runStartup(QWidget* mainWindow, StartupResult* result)
 {
     MessageReporter reporter(mainWindow);
@@ -20,10 +22,42 @@ bool runStartup(QWidget* mainWindow, StartupResult* result)
     return started == StartupResult::Ready;
 }
 
+namespace {
+bool g_quitRun = false;
+
+class ErrorOutput : public Reporter {
+public:
+    void report(const QString& text) override
+    {
+        QString lines = text;
+        lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        std::fprintf(stderr, "cramdeck: %s\n", qPrintable(lines));
+    }
+};
+} // namespace
+
 void runQuit(QWidget* mainWindow)
 {
+    g_quitRun = true;
     MessageReporter reporter(mainWindow);
     runQuit(module1(), reporter);
+}
+
+bool quitHasRun()
+{
+    return g_quitRun;
+}
+
+void saveAsQuitWould()
+{
+    ErrorOutput reporter;
+    runQuit(module1(), reporter);
+}
+
+void writeSettingsNow(QWidget* owner)
+{
+    if (!writeSettingsNow(module1()))
+        showMessage(QString::fromLatin1(Msg::WriteIni), owner);
 }
 
 bool writeSettings()

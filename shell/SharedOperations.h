@@ -8,6 +8,15 @@ class QWidget;
 // result, when given, tells a fatal error from a second start.
 bool runStartup(QWidget* mainWindow, StartupResult* result = nullptr);
 void runQuit(QWidget* mainWindow);
+// Whether Quit ran (or the program was ended as Quit would end it).
+bool quitHasRun();
+// The end of the program from outside (a signal, the session's logout): the
+// same saves as Quit, with what fails written to the error output, since no
+// one may be there to read a message.
+void saveAsQuitWould();
+// The settings file written now (after Options), reporting a failure over
+// owner.
+void writeSettingsNow(QWidget* owner);
 bool writeSettings();
 bool saveQuizFile(QWidget* owner = nullptr);
 QuizLoadOutcome loadQuizFile(QWidget* owner);

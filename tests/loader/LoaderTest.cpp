@@ -884,8 +884,9 @@ TEST_P(LoaderStartFolder, NewAndOpenStartThere)
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
     if (c.userDirs)
         writeFile(config + QStringLiteral("/user-dirs.dirs"), c.userDirs);
-    if (c.documents)
+    if (c.documents) {
         ASSERT_TRUE(QDir(home).mkpath(QString::fromLatin1(c.documents)));
+    }
     Settings& s = module1().settings;
     s.strProgramDir = config + QStringLiteral("/cramdeck");
     s.strQuizDir = c.quizDirChosen ? m_quizzes : s.strProgramDir;

@@ -102,8 +102,9 @@ protected:
 TEST_P(ReadOnlyQuiz, IsSaidAtOpeningAndQuitKeepsTheWorkInACopy)
 {
     const ReadOnlyCase& c = GetParam();
-    if (c.protect == Protect::File)
+    if (c.protect == Protect::File) {
         ASSERT_EQ(::chmod(QFile::encodeName(m_quiz).constData(), 0444), 0);
+    }
     if (c.protect == Protect::Folder && !protectFolder())
         GTEST_SKIP() << "no read-only folder can be made here (no mount namespace for root)";
     const QByteArray before = fileBytes(m_quiz);

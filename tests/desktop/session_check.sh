@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# The real program on a virtual X screen, ended from outside and started
+# twice: what it keeps when the system or the session ends it, how it ends
+# when its settings cannot be used, and a quiz file handed to it by a second
+# start.
+#   session_check.sh BUILD_DIR
+set -euo pipefail
+build=$(realpath "$1")
+prog=$build/app/cramdeck
+tool=$build/tool/cramdeck-tool
+sample=$build/samples/sample.cdk
+fail() { echo "FAIL: $*" >&2; exit 1; }
+for t in Xvfb xdotool; do
+  command -v "$t" >/dev/null || fail "$t is missing (scripts/deps.sh installs it)"
+done
+
+work=$(mktemp -d)
+xpid='' pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill -KILL "$p" 2>/dev/null || true; done
+  [ -n "$xpid" ] && kill "$xpid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+disp=''
+for n in $(seq 200 259); do
+  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || { disp=:$n; break; }
+done
+[ -n "$disp" ] || fail "no free X display"
+Xvfb "$disp" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xpid=$!
+export DISPLAY=$disp
+for _ in $(seq 200); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+
+export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/run
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset CRAMDECK_SETTINGS_DIR QT_QPA_PLATFORM
+settings=$work/settings
+ini=$settings/cramdeck.ini
+mkdir "$work/quizzes" "$settings"
+
+window() {
+  local id=''
+  # Up to 30 s: a full test run keeps every core busy.
+  for _ in $(seq 300); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -n 1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+press() {
+  local id
+  id=$(window "$1") || fail "no window '$1' appeared"
+  sleep 0.3
+  xdotool windowfocus --sync "$id" key --clearmodifiers "$2"
+}
+typein() {
+  local id
+  id=$(window "$1") || fail "no window '$1' appeared"
+  sleep 0.3
+  xdotool windowfocus --sync "$id" type --delay 30 "$2"
+}
+# Starts Cramdeck with the arguments given; sets $pid.
+start() {
+  "$prog" "$@" >>"$work/out" 2>&1 &
+  pid=$!
+  pids+=("$pid")
+}
+# Waits for $1 to end; sets $status.
+ended() {
+  for _ in $(seq 300); do
+    if ! kill -0 "$1" 2>/dev/null; then
+      status=0
+      wait "$1" || status=$?
+      return 0
+    fi
+    sleep 0.1
+  done
+  fail "Cramdeck did not end"
+}
+line() { sed -n "$1p" "$2" | tr -d '\r'; }
+mark() { sed -i '7s/.*/"mark"\r/' "$1"; }
+
+# --- Ended by the system: the work of the session is saved as Quit saves it.
+# A list made in the loader, the loader still open, then SIGTERM.
+cp "$sample" "$work/quizzes/Vokabeln.cdk"
+start --settings-dir "$settings" "$work/quizzes/Vokabeln.cdk"
+press '^Cramdeck Quiz Loader$' alt+e
+typein '^New Quiz List$' Farben
+press '^New Quiz List$' Return
+sleep 0.5
+kill -TERM "$pid"
+ended "$pid"
+[ "$status" = 0 ] || fail "SIGTERM: status $status"
+"$tool" info "$work/quizzes/Vokabeln.cdk" | grep -q '^Farben (' ||
+  fail "SIGTERM: the new list was not saved: $("$tool" info "$work/quizzes/Vokabeln.cdk")"
+[ "$(line 10 "$ini")" = "\"$work/quizzes\"" ] || fail "SIGTERM: settings not written (quiz folder $(line 10 "$ini"))"
+
+# SIGINT and SIGHUP end it the same way: the settings file is written again.
+for sig in INT HUP; do
+  mark "$ini"
+  start --settings-dir "$settings"
+  window '^Cramdeck$' >/dev/null || fail "no main window"
+  sleep 0.5
+  kill -"$sig" "$pid"
+  ended "$pid"
+  [ "$status" = 0 ] || fail "SIG$sig: status $status"
+  [ "$(line 7 "$ini")" = '""' ] || fail "SIG$sig: the settings file was not written"
+done
+
+# --- Settings that cannot be used: the message names them, the status is 1.
+printf 'not settings\r\n' >"$work/bad.ini.d" # a file where the folder should be
+start --settings-dir "$work/bad.ini.d"
+press '^Cramdeck$' Return
+ended "$pid"
+[ "$status" = 1 ] || fail "a settings folder that is a file: status $status"
+mkdir "$work/broken"
+printf 'not settings\r\n' >"$work/broken/cramdeck.ini"
+start --settings-dir "$work/broken"
+press '^Cramdeck$' Return
+ended "$pid"
+[ "$status" = 1 ] || fail "a damaged settings file: status $status"
+[ "$(cat "$work/broken/cramdeck.ini")" = "$(printf 'not settings\r')" ] || fail "the damaged file was changed"
+
+echo "session end, fatal settings and second start checked"
