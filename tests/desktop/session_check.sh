@@ -124,4 +124,44 @@ ended "$pid"
 [ "$status" = 1 ] || fail "a damaged settings file: status $status"
 [ "$(cat "$work/broken/cramdeck.ini")" = "$(printf 'not settings\r')" ] || fail "the damaged file was changed"
 
+# --- A second start with a quiz file hands it to the running program.
+rm -f "$ini"
+mkdir "$work/other"
+cp "$sample" "$work/other/Second.cdk"
+start --settings-dir "$settings"
+first=$pid
+window '^Cramdeck$' >/dev/null || fail "no main window"
+sleep 0.5
+[ "$(stat -c %a "$XDG_RUNTIME_DIR/cramdeck.socket")" = 600 ] || fail "the hand-over socket is not the user's alone"
+# Given as the file manager gives it; relative to the folder started in.
+(cd "$work/other" && exec "$prog" --settings-dir "$settings" Second.cdk) >>"$work/out" 2>&1 &
+second=$!
+pids+=("$second")
+ended "$second"
+[ "$status" = 0 ] || fail "the second start with a file ended with status $status"
+press '^Cramdeck Quiz Loader$' Escape
+# Without a file a second start still gets the notice and leaves.
+start --settings-dir "$settings"
+press '^The requested application is already open$' Return
+ended "$pid"
+[ "$status" = 0 ] || fail "the notice start ended with status $status"
+kill -0 "$first" 2>/dev/null || fail "the second start ended the first"
+
+# While a window is open over the main window, the file waits for the user
+# to come back: here the loader is open with nothing in it.
+cp "$sample" "$work/quizzes/Third.cdk"
+press '^Cramdeck$' Return
+window '^Cramdeck Quiz Loader$' >/dev/null || fail "the loader did not open"
+"$prog" --settings-dir "$settings" "$work/quizzes/Third.cdk" >>"$work/out" 2>&1 || fail "the third start failed"
+sleep 1
+[ "$(xdotool search --onlyvisible --name '^Cramdeck Quiz Loader$' | wc -l)" = 1 ] || fail "a second loader opened over the first"
+press '^Cramdeck Quiz Loader$' Escape
+sleep 0.5
+press '^Cramdeck Quiz Loader$' Escape
+pid=$first
+press '^Cramdeck$' Escape
+ended "$pid"
+# The loader kept the folder of the file handed over last.
+[ "$(line 10 "$ini")" = "\"$work/quizzes\"" ] || fail "quiz folder is $(line 10 "$ini") after the hand-overs"
+
 echo "session end, fatal settings and second start checked"
