@@ -74,6 +74,10 @@ ended() {
     if ! kill -0 "$1" 2>/dev/null; then
       status=0
       wait "$1" || status=$?
+      # Gone: its number is no longer ours to signal.
+      local kept=() p
+      for p in "${pids[@]}"; do [ "$p" = "$1" ] || kept+=("$p"); done
+      pids=("${kept[@]}")
       return 0
     fi
     sleep 0.1
