@@ -95,9 +95,13 @@ private:
     // The program's window comes to the front: the one the user works in.
     void raise()
     {
+        if (m_main && m_main->isMinimized())
+            m_main->showNormal();
         QWidget* top = QApplication::activeModalWidget();
         if (!top)
             top = m_main;
+        if (!top)
+            return;
         top->raise();
         top->activateWindow();
     }

@@ -53,7 +53,7 @@ void watchSessionEnd()
     // program may live on if the logout is cancelled, so it does not end.
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, qApp, [](QSessionManager&) {
         if (!quitHasRun())
-            saveAsQuitWould();
+            saveAsQuitWould(false);
     });
     // Ended any other way the toolkit knows of: the same saves.
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [] {

@@ -48,8 +48,11 @@ bool quitHasRun()
     return g_quitRun;
 }
 
-void saveAsQuitWould()
+void saveAsQuitWould(bool theEnd)
 {
+    // At the end it counts as Quit, so nothing saves a second time.
+    if (theEnd)
+        g_quitRun = true;
     ErrorOutput reporter;
     runQuit(module1(), reporter);
 }

@@ -12,8 +12,9 @@ void runQuit(QWidget* mainWindow);
 bool quitHasRun();
 // The end of the program from outside (a signal, the session's logout): the
 // same saves as Quit, with what fails written to the error output, since no
-// one may be there to read a message.
-void saveAsQuitWould();
+// one may be there to read a message. theEnd: the program ends next (false
+// for a logout that may still be cancelled).
+void saveAsQuitWould(bool theEnd = true);
 // The settings file written now (after Options), reporting a failure over
 // owner.
 void writeSettingsNow(QWidget* owner);
