@@ -1,5 +1,6 @@
 #include "AppWiring.h"
 
+#include "SharedOperations.h"
 #include "frmEdit.h"
 #include "frmOpen.h"
 #include "frmOptions.h"
@@ -15,8 +16,13 @@ frmMain::Openers cramdeckOpeners()
     o.openQuiz = showQuizWindow;
     o.openEditor = showEditor;
     o.openOptions = [](QWidget* owner) {
-        frmOptions options(owner);
-        options.exec();
+        {
+            frmOptions options(owner);
+            options.exec();
+        }
+        // A student added or an option changed is on disk as soon as the
+        // window closes, for the command-line tool and for a crash.
+        writeSettingsNow(owner);
     };
     o.endProgram = [] { QApplication::quit(); };
     return o;

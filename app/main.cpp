@@ -1,6 +1,8 @@
 #include "AppWiring.h"
 #include "MessageWindow.h"
 #include "Program.h"
+#include "QuizHandoff.h"
+#include "SessionEnd.h"
 #include "SettingsPlace.h"
 #include "frmMain.h"
 
@@ -85,15 +87,22 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
 
     const SettingsPlace place = chooseSettingsDir(settingsPlaceSources(cl.settingsDir));
+    // A second start with a quiz file gives it to the Cramdeck running for
+    // this user, which opens it; without one running this start goes on.
+    if (!cl.quizFile.isEmpty() && handQuizToRunningProgram(cl.quizFile))
+        return 0;
     frmMain main;
     if (!enterSettingsDir(place)) {
         std::fprintf(stderr, "cramdeck: cannot use the settings folder %s\n", qPrintable(place.dir));
-        showMessage(QString::fromLatin1(Msg::FatalIni), &main);
+        showMessage(QString::fromLatin1(Msg::FatalIni) + QChar(13) + place.dir, &main);
         return 1;
     }
-    if (!main.load())
-        return 0;
+    StartupResult started = StartupResult::Fatal;
+    if (!main.load(&started))
+        return started == StartupResult::AlreadyRunning ? 0 : 1;
     main.setOpeners(cramdeckOpeners());
+    watchSessionEnd();
+    acceptHandedQuizzes(main);
     main.show();
     if (!cl.quizFile.isEmpty())
         QMetaObject::invokeMethod(

@@ -2,9 +2,11 @@
 
 #include "Module1.h"
 #include "QuizFile.h"
+#include "QuizRescue.h"
 #include "Reporter.h"
 #include "SettingsFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -61,6 +63,20 @@ bool writeSettings(const Module1& m)
     return writeSettingsFile(QDir::currentPath(), m.settings, m.roster.strStudent, m.settingsAsRead);
 }
 
+bool writeSettingsNow(Module1& m)
+{
+    const QByteArray mine = formatSettings(m.settings, m.roster.strStudent);
+    if (!writeSettingsFile(m.settings.strProgramDir, m.settings, m.roster.strStudent, m.settingsAsRead))
+        return false;
+    // What is on disk is now this program's own, unless another machine's
+    // changes were merged in: then the file as read stays the base, so that
+    // Quit keeps theirs too.
+    const SettingsReadResult now = readSettingsFile(m.settings.strProgramDir);
+    if (now.code == SettingsRead::Ok && now.bytes == mine)
+        m.settingsAsRead = mine;
+    return true;
+}
+
 StartupResult runStartup(Module1& m, Reporter& reporter)
 {
     const InstanceLock lock = acquireInstanceLock();
@@ -95,13 +111,54 @@ StartupResult runStartup(Module1& m, Reporter& reporter)
             return StartupResult::Ready;
         }
     }
-    reporter.report(QString::fromLatin1(Msg::FatalIni));
+    // The file the program could neither read nor make, for whoever has to
+    // mend it.
+    reporter.report(QString::fromLatin1(Msg::FatalIni) + QChar(13) +
+                    QDir::current().absoluteFilePath(QString::fromLatin1(kSettingsFileName)));
     return StartupResult::Fatal;
 }
 
+namespace {
+// Keeps what a save reports, to be told once with what followed it.
+class HeldReports : public Reporter {
+public:
+    void report(const QString& text) override { texts << text; }
+    QStringList texts;
+};
+
+// The last save before the program ends: when the quiz cannot be written
+// where it is, the session's work goes to a copy in the user's data folder
+// rather than being lost, and the message says where, after its own first
+// line and the file's name.
+void saveBeforeTheEnd(QuizDocument& doc, Reporter& reporter)
+{
+    HeldReports held;
+    const bool saved = saveQuizFile(doc, held);
+    const bool pending = doc.boolFileOpen && (doc.boolModified || doc.boolNewFile);
+    if (!saved && pending && !held.texts.isEmpty() &&
+        held.texts.first().startsWith(QString::fromLatin1(Msg::WriteFile))) {
+        const QString cr(QChar(13));
+        const QString file = QFileInfo(doc.strQuizFile).absoluteFilePath();
+        const WriteBlock block = writeBlock(file);
+        const QString copy = findOversizedSide(doc) ? QString() : writeRescueCopy(doc);
+        QStringList lines = held.texts.first().split(cr);
+        lines.insert(1, file);
+        if (block == WriteBlock::File)
+            lines << QCoreApplication::translate("Cramdeck", Msg::FileReadOnly);
+        else if (block == WriteBlock::Folder)
+            lines << QCoreApplication::translate("Cramdeck", Msg::FolderReadOnly);
+        if (!copy.isEmpty())
+            lines << QCoreApplication::translate("Cramdeck", Msg::KeptInCopy).arg(copy);
+        held.texts.first() = lines.join(cr);
+    }
+    for (const QString& text : held.texts)
+        reporter.report(text);
+}
+} // namespace
+
 void runQuit(Module1& m, Reporter& reporter)
 {
-    saveQuizFile(m.doc, reporter);
+    saveBeforeTheEnd(m.doc, reporter);
     if (!QDir::setCurrent(m.settings.strProgramDir) || !writeSettings(m))
         reporter.report(QString::fromLatin1(Msg::WriteIni));
 }
@@ -161,11 +218,19 @@ bool saveQuizFile(QuizDocument& doc, Reporter& reporter)
 
 QuizLoadOutcome loadQuizFile(QuizDocument& doc, Reporter& reporter)
 {
-    const QuizReadResult r = readQuizFile(doc.strQuizFile, doc);
     QuizLoadOutcome out;
+    // What is not there, or is a folder, is no file to judge: it is named
+    // for what it is, with its path, rather than called a foreign file.
+    const QFileInfo where(doc.strQuizFile);
+    const char* missing = !where.exists() ? Msg::NotFound : where.isDir() ? Msg::IsFolder : nullptr;
+    QuizReadResult r;
+    if (!missing)
+        r = readQuizFile(doc.strQuizFile, doc);
     out.entries = r.entries;
-    if (r.code == QuizRead::CannotOpen || r.code == QuizRead::Invalid) {
-        reporter.report(QString::fromLatin1(Msg::NotQuiz));
+    if (missing || r.code == QuizRead::CannotOpen || r.code == QuizRead::Invalid) {
+        reporter.report(missing ? QCoreApplication::translate("Cramdeck", missing) + QChar(13) +
+                                      where.absoluteFilePath()
+                                : QString::fromLatin1(Msg::NotQuiz));
         doc.boolFileOpen = false;
         doc.strQuizFile.clear();
         doc.boolListSelected = false;

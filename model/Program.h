@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +23,10 @@ StartupResult runStartup(Module1& m, Reporter& reporter);
 void runQuit(Module1& m, Reporter& reporter);
 
 bool writeSettings(const Module1& m); // into the current directory
+// Writes the settings file into the program directory while the program
+// runs, so that other programs see a change at once; a later Quit still
+// merges with what other machines wrote meanwhile.
+bool writeSettingsNow(Module1& m);
 
 // Writes the open quiz file when it is new or changed; reports its own failure
 // with "Error writing file!". True when nothing failed.
@@ -43,11 +48,17 @@ QString instanceLockPath();
 void releaseInstanceLock();
 
 namespace Msg {
-inline constexpr char FatalIni[] = "Fatal .ini file error!";
+inline constexpr char FatalIni[] = "Fatal .ini file error!"; // then the file or folder
 inline constexpr char WriteIni[] = "Error writing .ini file.";
 inline constexpr char WriteFile[] = "Error writing file!";
 inline constexpr char ReadError[] = "There was an Error Reading this File!";
 inline constexpr char NotQuiz[] = "This is not a Cramdeck 1.0 File!";
+// Then the path, on a line of its own.
+inline constexpr char NotFound[] = QT_TRANSLATE_NOOP("Cramdeck", "The file was not found.");
+inline constexpr char FileReadOnly[] = QT_TRANSLATE_NOOP("Cramdeck", "The file is read-only.");
+inline constexpr char FolderReadOnly[] = QT_TRANSLATE_NOOP("Cramdeck", "Its folder is read-only.");
+inline constexpr char KeptInCopy[] = QT_TRANSLATE_NOOP("Cramdeck", "Your work was saved as \"%1\".");
+inline constexpr char IsFolder[] = QT_TRANSLATE_NOOP("Cramdeck", "This is a folder, not a Quiz File.");
 inline constexpr char ChangedElsewhere[] = "This quiz was changed on another computer.";
 inline constexpr char SavedAsCopy[] = "Your work was saved beside it as \"%1\".";
 inline constexpr char FileRemoved[] = "The quiz file was removed.";

@@ -5,10 +5,14 @@
 
 #include <QMessageBox>
 
-bool runStartup(QWidget* mainWindow)
+#include <cstdio>
+
+bool runStartup(QWidget* mainWindow, StartupResult* result)
 {
     MessageReporter reporter(mainWindow);
     const StartupResult started = runStartup(module1(), reporter);
+    if (result)
+        *result = started;
     if (started == StartupResult::AlreadyRunning) {
         QMessageBox box(QMessageBox::Warning,
                         QStringLiteral("The requested ") + QStringLiteral("application is already open"),
@@ -18,10 +22,45 @@ bool runStartup(QWidget* mainWindow)
     return started == StartupResult::Ready;
 }
 
+namespace {
+bool g_quitRun = false;
+
+class ErrorOutput : public Reporter {
+public:
+    void report(const QString& text) override
+    {
+        QString lines = text;
+        lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        std::fprintf(stderr, "cramdeck: %s\n", qPrintable(lines));
+    }
+};
+} // namespace
+
 void runQuit(QWidget* mainWindow)
 {
+    g_quitRun = true;
     MessageReporter reporter(mainWindow);
     runQuit(module1(), reporter);
+}
+
+bool quitHasRun()
+{
+    return g_quitRun;
+}
+
+void saveAsQuitWould(bool theEnd)
+{
+    // At the end it counts as Quit, so nothing saves a second time.
+    if (theEnd)
+        g_quitRun = true;
+    ErrorOutput reporter;
+    runQuit(module1(), reporter);
+}
+
+void writeSettingsNow(QWidget* owner)
+{
+    if (!writeSettingsNow(module1()))
+        showMessage(QString::fromLatin1(Msg::WriteIni), owner);
 }
 
 bool writeSettings()

@@ -4,6 +4,8 @@
 #include "SharedOperations.h"
 #include "SharedState.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
 
 frmMain::frmMain(QWidget* parent) : CramdeckDialog(parent, QStringLiteral("Cramdeck"), 4644, 4428)
@@ -93,9 +95,9 @@ frmMain::frmMain(QWidget* parent) : CramdeckDialog(parent, QStringLiteral("Cramd
     acceptQuizDrops(this, [this](const QString& path) { openQuizFile(path); });
 }
 
-bool frmMain::load()
+bool frmMain::load(StartupResult* result)
 {
-    return runStartup(this);
+    return runStartup(this, result);
 }
 
 void frmMain::openQuizFile(const QString& path)
@@ -119,8 +121,34 @@ void frmMain::cmdEdit_Click()
 
 void frmMain::cmdQuit_Click()
 {
+    quit();
+}
+
+bool frmMain::quit()
+{
+    if (m_quitting)
+        return false;
+    // Quit belongs to this window; while another window of the program is
+    // open over it, that one is left to finish its own work first.
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != this)
+        return false;
+    m_quitting = true;
     runQuit(this);
     closeWindow();
     if (m_openers.endProgram)
         m_openers.endProgram();
+    return true;
+}
+
+void frmMain::closeEvent(QCloseEvent* e)
+{
+    if (m_quitting) {
+        CramdeckDialog::closeEvent(e);
+        return;
+    }
+    // Closed from outside: only Quit ends the program, and it closes the
+    // window itself when it runs.
+    e->ignore();
+    quit();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "Program.h"
 #include "WindowKit.h"
 
 #include <functional>
@@ -25,7 +26,7 @@ public:
     void setOpeners(Openers o) { m_openers = std::move(o); }
 
     // Start-up, run when the window loads; false: the program must end.
-    bool load();
+    bool load(StartupResult* result = nullptr);
 
     // Opens a quiz file given at start or dropped on the window: the loader
     // opens it as its own Open would, and shows its lists.
@@ -42,9 +43,18 @@ public:
     QLabel* lblOptions;
     QLabel* lblQuit;
 
+    // Quit as the button does; false when it did not run (a window of the
+    // program is still open over this one).
+    bool quit();
+
+protected:
+    // The window manager's close (its button, Alt+F4) is Quit.
+    void closeEvent(QCloseEvent* e) override;
+
 private:
     void cmdQuiz_Click();
     void cmdEdit_Click();
     void cmdQuit_Click();
     Openers m_openers;
+    bool m_quitting = false;
 };

@@ -3,9 +3,11 @@
 #include "MessageWindow.h"
 #include "QuizDrop.h"
 #include "QuizFile.h"
+#include "QuizRescue.h"
 #include "SharedOperations.h"
 #include "SharedState.h"
 #include "SheetCommands.h"
+#include "UserFolders.h"
 #include "frmNewList.h"
 
 #include <QDir>
@@ -92,7 +94,7 @@ frmOpen::frmOpen(QWidget* owner)
                     {.name = "txtFilename",
                      .kind = Kind::TextBox,
                      .place = {1080, 120, 4692, 288},
-                     .hint = whenOpen("This is the current Quiz File."),
+                     .hint = [this, &m] { return fileHint(m.doc.boolFileOpen); },
                      .accessible = "Quiz file",
                      .into = txtFilename},
                     {.name = "lblQuizFile",
@@ -187,6 +189,30 @@ void frmOpen::importSheet()
     highlight(first);
 }
 
+QString frmOpen::fileHint(bool open) const
+{
+    if (!open)
+        return QString::fromLatin1(kOpenAQuizFirst);
+    if (m_block != WriteBlock::None)
+        return tr("This is the current Quiz File (read-only).");
+    return QStringLiteral("This is the current Quiz File.");
+}
+
+void frmOpen::showWriteBlock()
+{
+    const QuizDocument& doc = module1().doc;
+    m_block = doc.boolFileOpen && !doc.boolNewFile ? writeBlock(doc.strQuizFile) : WriteBlock::None;
+    // Said where the file is shown, for as long as it is open, and to the
+    // screen reader by the box's name and text.
+    txtFilename->setAccessibleName(m_block == WriteBlock::None ? tr("Quiz file")
+                                                               : tr("Quiz file, read-only"));
+    if (m_block == WriteBlock::File)
+        txtFilename->setText(doc.strQuizFile + QLatin1Char(' ') + tr("(read-only)"));
+    else if (m_block == WriteBlock::Folder)
+        txtFilename->setText(doc.strQuizFile + QLatin1Char(' ') + tr("(read-only folder)"));
+    refreshHints();
+}
+
 void frmOpen::load()
 {
     const QuizDocument& doc = module1().doc;
@@ -196,6 +222,7 @@ void frmOpen::load()
         lstListnames->addItem(loaderEntry(list.strListName, list.intLastCard()));
     highlight(doc.intList);
     txtFilename->setText(doc.strQuizFile);
+    showWriteBlock();
 }
 
 int frmOpen::highlighted() const
@@ -224,7 +251,7 @@ void frmOpen::cmdOpenFile_Click()
 {
     Module1& m = module1();
     const QString previous = m.doc.strQuizFile;
-    CommonDialog1.InitDir = m.settings.strQuizDir;
+    CommonDialog1.InitDir = quizDialogFolder(m.settings);
     CommonDialog1.Flags = kOpenFlags;
     CommonDialog1.DialogTitle = QStringLiteral("Get Cramdeck Quiz");
     if (!CommonDialog1.ShowOpen()) {
@@ -249,11 +276,13 @@ void frmOpen::openQuizFile(const QString& path)
     lstListnames->addItems(outcome.entries);
     if (outcome.opened) {
         highlight(0);
+        showWriteBlock();
     } else {
         // Nothing is open: the entries read before the failure stay in view,
         // but none is highlighted and none can be chosen.
         highlight(-1);
         txtFilename->clear();
+        showWriteBlock();
     }
 }
 
@@ -267,7 +296,7 @@ void frmOpen::cmdNewFile_Click()
     if (!saveQuizFile())
         return;
     const QString previous = m.doc.strQuizFile;
-    bool chosen = QDir::setCurrent(m.settings.strQuizDir);
+    bool chosen = QDir::setCurrent(quizDialogFolder(m.settings));
     if (chosen) {
         CommonDialog1.Flags = kNewFlags;
         CommonDialog1.DialogTitle = QStringLiteral("Create New Cramdeck Quiz");
@@ -282,6 +311,8 @@ void frmOpen::cmdNewFile_Click()
     m.doc.strQuizFile = CommonDialog1.FileName;
     txtFilename->setText(m.doc.strQuizFile);
     newQuizDocument(m.doc);
+    m_block = WriteBlock::None;
+    txtFilename->setAccessibleName(tr("Quiz file"));
     lstListnames->clear();
     cmdNewList_Click();
 }

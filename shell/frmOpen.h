@@ -1,5 +1,6 @@
 #pragma once
 #include "CommonDialog.h"
+#include "QuizRescue.h"
 #include "WindowKit.h"
 
 class QLabel;
@@ -31,6 +32,9 @@ public:
     void openQuizFile(const QString& path);
 
 private:
+    // The file box's hint: what is open, and whether it can be saved there.
+    QString fileHint(bool open) const;
+    void showWriteBlock();
     void load();
     void cmdOpenFile_Click();
     void cmdNewFile_Click();
@@ -41,6 +45,7 @@ private:
     void restoreFileName(const QString& previous);
     void buildSheetMenu();
     void importSheet();
+    WriteBlock m_block = WriteBlock::None;
 };
 
 // Shows the loader modally over owner; with a quiz file, the loader opens it

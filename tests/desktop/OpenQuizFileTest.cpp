@@ -1,13 +1,16 @@
 // A quiz file handed to Cramdeck from outside (named at start, or dropped on
 // its windows) opens in the loader exactly as the loader's Open would.
 #include "AppWiring.h"
+#include "FaultKit.h"
 #include "Program.h"
+#include "SettingsFile.h"
 #include "SharedState.h"
 #include "TempDir.h"
 #include "Ui.h"
 #include "frmMain.h"
 #include "frmOpen.h"
 
+#include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QLineEdit>
@@ -189,4 +192,72 @@ TEST_F(OpenQuizFile, WhatIsNotALocalQuizFileIsRefused)
     QTest::qWait(50);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_FALSE(module1().doc.boolFileOpen);
+}
+
+// What is not a file is named for what it is, with its path, whether it came
+// from the command line or was dropped; nothing is opened.
+struct NoFileCase {
+    const char* name;
+    bool folder;
+    bool dropped;
+};
+void PrintTo(const NoFileCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+class OpenNoFile : public OpenQuizFile, public ::testing::WithParamInterface<NoFileCase> {};
+
+TEST_P(OpenNoFile, IsReportedAsWhatItIsWithItsPath)
+{
+    const NoFileCase& c = GetParam();
+    const QString path = m_dir.file(QStringLiteral("Lessons.cdk"));
+    if (c.folder) {
+        ASSERT_TRUE(QDir().mkpath(path));
+    }
+    QString message;
+    ui::expectModal(QStringLiteral("Cramdeck"), ui::pressOkay(&message));
+    LoaderView seen;
+    ui::expectModal(kLoader, closeAfter(&seen));
+    if (c.dropped)
+        EXPECT_TRUE(dropFiles(m_main.get(), {QUrl::fromLocalFile(path)}));
+    else
+        m_main->openQuizFile(path);
+    ui::verifyModals();
+    EXPECT_EQ(message, (c.folder ? QStringLiteral("This is a folder, not a Quiz File.\n")
+                                 : QStringLiteral("The file was not found.\n")) +
+                           path);
+    EXPECT_EQ(seen.fileName, QString());
+    EXPECT_EQ(seen.entries, QStringList());
+    EXPECT_FALSE(module1().doc.boolFileOpen);
+}
+
+INSTANTIATE_TEST_SUITE_P(OpenQuizFile, OpenNoFile,
+                         ::testing::Values(NoFileCase{"MissingFileGiven", false, false},
+                                           NoFileCase{"FolderGiven", true, false},
+                                           NoFileCase{"MissingFileDropped", false, true},
+                                           NoFileCase{"FolderDropped", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A student added in Options is in the settings file as soon as the window
+// closes, for the command-line tool's report while the program runs.
+TEST_F(OpenQuizFile, ClosingOptionsWritesTheRosterAtOnce)
+{
+    const QString ini = m_dir.file(QStringLiteral("cramdeck.ini"));
+    const QByteArray before = fileBytes(ini);
+    ui::expectModal(QStringLiteral("Cramdeck Options"), [](QWidget* options) {
+        ui::expectModal(QStringLiteral("New Student"), [](QWidget* add) {
+            ui::type(add, QStringLiteral("txtName"), QStringLiteral("Zoe"));
+            ui::key(add, Qt::Key_Return);
+        });
+        ui::click(options, QStringLiteral("cmdNewStudent"));
+        ui::click(options, QStringLiteral("cmdOkay"));
+    });
+    ui::click(m_main.get(), QStringLiteral("cmdOptions"));
+    ui::verifyModals();
+    const SettingsReadResult back = readSettingsFile(m_dir.path());
+    ASSERT_EQ(back.code, SettingsRead::Ok);
+    EXPECT_NE(fileBytes(ini), before);
+    EXPECT_TRUE(std::find(back.values.students.begin(), back.values.students.end(), QStringLiteral("Zoe")) !=
+                back.values.students.end());
+    EXPECT_TRUE(m_main->isVisible()) << "the program goes on";
 }

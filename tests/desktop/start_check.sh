@@ -21,14 +21,13 @@ cleanup() {
 }
 trap cleanup EXIT
 
-disp=''
-for n in $(seq 140 199); do
-  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || { disp=:$n; break; }
-done
-[ -n "$disp" ] || fail "no free X display"
-Xvfb "$disp" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# The server picks a free display itself and names it when it is ready, so
+# two checks started at once never meet on one display.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xpid=$!
-export DISPLAY=$disp
+for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "the virtual X server did not start"
+export DISPLAY=:$(head -n 1 "$work/display")
 for _ in $(seq 200); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
 # A user of our own: configuration folder, runtime folder (the single-instance
@@ -113,13 +112,15 @@ start "$work/quizzes" "Sample Quiz.cdk"
 first=$pid
 window '^Cramdeck Quiz Loader$' >/dev/null || fail "the loader did not open the quiz given at start"
 
-# A second start with a file while the first runs: the notice, and it ends.
+# A second start with a file while the first runs hands the file over and
+# ends; the first opens it once its loader is closed.
 start "$work/b" "$work/quizzes/Sample Quiz.cdk"
-press '^The requested application is already open$' Return
 ended "$pid"
 kill -0 "$first" 2>/dev/null || fail "the second start ended the first"
 
 pid=$first
+press '^Cramdeck Quiz Loader$' Escape
+sleep 0.5
 press '^Cramdeck Quiz Loader$' Escape
 quit
 [ "$(line 10 "$ini")" = "\"$work/quizzes\"" ] || fail "quiz folder is $(line 10 "$ini") after opening the file"

@@ -103,7 +103,7 @@ TEST_P(FirstRunWriteFault, IsFatalAndCreatesNoSettingsFile)
     GetParam().inject(ini);
     bool started = true;
     EXPECT_EQ(collectMessages([&] { started = runStartup(nullptr); }),
-              QStringList{QString::fromLatin1(Msg::FatalIni)});
+              QStringList{QString::fromLatin1(Msg::FatalIni) + QLatin1Char('\n') + ini});
     EXPECT_FALSE(started);
     EXPECT_FALSE(QFileInfo::exists(ini));
 }
@@ -161,9 +161,16 @@ TEST(IniWriteFaultQuit, FailedQuizSaveStillWritesTheSettings)
         return std::rename(from, to);
     };
 
-    EXPECT_EQ(collectMessages([] { runQuit(nullptr); }), QStringList{kWriteFile});
+    // The work goes to a copy in the user's data folder (the second write),
+    // and the message says where; the settings are the third.
+    const QString copy =
+        qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/cramdeck/unsaved (saved copy).cdk");
+    EXPECT_EQ(collectMessages([] { runQuit(nullptr); }),
+              QStringList{kWriteFile + QLatin1Char('\n') + quiz +
+                          QStringLiteral("\nYour work was saved as \"") + copy + QStringLiteral("\".")});
     clearSafeFileHooks();
-    EXPECT_EQ(renames, 2);
+    EXPECT_EQ(renames, 3);
+    EXPECT_TRUE(QFileInfo::exists(copy));
     EXPECT_FALSE(QFileInfo::exists(quiz));
     EXPECT_TRUE(m.doc.boolNewFile);
     const SettingsReadResult r = readSettingsFile(dir.path());

@@ -885,3 +885,86 @@ TEST(LoaderFromMainWindow, OpenButtonShowsTheLoaderAndItsChoiceReachesBegin)
     ui::click(&main, QStringLiteral("cmdQuiz"));
     EXPECT_EQ(quizOpened, 1);
 }
+
+// Where New and Open start when no quiz folder was chosen yet: the settings
+// folder of a normal install is hidden, so they start in the documents
+// folder instead, or at home without one.
+struct StartFolderCase {
+    const char* name;
+    const char* userDirs;  // user-dirs.dirs, or nullptr for none
+    const char* documents; // a folder made in the home folder, or nullptr
+    bool quizDirChosen;    // the settings keep a quiz folder of the user's
+    const char* expected;  // below the home folder; "" the home folder itself
+};
+void PrintTo(const StartFolderCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class LoaderStartFolder : public Loader, public ::testing::WithParamInterface<StartFolderCase> {
+protected:
+    void TearDown() override
+    {
+        restore("HOME", m_home);
+        restore("XDG_CONFIG_HOME", m_config);
+    }
+    static void restore(const char* name, const QByteArray& value)
+    {
+        value.isNull() ? qunsetenv(name) : qputenv(name, value);
+    }
+    QByteArray m_home = qgetenv("HOME");
+    QByteArray m_config = qgetenv("XDG_CONFIG_HOME");
+};
+
+TEST_P(LoaderStartFolder, NewAndOpenStartThere)
+{
+    const StartFolderCase& c = GetParam();
+    const QString home = m_dir.file(QStringLiteral("home"));
+    const QString config = home + QStringLiteral("/.config");
+    ASSERT_TRUE(QDir().mkpath(config + QStringLiteral("/cramdeck")));
+    qputenv("HOME", QFile::encodeName(home));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+    if (c.userDirs)
+        writeFile(config + QStringLiteral("/user-dirs.dirs"), c.userDirs);
+    if (c.documents) {
+        ASSERT_TRUE(QDir(home).mkpath(QString::fromLatin1(c.documents)));
+    }
+    Settings& s = module1().settings;
+    s.strProgramDir = config + QStringLiteral("/cramdeck");
+    s.strQuizDir = c.quizDirChosen ? m_quizzes : s.strProgramDir;
+
+    frmOpen& w = show();
+    QString openDir, newDir;
+    ui::expectModal(kGet, [&](QWidget* d) {
+        openDir = qobject_cast<QFileDialog*>(d)->directory().absolutePath();
+        ui::cancelDialog()(d);
+    });
+    ui::expectModal(kMsg, ui::pressOkay());
+    ui::click(&w, QStringLiteral("cmdOpenFile"));
+    ui::verifyModals();
+    ui::expectModal(kCreate, [&](QWidget* d) {
+        newDir = qobject_cast<QFileDialog*>(d)->directory().absolutePath();
+        ui::cancelDialog()(d);
+    });
+    ui::expectModal(kMsg, ui::pressOkay());
+    ui::click(&w, QStringLiteral("cmdNewFile"));
+    ui::verifyModals();
+
+    const QString expected =
+        c.quizDirChosen ? m_quizzes : QDir(home).filePath(QString::fromLatin1(c.expected));
+    EXPECT_EQ(openDir, QDir::cleanPath(expected));
+    EXPECT_EQ(newDir, QDir::cleanPath(expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loader, LoaderStartFolder,
+    ::testing::Values(StartFolderCase{"DocumentsFolderNamedByTheUser", "XDG_DOCUMENTS_DIR=\"$HOME/Papers\"\n",
+                                      "Papers", false, "Papers"},
+                      StartFolderCase{"DocumentsFolderByItsUsualName", nullptr, "Documents", false,
+                                      "Documents"},
+                      StartFolderCase{"NoDocumentsFolderGivesHome", nullptr, nullptr, false, ""},
+                      StartFolderCase{"NamedDocumentsFolderMissingGivesHome",
+                                      "XDG_DOCUMENTS_DIR=\"$HOME/Papers\"\n", nullptr, false, ""},
+                      StartFolderCase{"AQuizFolderOfTheUsersStays", "XDG_DOCUMENTS_DIR=\"$HOME/Papers\"\n",
+                                      "Papers", true, ""}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -80,7 +80,8 @@ const OperationCase kOperations[] = {
      [](Module1& m, const TempStartDir& dir, Reporter& r) {
          writeAll(dir.file(QStringLiteral("cramdeck.ini")), "not settings\r\n");
          EXPECT_EQ(runStartup(m, r), StartupResult::Fatal);
-         return QStringList{QStringLiteral("Fatal .ini file error!")};
+         return QStringList{QStringLiteral("Fatal .ini file error!\r") +
+                            dir.file(QStringLiteral("cramdeck.ini"))};
      }},
     {"SecondInstanceLeavesTheNoticeToTheCaller",
      [](Module1& m, const TempStartDir& dir, Reporter& r) {
@@ -118,7 +119,15 @@ const OperationCase kOperations[] = {
          const SettingsReadResult back = readSettingsFile(dir.path());
          EXPECT_EQ(back.code, SettingsRead::Ok);
          EXPECT_TRUE(back.values.settings.boolReverseQA);
-         return QStringList{QStringLiteral("Error writing file!")};
+         // The work is kept in the user's data folder, and the message says
+         // where, after the file's name.
+         const QString copy =
+             qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/cramdeck/q (saved copy).cdk");
+         QuizDocument back2;
+         EXPECT_EQ(readQuizFile(copy, back2).code, QuizRead::Ok);
+         EXPECT_EQ(back2.lists.size(), 1u);
+         return QStringList{QStringLiteral("Error writing file!\r") + m.doc.strQuizFile +
+                            QStringLiteral("\rYour work was saved as \"") + copy + QStringLiteral("\".")};
      }},
     {"SaveWithNothingChangedWritesNothing",
      [](Module1& m, const TempStartDir& dir, Reporter& r) {

@@ -6,6 +6,7 @@
 #include "frmMain.h"
 
 #include <QFile>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -146,4 +147,44 @@ TEST(MainWindow, HoverTextsMoveBetweenLabelsAndClearOverTheBareWindow)
     ui::hover(&w, QString(), QPoint(w.width() - 5, w.height() - 5));
     for (const QString& l : labelFor)
         EXPECT_TRUE(ui::labelText(&w, l).isEmpty());
+}
+
+// The window manager's close (the title bar's button, Alt+F4) reaches the
+// window as a close of its native window, as here.
+TEST(MainWindow, TheWindowManagersCloseRunsQuit)
+{
+    TempStartDir dir;
+    Opened o;
+    frmMain w;
+    w.setOpeners(recording(o));
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    module1().settings.strProgramDir = dir.path();
+    w.windowHandle()->close();
+    EXPECT_EQ(o.ended, 1);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(QFile::exists(dir.file(QStringLiteral("cramdeck.ini"))));
+}
+
+TEST(MainWindow, TheWindowManagersCloseWaitsWhileAnotherWindowIsOpen)
+{
+    TempStartDir dir;
+    Opened o;
+    frmMain w;
+    w.setOpeners(recording(o));
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    module1().settings.strProgramDir = dir.path();
+    ui::expectModal(QStringLiteral("Confirm Delete"), [&](QWidget* confirm) {
+        w.windowHandle()->close();
+        QTest::qWait(50);
+        EXPECT_EQ(o.ended, 0);
+        EXPECT_TRUE(w.isVisible());
+        ui::key(confirm, Qt::Key_Escape);
+    });
+    confirmDelete(QStringLiteral("Are you sure you wish to Remove this Student?"), &w);
+    ui::verifyModals();
+    EXPECT_EQ(o.ended, 0);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("cramdeck.ini"))));
 }

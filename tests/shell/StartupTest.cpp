@@ -92,7 +92,7 @@ TEST_F(Startup, AMalformedFileIsFatalAndLeftUntouched)
     ui::expectModal(QStringLiteral("Cramdeck"), ui::pressOkay(&seen));
     EXPECT_FALSE(runStartup(nullptr));
     ui::verifyModals();
-    EXPECT_EQ(seen, QStringLiteral("Fatal .ini file error!"));
+    EXPECT_EQ(seen, QStringLiteral("Fatal .ini file error!\n") + dir.file(QStringLiteral("cramdeck.ini")));
     EXPECT_EQ(readAll(dir.file(QStringLiteral("cramdeck.ini"))), bytes);
 }
 
@@ -155,7 +155,10 @@ TEST_F(Startup, QuitGoesOnWhenTheQuizCannotBeSaved)
     ui::expectModal(QStringLiteral("Cramdeck"), ui::pressOkay(&seen));
     runQuit(nullptr);
     ui::verifyModals();
-    EXPECT_EQ(seen, QStringLiteral("Error writing file!"));
+    EXPECT_EQ(seen, QStringLiteral("Error writing file!\n") + doc.strQuizFile +
+                        QStringLiteral("\nYour work was saved as \"") +
+                        qEnvironmentVariable("XDG_DATA_HOME") +
+                        QStringLiteral("/cramdeck/q (saved copy).cdk\"."));
     EXPECT_TRUE(doc.boolModified);
     EXPECT_TRUE(doc.boolNewFile);
     EXPECT_NE(readAll(dir.file(QStringLiteral("cramdeck.ini"))), before);

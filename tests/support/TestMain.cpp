@@ -29,6 +29,9 @@ int main(int argc, char** argv)
     QFile::setPermissions(runtime.path(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    // Work the program keeps for the user (copies of quizzes it could not
+    // save) goes there too, never into the home folder of whoever runs them.
+    qputenv("XDG_DATA_HOME", (runtime.path() + QStringLiteral("/data")).toLocal8Bit());
     // The machine's own printers stay out of the tests: they see a print
     // system with none, unless a test starts one of its own.
     qputenv("CUPS_SERVER", (runtime.path() + QStringLiteral("/no-print-system")).toLocal8Bit());
