@@ -9,6 +9,7 @@
 #include "frmChangePassword.h"
 #include "frmDel.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QRadioButton>
+#include <QTimer>
 
 #include <type_traits>
 
@@ -208,6 +210,12 @@ frmOptions::frmOptions(QWidget* owner) : CramdeckDialog(owner, QStringLiteral("C
     connect(cmdHelp, &QPushButton::clicked, this, [this] { openProgramHelp(this); });
     connect(cmdViewResults, &QPushButton::clicked, this, &frmOptions::cmdViewResults_Click);
     connect(txtPassword, &QLineEdit::textChanged, this, &frmOptions::txtPassword_Change);
+    // The notice waits until the teacher leaves the box: a window shown at a
+    // keystroke would take the keys typed after it.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (old == txtPassword && now && now->window() == this)
+            QMetaObject::invokeMethod(this, &frmOptions::passwordBoxLeft, Qt::QueuedConnection);
+    });
     connect(cmdNewPassword, &QPushButton::clicked, this, &frmOptions::cmdNewPassword_Click);
     connect(cmdNewStudent, &QPushButton::clicked, this, &frmOptions::cmdNewStudent_Click);
     connect(cmdRemoveStudent, &QPushButton::clicked, this, &frmOptions::cmdRemoveStudent_Click);
@@ -264,8 +272,29 @@ int frmOptions::selectedStudentSlot() const
     return selectedSlot(i, cboStudents->currentText(), cboStudents->itemText(i));
 }
 
+void frmOptions::showPasswordNotice()
+{
+    if (m_lock.takeNotice(module1().settings.strPassword))
+        showMessage(QString::fromLatin1(kPasswordNotice), this);
+}
+
+void frmOptions::passwordBoxLeft()
+{
+    if (!isVisible())
+        return;
+    // Not while another window is on top or a button is held: the click that
+    // took the focus away finishes first (Done then says it itself).
+    QWidget* top = QApplication::activeModalWidget();
+    if ((top && top != this) || QGuiApplication::mouseButtons() != Qt::NoButton) {
+        QTimer::singleShot(50, this, &frmOptions::passwordBoxLeft);
+        return;
+    }
+    showPasswordNotice();
+}
+
 void frmOptions::cmdOkay_Click()
 {
+    showPasswordNotice();
     saveQuizFile();
     Module1& m = module1();
     const int slot = selectedStudentSlot();
@@ -289,8 +318,6 @@ void frmOptions::cmdViewResults_Click()
 void frmOptions::txtPassword_Change()
 {
     const PasswordLock::Step step = m_lock.change(txtPassword->text(), module1().settings.strPassword);
-    if (step.showNotice)
-        showMessage(QString::fromLatin1(kPasswordNotice), this);
     if (step.advancedEnabled)
         setAdvancedFeatures(*step.advancedEnabled);
 }

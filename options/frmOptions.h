@@ -50,6 +50,9 @@ private:
     void cmdOkay_Click();
     void cmdViewResults_Click();
     void txtPassword_Change();
+    // The notice that a new password comes into force, once per opening.
+    void showPasswordNotice();
+    void passwordBoxLeft();
     void cmdNewPassword_Click();
     void cmdNewStudent_Click();
     void cmdRemoveStudent_Click();

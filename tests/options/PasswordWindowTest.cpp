@@ -20,7 +20,7 @@
 
 namespace {
 
-enum class Do { Open, Keys, Backspace, Done, Delete, CancelDelete };
+enum class Do { Open, Keys, Backspace, Leave, Done, Delete, CancelDelete };
 enum class Lock { NoPassword, Pending, Locked, Unlocked, Closed, Mixed };
 
 const char* lockName(Lock l)
@@ -58,14 +58,14 @@ const Step kLife[] = {
     // No password yet: a wrong entry deletes nothing, the empty one "deletes" it.
     {Do::Delete, "zz", Lock::NoPassword, nullptr, nullptr},
     {Do::Delete, "", Lock::NoPassword, kDeleted, nullptr},
-    {Do::Keys, "c", Lock::Pending, kNotice, "c"},
+    // The notice waits until the box is left or Done is pressed.
+    {Do::Keys, "c", Lock::Pending, nullptr, "c"},
     {Do::Keys, "a", Lock::Pending, nullptr, "ca"},
     {Do::Backspace, "", Lock::Pending, nullptr, "c"},
     {Do::Backspace, "", Lock::NoPassword, nullptr, nullptr},
-    // The notice came once in this opening, even though the box was emptied.
     {Do::Keys, "d", Lock::Pending, nullptr, "d"},
     {Do::Keys, "og", Lock::Pending, nullptr, "dog"},
-    {Do::Done, "", Lock::Closed, nullptr, "dog"},
+    {Do::Done, "", Lock::Closed, kNotice, "dog"},
     {Do::Open, "", Lock::Locked, nullptr, "dog"},
     {Do::Keys, "d", Lock::Locked, nullptr, "dog"},
     {Do::Keys, "o", Lock::Locked, nullptr, "dog"},
@@ -79,8 +79,12 @@ const Step kLife[] = {
     {Do::Delete, "Dog", Lock::Locked, nullptr, "dog"},
     {Do::Delete, "dog", Lock::NoPassword, kDeleted, nullptr},
     // A new password in the same opening: the first notice of this opening.
-    {Do::Keys, "x", Lock::Pending, kNotice, "x"},
-    {Do::Delete, "x", Lock::NoPassword, kDeleted, nullptr},
+    {Do::Keys, "x", Lock::Pending, nullptr, "x"},
+    {Do::Leave, "", Lock::Pending, kNotice, "x"},
+    // Shown once in an opening, however often the box is left.
+    {Do::Keys, "y", Lock::Pending, nullptr, "xy"},
+    {Do::Leave, "", Lock::Pending, nullptr, "xy"},
+    {Do::Delete, "xy", Lock::NoPassword, kDeleted, nullptr},
     {Do::Done, "", Lock::Closed, nullptr, nullptr},
     {Do::Open, "", Lock::NoPassword, nullptr, nullptr},
 };
@@ -102,6 +106,13 @@ protected:
         win = std::make_unique<frmOptions>(nullptr);
         win->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(win.get()));
+    }
+    void focusPasswordBox()
+    {
+        win->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(win.get()));
+        win->txtPassword->setFocus();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return win->txtPassword->hasFocus(); }));
     }
     QWidget* named(const char* n) { return ui::findNamed(win.get(), QString::fromLatin1(n)); }
 
@@ -147,6 +158,12 @@ protected:
             break;
         case Do::Backspace:
             QTest::keyClick(win->txtPassword, Qt::Key_Backspace);
+            break;
+        case Do::Leave:
+            // Tab on to the next control, then let the queued notice come.
+            focusPasswordBox();
+            ui::key(win->txtPassword, Qt::Key_Tab);
+            QTest::qWait(200);
             break;
         case Do::Done:
             ui::click(win.get(), QStringLiteral("cmdOkay"));
@@ -224,6 +241,42 @@ TEST_F(PasswordWindow, DeletedPasswordEmptiesTheBoxAndBringsBackEveryChoice)
     EXPECT_FALSE(win->boolIsPassword());
 }
 
+// A teacher typing a new password at an ordinary speed: every key reaches the
+// box, and the notice comes when the box is left, so the password is the whole
+// text typed, never its first letter.
+TEST_F(PasswordWindow, APasswordTypedAtOnceKeepsEveryKeyAndTheNoticeComesOnLeaving)
+{
+    open();
+    focusPasswordBox();
+    MessageCatcher messages;
+    ui::typeAhead(QStringLiteral("tiger7"));
+    EXPECT_EQ(win->txtPassword->text(), QStringLiteral("tiger7"));
+    EXPECT_TRUE(passwordMatches(QStringLiteral("tiger7"), module1().settings.strPassword));
+    QTest::qWait(100);
+    EXPECT_TRUE(messages.take().isEmpty()) << "no window while typing";
+
+    // Tab to the next control: the notice, in its own words, once.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QStringList seen;
+    (void)QTest::qWaitFor(
+        [&] {
+            seen += messages.take();
+            return !seen.isEmpty();
+        },
+        3000);
+    EXPECT_EQ(seen, QStringList{kNotice});
+    EXPECT_EQ(win->txtPassword->text(), QStringLiteral("tiger7"));
+
+    // Keys typed after the notice go on reaching the box.
+    focusPasswordBox();
+    ui::typeAhead(QStringLiteral("!x"));
+    EXPECT_EQ(win->txtPassword->text(), QStringLiteral("tiger7!x"));
+    EXPECT_TRUE(passwordMatches(QStringLiteral("tiger7!x"), module1().settings.strPassword));
+    ui::click(win.get(), QStringLiteral("cmdOkay"));
+    EXPECT_FALSE(win->isVisible());
+    EXPECT_TRUE(messages.take().isEmpty()) << "the notice came once in this opening";
+}
+
 TEST_F(PasswordWindow, SixteenthCharacterCannotBeTyped)
 {
     open();
@@ -231,7 +284,7 @@ TEST_F(PasswordWindow, SixteenthCharacterCannotBeTyped)
     QTest::keyClicks(win->txtPassword, QStringLiteral("abcdefghijklmnopq"));
     EXPECT_EQ(win->txtPassword->text(), QStringLiteral("abcdefghijklmno"));
     EXPECT_TRUE(passwordMatches(QStringLiteral("abcdefghijklmno"), module1().settings.strPassword));
-    EXPECT_EQ(messages.take(), QStringList{kNotice});
+    EXPECT_TRUE(messages.take().isEmpty());
     EXPECT_EQ(win->txtPassword->displayText(), QString(15, QLatin1Char('*')));
 }
 
