@@ -13,5 +13,8 @@ struct Settings {
     QString strQuizDir;
     bool boolLockEditor = false;
     QString strPassword; // empty, or the stored hash
+    bool boolIgnoreCase = false;
+    bool boolIgnoreAccents = false;
+    bool boolAcceptSlip = false;
     bool operator==(const Settings&) const = default;
 };
