@@ -16,6 +16,7 @@ struct Module1 {
     // The settings file as read at start-up, so that Quit can keep what
     // another machine sharing the settings folder changed meanwhile.
     QByteArray settingsAsRead;
+    QByteArray extraSettingsAsRead; // the second settings file, likewise
 
     // Dialog results: the caller sets one false before showing the dialog,
     // and reads it only through the function that shows that dialog.

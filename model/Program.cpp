@@ -58,7 +58,8 @@ void releaseInstanceLock()
 
 bool writeSettings(const Module1& m)
 {
-    return writeSettingsFile(QDir::currentPath(), m.settings, m.roster.strStudent, m.settingsAsRead);
+    return writeSettingsFile(QDir::currentPath(), m.settings, m.roster.strStudent, m.settingsAsRead,
+                             m.extraSettingsAsRead);
 }
 
 StartupResult runStartup(Module1& m, Reporter& reporter)
@@ -84,6 +85,7 @@ StartupResult runStartup(Module1& m, Reporter& reporter)
         resolveStoredFolders(m.settings, QDir::currentPath());
         m.roster.strStudent = r.values.students;
         m.settingsAsRead = r.bytes;
+        m.extraSettingsAsRead = r.extraBytes;
         return StartupResult::Ready;
     }
     if (r.code == SettingsRead::CannotOpen) {

@@ -1,5 +1,6 @@
 // The options password on the real window: its whole life as a table of
 // keystrokes, and what stays usable under the lock.
+#include "OptionTable.h"
 #include "OptionsTestKit.h"
 #include "Password.h"
 #include "SettingsFile.h"
@@ -120,16 +121,19 @@ protected:
     {
         if (!win || !win->isVisible())
             return Lock::Closed;
-        const char* advanced[] = {"chkLockEditor",    "cmdViewResults",    "cmdNewStudent",
-                                  "cmdRemoveStudent", "chkForceAnswerBox", "chkStopDone"};
+        std::vector<const char*> advanced = {"cmdViewResults", "cmdNewStudent", "cmdRemoveStudent"};
+        for (const OptionRow& row : optionTable())
+            if (row.locked)
+                advanced.push_back(row.control);
+        const int all = int(advanced.size());
         int enabled = 0;
         for (const char* a : advanced)
             enabled += named(a)->isEnabled() ? 1 : 0;
         const int choices = win->cboClear->count();
         const bool stored = !module1().settings.strPassword.isEmpty();
-        if (enabled == 6 && choices == 4 && !win->boolIsPassword())
+        if (enabled == all && choices == 4 && !win->boolIsPassword())
             return stored ? Lock::Pending : Lock::NoPassword;
-        if (stored && win->boolIsPassword() && enabled == 6 && choices == 4)
+        if (stored && win->boolIsPassword() && enabled == all && choices == 4)
             return Lock::Unlocked;
         if (stored && win->boolIsPassword() && enabled == 0 && choices == 1)
             return Lock::Locked;
