@@ -91,7 +91,7 @@ int main(int argc, char** argv)
         showMessage(QString::fromLatin1(Msg::FatalIni), &main);
         return 1;
     }
-    if (!main.load())
+    if (!main.load(place.dir))
         return 0;
     main.setOpeners(cramdeckOpeners());
     main.show();

@@ -18,13 +18,6 @@ struct Module1 {
     QByteArray settingsAsRead;
     QByteArray extraSettingsAsRead; // the second settings file, likewise
 
-    // Dialog results: the caller sets one false before showing the dialog,
-    // and reads it only through the function that shows that dialog.
-    bool boolNewListOK = false;
-    bool boolDeleteOK = false;
-    bool boolPasswordOK = false;
-    QString strMessage;
-
     // Puts everything back to the state of a fresh start (used by tests).
     void reset();
 };

@@ -58,11 +58,11 @@ void releaseInstanceLock()
 
 bool writeSettings(const Module1& m)
 {
-    return writeSettingsFile(QDir::currentPath(), m.settings, m.roster.strStudent, m.settingsAsRead,
+    return writeSettingsFile(m.settings.strProgramDir, m.settings, m.roster.strStudent, m.settingsAsRead,
                              m.extraSettingsAsRead);
 }
 
-StartupResult runStartup(Module1& m, Reporter& reporter)
+StartupResult runStartup(Module1& m, Reporter& reporter, const QString& settingsDir)
 {
     const InstanceLock lock = acquireInstanceLock();
     if (lock == InstanceLock::HeldElsewhere)
@@ -79,10 +79,10 @@ StartupResult runStartup(Module1& m, Reporter& reporter)
     m.roster.clear();
     m.roster.intStudent = 0;
 
-    const SettingsReadResult r = readSettingsFile(QDir::currentPath());
+    const SettingsReadResult r = readSettingsFile(settingsDir);
     if (r.code == SettingsRead::Ok) {
         m.settings = r.values.settings;
-        resolveStoredFolders(m.settings, QDir::currentPath());
+        resolveStoredFolders(m.settings, settingsDir);
         m.roster.strStudent = r.values.students;
         m.settingsAsRead = r.bytes;
         m.extraSettingsAsRead = r.extraBytes;
@@ -90,7 +90,7 @@ StartupResult runStartup(Module1& m, Reporter& reporter)
     }
     if (r.code == SettingsRead::CannotOpen) {
         m.settings = Settings{};
-        m.settings.strProgramDir = QDir::currentPath();
+        m.settings.strProgramDir = settingsDir;
         m.settings.strQuizDir = m.settings.strProgramDir;
         if (writeSettings(m)) {
             m.settingsAsRead = formatSettings(m.settings, m.roster.strStudent);
@@ -104,7 +104,7 @@ StartupResult runStartup(Module1& m, Reporter& reporter)
 void runQuit(Module1& m, Reporter& reporter)
 {
     saveQuizFile(m.doc, reporter);
-    if (!QDir::setCurrent(m.settings.strProgramDir) || !writeSettings(m))
+    if (!writeSettings(m))
         reporter.report(QString::fromLatin1(Msg::WriteIni));
 }
 

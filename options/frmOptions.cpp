@@ -322,10 +322,7 @@ void frmOptions::cmdNewStudent_Click()
         return;
     }
     m.roster.intStudent = int16_t(slot);
-    {
-        frmAddStudent dlg(this);
-        dlg.exec();
-    }
+    askNewStudent(this, slot);
     const QString name = m.roster.strStudent[size_t(slot)];
     cboStudents->setItemText(slot, name);
     cboStudents->setCurrentIndex(slot);

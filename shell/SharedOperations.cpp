@@ -5,10 +5,10 @@
 
 #include <QMessageBox>
 
-bool runStartup(QWidget* mainWindow)
+bool runStartup(QWidget* mainWindow, const QString& settingsDir)
 {
     MessageReporter reporter(mainWindow);
-    const StartupResult started = runStartup(module1(), reporter);
+    const StartupResult started = runStartup(module1(), reporter, settingsDir);
     if (started == StartupResult::AlreadyRunning) {
         QMessageBox box(QMessageBox::Warning,
                         QStringLiteral("The requested ") + QStringLiteral("application is already open"),

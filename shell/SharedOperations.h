@@ -5,7 +5,7 @@ class QWidget;
 
 // The model's operations on the shared state as the windows run them: what
 // they report goes to the message window over the given owner.
-bool runStartup(QWidget* mainWindow);
+bool runStartup(QWidget* mainWindow, const QString& settingsDir);
 void runQuit(QWidget* mainWindow);
 bool writeSettings();
 bool saveQuizFile(QWidget* owner = nullptr);

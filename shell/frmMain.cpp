@@ -93,9 +93,9 @@ frmMain::frmMain(QWidget* parent) : CramdeckDialog(parent, QStringLiteral("Cramd
     acceptQuizDrops(this, [this](const QString& path) { openQuizFile(path); });
 }
 
-bool frmMain::load()
+bool frmMain::load(const QString& settingsDir)
 {
-    return runStartup(this);
+    return runStartup(this, settingsDir);
 }
 
 void frmMain::openQuizFile(const QString& path)

@@ -24,8 +24,9 @@ public:
     };
     void setOpeners(Openers o) { m_openers = std::move(o); }
 
-    // Start-up, run when the window loads; false: the program must end.
-    bool load();
+    // Start-up, run when the window loads, with the settings in settingsDir;
+    // false: the program must end.
+    bool load(const QString& settingsDir);
 
     // Opens a quiz file given at start or dropped on the window: the loader
     // opens it as its own Open would, and shows its lists.

@@ -165,7 +165,7 @@ TEST(OptionTable, AnEarlierSettingsFileIsWrittenBackByteForByte)
 
     Module1 m;
     QuietReporter reporter;
-    ASSERT_EQ(runStartup(m, reporter), StartupResult::Ready);
+    ASSERT_EQ(runStartup(m, reporter, QDir::currentPath()), StartupResult::Ready);
     for (const OptionRow& row : optionTable())
         if (row.iniLine == 0)
             EXPECT_EQ(optionValue(row, m.settings), row.byDefault) << row.key;
@@ -198,7 +198,7 @@ TEST(OptionTable, UnknownKeysInTheSecondFileSurviveAQuit)
 
     Module1 m;
     QuietReporter reporter;
-    ASSERT_EQ(runStartup(m, reporter), StartupResult::Ready);
+    ASSERT_EQ(runStartup(m, reporter, QDir::currentPath()), StartupResult::Ready);
     EXPECT_TRUE(m.settings.boolIgnoreCase);
     m.settings.boolAcceptSlip = true;
     runQuit(m, reporter);
