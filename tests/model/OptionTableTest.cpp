@@ -310,3 +310,34 @@ TEST(SecondFileForm, TextsThatAreNotTheFormAreRefused)
     EXPECT_EQ(parseOptionValue(QStringLiteral("de"), OptionValue(QString())),
               OptionValue(QStringLiteral("de")));
 }
+
+// Whatever a second file holds, writing it back gives the options it gave,
+// and writing again changes nothing, so machines sharing it do not keep
+// rewriting each other's files.
+TEST(SecondFile, WritingBackIsStableForFilesWrittenByHand)
+{
+    const QByteArray files[] = {
+        "",
+        "\xef\xbb\xbf[Options]\r\nIgnoreCase = TRUE\r\n",
+        "[Options]\nIgnoreCase=true\nIgnoreCase=false\n",
+        "[Options]\nAcceptSlip=true\n[Other]\nA=1\n[Options]\nIgnoreAccents=1\n",
+        "; comment only",
+        "[ Options ]\nIgnoreCase=true\n\n\n",
+        "[Options]\nIgnoreCase\n=true\nIgnoreAccents=true\r",
+        "[Options]\nName=\"two\\nlines\"\nAcceptSlip=0\n",
+        QByteArray("[Options]\nIgnoreCase=true\n\x00", 24),
+    };
+    for (const QByteArray& bytes : files) {
+        Settings read;
+        applyExtraSettings(bytes, read);
+        const QByteArray merged = mergeExtraSettings(bytes, read, bytes);
+        Settings back;
+        applyExtraSettings(merged, back);
+        EXPECT_EQ(back, read) << bytes.constData();
+        EXPECT_EQ(mergeExtraSettings(merged, back, merged), merged) << bytes.constData();
+    }
+    Settings handWritten;
+    applyExtraSettings("[ Options ]\nIgnoreCase = TRUE\n[Options]\nIgnoreAccents=1\n", handWritten);
+    EXPECT_TRUE(handWritten.boolIgnoreCase);
+    EXPECT_TRUE(handWritten.boolIgnoreAccents);
+}
