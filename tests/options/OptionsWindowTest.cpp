@@ -113,6 +113,33 @@ INSTANTIATE_TEST_SUITE_P(Flags, OptionsLoading,
                              return n;
                          });
 
+class OptionRowLoading : public OptionsWindow, public ::testing::WithParamInterface<OptionRow> {};
+
+// Each option of the table, turned the other way alone, is what its box shows
+// when the window opens; every other box shows its default.
+TEST_P(OptionRowLoading, ItsBoxShowsTheOptionAlone)
+{
+    const OptionRow& flagRow = GetParam();
+    Settings& s = module1().settings;
+    s.*std::get<bool Settings::*>(flagRow.field) = !std::get<bool>(flagRow.byDefault);
+    const Settings before = s;
+    open();
+    for (const OptionRow& row : optionTable())
+        if (row.control)
+            EXPECT_EQ(get<QCheckBox>(row.control)->isChecked(), s.*std::get<bool Settings::*>(row.field))
+                << row.control;
+    EXPECT_EQ(s, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, OptionRowLoading, ::testing::ValuesIn([] {
+                             std::vector<OptionRow> shown;
+                             for (const OptionRow& row : optionTable())
+                                 if (row.control)
+                                     shown.push_back(row);
+                             return shown;
+                         }()),
+                         [](const auto& info) { return std::string(info.param.key); });
+
 TEST_F(OptionsWindow, EveryBoxWritesItsFlagAtTheClick)
 {
     Settings& s = module1().settings;

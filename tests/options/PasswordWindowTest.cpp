@@ -307,6 +307,15 @@ TEST_F(PasswordWindow, UnderTheLockAStudentKeepsTheQuizRulesAndTheFirstClearChoi
     ui::click(win.get(), QStringLiteral("chkLockEditor"));
     EXPECT_TRUE(s.boolStopDone);
     EXPECT_FALSE(s.boolLockEditor);
+    // Every option the table locks, the lenient grading among them.
+    for (const OptionRow& row : optionTable()) {
+        if (!row.locked)
+            continue;
+        const Settings before = s;
+        ui::click(win.get(), QString::fromLatin1(row.control));
+        EXPECT_EQ(s, before) << row.key;
+        EXPECT_FALSE(named(row.control)->isEnabled()) << row.key;
+    }
 
     ui::click(win.get(), QStringLiteral("chkReverseQA"));
     ui::click(win.get(), QStringLiteral("chkRandom"));
