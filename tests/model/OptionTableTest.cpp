@@ -14,6 +14,12 @@
 
 #include <gtest/gtest.h>
 
+// Rows are named by their key in test output.
+void PrintTo(const OptionRow& row, std::ostream* os)
+{
+    *os << row.key;
+}
+
 namespace {
 
 std::array<QString, kStudentSlots> openRoster()

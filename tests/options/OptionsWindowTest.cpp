@@ -22,6 +22,12 @@
 
 #include <memory>
 
+// Rows are named by their key in test output.
+void PrintTo(const OptionRow& row, std::ostream* os)
+{
+    *os << row.key;
+}
+
 namespace {
 const QString kMsg = QStringLiteral("Cramdeck");
 
