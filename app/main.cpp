@@ -98,7 +98,7 @@ int main(int argc, char** argv)
         return 1;
     }
     StartupResult started = StartupResult::Fatal;
-    if (!main.load(&started))
+    if (!main.load(place.dir, &started))
         return started == StartupResult::AlreadyRunning ? 0 : 1;
     main.setOpeners(cramdeckOpeners());
     watchSessionEnd();

@@ -16,13 +16,7 @@ struct Module1 {
     // The settings file as read at start-up, so that Quit can keep what
     // another machine sharing the settings folder changed meanwhile.
     QByteArray settingsAsRead;
-
-    // Dialog results: the caller sets one false before showing the dialog,
-    // and reads it only through the function that shows that dialog.
-    bool boolNewListOK = false;
-    bool boolDeleteOK = false;
-    bool boolPasswordOK = false;
-    QString strMessage;
+    QByteArray extraSettingsAsRead; // the second settings file, likewise
 
     // Puts everything back to the state of a fresh start (used by tests).
     void reset();

@@ -51,16 +51,20 @@ PasswordLock::Step PasswordLock::change(const QString& box, QString& strPassword
         step.advancedEnabled = passwordMatches(box, strPassword);
         return step;
     }
-    if (!m_passOnce && !box.isEmpty()) {
-        step.showNotice = true;
-        m_passOnce = true;
-    }
     if (box.isEmpty()) {
         strPassword.clear();
     } else if (const std::optional<QString> h = hashPassword(box)) {
         strPassword = *h;
     }
     return step;
+}
+
+bool PasswordLock::takeNotice(const QString& strPassword)
+{
+    if (m_isPassword || m_passOnce || strPassword.isEmpty())
+        return false;
+    m_passOnce = true;
+    return true;
 }
 
 void PasswordLock::deletePassword(QString& strPassword)

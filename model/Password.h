@@ -19,7 +19,6 @@ class PasswordLock {
 public:
     // What a change of the password box asks the window to do.
     struct Step {
-        bool showNotice = false;
         std::optional<bool> advancedEnabled; // set: call setAdvancedFeatures with it
     };
 
@@ -27,6 +26,11 @@ public:
     void open(const QString& stored);
     // A change of the box; may store a new hash in strPassword.
     Step change(const QString& box, QString& strPassword);
+    // Whether the notice that a new password comes into force is due now: a
+    // password is pending and the notice has not been shown in this opening.
+    // True once; the window asks when the teacher leaves the box or presses
+    // Done, never in the middle of typing, so no keystroke goes astray.
+    bool takeNotice(const QString& strPassword);
     // Delete Password after the old one was given.
     void deletePassword(QString& strPassword);
 

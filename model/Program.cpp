@@ -60,24 +60,26 @@ void releaseInstanceLock()
 
 bool writeSettings(const Module1& m)
 {
-    return writeSettingsFile(QDir::currentPath(), m.settings, m.roster.strStudent, m.settingsAsRead);
+    return writeSettingsFile(m.settings.strProgramDir, m.settings, m.roster.strStudent, m.settingsAsRead,
+                             m.extraSettingsAsRead);
 }
 
 bool writeSettingsNow(Module1& m)
 {
     const QByteArray mine = formatSettings(m.settings, m.roster.strStudent);
-    if (!writeSettingsFile(m.settings.strProgramDir, m.settings, m.roster.strStudent, m.settingsAsRead))
+    if (!writeSettings(m))
         return false;
     // What is on disk is now this program's own, unless another machine's
     // changes were merged in: then the file as read stays the base, so that
-    // Quit keeps theirs too.
+    // Quit keeps theirs too. The second file keeps its base: a merge against
+    // it still takes this program's values, which are on disk now.
     const SettingsReadResult now = readSettingsFile(m.settings.strProgramDir);
     if (now.code == SettingsRead::Ok && now.bytes == mine)
         m.settingsAsRead = mine;
     return true;
 }
 
-StartupResult runStartup(Module1& m, Reporter& reporter)
+StartupResult runStartup(Module1& m, Reporter& reporter, const QString& settingsDir)
 {
     const InstanceLock lock = acquireInstanceLock();
     if (lock == InstanceLock::HeldElsewhere)
@@ -94,17 +96,18 @@ StartupResult runStartup(Module1& m, Reporter& reporter)
     m.roster.clear();
     m.roster.intStudent = 0;
 
-    const SettingsReadResult r = readSettingsFile(QDir::currentPath());
+    const SettingsReadResult r = readSettingsFile(settingsDir);
     if (r.code == SettingsRead::Ok) {
         m.settings = r.values.settings;
-        resolveStoredFolders(m.settings, QDir::currentPath());
+        resolveStoredFolders(m.settings, settingsDir);
         m.roster.strStudent = r.values.students;
         m.settingsAsRead = r.bytes;
+        m.extraSettingsAsRead = r.extraBytes;
         return StartupResult::Ready;
     }
     if (r.code == SettingsRead::CannotOpen) {
         m.settings = Settings{};
-        m.settings.strProgramDir = QDir::currentPath();
+        m.settings.strProgramDir = settingsDir;
         m.settings.strQuizDir = m.settings.strProgramDir;
         if (writeSettings(m)) {
             m.settingsAsRead = formatSettings(m.settings, m.roster.strStudent);
@@ -159,7 +162,7 @@ void saveBeforeTheEnd(QuizDocument& doc, Reporter& reporter)
 void runQuit(Module1& m, Reporter& reporter)
 {
     saveBeforeTheEnd(m.doc, reporter);
-    if (!QDir::setCurrent(m.settings.strProgramDir) || !writeSettings(m))
+    if (!writeSettings(m))
         reporter.report(QString::fromLatin1(Msg::WriteIni));
 }
 

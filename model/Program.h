@@ -14,15 +14,16 @@ enum class StartupResult {
 };
 
 // Start-up, in its order: the single-instance rule, the colour table, the
-// roster, then the settings file (or the first run). Anything but Ready means
-// the program must end now.
-StartupResult runStartup(Module1& m, Reporter& reporter);
+// roster, then the settings file in settingsDir (or the first run, which makes
+// settingsDir the program directory). Anything but Ready means the program
+// must end now.
+StartupResult runStartup(Module1& m, Reporter& reporter, const QString& settingsDir);
 
-// Quit up to the end: saves the quiz if needed, returns to the program
-// directory and writes the settings file, reporting any failure.
+// Quit up to the end: saves the quiz if needed and writes the settings file
+// into the program directory, reporting any failure.
 void runQuit(Module1& m, Reporter& reporter);
 
-bool writeSettings(const Module1& m); // into the current directory
+bool writeSettings(const Module1& m); // into the program directory, strProgramDir
 // Writes the settings file into the program directory while the program
 // runs, so that other programs see a change at once; a later Quit still
 // merges with what other machines wrote meanwhile.

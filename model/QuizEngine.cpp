@@ -1,5 +1,6 @@
 #include "QuizEngine.h"
 
+#include "Grading.h"
 #include "Module1.h"
 #include "PlainText.h"
 #include "Program.h"
@@ -38,6 +39,19 @@ QString firstLine(const QString& plain)
 QString expectedAnswer(const QByteArray& side)
 {
     return firstLine(rtf::sideText(side));
+}
+
+QString verdictText(const QString& typed, const Verdict& v)
+{
+    switch (v.kind) {
+    case VerdictKind::Correct:
+        return typed + QuizText::tr(QuizText::Correct);
+    case VerdictKind::CorrectLeniently:
+        return typed + QuizText::tr(QuizText::CorrectSpelled).arg(v.expected);
+    case VerdictKind::Wrong:
+        break;
+    }
+    return typed + QuizText::tr(QuizText::Incorrect);
 }
 
 namespace {
@@ -270,21 +284,13 @@ void QuizEngine::reveal()
     m_boolAnswerShown = true;
 
     const QString typed = m_view.typeInText();
-    QString verdict;
-    QuizFocus button;
-    if (typed == expected) {
-        m_view.setTypeInColor(kQuizBlue);
-        verdict = typed + QStringLiteral(" CORRECT");
-        m_boolTypedCorrect = true;
-        button = QuizFocus::Correct;
-    } else {
-        m_view.setTypeInColor(kQuizRed);
-        verdict = typed + QStringLiteral(" INCORRECT");
-        m_boolTypedCorrect = false;
-        button = QuizFocus::Incorrect;
-    }
+    const Verdict graded = grade(typed, expected, gradingOptions(m_shared.settings));
+    QString verdict = verdictText(typed, graded);
+    m_boolTypedCorrect = graded.correct();
+    m_view.setTypeInColor(m_boolTypedCorrect ? kQuizBlue : kQuizRed);
+    const QuizFocus button = m_boolTypedCorrect ? QuizFocus::Correct : QuizFocus::Incorrect;
     if (m_shared.settings.boolForceAnswerBox) {
-        verdict += QStringLiteral(" - Press ENTER");
+        verdict += QuizText::tr(QuizText::PressEnter);
         m_boolAwaitEnter = true;
         // The box tells the student to press Enter: one Enter there applies
         // the verdict, where on a button it would only send the focus back.

@@ -3,6 +3,7 @@
 // window: the quiz window turns its buttons into the operations below and
 // shows what the engine asks for through QuizView.
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 #include <cstdint>
@@ -65,7 +66,22 @@ inline constexpr char NoQuestions[] = "There are no Questions!";
 inline constexpr char PressBegin[] = "Press Begin or Mistake to commence this Quiz.";
 inline constexpr char Congrats1[] = "Congratulations!";
 inline constexpr char Congrats2[] = "You did it!";
+// The verdicts, after the typed text.
+inline constexpr char Correct[] = QT_TRANSLATE_NOOP("QuizText", " CORRECT");
+inline constexpr char Incorrect[] = QT_TRANSLATE_NOOP("QuizText", " INCORRECT");
+// Accepted by a lenient rule: the expected spelling follows, so the student
+// sees what the answer is.
+inline constexpr char CorrectSpelled[] = QT_TRANSLATE_NOOP("QuizText", " CORRECT (%1)");
+inline constexpr char PressEnter[] = QT_TRANSLATE_NOOP("QuizText", " - Press ENTER");
+inline QString tr(const char* text)
+{
+    return QCoreApplication::translate("QuizText", text);
+}
 } // namespace QuizText
+
+struct Verdict;
+// The words the type-in box shows for a verdict on what was typed.
+QString verdictText(const QString& typed, const Verdict& v);
 
 // The caption of the quiz window for a list.
 QString quizCaption(const QString& listName, int questions);

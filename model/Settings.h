@@ -1,17 +1,25 @@
 #pragma once
+#include <QList>
 #include <QString>
 
-// The options kept in the settings file.
+// The options. Each field has one row in the option table (OptionTable.h),
+// which gives its default, where it is stored and how Options shows it.
 struct Settings {
-    bool boolOverUnder = true;
-    bool boolReverseQA = false;
-    bool boolMixOrder = true;
-    bool boolTrackMistakes = false;
-    bool boolForceAnswerBox = false;
-    bool boolStopDone = false;
+    Settings(); // every field at its default from the table
+
+    bool boolOverUnder;
+    bool boolReverseQA;
+    bool boolMixOrder;
+    bool boolTrackMistakes;
+    bool boolForceAnswerBox;
+    bool boolStopDone;
     QString strProgramDir;
     QString strQuizDir;
-    bool boolLockEditor = false;
+    bool boolLockEditor;
     QString strPassword; // empty, or the stored hash
+    // Lenient grading, all off by default.
+    bool boolIgnoreCase;
+    bool boolIgnoreAccents;
+    bool boolAcceptSlip;
     bool operator==(const Settings&) const = default;
 };

@@ -1,7 +1,9 @@
 #include "SettingsFile.h"
 
 #include "CodePage.h"
+#include "OptionTable.h"
 #include "SafeFile.h"
+#include "SettingsExtra.h"
 
 #include <QDir>
 #include <QFile>
@@ -149,25 +151,33 @@ bool isStorableSettingsText(const QString& t)
            !t.contains(QLatin1Char('\r')) && !t.contains(QLatin1Char('\n')) && CodePage::canEncode(t);
 }
 
+namespace {
+// Lines 1..12: the options the table places there, the rest reserved.
+constexpr int kOptionLines = kSettingsLines - kStudentSlots;
+
+const OptionRow* rowOnLine(int line)
+{
+    for (const OptionRow& row : optionTable())
+        if (row.iniLine == line)
+            return &row;
+    return nullptr;
+}
+} // namespace
+
 QByteArray formatSettings(const Settings& s, const std::array<QString, kStudentSlots>& students)
 {
-    QList<QByteArray> lines = {flag(s.boolOverUnder),
-                               flag(s.boolReverseQA),
-                               flag(s.boolMixOrder),
-                               flag(s.boolTrackMistakes),
-                               flag(s.boolForceAnswerBox),
-                               flag(s.boolStopDone),
-                               "\"\"",
-                               "\"\"",
-                               text(s.strProgramDir),
-                               text(s.strQuizDir),
-                               flag(s.boolLockEditor),
-                               text(s.strPassword)};
-    for (const QString& st : students)
-        lines.append(text(st));
     QByteArray out;
-    for (const QByteArray& l : lines)
-        out += l + "\r\n";
+    for (int line = 1; line <= kOptionLines; ++line) {
+        const OptionRow* row = rowOnLine(line);
+        const OptionValue v = row ? optionValue(*row, s) : OptionValue(QString());
+        if (const bool* b = std::get_if<bool>(&v))
+            out += flag(*b);
+        else
+            out += text(std::get<QString>(v)); // the table gives this file flags and texts only
+        out += "\r\n";
+    }
+    for (const QString& st : students)
+        out += text(st) + "\r\n";
     return out;
 }
 
@@ -179,30 +189,25 @@ SettingsReadResult parseSettings(const QByteArray& bytes)
         return r;
     const auto& L = *lines;
     Settings& s = r.values.settings;
-    bool* flags[] = {&s.boolOverUnder,     &s.boolReverseQA,      &s.boolMixOrder,
-                     &s.boolTrackMistakes, &s.boolForceAnswerBox, &s.boolStopDone};
-    for (int i = 0; i < 6; ++i) {
-        const auto f = parseFlag(L[i]);
-        if (!f)
-            return r;
-        *flags[i] = *f;
+    for (int line = 1; line <= kOptionLines; ++line) {
+        const OptionRow* row = rowOnLine(line);
+        const QByteArray& l = L[line - 1];
+        // A reserved line holds any text, which is not kept.
+        if (row && std::holds_alternative<bool>(row->byDefault)) {
+            const auto f = parseFlag(l);
+            if (!f)
+                return r;
+            setOptionValue(*row, s, *f);
+        } else {
+            const auto t = parseText(l);
+            if (!t)
+                return r;
+            if (row)
+                setOptionValue(*row, s, *t);
+        }
     }
-    QString* texts[] = {nullptr, nullptr, &s.strProgramDir, &s.strQuizDir};
-    for (int i = 6; i < 10; ++i) {
-        const auto t = parseText(L[i]);
-        if (!t)
-            return r;
-        if (texts[i - 6])
-            *texts[i - 6] = *t;
-    }
-    const auto lock = parseFlag(L[10]);
-    const auto password = parseText(L[11]);
-    if (!lock || !password)
-        return r;
-    s.boolLockEditor = *lock;
-    s.strPassword = *password;
     for (int i = 0; i < kStudentSlots; ++i) {
-        const auto t = parseText(L[12 + i]);
+        const auto t = parseText(L[kOptionLines + i]);
         if (!t)
             return r;
         r.values.students[size_t(i)] = *t;
@@ -222,6 +227,11 @@ SettingsReadResult readSettingsFile(const QString& dir)
         return {SettingsRead::Malformed, {}, {}};
     SettingsReadResult r = parseSettings(bytes);
     r.bytes = bytes;
+    // The options without a line of their own; a missing or damaged second
+    // file leaves them at their defaults and the rest as read.
+    r.extraBytes = readExtraSettingsFile(dir);
+    if (r.code == SettingsRead::Ok)
+        applyExtraSettings(r.extraBytes, r.values.settings);
     return r;
 }
 
@@ -240,7 +250,8 @@ QByteArray mergeSettings(const QByteArray& base, const QByteArray& mine, const Q
 }
 
 bool writeSettingsFile(const QString& dir, const Settings& s,
-                       const std::array<QString, kStudentSlots>& students, const QByteArray& asRead)
+                       const std::array<QString, kStudentSlots>& students, const QByteArray& asRead,
+                       const QByteArray& extraAsRead)
 {
     if (!QFileInfo(dir).isDir())
         return false;
@@ -256,5 +267,6 @@ bool writeSettingsFile(const QString& dir, const Settings& s,
         if (now.code == SettingsRead::Ok && now.bytes != asRead)
             content = mergeSettings(asRead, content, now.bytes);
     }
-    return SafeFile::write(target, target + QStringLiteral(".tmp"), content, false);
+    return SafeFile::write(target, target + QStringLiteral(".tmp"), content, false) &&
+           writeExtraSettingsFile(dir, s, extraAsRead);
 }

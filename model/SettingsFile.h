@@ -20,7 +20,8 @@ enum class SettingsRead { Ok, CannotOpen, Malformed };
 struct SettingsReadResult {
     SettingsRead code = SettingsRead::Malformed;
     StoredSettings values;
-    QByteArray bytes; // the file as read, for a later merge
+    QByteArray bytes;      // the file as read, for a later merge
+    QByteArray extraBytes; // the second file (SettingsExtra.h) as read
 };
 
 // The 62 lines, each ended by CR LF, in the code page.
@@ -33,9 +34,11 @@ SettingsReadResult readSettingsFile(const QString& dir);
 // file as it was read (asRead), a file that another machine changed since is
 // merged line by line: a setting or roster slot changed here is written, one
 // changed there is kept. Saves of one settings folder take turns on a lock.
+// Under the same lock the options without a line here go to the second file,
+// merged option by option against extraAsRead.
 bool writeSettingsFile(const QString& dir, const Settings& s,
                        const std::array<QString, kStudentSlots>& students,
-                       const QByteArray& asRead = QByteArray());
+                       const QByteArray& asRead = QByteArray(), const QByteArray& extraAsRead = QByteArray());
 // The three-way merge of whole settings files: each of the lines takes mine
 // where mine differs from base, theirs otherwise.
 QByteArray mergeSettings(const QByteArray& base, const QByteArray& mine, const QByteArray& theirs);

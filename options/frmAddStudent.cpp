@@ -7,8 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-frmAddStudent::frmAddStudent(QWidget* owner)
-    : CramdeckDialog(owner, QStringLiteral("New Student"), 4680, 2040)
+frmAddStudent::frmAddStudent(QWidget* owner, int slot)
+    : CramdeckDialog(owner, QStringLiteral("New Student"), 4680, 2040), m_slot(slot)
 {
     setObjectName(QStringLiteral("frmAddStudent"));
     using namespace kit;
@@ -57,6 +57,14 @@ void frmAddStudent::cmdOK_Click()
         showMessage(nameCheckMessage(check), this);
         return;
     }
-    roster.strStudent[size_t(roster.intStudent)] = name;
+    roster.strStudent[size_t(m_slot)] = name;
+    m_added = true;
     closeWindow();
+}
+
+bool askNewStudent(QWidget* owner, int slot)
+{
+    frmAddStudent dlg(owner, slot);
+    dlg.exec();
+    return dlg.added();
 }

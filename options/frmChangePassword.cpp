@@ -43,9 +43,8 @@ frmChangePassword::frmChangePassword(QWidget* owner, const QString& prompt)
     kit::setAccessibleDescription(txtPassword, prompt);
 
     connect(cmdOK, &QPushButton::clicked, this, [this] {
-        Module1& m = module1();
-        if (passwordMatches(txtPassword->text(), m.settings.strPassword))
-            m.boolPasswordOK = true;
+        if (passwordMatches(txtPassword->text(), module1().settings.strPassword))
+            m_matched = true;
         closeWindow();
     });
     connect(cmdCancel, &QPushButton::clicked, this, &CramdeckDialog::closeWindow);
@@ -54,9 +53,7 @@ frmChangePassword::frmChangePassword(QWidget* owner, const QString& prompt)
 
 bool askOldPassword(QWidget* owner, const QString& prompt)
 {
-    Module1& m = module1();
-    m.boolPasswordOK = false;
     frmChangePassword dlg(owner, prompt);
     dlg.exec();
-    return m.boolPasswordOK;
+    return dlg.boolPasswordOK();
 }

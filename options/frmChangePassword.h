@@ -4,7 +4,7 @@
 class QLabel;
 class QLineEdit;
 
-// Asks for the password once more; boolPasswordOK tells whether it matched.
+// Asks for the password once more and keeps whether it matched.
 class frmChangePassword : public CramdeckDialog {
     Q_OBJECT
 public:
@@ -13,8 +13,13 @@ public:
     QLineEdit* txtPassword;
     QPushButton* cmdOK;
     QPushButton* cmdCancel;
+    // Okay was pressed with the password in the box.
+    bool boolPasswordOK() const { return m_matched; }
+
+private:
+    bool m_matched = false;
 };
 
-// The protocol: boolPasswordOK = false, frmChangePassword shown modally over
-// owner; returns boolPasswordOK.
+// Shows frmChangePassword modally over owner; true when the stored password
+// was given.
 bool askOldPassword(QWidget* owner, const QString& prompt);

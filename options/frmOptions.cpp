@@ -2,6 +2,7 @@
 
 #include "ClearTracking.h"
 #include "MessageWindow.h"
+#include "OptionTable.h"
 #include "Roster.h"
 #include "SharedOperations.h"
 #include "frmAbout.h"
@@ -9,6 +10,7 @@
 #include "frmChangePassword.h"
 #include "frmDel.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -17,7 +19,9 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QRadioButton>
+#include <QTimer>
 
+#include <algorithm>
 #include <type_traits>
 
 #include "SharedState.h"
@@ -36,161 +40,143 @@ frmOptions::frmOptions(QWidget* owner) : CramdeckDialog(owner, QStringLiteral("C
     setWindowIcon(cramdeckIcon(QStringLiteral("options")));
 
     using namespace kit;
-    build(this, {
-                    {.name = "cmdOkay",
-                     .kind = Kind::PictureButton,
-                     .caption = "&Done",
-                     .place = {120, 120},
-                     .hint = "I like it like that!",
-                     .icon = "done",
-                     .into = cmdOkay},
-                    {.name = "cmdAbout",
-                     .kind = Kind::PictureButton,
-                     .caption = "&About",
-                     .place = {120, 960},
-                     .hint = "About Cramdeck.",
-                     .icon = "about",
-                     .into = cmdAbout},
-                    {.name = "cmdHelp",
-                     .kind = Kind::PictureButton,
-                     .caption = "&Help",
-                     .place = {120, 1800},
-                     .icon = "help",
-                     .into = cmdHelp},
-                    {.name = "lblOptions",
-                     .kind = Kind::HintLabel,
-                     .place = {1140, 120, 6540, 540},
-                     .into = lblOptions},
-                    {.name = "frmQuizStyle",
-                     .kind = Kind::Frame,
-                     .caption = "Qui&z Style",
-                     .place = {1140, 660, 2400, 1140},
-                     .hint = "How do you want the Question and Answer Boxes displayed?",
-                     .accessible = "Quiz Style",
-                     .into = frmQuizStyle},
-                    {.name = "optOverUnder",
-                     .kind = Kind::OptionButton,
-                     .caption = "&Over/Under",
-                     .place = {120, 300, 2160, 270},
-                     .parent = "frmQuizStyle",
-                     .into = optOverUnder},
-                    {.name = "optSideBySide",
-                     .kind = Kind::OptionButton,
-                     .caption = "&Side by Side",
-                     .place = {120, 780, 2160, 270},
-                     .parent = "frmQuizStyle",
-                     .into = optSideBySide},
-                    {.name = "chkReverseQA",
-                     .kind = Kind::CheckBox,
-                     .caption = "Reverse &Question && Answer",
-                     .place = {3720, 720, 3960, 300},
-                     .hint = "Check this box if you want to see the Answers first.",
-                     .into = chkReverseQA},
-                    {.name = "chkRandom",
-                     .kind = Kind::CheckBox,
-                     .caption = "&Mix Order of Questions",
-                     .place = {3720, 1080, 3960, 300},
-                     .hint = "Mix the Questions up or standard order.",
-                     .into = chkRandom},
-                    {.name = "chkTrackMistakes",
-                     .kind = Kind::CheckBox,
-                     .caption = "&Track Mistakes in Quizzes",
-                     .place = {3720, 1440, 3960, 300},
-                     .hint = "Check this box to turn Mistake Tracking on while you do Quizzes.",
-                     .into = chkTrackMistakes},
-                    {.name = "Line1", .kind = Kind::Line, .place = {1140, 1860, 6540, 30}},
-                    {.name = "Label1",
+    std::vector<Control> table = {
+        {.name = "cmdOkay",
+         .kind = Kind::PictureButton,
+         .caption = "&Done",
+         .place = {120, 120},
+         .hint = "I like it like that!",
+         .icon = "done",
+         .into = cmdOkay},
+        {.name = "cmdAbout",
+         .kind = Kind::PictureButton,
+         .caption = "&About",
+         .place = {120, 960},
+         .hint = "About Cramdeck.",
+         .icon = "about",
+         .into = cmdAbout},
+        {.name = "cmdHelp",
+         .kind = Kind::PictureButton,
+         .caption = "&Help",
+         .place = {120, 1800},
+         .icon = "help",
+         .into = cmdHelp},
+        {.name = "lblOptions", .kind = Kind::HintLabel, .place = {1140, 120, 6540, 540}, .into = lblOptions},
+        {.name = "frmQuizStyle",
+         .kind = Kind::Frame,
+         .caption = "Qui&z Style",
+         .place = {1140, 660, 2400, 1140},
+         .hint = "How do you want the Question and Answer Boxes displayed?",
+         .accessible = "Quiz Style",
+         .into = frmQuizStyle},
+        {.name = "optOverUnder",
+         .kind = Kind::OptionButton,
+         .caption = "&Over/Under",
+         .place = {120, 300, 2160, 270},
+         .parent = "frmQuizStyle",
+         .into = optOverUnder},
+        {.name = "optSideBySide",
+         .kind = Kind::OptionButton,
+         .caption = "&Side by Side",
+         .place = {120, 780, 2160, 270},
+         .parent = "frmQuizStyle",
+         .into = optSideBySide},
+    };
+    // The option rows come from the option table, down two columns: the quiz
+    // rules beside the quiz style, the teacher's rules under the password.
+    const auto rowsFor = [](OptionPlace place) {
+        std::vector<Control> rows;
+        for (const OptionRow& row : optionTable())
+            if (row.place == place)
+                rows.push_back(
+                    {.name = row.control, .kind = Kind::CheckBox, .caption = row.caption, .hint = row.hint});
+        return rows;
+    };
+    const int quizEnd =
+        addColumn(table, {.left = 3720, .top = 720, .width = 3960}, rowsFor(OptionPlace::QuizRules));
+    const int rules = std::max(1800, quizEnd); // the foot of the quiz style and its rules
+    table.push_back({.name = "Line1", .kind = Kind::Line, .place = {1140, rules + 60, 6540, 30}});
+    table.push_back({.name = "Label1",
                      .kind = Kind::Label,
                      .caption = "&Password",
-                     .place = {1140, 2040, 1020, 300},
+                     .place = {1140, rules + 240, 1020, 300},
                      .buddy = "txtPassword",
-                     .into = Label1},
-                    {.name = "txtPassword",
+                     .into = Label1});
+    table.push_back({.name = "txtPassword",
                      .kind = Kind::PasswordBox,
-                     .place = {2160, 1980, 2820, 420},
+                     .place = {2160, rules + 180, 2820, 420},
                      .hint = "Enter Password for protecting Advanced Features.",
                      .accessible = "Password",
                      .boldPoints = 12,
-                     .into = txtPassword},
-                    {.name = "cmdNewPassword",
+                     .into = txtPassword});
+    table.push_back({.name = "cmdNewPassword",
                      .kind = Kind::Button,
                      .caption = "De&lete Password",
-                     .place = {5100, 1980, 2580, 420},
+                     .place = {5100, rules + 180, 2580, 420},
                      .hint = "Clear the current Password.",
-                     .into = cmdNewPassword},
-                    {.name = "chkLockEditor",
-                     .kind = Kind::CheckBox,
-                     .caption = "&Lock Editor",
-                     .place = {1140, 2520, 6540, 300},
-                     .hint = "Enables/Disables saving in the Editor.",
-                     .into = chkLockEditor},
-                    {.name = "chkStopDone",
-                     .kind = Kind::CheckBox,
-                     .caption = "Stop Done and Ne&xt Until Quiz Is Complete",
-                     .place = {1140, 2880, 6540, 300},
-                     .hint = "Disable exiting Quiz until all Questions have been answered.",
-                     .into = chkStopDone},
-                    {.name = "chkForceAnswerBox",
-                     .kind = Kind::CheckBox,
-                     .caption = "&Force Use of Answer Box and Auto Advance",
-                     .place = {1140, 3240, 6540, 300},
-                     .hint = "Force use of Type-In Answer Box during Quiz.",
-                     .into = chkForceAnswerBox},
-                    {.name = "lblStudentName",
-                     .kind = Kind::Label,
-                     .caption = "Student &Name",
-                     .place = {1140, 3660, 3000, 270},
-                     .hint = "Select current Student in box below.",
-                     .buddy = "cboStudents",
-                     .into = lblStudentName},
-                    {.name = "cboStudents",
-                     .kind = Kind::ComboBox,
-                     .place = {1140, 3960, 6540, 380},
-                     .accessible = "Student Name",
-                     .into = cboStudents},
-                    {.name = "cboClear",
-                     .kind = Kind::ComboBox,
-                     .place = {120, 4500, 7560, 380},
-                     .accessible = "Clear Mistake Tracking",
-                     .into = cboClear},
-                    {.name = "cmdViewResults",
-                     .kind = Kind::Button,
-                     .caption = "&View Quiz Results",
-                     .place = {120, 4980, 2340, 420},
-                     .hint = "See a list of Student Scores on Quizzes.",
-                     .into = cmdViewResults},
-                    {.name = "cmdNewStudent",
-                     .kind = Kind::Button,
-                     .caption = "Add N&ew Student",
-                     .place = {2580, 4980, 2220, 420},
-                     .hint = "Add a New Student to Open: slot in Student List.",
-                     .into = cmdNewStudent},
-                    {.name = "cmdRemoveStudent",
-                     .kind = Kind::Button,
-                     .caption = "&Remove Student",
-                     .place = {4920, 4980, 2040, 420},
-                     .hint = "Remove current Student from list of Students.",
-                     .into = cmdRemoveStudent},
-                    {.name = "cmdGoClear",
-                     .kind = Kind::Button,
-                     .caption = "&Clear",
-                     .place = {7020, 4980, 660, 420},
-                     .hint = "Select Mistake Tracking to clear and press Me.",
-                     .into = cmdGoClear},
-                });
+                     .into = cmdNewPassword});
+    const int foot = addColumn(table, {.left = 1140, .top = rules + 720, .width = 6540},
+                               rowsFor(OptionPlace::TeacherRules));
+    const std::vector<Control> below = {
+        {.name = "lblStudentName",
+         .kind = Kind::Label,
+         .caption = "Student &Name",
+         .place = {1140, foot + 60, 3000, 270},
+         .hint = "Select current Student in box below.",
+         .buddy = "cboStudents",
+         .into = lblStudentName},
+        {.name = "cboStudents",
+         .kind = Kind::ComboBox,
+         .place = {1140, foot + 360, 6540, 380},
+         .accessible = "Student Name",
+         .into = cboStudents},
+        {.name = "cboClear",
+         .kind = Kind::ComboBox,
+         .place = {120, foot + 900, 7560, 380},
+         .accessible = "Clear Mistake Tracking",
+         .into = cboClear},
+        {.name = "cmdViewResults",
+         .kind = Kind::Button,
+         .caption = "&View Quiz Results",
+         .place = {120, foot + 1380, 2340, 420},
+         .hint = "See a list of Student Scores on Quizzes.",
+         .into = cmdViewResults},
+        {.name = "cmdNewStudent",
+         .kind = Kind::Button,
+         .caption = "Add N&ew Student",
+         .place = {2580, foot + 1380, 2220, 420},
+         .hint = "Add a New Student to Open: slot in Student List.",
+         .into = cmdNewStudent},
+        {.name = "cmdRemoveStudent",
+         .kind = Kind::Button,
+         .caption = "&Remove Student",
+         .place = {4920, foot + 1380, 2040, 420},
+         .hint = "Remove current Student from list of Students.",
+         .into = cmdRemoveStudent},
+        {.name = "cmdGoClear",
+         .kind = Kind::Button,
+         .caption = "&Clear",
+         .place = {7020, foot + 1380, 660, 420},
+         .hint = "Select Mistake Tracking to clear and press Me.",
+         .into = cmdGoClear},
+    };
+    table.insert(table.end(), below.begin(), below.end());
+    build(this, table);
+    setFixedSize(twips(7800), twips(foot + 1920));
     setDefaultButton(cmdOkay);
     txtPassword->setMaxLength(kMaxPasswordLength);
 
     Settings& s = module1().settings;
-    const auto flag = [](QCheckBox* box, bool& f) {
-        connect(box, &QCheckBox::toggled, box, [&f](bool on) { f = on; });
-    };
-    flag(chkReverseQA, s.boolReverseQA);
-    flag(chkRandom, s.boolMixOrder);
-    flag(chkTrackMistakes, s.boolTrackMistakes);
-    flag(chkLockEditor, s.boolLockEditor);
-    flag(chkStopDone, s.boolStopDone);
-    flag(chkForceAnswerBox, s.boolForceAnswerBox);
+    for (const OptionRow& row : optionTable()) {
+        if (!row.control)
+            continue;
+        auto* box = findChild<QCheckBox*>(QString::fromLatin1(row.control));
+        auto* const flag = std::get_if<bool Settings::*>(&row.field);
+        if (!box || !flag)
+            qFatal("frmOptions: option %s needs a flag and its check box", row.key);
+        m_optionBoxes.push_back({&row, box});
+        connect(box, &QCheckBox::toggled, box, [&s, member = *flag](bool on) { s.*member = on; });
+    }
     connect(optOverUnder, &QRadioButton::toggled, this, [&s](bool on) {
         if (on)
             s.boolOverUnder = true;
@@ -208,6 +194,12 @@ frmOptions::frmOptions(QWidget* owner) : CramdeckDialog(owner, QStringLiteral("C
     connect(cmdHelp, &QPushButton::clicked, this, [this] { openProgramHelp(this); });
     connect(cmdViewResults, &QPushButton::clicked, this, &frmOptions::cmdViewResults_Click);
     connect(txtPassword, &QLineEdit::textChanged, this, &frmOptions::txtPassword_Change);
+    // The notice waits until the teacher leaves the box: a window shown at a
+    // keystroke would take the keys typed after it.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (old == txtPassword && now && now->window() == this)
+            QMetaObject::invokeMethod(this, &frmOptions::passwordBoxLeft, Qt::QueuedConnection);
+    });
     connect(cmdNewPassword, &QPushButton::clicked, this, &frmOptions::cmdNewPassword_Click);
     connect(cmdNewStudent, &QPushButton::clicked, this, &frmOptions::cmdNewStudent_Click);
     connect(cmdRemoveStudent, &QPushButton::clicked, this, &frmOptions::cmdRemoveStudent_Click);
@@ -223,22 +215,13 @@ void frmOptions::load()
     const Module1& m = module1();
     const Settings& s = m.settings;
     // Checking a box writes its flag back through its handler, as a click would.
-    if (s.boolForceAnswerBox)
-        chkForceAnswerBox->setChecked(true);
-    if (s.boolStopDone)
-        chkStopDone->setChecked(true);
+    for (const auto& [row, box] : m_optionBoxes)
+        if (s.*std::get<bool Settings::*>(row->field))
+            box->setChecked(true);
     if (s.boolOverUnder)
         optOverUnder->setChecked(true);
     else
         optSideBySide->setChecked(true);
-    if (s.boolReverseQA)
-        chkReverseQA->setChecked(true);
-    if (s.boolMixOrder)
-        chkRandom->setChecked(true);
-    if (s.boolLockEditor)
-        chkLockEditor->setChecked(true);
-    if (s.boolTrackMistakes)
-        chkTrackMistakes->setChecked(true);
 
     m_lock.open(s.strPassword);
     setAdvancedFeatures(!m_lock.boolIsPassword());
@@ -250,9 +233,11 @@ void frmOptions::load()
 
 void frmOptions::setAdvancedFeatures(bool enabled)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{chkLockEditor, cmdViewResults, cmdNewStudent,
-                                                      cmdRemoveStudent, chkForceAnswerBox, chkStopDone})
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdViewResults, cmdNewStudent, cmdRemoveStudent})
         w->setEnabled(enabled);
+    for (const auto& [row, box] : m_optionBoxes)
+        if (row->locked)
+            box->setEnabled(enabled);
     cboClear->clear();
     cboClear->addItems(clearChoiceTexts(enabled));
     cboClear->setCurrentIndex(0);
@@ -264,8 +249,29 @@ int frmOptions::selectedStudentSlot() const
     return selectedSlot(i, cboStudents->currentText(), cboStudents->itemText(i));
 }
 
+void frmOptions::showPasswordNotice()
+{
+    if (m_lock.takeNotice(module1().settings.strPassword))
+        showMessage(QString::fromLatin1(kPasswordNotice), this);
+}
+
+void frmOptions::passwordBoxLeft()
+{
+    if (!isVisible())
+        return;
+    // Not while another window is on top or a button is held: the click that
+    // took the focus away finishes first (Done then says it itself).
+    QWidget* top = QApplication::activeModalWidget();
+    if ((top && top != this) || QGuiApplication::mouseButtons() != Qt::NoButton) {
+        QTimer::singleShot(50, this, &frmOptions::passwordBoxLeft);
+        return;
+    }
+    showPasswordNotice();
+}
+
 void frmOptions::cmdOkay_Click()
 {
+    showPasswordNotice();
     saveQuizFile();
     Module1& m = module1();
     const int slot = selectedStudentSlot();
@@ -289,8 +295,6 @@ void frmOptions::cmdViewResults_Click()
 void frmOptions::txtPassword_Change()
 {
     const PasswordLock::Step step = m_lock.change(txtPassword->text(), module1().settings.strPassword);
-    if (step.showNotice)
-        showMessage(QString::fromLatin1(kPasswordNotice), this);
     if (step.advancedEnabled)
         setAdvancedFeatures(*step.advancedEnabled);
 }
@@ -318,10 +322,7 @@ void frmOptions::cmdNewStudent_Click()
         return;
     }
     m.roster.intStudent = int16_t(slot);
-    {
-        frmAddStudent dlg(this);
-        dlg.exec();
-    }
+    askNewStudent(this, slot);
     const QString name = m.roster.strStudent[size_t(slot)];
     cboStudents->setItemText(slot, name);
     cboStudents->setCurrentIndex(slot);

@@ -2,6 +2,10 @@
 #include "Password.h"
 #include "WindowKit.h"
 
+#include <utility>
+#include <vector>
+
+struct OptionRow;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -28,15 +32,9 @@ public:
     QGroupBox* frmQuizStyle;
     QRadioButton* optOverUnder;
     QRadioButton* optSideBySide;
-    QCheckBox* chkReverseQA;
-    QCheckBox* chkRandom;
-    QCheckBox* chkTrackMistakes;
     QLabel* Label1;
     QLineEdit* txtPassword;
     QPushButton* cmdNewPassword;
-    QCheckBox* chkLockEditor;
-    QCheckBox* chkStopDone;
-    QCheckBox* chkForceAnswerBox;
     QLabel* lblStudentName;
     QComboBox* cboStudents;
     QComboBox* cboClear;
@@ -50,6 +48,9 @@ private:
     void cmdOkay_Click();
     void cmdViewResults_Click();
     void txtPassword_Change();
+    // The notice that a new password comes into force, once per opening.
+    void showPasswordNotice();
+    void passwordBoxLeft();
     void cmdNewPassword_Click();
     void cmdNewStudent_Click();
     void cmdRemoveStudent_Click();
@@ -58,6 +59,8 @@ private:
     int selectedStudentSlot() const;
 
     PasswordLock m_lock;
+    // The check box of every option row the window shows.
+    std::vector<std::pair<const OptionRow*, QCheckBox*>> m_optionBoxes;
 };
 
 // Starts the help viewer on the help file (as an argument list, never

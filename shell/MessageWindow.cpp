@@ -1,14 +1,13 @@
 #include "MessageWindow.h"
 
-#include "SharedState.h"
-
 #include <QLabel>
 #include <QRegularExpression>
 #include <QScreen>
 
 #include <algorithm>
 
-frmMsg::frmMsg(QWidget* owner) : CramdeckDialog(owner, QStringLiteral("Cramdeck"), 3588, 1500)
+frmMsg::frmMsg(QWidget* owner, const QString& message)
+    : CramdeckDialog(owner, QStringLiteral("Cramdeck"), 3588, 1500)
 {
     setObjectName(QStringLiteral("frmMsg"));
     using namespace kit;
@@ -24,7 +23,7 @@ frmMsg::frmMsg(QWidget* owner) : CramdeckDialog(owner, QStringLiteral("Cramdeck"
           });
     setDefaultButton(cmdOkay);
     // A carriage return starts a new line.
-    QString text = module1().strMessage;
+    QString text = message;
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     lblMsg->setText(text);
     fitMessage();
@@ -63,8 +62,7 @@ void frmMsg::fitMessage()
 
 void showMessage(const QString& text, QWidget* owner)
 {
-    module1().strMessage = text;
-    frmMsg dlg(owner);
+    frmMsg dlg(owner, text);
     dlg.exec();
 }
 

@@ -8,7 +8,7 @@ class QLabel;
 class frmMsg : public CramdeckDialog {
     Q_OBJECT
 public:
-    explicit frmMsg(QWidget* owner);
+    frmMsg(QWidget* owner, const QString& text);
     QPushButton* cmdOkay;
     QLabel* lblMsg;
 

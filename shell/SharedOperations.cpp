@@ -7,10 +7,10 @@
 
 #include <cstdio>
 
-bool runStartup(QWidget* mainWindow, StartupResult* result)
+bool runStartup(QWidget* mainWindow, const QString& settingsDir, StartupResult* result)
 {
     MessageReporter reporter(mainWindow);
-    const StartupResult started = runStartup(module1(), reporter);
+    const StartupResult started = runStartup(module1(), reporter, settingsDir);
     if (result)
         *result = started;
     if (started == StartupResult::AlreadyRunning) {

@@ -6,7 +6,7 @@ class QWidget;
 // The model's operations on the shared state as the windows run them: what
 // they report goes to the message window over the given owner.
 // result, when given, tells a fatal error from a second start.
-bool runStartup(QWidget* mainWindow, StartupResult* result = nullptr);
+bool runStartup(QWidget* mainWindow, const QString& settingsDir, StartupResult* result = nullptr);
 void runQuit(QWidget* mainWindow);
 // Whether Quit ran (or the program was ended as Quit would end it).
 bool quitHasRun();

@@ -417,6 +417,22 @@ void place(const Control& c, QWidget* w)
 
 void build(CramdeckDialog* window, std::initializer_list<Control> table)
 {
+    build(window, std::vector<Control>(table));
+}
+
+int addColumn(std::vector<Control>& table, const Column& column, std::vector<Control> rows)
+{
+    int top = column.top;
+    for (Control& c : rows) {
+        c.place = {column.left, top, column.width, column.rowHeight};
+        table.push_back(std::move(c));
+        top += column.pitch;
+    }
+    return top;
+}
+
+void build(CramdeckDialog* window, const std::vector<Control>& table)
+{
     std::map<QString, QWidget*> built;
     const auto find = [&built, window](const char* name) -> QWidget* {
         const auto it = built.find(QString::fromLatin1(name));

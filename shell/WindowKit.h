@@ -172,6 +172,15 @@ struct Control {
 
 // Builds every control of the table on window.
 void build(CramdeckDialog* window, std::initializer_list<Control> table);
+void build(CramdeckDialog* window, const std::vector<Control>& table);
+
+// Rows stacked one under the other, each `pitch` twips below the last.
+struct Column {
+    int left = 0, top = 0, width = 0, pitch = 360, rowHeight = 300;
+};
+// Appends rows to table, placed down the column; returns where the column
+// ends (the top of the row that would come next).
+int addColumn(std::vector<Control>& table, const Column& column, std::vector<Control> rows);
 
 // Keeps w (and the box inside it) away from screen readers: a decoration.
 void hideFromScreenReaders(QWidget* w);

@@ -1,10 +1,9 @@
 #include "frmDel.h"
 
-#include "SharedState.h"
-
 #include <QLabel>
 
-frmDel::frmDel(QWidget* owner) : CramdeckDialog(owner, QStringLiteral("Confirm Delete"), 3744, 1920)
+frmDel::frmDel(QWidget* owner, const QString& question)
+    : CramdeckDialog(owner, QStringLiteral("Confirm Delete"), 3744, 1920)
 {
     setObjectName(QStringLiteral("frmDel"));
     using namespace kit;
@@ -25,13 +24,13 @@ frmDel::frmDel(QWidget* owner) : CramdeckDialog(owner, QStringLiteral("Confirm D
                 });
     setDefaultButton(cmdYes);
     setCancelButton(cmdNO);
-    QString text = module1().strMessage;
+    QString text = question;
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     lblYN->setText(text);
     // Read with the window's title when it opens, before "Yes".
     setAccessibleDescription(text);
     connect(cmdYes, &QPushButton::clicked, this, [this] {
-        module1().boolDeleteOK = true;
+        m_yes = true;
         closeWindow();
     });
     connect(cmdNO, &QPushButton::clicked, this, &CramdeckDialog::closeWindow);
@@ -40,10 +39,7 @@ frmDel::frmDel(QWidget* owner) : CramdeckDialog(owner, QStringLiteral("Confirm D
 
 bool confirmDelete(const QString& question, QWidget* owner)
 {
-    Module1& m = module1();
-    m.boolDeleteOK = false;
-    m.strMessage = question;
-    frmDel dlg(owner);
+    frmDel dlg(owner, question);
     dlg.exec();
-    return m.boolDeleteOK;
+    return dlg.boolDeleteOK();
 }

@@ -3,17 +3,21 @@
 
 class QLabel;
 
-// The yes/no window before every destructive step; the question comes from
-// strMessage and the answer goes to boolDeleteOK.
+// The yes/no window before every destructive step: it asks its question and
+// keeps the answer.
 class frmDel : public CramdeckDialog {
     Q_OBJECT
 public:
-    explicit frmDel(QWidget* owner);
+    frmDel(QWidget* owner, const QString& question);
+    // Yes was pressed.
+    bool boolDeleteOK() const { return m_yes; }
     QPushButton* cmdYes;
     QPushButton* cmdNO;
     QLabel* lblYN;
+
+private:
+    bool m_yes = false;
 };
 
-// The confirmation protocol: boolDeleteOK = false, strMessage = question,
-// frmDel shown modally over owner; returns boolDeleteOK.
+// Asks question in frmDel, modally over owner; true when Yes was pressed.
 bool confirmDelete(const QString& question, QWidget* owner);

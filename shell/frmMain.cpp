@@ -95,9 +95,9 @@ frmMain::frmMain(QWidget* parent) : CramdeckDialog(parent, QStringLiteral("Cramd
     acceptQuizDrops(this, [this](const QString& path) { openQuizFile(path); });
 }
 
-bool frmMain::load(StartupResult* result)
+bool frmMain::load(const QString& settingsDir, StartupResult* result)
 {
-    return runStartup(this, result);
+    return runStartup(this, settingsDir, result);
 }
 
 void frmMain::openQuizFile(const QString& path)

@@ -25,8 +25,10 @@ public:
     };
     void setOpeners(Openers o) { m_openers = std::move(o); }
 
-    // Start-up, run when the window loads; false: the program must end.
-    bool load(StartupResult* result = nullptr);
+    // Start-up, run when the window loads, with the settings in settingsDir;
+    // false: the program must end. result, when given, tells a fatal error
+    // from a second start.
+    bool load(const QString& settingsDir, StartupResult* result = nullptr);
 
     // Opens a quiz file given at start or dropped on the window: the loader
     // opens it as its own Open would, and shows its lists.

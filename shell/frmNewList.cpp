@@ -29,19 +29,17 @@ void frmNewList::cmdOK_Click()
         return;
     }
     addQuizList(m.doc, name);
-    m.boolNewListOK = true;
+    m_added = true;
     closeWindow();
 }
 
 bool askNewList(QWidget* owner, const QString& suggested)
 {
-    Module1& m = module1();
-    m.boolNewListOK = false;
     frmNewList dlg(owner);
     if (!suggested.isEmpty()) {
         dlg.txtName->setText(suggested);
         dlg.txtName->selectAll();
     }
     dlg.exec();
-    return m.boolNewListOK;
+    return dlg.boolNewListOK();
 }

@@ -53,17 +53,9 @@ const WindowCase kWindows[] = {
      {{"List name", "Type new List name here."}, {"Cancel", "Forget it."}}},
     {"RenameList", [] { return new frmRenameList(nullptr); }, {{"List name", "Type new List Name here."}}},
     {"Confirmation",
-     [] {
-         module1().strMessage = QStringLiteral("Are you sure you want\rto delete this one?");
-         return new frmDel(nullptr);
-     },
+     [] { return new frmDel(nullptr, QStringLiteral("Are you sure you want\rto delete this one?")); },
      {}},
-    {"Message",
-     [] {
-         module1().strMessage = QStringLiteral("File not Opened.");
-         return new frmMsg(nullptr);
-     },
-     {}},
+    {"Message", [] { return new frmMsg(nullptr, QStringLiteral("File not Opened.")); }, {}},
     {"Quiz", [] { return new frmQuiz(nullptr); }, {}},
     {"Results", [] { return new frmResults(nullptr); }, {}},
     {"Editor", [] { return new frmEdit(nullptr); }, {}},
@@ -75,7 +67,7 @@ const WindowCase kWindows[] = {
       {"Student Name", "Select current Student in box below."},
       {"Clear", "Select Mistake Tracking to clear and press Me."}}},
     {"NewStudent",
-     [] { return new frmAddStudent(nullptr); },
+     [] { return new frmAddStudent(nullptr, 0); },
      {{"Student Name", "Type new Student Name here."}, {"Okay", "I like it like that!"}}},
     {"DeletePassword",
      [] { return new frmChangePassword(nullptr, QStringLiteral("Enter Old Password.")); },

@@ -68,7 +68,7 @@ protected:
         m_sample = m_dir.file(QStringLiteral("My Quiz.cdk"));
         ASSERT_TRUE(QFile::copy(QStringLiteral(CRAMDECK_SAMPLE_QUIZ), m_sample));
         m_main = std::make_unique<frmMain>();
-        ASSERT_TRUE(m_main->load());
+        ASSERT_TRUE(m_main->load(QDir::currentPath()));
         m_main->setOpeners(cramdeckOpeners());
         m_main->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_main.get()));

@@ -102,7 +102,7 @@ TEST_P(FirstRunWriteFault, IsFatalAndCreatesNoSettingsFile)
     const QString ini = m_dir.file(QString::fromLatin1(kSettingsFileName));
     GetParam().inject(ini);
     bool started = true;
-    EXPECT_EQ(collectMessages([&] { started = runStartup(nullptr); }),
+    EXPECT_EQ(collectMessages([&] { started = runStartup(nullptr, QDir::currentPath()); }),
               QStringList{QString::fromLatin1(Msg::FatalIni) + QLatin1Char('\n') + ini});
     EXPECT_FALSE(started);
     EXPECT_FALSE(QFileInfo::exists(ini));

@@ -136,7 +136,8 @@ TEST_P(IniTextOutsideTheFormat, IsStoredWithQuestionMarksAndTheFileStillReads)
     m.settings.strProgramDir = dir.path();
     m.settings.strQuizDir = dir.path();
     GetParam().set(m, QStringLiteral("/home/t/my \"best\"\r\nquizzes \u0416"));
-    ASSERT_TRUE(writeSettings());
+    // Into the folder at hand: the program directory itself may be the odd name.
+    ASSERT_TRUE(writeSettingsFile(dir.path(), m.settings, m.roster.strStudent));
 
     const SettingsReadResult r = readSettingsFile(dir.path());
     ASSERT_EQ(r.code, SettingsRead::Ok);

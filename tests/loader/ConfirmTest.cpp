@@ -30,7 +30,6 @@ TEST(Confirm, EveryQuestionShowsInTheLabelAndYesOrNoAnswers)
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.question.toStdString());
-        module1().boolDeleteOK = true; // every caller resets it
         QString seen;
         int labelHeightNeeded = 0, oneLine = 0;
         ui::expectModal(kConfirm, [&](QWidget* w) {
@@ -42,7 +41,6 @@ TEST(Confirm, EveryQuestionShowsInTheLabelAndYesOrNoAnswers)
         EXPECT_EQ(confirmDelete(r.question, nullptr), r.yes);
         ui::verifyModals();
         EXPECT_EQ(seen, r.shown);
-        EXPECT_EQ(module1().boolDeleteOK, r.yes);
         // The longer questions wrap inside the label's width.
         EXPECT_GT(labelHeightNeeded, oneLine);
     }
@@ -50,8 +48,7 @@ TEST(Confirm, EveryQuestionShowsInTheLabelAndYesOrNoAnswers)
 
 TEST(Confirm, WindowLayoutAndButtons)
 {
-    module1().strMessage = QStringLiteral("Delete?");
-    frmDel w(nullptr);
+    frmDel w(nullptr, QStringLiteral("Delete?"));
     w.show();
     EXPECT_EQ(w.windowTitle(), kConfirm);
     EXPECT_EQ(w.size(), QSize(twips(3744), twips(1920)));

@@ -65,7 +65,6 @@ TEST_P(NewListName, ExactDuplicateIsRefusedEverythingElseIsAdded)
 
     const QuizDocument& doc = module1().doc;
     EXPECT_EQ(ok, c.accepted);
-    EXPECT_EQ(module1().boolNewListOK, c.accepted);
     if (c.accepted) {
         ASSERT_EQ(doc.intLastList(), 2);
         EXPECT_EQ(doc.list(2).strListName, typed);
@@ -102,7 +101,6 @@ TEST(NewList, FirstListOfAnEmptyDocumentIsAlwaysNew)
 TEST(NewList, EmptyNameDoesNothingAndCancelAddsNothing)
 {
     twoListDocument();
-    module1().boolNewListOK = true; // a stale answer from before
     bool stillOpen = false;
     bool messageShown = true;
     ui::expectModal(kNewTitle, [&](QWidget* w) {

@@ -683,7 +683,7 @@ TEST_F(Loader, QuizFolderStoredWithQuestionMarksStillGivesBothDialogs)
     writeFile(program + QStringLiteral("/cramdeck.ini"), formatSettings(s, roster));
     module1().reset();
     ASSERT_TRUE(QDir::setCurrent(program));
-    ASSERT_TRUE(runStartup(nullptr));
+    ASSERT_TRUE(runStartup(nullptr, QDir::currentPath()));
     releaseInstanceLock();
     EXPECT_EQ(module1().settings.strQuizDir, QDir::currentPath());
 
@@ -781,7 +781,6 @@ TEST_F(Loader, NewListWithoutAFileShowsNoDialog)
     EXPECT_EQ(ui::labelText(&w, QStringLiteral("lblQuizFile")), QStringLiteral("Open a Quiz first."));
     ui::click(&w, QStringLiteral("cmdNewList"));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    EXPECT_FALSE(module1().boolNewListOK);
     // Close with nothing open leaves the selection as it was.
     module1().doc.intList = 4;
     ui::click(&w, QStringLiteral("cmdCancel"));

@@ -53,12 +53,13 @@ TEST(PasswordLockModel, PendingStoresHashAtEveryChangeAndNoticeComesOnce)
 
     struct Step {
         const char* box;
-        bool notice;
+        bool notice; // due when the box is left after this change
     };
+    // Due while a password is pending and not yet shown in this opening.
     const Step steps[] = {{"", false}, {"p", true}, {"pw", false}, {"", false}, {"q", false}};
     for (const Step& s : steps) {
         const PasswordLock::Step out = lock.change(QString::fromLatin1(s.box), stored);
-        EXPECT_EQ(out.showNotice, s.notice) << s.box;
+        EXPECT_EQ(lock.takeNotice(stored), s.notice) << s.box;
         EXPECT_FALSE(out.advancedEnabled) << "no lock changes while no password is in force";
         if (*s.box == 0)
             EXPECT_TRUE(stored.isEmpty());
@@ -72,7 +73,7 @@ TEST(PasswordLockModel, PendingStoresHashAtEveryChangeAndNoticeComesOnce)
     const QString before = stored;
     for (const auto& [box, unlocked] : {std::pair{"", false}, {"Q", false}, {"q", true}, {"qq", false}}) {
         const PasswordLock::Step out = lock.change(QString::fromLatin1(box), stored);
-        EXPECT_FALSE(out.showNotice);
+        EXPECT_FALSE(lock.takeNotice(stored));
         ASSERT_TRUE(out.advancedEnabled) << box;
         EXPECT_EQ(*out.advancedEnabled, unlocked) << box;
         EXPECT_EQ(stored, before) << "nothing is stored while a password is in force";

@@ -70,7 +70,7 @@ TEST_P(Operations, ReportExactlyTheirOwnMessages)
 const OperationCase kOperations[] = {
     {"FirstRunStartsQuietly",
      [](Module1& m, const TempStartDir& dir, Reporter& r) {
-         EXPECT_EQ(runStartup(m, r), StartupResult::Ready);
+         EXPECT_EQ(runStartup(m, r, QDir::currentPath()), StartupResult::Ready);
          EXPECT_EQ(m.settings.strProgramDir, QDir::currentPath());
          EXPECT_TRUE(QFile::exists(dir.file(QStringLiteral("cramdeck.ini"))));
          EXPECT_EQ(m.colours.intColorCount, 8);
@@ -79,7 +79,7 @@ const OperationCase kOperations[] = {
     {"MalformedSettingsAreFatal",
      [](Module1& m, const TempStartDir& dir, Reporter& r) {
          writeAll(dir.file(QStringLiteral("cramdeck.ini")), "not settings\r\n");
-         EXPECT_EQ(runStartup(m, r), StartupResult::Fatal);
+         EXPECT_EQ(runStartup(m, r, QDir::currentPath()), StartupResult::Fatal);
          return QStringList{QStringLiteral("Fatal .ini file error!\r") +
                             dir.file(QStringLiteral("cramdeck.ini"))};
      }},
@@ -88,7 +88,7 @@ const OperationCase kOperations[] = {
          QLockFile first(
              QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).filePath(QStringLiteral("cramdeck.lock")));
          EXPECT_TRUE(first.tryLock(0));
-         EXPECT_EQ(runStartup(m, r), StartupResult::AlreadyRunning);
+         EXPECT_EQ(runStartup(m, r, QDir::currentPath()), StartupResult::AlreadyRunning);
          EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("cramdeck.ini"))));
          return QStringList{};
      }},
@@ -96,21 +96,21 @@ const OperationCase kOperations[] = {
      [](Module1& m, const TempStartDir& dir, Reporter& r) {
          const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
          qputenv("XDG_RUNTIME_DIR", "/proc"); // takes no new files, not even root's
-         EXPECT_EQ(runStartup(m, r), StartupResult::Fatal);
+         EXPECT_EQ(runStartup(m, r, QDir::currentPath()), StartupResult::Fatal);
          qputenv("XDG_RUNTIME_DIR", runtime);
          EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("cramdeck.ini"))));
          return QStringList{QStringLiteral("Error creating lock file!\r/proc")};
      }},
     {"QuitWithTheProgramDirectoryGone",
      [](Module1& m, const TempStartDir& dir, Reporter& r) {
-         EXPECT_EQ(runStartup(m, r), StartupResult::Ready);
+         EXPECT_EQ(runStartup(m, r, QDir::currentPath()), StartupResult::Ready);
          m.settings.strProgramDir = dir.file(QStringLiteral("removed"));
          runQuit(m, r);
          return QStringList{QStringLiteral("Error writing .ini file.")};
      }},
     {"QuitReportsTheFailedSaveAndStillWritesTheSettings",
      [](Module1& m, const TempStartDir& dir, Reporter& r) {
-         EXPECT_EQ(runStartup(m, r), StartupResult::Ready);
+         EXPECT_EQ(runStartup(m, r, QDir::currentPath()), StartupResult::Ready);
          newQuizDocument(m.doc);
          addQuizList(m.doc, QStringLiteral("L"));
          m.doc.strQuizFile = dir.file(QStringLiteral("no/such/dir/q.cdk"));
@@ -128,6 +128,28 @@ const OperationCase kOperations[] = {
          EXPECT_EQ(back2.lists.size(), 1u);
          return QStringList{QStringLiteral("Error writing file!\r") + m.doc.strQuizFile +
                             QStringLiteral("\rYour work was saved as \"") + copy + QStringLiteral("\".")};
+     }},
+    // The folder is the one given, whatever the current directory is: the
+    // start reads there, a first run makes it the program directory, and Quit
+    // writes there without changing the current directory.
+    {"TheSettingsFolderIsTheOneGiven",
+     [](Module1& m, const TempStartDir& dir, Reporter& r) {
+         const QString settings = dir.file(QStringLiteral("settings"));
+         EXPECT_TRUE(QDir().mkpath(settings));
+         EXPECT_EQ(runStartup(m, r, settings), StartupResult::Ready);
+         EXPECT_EQ(m.settings.strProgramDir, settings);
+         EXPECT_TRUE(QFile::exists(settings + QStringLiteral("/cramdeck.ini")));
+         EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("cramdeck.ini"))));
+         m.settings.boolStopDone = true;
+         runQuit(m, r);
+         EXPECT_EQ(QDir::currentPath(), dir.path());
+         EXPECT_TRUE(readSettingsFile(settings).values.settings.boolStopDone);
+         EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("cramdeck.ini"))));
+         releaseInstanceLock();
+         Module1 again;
+         EXPECT_EQ(runStartup(again, r, settings), StartupResult::Ready);
+         EXPECT_TRUE(again.settings.boolStopDone);
+         return QStringList{};
      }},
     {"SaveWithNothingChangedWritesNothing",
      [](Module1& m, const TempStartDir& dir, Reporter& r) {

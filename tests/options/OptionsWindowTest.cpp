@@ -1,5 +1,6 @@
 // The options window on its own: loading, the boxes, hover texts, Done,
 // Help and About, driven with real mouse clicks and keys.
+#include "OptionTable.h"
 #include "OptionsTestKit.h"
 #include "QuizFile.h"
 #include "SharedState.h"
@@ -7,16 +8,25 @@
 #include "Ui.h"
 #include "frmOptions.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QMap>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+
+// Rows are named by their key in test output.
+void PrintTo(const OptionRow& row, std::ostream* os)
+{
+    *os << row.key;
+}
 
 namespace {
 const QString kMsg = QStringLiteral("Cramdeck");
@@ -109,16 +119,41 @@ INSTANTIATE_TEST_SUITE_P(Flags, OptionsLoading,
                              return n;
                          });
 
+class OptionRowLoading : public OptionsWindow, public ::testing::WithParamInterface<OptionRow> {};
+
+// Each option of the table, turned the other way alone, is what its box shows
+// when the window opens; every other box shows its default.
+TEST_P(OptionRowLoading, ItsBoxShowsTheOptionAlone)
+{
+    const OptionRow& flagRow = GetParam();
+    Settings& s = module1().settings;
+    s.*std::get<bool Settings::*>(flagRow.field) = !std::get<bool>(flagRow.byDefault);
+    const Settings before = s;
+    open();
+    for (const OptionRow& row : optionTable())
+        if (row.control)
+            EXPECT_EQ(get<QCheckBox>(row.control)->isChecked(), s.*std::get<bool Settings::*>(row.field))
+                << row.control;
+    EXPECT_EQ(s, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, OptionRowLoading, ::testing::ValuesIn([] {
+                             std::vector<OptionRow> shown;
+                             for (const OptionRow& row : optionTable())
+                                 if (row.control)
+                                     shown.push_back(row);
+                             return shown;
+                         }()),
+                         [](const auto& info) { return std::string(info.param.key); });
+
 TEST_F(OptionsWindow, EveryBoxWritesItsFlagAtTheClick)
 {
     Settings& s = module1().settings;
-    const std::pair<const char*, bool Settings::*> boxes[] = {
-        {"chkReverseQA", &Settings::boolReverseQA},
-        {"chkRandom", &Settings::boolMixOrder},
-        {"chkTrackMistakes", &Settings::boolTrackMistakes},
-        {"chkLockEditor", &Settings::boolLockEditor},
-        {"chkStopDone", &Settings::boolStopDone},
-        {"chkForceAnswerBox", &Settings::boolForceAnswerBox}};
+    std::vector<std::pair<const char*, bool Settings::*>> boxes;
+    for (const OptionRow& row : optionTable())
+        if (row.control)
+            boxes.push_back({row.control, std::get<bool Settings::*>(row.field)});
+    ASSERT_EQ(boxes.size(), 9u);
     open();
     for (const auto& [name, flag] : boxes) {
         for (int round = 0; round < 2; ++round) {
@@ -161,12 +196,18 @@ TEST_F(OptionsWindow, CaptionsShowOneAmpersandAndEveryControlHasAReadableName)
         {"cmdNewStudent", "Add New Student"},
         {"cmdRemoveStudent", "Remove Student"},
     };
-    for (const auto& [name, readable] : names) {
+    std::vector<std::pair<const char*, QString>> all;
+    for (const auto& [name, readable] : names)
+        all.push_back({name, QString::fromLatin1(readable)});
+    for (const OptionRow& row : optionTable())
+        if (row.control)
+            all.push_back({row.control, plainCaption(QString::fromUtf8(row.caption))});
+    for (const auto& [name, readable] : all) {
         QWidget* w = ui::findNamed(win.get(), QString::fromLatin1(name));
         ASSERT_TRUE(w);
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
         ASSERT_TRUE(a) << name;
-        EXPECT_EQ(a->text(QAccessible::Name), QString::fromLatin1(readable)) << name;
+        EXPECT_EQ(a->text(QAccessible::Name), readable) << name;
     }
     // Editable combo boxes report their text as their name here; theirs is
     // set on the widget, and the student box is labelled by its caption.
@@ -176,14 +217,73 @@ TEST_F(OptionsWindow, CaptionsShowOneAmpersandAndEveryControlHasAReadableName)
     EXPECT_EQ(get<QLabel>("Label1")->buddy(), get<QLineEdit>("txtPassword"));
 }
 
+// Every option row's access key leads to its box alone; the window's one
+// shared letter (L: Delete Password and Lock Editor) stays as it always was.
+TEST_F(OptionsWindow, AccessKeysOfTheOptionRowsAreTheirsAlone)
+{
+    open();
+    QMap<QChar, QStringList> owners;
+    for (QWidget* w : win->findChildren<QWidget*>()) {
+        QString caption;
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            caption = b->text();
+        else if (auto* g = qobject_cast<QGroupBox*>(w))
+            caption = g->title();
+        else if (auto* l = qobject_cast<QLabel*>(w); l && l->buddy())
+            caption = l->text();
+        const qsizetype amp = caption.replace(QStringLiteral("&&"), QString()).indexOf(u'&');
+        if (amp >= 0 && amp + 1 < caption.size())
+            owners[caption[amp + 1].toLower()] << w->objectName();
+    }
+    for (const OptionRow& row : optionTable()) {
+        if (!row.control)
+            continue;
+        QString caption = QString::fromUtf8(row.caption);
+        const QChar key =
+            caption.replace(QStringLiteral("&&"), QString())[caption.indexOf(u'&') + 1].toLower();
+        if (key == u'l')
+            EXPECT_EQ(owners[key].size(), 2) << row.control;
+        else
+            EXPECT_EQ(owners[key], QStringList{QString::fromLatin1(row.control)}) << row.control;
+    }
+    // Alt and the letter of a new option moves the focus to its box.
+    auto* slip = get<QCheckBox>("chkAcceptSlip");
+    win->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(win.get()));
+    QTest::keyClick(win.get(), Qt::Key_W, Qt::AltModifier);
+    EXPECT_TRUE(slip->hasFocus());
+}
+
+// The option boxes stand one under the other, inside the window, none over
+// another control.
+TEST_F(OptionsWindow, TheOptionRowsAreLaidOutInTheirColumns)
+{
+    open();
+    std::vector<QWidget*> boxes;
+    for (const OptionRow& row : optionTable())
+        if (row.control)
+            boxes.push_back(get<QCheckBox>(row.control));
+    const QRect inside = win->rect();
+    for (QWidget* w : win->findChildren<QWidget*>()) {
+        if (w->parentWidget() != win.get() || !w->isVisible() || w->objectName().isEmpty())
+            continue;
+        EXPECT_TRUE(inside.contains(w->geometry())) << w->objectName().toStdString();
+        for (QWidget* box : boxes)
+            if (box != w)
+                EXPECT_FALSE(box->geometry().intersects(w->geometry()))
+                    << box->objectName().toStdString() << " over " << w->objectName().toStdString();
+    }
+}
+
 TEST_F(OptionsWindow, TabReachesEveryControl)
 {
     open();
     const QStringList controls = {
-        "cmdOkay",        "cmdAbout",          "cmdHelp",         "frmQuizStyle",   "chkReverseQA",
-        "chkRandom",      "chkTrackMistakes",  "txtPassword",     "cmdNewPassword", "chkLockEditor",
-        "chkStopDone",    "chkForceAnswerBox", "cboStudents",     "cboClear",       "cmdGoClear",
-        "cmdViewResults", "cmdNewStudent",     "cmdRemoveStudent"};
+        "cmdOkay",         "cmdAbout",          "cmdHelp",       "frmQuizStyle",     "chkReverseQA",
+        "chkRandom",       "chkTrackMistakes",  "txtPassword",   "cmdNewPassword",   "chkLockEditor",
+        "chkStopDone",     "chkForceAnswerBox", "chkIgnoreCase", "chkIgnoreAccents", "chkAcceptSlip",
+        "cboStudents",     "cboClear",          "cmdGoClear",    "cmdViewResults",   "cmdNewStudent",
+        "cmdRemoveStudent"};
     QSet<QString> reached;
     win->cmdOkay->setFocus();
     for (int i = 0; i < 40; ++i) {
@@ -217,11 +317,18 @@ TEST_F(OptionsWindow, HoverTextsAndTheControlsThatLeaveThemStanding)
         {"cmdNewStudent", "Add a New Student to Open: slot in Student List."},
         {"cmdRemoveStudent", "Remove current Student from list of Students."},
     };
+    std::vector<std::pair<const char*, const char*>> rows(std::begin(hovers), std::end(hovers));
+    // The options of the table that were not in the window's first layout.
+    for (const OptionRow& row : optionTable())
+        if (row.control && std::none_of(std::begin(hovers), std::end(hovers),
+                                        [&row](const auto& h) { return qstrcmp(h.first, row.control) == 0; }))
+            rows.push_back({row.control, row.hint});
+    EXPECT_EQ(rows.size(), std::size(hovers) + 3);
     const char* silent[] = {"cmdHelp",       "Label1",      "lblOptions", "optOverUnder",
                             "optSideBySide", "cboStudents", "cboClear"};
-    for (const auto& [name, text] : hovers) {
-        ui::hover(win.get(), QString::fromLatin1(name));
-        EXPECT_EQ(ui::labelText(win.get(), QStringLiteral("lblOptions")), QString::fromLatin1(text)) << name;
+    for (const auto& [name, text] : rows) {
+        ui::hover(win.get(), QString::fromUtf8(name));
+        EXPECT_EQ(ui::labelText(win.get(), QStringLiteral("lblOptions")), QString::fromUtf8(text)) << name;
         for (const char* quiet : silent) {
             ui::hover(win.get(), QString::fromLatin1(quiet));
             EXPECT_EQ(ui::labelText(win.get(), QStringLiteral("lblOptions")).toStdString(), text)

@@ -1,5 +1,6 @@
 // The options password on the real window: its whole life as a table of
 // keystrokes, and what stays usable under the lock.
+#include "OptionTable.h"
 #include "OptionsTestKit.h"
 #include "Password.h"
 #include "SettingsFile.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-enum class Do { Open, Keys, Backspace, Done, Delete, CancelDelete };
+enum class Do { Open, Keys, Backspace, Leave, Done, Delete, CancelDelete };
 enum class Lock { NoPassword, Pending, Locked, Unlocked, Closed, Mixed };
 
 const char* lockName(Lock l)
@@ -58,14 +59,14 @@ const Step kLife[] = {
     // No password yet: a wrong entry deletes nothing, the empty one "deletes" it.
     {Do::Delete, "zz", Lock::NoPassword, nullptr, nullptr},
     {Do::Delete, "", Lock::NoPassword, kDeleted, nullptr},
-    {Do::Keys, "c", Lock::Pending, kNotice, "c"},
+    // The notice waits until the box is left or Done is pressed.
+    {Do::Keys, "c", Lock::Pending, nullptr, "c"},
     {Do::Keys, "a", Lock::Pending, nullptr, "ca"},
     {Do::Backspace, "", Lock::Pending, nullptr, "c"},
     {Do::Backspace, "", Lock::NoPassword, nullptr, nullptr},
-    // The notice came once in this opening, even though the box was emptied.
     {Do::Keys, "d", Lock::Pending, nullptr, "d"},
     {Do::Keys, "og", Lock::Pending, nullptr, "dog"},
-    {Do::Done, "", Lock::Closed, nullptr, "dog"},
+    {Do::Done, "", Lock::Closed, kNotice, "dog"},
     {Do::Open, "", Lock::Locked, nullptr, "dog"},
     {Do::Keys, "d", Lock::Locked, nullptr, "dog"},
     {Do::Keys, "o", Lock::Locked, nullptr, "dog"},
@@ -79,8 +80,12 @@ const Step kLife[] = {
     {Do::Delete, "Dog", Lock::Locked, nullptr, "dog"},
     {Do::Delete, "dog", Lock::NoPassword, kDeleted, nullptr},
     // A new password in the same opening: the first notice of this opening.
-    {Do::Keys, "x", Lock::Pending, kNotice, "x"},
-    {Do::Delete, "x", Lock::NoPassword, kDeleted, nullptr},
+    {Do::Keys, "x", Lock::Pending, nullptr, "x"},
+    {Do::Leave, "", Lock::Pending, kNotice, "x"},
+    // Shown once in an opening, however often the box is left.
+    {Do::Keys, "y", Lock::Pending, nullptr, "xy"},
+    {Do::Leave, "", Lock::Pending, nullptr, "xy"},
+    {Do::Delete, "xy", Lock::NoPassword, kDeleted, nullptr},
     {Do::Done, "", Lock::Closed, nullptr, nullptr},
     {Do::Open, "", Lock::NoPassword, nullptr, nullptr},
 };
@@ -103,22 +108,32 @@ protected:
         win->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(win.get()));
     }
+    void focusPasswordBox()
+    {
+        win->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(win.get()));
+        win->txtPassword->setFocus();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return win->txtPassword->hasFocus(); }));
+    }
     QWidget* named(const char* n) { return ui::findNamed(win.get(), QString::fromLatin1(n)); }
 
     Lock lockState()
     {
         if (!win || !win->isVisible())
             return Lock::Closed;
-        const char* advanced[] = {"chkLockEditor",    "cmdViewResults",    "cmdNewStudent",
-                                  "cmdRemoveStudent", "chkForceAnswerBox", "chkStopDone"};
+        std::vector<const char*> advanced = {"cmdViewResults", "cmdNewStudent", "cmdRemoveStudent"};
+        for (const OptionRow& row : optionTable())
+            if (row.locked)
+                advanced.push_back(row.control);
+        const int all = int(advanced.size());
         int enabled = 0;
         for (const char* a : advanced)
             enabled += named(a)->isEnabled() ? 1 : 0;
         const int choices = win->cboClear->count();
         const bool stored = !module1().settings.strPassword.isEmpty();
-        if (enabled == 6 && choices == 4 && !win->boolIsPassword())
+        if (enabled == all && choices == 4 && !win->boolIsPassword())
             return stored ? Lock::Pending : Lock::NoPassword;
-        if (stored && win->boolIsPassword() && enabled == 6 && choices == 4)
+        if (stored && win->boolIsPassword() && enabled == all && choices == 4)
             return Lock::Unlocked;
         if (stored && win->boolIsPassword() && enabled == 0 && choices == 1)
             return Lock::Locked;
@@ -147,6 +162,12 @@ protected:
             break;
         case Do::Backspace:
             QTest::keyClick(win->txtPassword, Qt::Key_Backspace);
+            break;
+        case Do::Leave:
+            // Tab on to the next control, then let the queued notice come.
+            focusPasswordBox();
+            ui::key(win->txtPassword, Qt::Key_Tab);
+            QTest::qWait(200);
             break;
         case Do::Done:
             ui::click(win.get(), QStringLiteral("cmdOkay"));
@@ -224,6 +245,42 @@ TEST_F(PasswordWindow, DeletedPasswordEmptiesTheBoxAndBringsBackEveryChoice)
     EXPECT_FALSE(win->boolIsPassword());
 }
 
+// A teacher typing a new password at an ordinary speed: every key reaches the
+// box, and the notice comes when the box is left, so the password is the whole
+// text typed, never its first letter.
+TEST_F(PasswordWindow, APasswordTypedAtOnceKeepsEveryKeyAndTheNoticeComesOnLeaving)
+{
+    open();
+    focusPasswordBox();
+    MessageCatcher messages;
+    ui::typeAhead(QStringLiteral("tiger7"));
+    EXPECT_EQ(win->txtPassword->text(), QStringLiteral("tiger7"));
+    EXPECT_TRUE(passwordMatches(QStringLiteral("tiger7"), module1().settings.strPassword));
+    QTest::qWait(100);
+    EXPECT_TRUE(messages.take().isEmpty()) << "no window while typing";
+
+    // Tab to the next control: the notice, in its own words, once.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QStringList seen;
+    (void)QTest::qWaitFor(
+        [&] {
+            seen += messages.take();
+            return !seen.isEmpty();
+        },
+        3000);
+    EXPECT_EQ(seen, QStringList{kNotice});
+    EXPECT_EQ(win->txtPassword->text(), QStringLiteral("tiger7"));
+
+    // Keys typed after the notice go on reaching the box.
+    focusPasswordBox();
+    ui::typeAhead(QStringLiteral("!x"));
+    EXPECT_EQ(win->txtPassword->text(), QStringLiteral("tiger7!x"));
+    EXPECT_TRUE(passwordMatches(QStringLiteral("tiger7!x"), module1().settings.strPassword));
+    ui::click(win.get(), QStringLiteral("cmdOkay"));
+    EXPECT_FALSE(win->isVisible());
+    EXPECT_TRUE(messages.take().isEmpty()) << "the notice came once in this opening";
+}
+
 TEST_F(PasswordWindow, SixteenthCharacterCannotBeTyped)
 {
     open();
@@ -231,7 +288,7 @@ TEST_F(PasswordWindow, SixteenthCharacterCannotBeTyped)
     QTest::keyClicks(win->txtPassword, QStringLiteral("abcdefghijklmnopq"));
     EXPECT_EQ(win->txtPassword->text(), QStringLiteral("abcdefghijklmno"));
     EXPECT_TRUE(passwordMatches(QStringLiteral("abcdefghijklmno"), module1().settings.strPassword));
-    EXPECT_EQ(messages.take(), QStringList{kNotice});
+    EXPECT_TRUE(messages.take().isEmpty());
     EXPECT_EQ(win->txtPassword->displayText(), QString(15, QLatin1Char('*')));
 }
 
@@ -250,6 +307,15 @@ TEST_F(PasswordWindow, UnderTheLockAStudentKeepsTheQuizRulesAndTheFirstClearChoi
     ui::click(win.get(), QStringLiteral("chkLockEditor"));
     EXPECT_TRUE(s.boolStopDone);
     EXPECT_FALSE(s.boolLockEditor);
+    // Every option the table locks, the lenient grading among them.
+    for (const OptionRow& row : optionTable()) {
+        if (!row.locked)
+            continue;
+        const Settings before = s;
+        ui::click(win.get(), QString::fromLatin1(row.control));
+        EXPECT_EQ(s, before) << row.key;
+        EXPECT_FALSE(named(row.control)->isEnabled()) << row.key;
+    }
 
     ui::click(win.get(), QStringLiteral("chkReverseQA"));
     ui::click(win.get(), QStringLiteral("chkRandom"));

@@ -225,6 +225,64 @@ TEST_F(QuizWindowTest, RichTextAnswerIsGradedOnItsFirstLine)
     EXPECT_EQ(w->txtTypeInAnswer->text(), QStringLiteral("Paris CORRECT"));
 }
 
+struct VerdictCase {
+    const char* name;
+    bool ignoreCase, ignoreAccents, acceptSlip, force;
+    QByteArray answer; // in the code page
+    const char* typed;
+    const char* verdict; // UTF-8
+    bool correct;
+};
+void PrintTo(const VerdictCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class VerdictShown : public QuizWindowTest, public ::testing::WithParamInterface<VerdictCase> {};
+
+// Typed, Enter, and the verdict in the type-in box is what the student sees
+// and what the control with the focus describes to a screen reader; an
+// answer only a lenient rule accepts shows the expected spelling.
+TEST_P(VerdictShown, InTheBoxAndToTheScreenReader)
+{
+    const VerdictCase& c = GetParam();
+    Settings& s = module1().settings;
+    s.boolIgnoreCase = c.ignoreCase;
+    s.boolIgnoreAccents = c.ignoreAccents;
+    s.boolAcceptSlip = c.acceptSlip;
+    s.boolForceAnswerBox = c.force;
+    module1().doc.card(0, 1).varAnswer = c.answer;
+    auto w = openWindow();
+    accessKey(Qt::Key_B);
+    ASSERT_EQ(focused(), w->txtTypeInAnswer);
+    QTest::keyClicks(focused(), QString::fromUtf8(c.typed));
+    ui::key(focused(), Qt::Key_Return);
+    const QString verdict = QString::fromUtf8(c.verdict);
+    EXPECT_EQ(w->txtTypeInAnswer->text(), verdict);
+    EXPECT_EQ(typeInColour(*w), c.correct ? QColor(0, 0, 255) : QColor(255, 0, 0));
+    ASSERT_NE(focused(), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return focused()->accessibleDescription().contains(verdict); }, 2000))
+        << focused()->accessibleDescription().toStdString();
+    // Enter applies it: the card is finished when the verdict was correct.
+    ui::key(focused(), Qt::Key_Return);
+    EXPECT_EQ(w->engine().cardDone(1), c.correct);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, VerdictShown,
+    ::testing::Values(
+        VerdictCase{"Exact", true, true, true, false, "Paris", "Paris", "Paris CORRECT", true},
+        VerdictCase{"Capitals", true, false, false, false, "Paris", "paris", "paris CORRECT (Paris)", true},
+        VerdictCase{"Accents", false, true, false, false, "Z\xfcrich", "Zurich",
+                    "Zurich CORRECT (Z\u00fcrich)", true},
+        VerdictCase{"Slip", false, false, true, false, "Paris", "Parsi", "Parsi CORRECT (Paris)", true},
+        VerdictCase{"ForcedLenient", true, false, false, true, "Paris", "PARIS",
+                    "PARIS CORRECT (Paris) - Press ENTER", true},
+        VerdictCase{"LenientOptionsOff", false, false, false, false, "Paris", "paris", "paris INCORRECT",
+                    false},
+        VerdictCase{"StillWrong", true, true, true, false, "Paris", "Rome", "Rome INCORRECT", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(QuizWindowTest, LongSideIsLaidOutToItsLastLine)
 {
     QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss MS Sans Serif;}}\\pard\\f0\\fs24 ";

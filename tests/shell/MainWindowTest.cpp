@@ -27,7 +27,6 @@ TEST(ConfirmDialog, EnterAnswersYesAndEscapeAnswersNo)
     ui::expectModal(QStringLiteral("Confirm Delete"), ui::pressKey(Qt::Key_Escape));
     EXPECT_FALSE(confirmDelete(QStringLiteral("Are you sure you wish to Remove this Student?"), nullptr));
     ui::verifyModals();
-    EXPECT_FALSE(module1().boolDeleteOK);
 }
 
 namespace {

@@ -36,7 +36,6 @@ TEST(MessageWindow, ShowsTwoLinesWrapsAndClosesOnlyWithOkayOrEnter)
     showMessage(twoLines("You must finish", "the Quiz first."), nullptr);
     ui::verifyModals();
     EXPECT_TRUE(checked);
-    EXPECT_EQ(module1().strMessage, QStringLiteral("You must finish\rthe Quiz first."));
 }
 
 TEST(MessageWindow, ALongTextWrapsInsideTheLabel)

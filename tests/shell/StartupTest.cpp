@@ -51,7 +51,7 @@ protected:
 
 TEST_F(Startup, FirstRunWritesTheDefaultsAndStartsWithNothingOpen)
 {
-    ASSERT_TRUE(runStartup(nullptr));
+    ASSERT_TRUE(runStartup(nullptr, QDir::currentPath()));
     Settings expected;
     expected.strProgramDir = expected.strQuizDir = QDir::currentPath();
     std::array<QString, kStudentSlots> open;
@@ -77,7 +77,7 @@ TEST_F(Startup, ReadsAnExistingFileAndStartsWithStudentZero)
     roster[3] = QStringLiteral("Ann");
     writeAll(dir.file(QStringLiteral("cramdeck.ini")), formatSettings(s, roster));
     module1().roster.intStudent = 3;
-    ASSERT_TRUE(runStartup(nullptr));
+    ASSERT_TRUE(runStartup(nullptr, QDir::currentPath()));
     EXPECT_EQ(module1().settings, s);
     EXPECT_EQ(module1().roster.strStudent[3], QStringLiteral("Ann"));
     EXPECT_EQ(module1().roster.intStudent, 0);
@@ -90,7 +90,7 @@ TEST_F(Startup, AMalformedFileIsFatalAndLeftUntouched)
     writeAll(dir.file(QStringLiteral("cramdeck.ini")), bytes);
     QString seen;
     ui::expectModal(QStringLiteral("Cramdeck"), ui::pressOkay(&seen));
-    EXPECT_FALSE(runStartup(nullptr));
+    EXPECT_FALSE(runStartup(nullptr, QDir::currentPath()));
     ui::verifyModals();
     EXPECT_EQ(seen, QStringLiteral("Fatal .ini file error!\n") + dir.file(QStringLiteral("cramdeck.ini")));
     EXPECT_EQ(readAll(dir.file(QStringLiteral("cramdeck.ini"))), bytes);
@@ -109,7 +109,7 @@ TEST_F(Startup, ASecondInstanceShowsTheNoticeAndTouchesNothing)
         EXPECT_EQ(box->icon(), QMessageBox::Warning);
         box->button(QMessageBox::Ok)->click();
     });
-    EXPECT_FALSE(runStartup(nullptr));
+    EXPECT_FALSE(runStartup(nullptr, QDir::currentPath()));
     ui::verifyModals();
     EXPECT_EQ(text, QStringLiteral("Cannot load program again."));
     EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("cramdeck.ini"))));
@@ -118,14 +118,14 @@ TEST_F(Startup, ASecondInstanceShowsTheNoticeAndTouchesNothing)
 
 TEST_F(Startup, QuitRewritesTheSameLinesWithReservedLinesEmptied)
 {
-    ASSERT_TRUE(runStartup(nullptr));
+    ASSERT_TRUE(runStartup(nullptr, QDir::currentPath()));
     QByteArray original = readAll(dir.file(QStringLiteral("cramdeck.ini")));
     QByteArray withReserved = original;
     withReserved.replace("\"\"\r\n\"\"\r\n", "\"x\"\r\n\"y\"\r\n");
     writeAll(dir.file(QStringLiteral("cramdeck.ini")), withReserved);
     releaseInstanceLock();
     module1().reset();
-    ASSERT_TRUE(runStartup(nullptr));
+    ASSERT_TRUE(runStartup(nullptr, QDir::currentPath()));
     QDir::setCurrent(QDir::tempPath()); // Quit goes back to the program directory itself
     runQuit(nullptr);
     EXPECT_EQ(readAll(dir.file(QStringLiteral("cramdeck.ini"))), original);
@@ -133,7 +133,7 @@ TEST_F(Startup, QuitRewritesTheSameLinesWithReservedLinesEmptied)
 
 TEST_F(Startup, QuitReportsAProgramDirectoryThatIsGone)
 {
-    ASSERT_TRUE(runStartup(nullptr));
+    ASSERT_TRUE(runStartup(nullptr, QDir::currentPath()));
     module1().settings.strProgramDir = dir.file(QStringLiteral("removed"));
     QString seen;
     ui::expectModal(QStringLiteral("Cramdeck"), ui::pressOkay(&seen));
@@ -144,7 +144,7 @@ TEST_F(Startup, QuitReportsAProgramDirectoryThatIsGone)
 
 TEST_F(Startup, QuitGoesOnWhenTheQuizCannotBeSaved)
 {
-    ASSERT_TRUE(runStartup(nullptr));
+    ASSERT_TRUE(runStartup(nullptr, QDir::currentPath()));
     const QByteArray before = readAll(dir.file(QStringLiteral("cramdeck.ini")));
     QuizDocument& doc = module1().doc;
     newQuizDocument(doc);
@@ -302,7 +302,8 @@ void startFrom(const QString& folder)
     module1().reset();
     ASSERT_TRUE(QDir::setCurrent(folder));
     bool started = false;
-    EXPECT_EQ(ui::collectMessages([&] { started = runStartup(nullptr); }), QStringList());
+    EXPECT_EQ(ui::collectMessages([&] { started = runStartup(nullptr, QDir::currentPath()); }),
+              QStringList());
     ASSERT_TRUE(started);
 }
 
@@ -414,7 +415,8 @@ TEST_F(StartupWithoutRuntimeDir, AnotherUsersFoldersInTheTemporaryDirectoryBlock
         QFile::setPermissions(folder, QFileDevice::Permissions());
         m_blocked << folder;
     }
-    EXPECT_EQ(ui::collectMessages([] { EXPECT_TRUE(runStartup(nullptr)); }), QStringList());
+    EXPECT_EQ(ui::collectMessages([] { EXPECT_TRUE(runStartup(nullptr, QDir::currentPath())); }),
+              QStringList());
     EXPECT_TRUE(QFile::exists(m_start.file(QStringLiteral("cramdeck.ini"))));
     const QString lock = instanceLockPath();
     EXPECT_TRUE(lock.startsWith(m_home.path() + QStringLiteral("/"))) << lock.toStdString();
@@ -434,7 +436,7 @@ TEST_F(StartupWithoutRuntimeDir, AnotherUsersFoldersInTheTemporaryDirectoryBlock
     {
         QLockFile first(lock); // the running instance
         ASSERT_TRUE(first.tryLock(0));
-        second = runStartup(nullptr);
+        second = runStartup(nullptr, QDir::currentPath());
         EXPECT_TRUE(first.isLocked());
     }
     ui::verifyModals();
@@ -462,7 +464,8 @@ TEST_P(LockCannotBeCreated, SaysWhatFailedAndIsNoSecondInstance)
     GetParam().block(m_home.path());
     const QString folder = QFileInfo(instanceLockPath()).absolutePath();
     bool started = true;
-    const QStringList messages = ui::collectMessages([&] { started = runStartup(nullptr); });
+    const QStringList messages =
+        ui::collectMessages([&] { started = runStartup(nullptr, QDir::currentPath()); });
     EXPECT_FALSE(started);
     EXPECT_EQ(messages, QStringList{QStringLiteral("Error creating lock file!\n") + folder});
     EXPECT_FALSE(QFile::exists(m_start.file(QStringLiteral("cramdeck.ini"))));

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <deque>
+#include <memory>
 
 namespace ui {
 namespace {
@@ -166,6 +167,25 @@ void verifyModals(int timeoutMs)
 void resetModals()
 {
     watcher().reset();
+}
+
+void typeAhead(const QString& text)
+{
+    auto left = std::make_shared<int>(int(text.size()));
+    for (const QChar c : text)
+        QMetaObject::invokeMethod(
+            qApp,
+            [c, left] {
+                QWidget* top = QApplication::activeModalWidget();
+                QWidget* target = top ? top->focusWidget() : QApplication::focusWidget();
+                if (!target)
+                    target = top;
+                if (target)
+                    QTest::keyClick(target, c.toLatin1());
+                --*left;
+            },
+            Qt::QueuedConnection);
+    EXPECT_TRUE(QTest::qWaitFor([&left] { return *left == 0; }, 10000)) << "keys still queued";
 }
 
 QStringList collectMessages(const std::function<void()>& run)

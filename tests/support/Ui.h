@@ -65,6 +65,11 @@ QString labelText(QWidget* root, const QString& name);
 // spot of the window).
 void hover(QWidget* root, const QString& name, QPoint bare = QPoint(2, 2));
 void key(QWidget* w, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier);
+// Types text as a quick typist does: every key is queued at once and goes,
+// when its turn comes, to the focused control of the window on top (a modal
+// window that opened meanwhile takes the rest, as a keyboard's would). Waits
+// until every key has been delivered.
+void typeAhead(const QString& text);
 
 // Shorthands for the message and confirmation windows.
 std::function<void(QWidget*)> pressOkay(QString* seen = nullptr);
