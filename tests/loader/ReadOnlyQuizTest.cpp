@@ -63,7 +63,7 @@ protected:
         m_quiz = m_folder + QStringLiteral("/Vokabeln.cdk");
         ASSERT_TRUE(putFile(m_quiz, twoListQuiz()));
         m_main = std::make_unique<frmMain>();
-        ASSERT_TRUE(m_main->load());
+        ASSERT_TRUE(m_main->load(QDir::currentPath()));
         m_main->setOpeners(cramdeckOpeners());
         m_main->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_main.get()));
