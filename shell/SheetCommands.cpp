@@ -7,6 +7,7 @@
 #include "SafeFile.h"
 #include "SharedState.h"
 #include "SheetReader.h"
+#include "Transliterate.h"
 #include "frmNewList.h"
 
 #include <QAbstractItemView>
@@ -106,7 +107,8 @@ int importAsNewList(QWidget* owner, CommonDialog& dialog)
     if (!cards)
         return -1;
     // The new-list window names the first list and adds it, empty.
-    if (!askNewList(owner, QFileInfo(path).completeBaseName()))
+    // The file's name as a list name the quiz file can keep.
+    if (!askNewList(owner, toWindows1252Readable(QFileInfo(path).completeBaseName())))
         return -1;
     const int first = m.doc.intLastList();
     const CardImport::Outcome out = CardImport::appendToList(m.doc, first, cards->cards);
