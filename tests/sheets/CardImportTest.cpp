@@ -41,6 +41,11 @@ INSTANTIATE_TEST_SUITE_P(
                       HeadingCase{"Front", "Back", true}, HeadingCase{"Term", "Definition", true},
                       HeadingCase{"Frage", "Antwort", true}, HeadingCase{"Pregunta", "Respuesta", true},
                       HeadingCase{"Q", "A", true},
+                      // Languages, as typed in their own or in another one.
+                      HeadingCase{"English", "German", true}, HeadingCase{"Englisch", "Deutsch", true},
+                      HeadingCase{"Français", "english:", true}, HeadingCase{"Español", "Polski", true},
+                      HeadingCase{"УКРАЇНСЬКА", "English", true}, HeadingCase{"Latin", "Ελληνικά", true},
+                      HeadingCase{"English", "Hund", false}, HeadingCase{"dog", "Deutsch", false},
                       // A card about the words themselves is a card.
                       HeadingCase{"Question", "Frage", true}, HeadingCase{"Question", "", false},
                       HeadingCase{"Capital of France?", "Paris", false},
@@ -275,6 +280,29 @@ TEST(AppendToList, AFullListSendsEverythingToNewLists)
     EXPECT_EQ(questionCounts(doc), (std::vector<int>{99, 3}));
     ASSERT_EQ(out.placed.size(), 1u);
     EXPECT_EQ(out.placed[0].name, QStringLiteral("Full 2"));
+}
+
+TEST(AppendToList, NewListsPassOverNamesAlreadyTaken)
+{
+    // A second import into the full list once made a second "words 2".
+    QuizDocument doc = newDocument();
+    addQuizList(doc, QStringLiteral("words"));
+    doc.intList = 0;
+    for (int i = 0; i < 99; ++i)
+        appendCard(doc);
+    CardImport::appendToList(doc, 0, someCards(3));
+    addQuizList(doc, QStringLiteral("words 4"));
+    const auto out = CardImport::appendToList(doc, 0, someCards(200));
+    ASSERT_EQ(out.placed.size(), 3u);
+    EXPECT_EQ(out.placed[0].name, QStringLiteral("words 3"));
+    EXPECT_EQ(out.placed[1].name, QStringLiteral("words 5"));
+    EXPECT_EQ(out.placed[2].name, QStringLiteral("words 6"));
+    QStringList names;
+    for (const QuizList& l : doc.lists)
+        names.append(l.strListName);
+    EXPECT_EQ(names,
+              (QStringList{QStringLiteral("words"), QStringLiteral("words 2"), QStringLiteral("words 4"),
+                           QStringLiteral("words 3"), QStringLiteral("words 5"), QStringLiteral("words 6")}));
 }
 
 TEST(ImportedDocument, SavesAndLoadsBackWithTheSameCards)
