@@ -269,6 +269,19 @@ TEST(AppendToList, FillsTheListTo99ThenNewListsNamedAfterIt)
     EXPECT_TRUE(doc.boolModified);
 }
 
+TEST(AppendToList, CardsThatFitTheListMarkTheQuizChanged)
+{
+    QuizDocument doc = newDocument();
+    addQuizList(doc, QStringLiteral("Verbs"));
+    doc.boolModified = false;
+    const auto out = CardImport::appendToList(doc, 0, someCards(5));
+    ASSERT_EQ(out.placed.size(), 1u);
+    EXPECT_FALSE(out.placed[0].created);
+    EXPECT_EQ(questionCounts(doc), std::vector<int>{5});
+    // Quit asks to save only a changed quiz: these cards would be lost.
+    EXPECT_TRUE(doc.boolModified);
+}
+
 TEST(AppendToList, AFullListSendsEverythingToNewLists)
 {
     QuizDocument doc = newDocument();
@@ -370,6 +383,12 @@ INSTANTIATE_TEST_SUITE_P(
                      0,
                      false,
                      "150 Cards went into 2 Lists:\r99 into Verbs, 51 into Verbs 2."},
+        // Two lists alone are each named, whatever their counts.
+        DescribeCase{"two_new_lists_of_one_count",
+                     {P{0, QStringLiteral("V"), 99, true}, P{1, QStringLiteral("V 2"), 99, true}},
+                     0,
+                     false,
+                     "198 Cards went into 2 Lists:\r99 into V, 99 into V 2."},
         DescribeCase{"run_of_full_lists",
                      {P{3, QStringLiteral("V"), 9, false}, P{4, QStringLiteral("V 2"), 99, true},
                       P{5, QStringLiteral("V 3"), 99, true}, P{6, QStringLiteral("V 4"), 99, true},
