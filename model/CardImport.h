@@ -31,6 +31,9 @@ struct Cards {
     std::vector<SheetCard> cards;
     bool headingSkipped = false;
     int tooLongRow = 0; // the first row with a cell too long, when TooLong
+    // Rows with text the reader left unread, past the most a quiz can take:
+    // cards that do not fit whatever the quiz holds.
+    int notRead = 0;
 };
 
 // True when the first two cells of row both name a side of a card, as a

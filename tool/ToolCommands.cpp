@@ -148,6 +148,7 @@ int import(const QString& sheetPath, const QString& quizPath, QString listName, 
     } else {
         outcome = CardImport::intoNewLists(doc, listName, cards.cards);
     }
+    outcome.leftOut += int(sheet.rowsNotKept);
     if (outcome.total() == 0) {
         say.err(oneLine(CardImport::describe(outcome, cards.headingSkipped)));
         return kFailed;

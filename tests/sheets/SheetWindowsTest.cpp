@@ -9,6 +9,7 @@
 #include "RichTextBox.h"
 #include "SharedState.h"
 #include "SheetCommands.h"
+#include "SheetReader.h"
 #include "TempDir.h"
 #include "Ui.h"
 #include "frmEdit.h"
@@ -211,6 +212,32 @@ INSTANTIATE_TEST_SUITE_P(
                               SheetText::kNotASheet},
                       Refusal{"only_heading", "Question,Answer\r\n,\r\n", SheetText::kNoCards}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A library crashing on a file takes down only the reader process: the
+// loader says the file cannot be read, and the unsaved work stays.
+TEST_F(SheetWindows, AReaderThatCrashesLeavesTheProgramAndItsWork)
+{
+    Module1& m = module1();
+    appendCard(m.doc);
+    m.doc.boolModified = true;
+    const std::vector<QuizList> before = m.doc.lists;
+    SheetReader::setReaderForTests(QStringLiteral(CRAMDECK_FAULTY_READER), {QStringLiteral("abort")});
+    frmOpen* loader = open<frmOpen>();
+    QString said;
+    ui::expectModal(kImport, ui::answerFileDialog(fixture("words.ods")));
+    ui::expectModal(kMsg, ui::pressOkay(&said));
+    pressInNextMenu(Qt::Key_I);
+    loader->lstListnames->setFocus();
+    QTest::keyClick(loader->lstListnames, Qt::Key_F10, Qt::ShiftModifier);
+    ui::verifyModals();
+    SheetReader::setReaderForTests(QString());
+    EXPECT_EQ(said, QString::fromLatin1(SheetText::kUnreadable));
+    EXPECT_EQ(m.doc.lists, before);
+    EXPECT_TRUE(m.doc.boolModified);
+    EXPECT_EQ(entries(loader), QStringList{QStringLiteral("Capitals (1 Questions)")});
+    // The next file, with the reader back, is read.
+    EXPECT_EQ(SheetReader::readFile(fixture("words.ods")).status, SheetReader::Status::Ok);
+}
 
 TEST_F(SheetWindows, TheSuggestedNameIsStorableAndATypedOneTheFileCannotKeepIsRefused)
 {
