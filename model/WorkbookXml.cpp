@@ -145,8 +145,6 @@ bool closedEnough(std::string_view xml)
             close = "-->";
         else if (rest.substr(0, 9) == "<![CDATA[")
             close = "]]>";
-        else if (rest.substr(0, 2) == "<?")
-            close = "?>";
         else if (rest.substr(0, 2) == "<!")
             close = ">";
         if (!close.empty()) {
@@ -156,9 +154,11 @@ bool closedEnough(std::string_view xml)
             i = end + close.size();
             continue;
         }
-        // A tag: its attribute values quoted to their end, then its '>'.
+        // A tag or a declaration: its attribute values quoted to their end,
+        // then its '>' (after a '?' for a declaration).
+        const bool declaration = rest.substr(0, 2) == "<?";
         size_t j = i + 1;
-        for (; j < xml.size() && xml[j] != '>'; ++j) {
+        for (; j < xml.size() && (xml[j] != '>' || (declaration && xml[j - 1] != '?')); ++j) {
             const char c = xml[j];
             if (c == '"' || c == '\'') {
                 const size_t q = xml.find(c, j + 1);

@@ -110,8 +110,9 @@ TEST(HostileSheet, RepeatsDeclaringBillionsAreBoundedByWhatAQuizTakes)
     EXPECT_EQ(r.rows.back(), (QStringList{QStringLiteral("x"), QStringLiteral("x")}));
     EXPECT_EQ(r.rowsNotKept, WorkbookCells::kMaxRows - WorkbookCells::kMaxRowsWithText);
 
+    // 2,000 runs of spaces, each declaring 2 billion: 60 KB of markup.
     QByteArray spaces;
-    for (int i = 0; i < 50; ++i)
+    for (int i = 0; i < 2000; ++i)
         spaces += "a<text:s text:c=\"2000000000\"/>";
     const QByteArray blanks = "<table:table-row>" + textCell("q") + textCell(spaces) + "</table:table-row>";
     const SheetReader::Result s = SheetReader::readBytes(ods(blanks), QStringLiteral("s.ods"));
