@@ -223,6 +223,20 @@ void BM_LibraryOnly(benchmark::State& state, const char* ext)
 
 } // namespace
 
+// What the reader process adds to every import: its start, its limits and
+// the way back of a one-row result.
+void BM_ReaderStart(benchmark::State& state)
+{
+    const QByteArray csv("dog,Hund\n");
+    for (auto _ : state) {
+        const SheetReader::Result r = SheetReader::readBytes(csv, QStringLiteral("one.csv"));
+        if (r.status != SheetReader::Status::Ok || r.rows.size() != 1)
+            state.SkipWithError("the reader did not read one row");
+        benchmark::DoNotOptimize(r);
+    }
+}
+
+BENCHMARK(BM_ReaderStart)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Import, csv, "csv")->Arg(900)->Arg(9000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Import, ods, "ods")->Arg(900)->Arg(9000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Import, xlsx, "xlsx")->Arg(900)->Arg(9000)->Unit(benchmark::kMillisecond);

@@ -117,64 +117,80 @@ bool isReference(std::string_view s)
     return i > 1 && i < s.size() && s[i] == ';';
 }
 
-// Every '&' in s starts a whole reference.
-bool referencesWhole(std::string_view s)
-{
-    for (size_t i = 0; (i = s.find('&', i)) != std::string_view::npos; ++i)
-        if (!isReference(s.substr(i, 16)))
-            return false;
-    return true;
-}
-
 // What the parser needs to find before the end of a part, as it looks for
 // it without checking for the end: every tag's '>' and every attribute
 // value's closing quote; a reference ended by its ';' (with none it looks
 // for one past the value's closing quote and reads on past the part); and
 // every comment, character data section, declaration and instruction
-// closed (a cut one also stops it on an assertion).
+// closed (a cut one also stops it on an assertion). One pass over the part.
 bool closedEnough(std::string_view xml)
 {
+    constexpr size_t npos = std::string_view::npos;
+    const size_t n = xml.size();
+    auto startsAt = [&](size_t at, std::string_view s) { return xml.substr(at, s.size()) == s; };
+    // Every '&' in [from, to) starts a whole reference.
+    auto references = [&](size_t from, size_t to) {
+        const std::string_view range = xml.substr(from, to - from);
+        for (size_t a = range.find('&'); a != npos; a = range.find('&', a + 1))
+            if (!isReference(xml.substr(from + a, 16)))
+                return false;
+        return true;
+    };
+    // The next quote of each kind, found again only once passed, so that a
+    // part without one kind is searched for it once.
+    size_t nextDouble = 0, nextSingle = 0;
+    auto nextQuote = [&](size_t from) {
+        if (nextDouble != npos && nextDouble < from)
+            nextDouble = xml.find('"', from);
+        if (nextSingle != npos && nextSingle < from)
+            nextSingle = xml.find('\'', from);
+        return std::min(nextDouble, nextSingle);
+    };
+    nextDouble = xml.find('"');
+    nextSingle = xml.find('\'');
     size_t i = 0;
-    if (!referencesWhole(xml.substr(0, xml.find('<'))))
-        return false;
-    while ((i = xml.find('<', i)) != std::string_view::npos) {
-        // The text before the tag.
-        const std::string_view rest = xml.substr(i);
-        std::string_view close;
-        if (rest.substr(0, 4) == "<!--")
-            close = "-->";
-        else if (rest.substr(0, 9) == "<![CDATA[")
-            close = "]]>";
-        else if (rest.substr(0, 2) == "<!")
-            close = ">";
-        if (!close.empty()) {
-            const size_t end = xml.find(close, i + 2);
-            if (end == std::string_view::npos)
+    while (i < n) {
+        const size_t lt = xml.find('<', i);
+        if (!references(i, lt == npos ? n : lt))
+            return false;
+        if (lt == npos)
+            break;
+        i = lt;
+        if (startsAt(i, "<!")) {
+            const bool comment = startsAt(i, "<!--");
+            const bool data = !comment && startsAt(i, "<![CDATA[");
+            if (!comment && !data && startsAt(i, "<!["))
+                return false;
+            // Its closing mark after the opening one ("<!-->" closes nothing).
+            const std::string_view close = comment ? "-->" : data ? "]]>" : ">";
+            const size_t end = xml.find(close, i + (comment ? 4 : data ? 9 : 2));
+            if (end == npos)
                 return false;
             i = end + close.size();
             continue;
         }
         // A tag or a declaration: its attribute values quoted to their end,
         // then its '>' (after a '?' for a declaration).
-        const bool declaration = rest.substr(0, 2) == "<?";
+        const bool declaration = startsAt(i, "<?");
         size_t j = i + 1;
-        for (; j < xml.size() && (xml[j] != '>' || (declaration && xml[j - 1] != '?')); ++j) {
-            const char c = xml[j];
-            if (c == '"' || c == '\'') {
-                const size_t q = xml.find(c, j + 1);
-                if (q == std::string_view::npos || !referencesWhole(xml.substr(j + 1, q - j - 1)))
+        for (;;) {
+            const size_t gt = xml.find('>', j);
+            if (gt == npos)
+                return false;
+            const size_t q = nextQuote(j);
+            if (q < gt) {
+                const size_t end = xml.find(xml[q], q + 1);
+                if (end == npos || !references(q + 1, end))
                     return false;
-                j = q;
+                j = end + 1;
+                continue;
             }
+            if (!declaration || xml[gt - 1] == '?') {
+                i = gt + 1;
+                break;
+            }
+            j = gt + 1;
         }
-        if (j >= xml.size())
-            return false;
-        i = j + 1;
-        // The character data up to the next tag.
-        const size_t next = xml.find('<', i);
-        if (!referencesWhole(
-                xml.substr(i, next == std::string_view::npos ? std::string_view::npos : next - i)))
-            return false;
     }
     return true;
 }

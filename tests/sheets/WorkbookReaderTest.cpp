@@ -466,7 +466,8 @@ TEST(OpenMarkup, IsRefusedBeforeTheParserMeetsIt)
          {QByteArray("<row r=\"1\" spans=\"tr&e\"><c r=\"A1\" t=\"inlineStr\"><is><t>;</t></is></c></row>"),
           QByteArray("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>a &amp b;</t></is></c></row>"),
           QByteArray("<row r=\"1\"><!-- x"), QByteArray("<row r=\"1\"><c r=\"Be &amp;P</c></row>"),
-          QByteArray("<row r=\"1\"><c r=\"B1\""), QByteArray("<?pi a=\"b?>")}) {
+          QByteArray("<row r=\"1\"><c r=\"B1\""), QByteArray("<?pi a=\"b?>"), QByteArray("<!-->"),
+          QByteArray("<![CDATA[]]")}) {
         EXPECT_FALSE(readFirstSheet(xlsx(data), kWorkbookXlsx).has_value()) << data.toStdString();
         EXPECT_FALSE(
             readFirstSheet(ods(table(row(cell("<text:p>" + data + "</text:p>")))), kWorkbookOds).has_value())
