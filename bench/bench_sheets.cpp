@@ -10,6 +10,7 @@
 #include "QuizDocument.h"
 #include "QuizFile.h"
 #include "Reporter.h"
+#include "SheetParse.h"
 #include "SheetReader.h"
 
 #include <QFile>
@@ -223,6 +224,42 @@ void BM_LibraryOnly(benchmark::State& state, const char* ext)
 
 } // namespace
 
+// What the reader process adds to every import: its start, its limits and
+// the way back of a one-row result.
+void BM_ReaderStart(benchmark::State& state)
+{
+    const QByteArray csv("dog,Hund\n");
+    for (auto _ : state) {
+        const SheetReader::Result r = SheetReader::readBytes(csv, QStringLiteral("one.csv"));
+        if (r.status != SheetReader::Status::Ok || r.rows.size() != 1)
+            state.SkipWithError("the reader did not read one row");
+        benchmark::DoNotOptimize(r);
+    }
+}
+
+// The same file read in the reader process and here in this one: what the
+// process costs beside the reading itself.
+void BM_Read(benchmark::State& state, const char* ext, bool inProcess)
+{
+    const QString path = sheet("rows", int(state.range(0)), ext);
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        state.SkipWithError("no sheet");
+    const QByteArray bytes = f.readAll();
+    for (auto _ : state) {
+        const SheetReader::Result r =
+            inProcess ? SheetParse::read(bytes, path) : SheetReader::readBytes(bytes, path);
+        if (r.status != SheetReader::Status::Ok)
+            state.SkipWithError("the sheet was not read");
+        benchmark::DoNotOptimize(r);
+    }
+}
+
+BENCHMARK(BM_ReaderStart)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Read, ods_process, "ods", false)->Arg(9000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Read, ods_here, "ods", true)->Arg(9000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Read, csv_process, "csv", false)->Arg(9000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Read, csv_here, "csv", true)->Arg(9000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Import, csv, "csv")->Arg(900)->Arg(9000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Import, ods, "ods")->Arg(900)->Arg(9000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Import, xlsx, "xlsx")->Arg(900)->Arg(9000)->Unit(benchmark::kMillisecond);

@@ -78,12 +78,106 @@ const QSet<QString>& headingWords()
     return words;
 }
 
+// Names of languages, as a word list's columns are often headed ("English",
+// "German"): each in English, in its own spelling, and in the languages of
+// the schools that teach it most ("Englisch", "Anglais", "Inglés").
+const QSet<QString>& languageNames()
+{
+    static const QSet<QString> names = [] {
+        QSet<QString> s;
+        // clang-format off
+        for (const char* w : {
+                 // English, own name, German, French, Spanish, Italian, Dutch, Polish
+                 "english", "englisch", "anglais", "ingl\u00e9s", "inglese", "engels", "angielski",
+                 "german", "deutsch", "allemand", "alem\u00e1n", "tedesco", "duits", "niemiecki",
+                 "french", "fran\u00e7ais", "franz\u00f6sisch", "franc\u00e9s", "francese", "frans",
+                 "francuski",
+                 "spanish", "espa\u00f1ol", "castellano", "spanisch", "espagnol", "spagnolo", "spaans",
+                 "hiszpa\u0144ski",
+                 "italian", "italiano", "italienisch", "italien", "italiaans", "w\u0142oski",
+                 "portuguese", "portugu\u00eas", "portugiesisch", "portugais", "portugu\u00e9s",
+                 "portoghese", "portugees", "portugalski",
+                 "dutch", "nederlands", "niederl\u00e4ndisch", "holl\u00e4ndisch", "n\u00e9erlandais",
+                 "neerland\u00e9s", "olandese", "niderlandzki",
+                 "polish", "polski", "polnisch", "polonais", "polaco", "polacco", "pools",
+                 "russian", "\u0440\u0443\u0441\u0441\u043a\u0438\u0439", "russisch", "russe", "ruso",
+                 "russo", "rosyjski",
+                 "ukrainian", "\u0443\u043a\u0440\u0430\u0457\u043d\u0441\u044c\u043a\u0430",
+                 "ukrainisch", "ukrainien", "ucraniano", "ucraino", "oekra\u00efens", "ukrai\u0144ski",
+                 "czech", "\u010de\u0161tina", "tschechisch", "tch\u00e8que", "checo", "ceco", "tsjechisch",
+                 "czeski",
+                 "slovak", "sloven\u010dina", "slowakisch", "slovaque", "eslovaco", "slovacco",
+                 "slowaaks", "s\u0142owacki",
+                 "slovenian", "sloven\u0161\u010dina", "slowenisch",
+                 "croatian", "hrvatski", "kroatisch",
+                 "serbian", "srpski", "\u0441\u0440\u043f\u0441\u043a\u0438", "serbisch",
+                 "bosnian", "bosanski",
+                 "bulgarian", "\u0431\u044a\u043b\u0433\u0430\u0440\u0441\u043a\u0438", "bulgarisch",
+                 "macedonian", "\u043c\u0430\u043a\u0435\u0434\u043e\u043d\u0441\u043a\u0438",
+                 "belarusian", "\u0431\u0435\u043b\u0430\u0440\u0443\u0441\u043a\u0430\u044f",
+                 "romanian", "rom\u00e2n\u0103", "rum\u00e4nisch", "roumain", "rumano", "rumeno",
+                 "hungarian", "magyar", "ungarisch", "hongrois", "h\u00fangaro", "ungherese", "hongaars",
+                 "w\u0119gierski",
+                 "greek", "\u03b5\u03bb\u03bb\u03b7\u03bd\u03b9\u03ba\u03ac", "griechisch", "grec",
+                 "griego", "greco", "grieks", "grecki",
+                 "latin", "latina", "latinum", "latein", "lat\u00edn", "latino", "latijn", "\u0142acina",
+                 "ancient greek", "altgriechisch",
+                 "turkish", "t\u00fcrk\u00e7e", "t\u00fcrkisch", "turc", "turco", "turks", "turecki",
+                 "swedish", "svenska", "schwedisch", "su\u00e9dois", "sueco", "svedese", "zweeds",
+                 "szwedzki",
+                 "norwegian", "norsk", "norwegisch", "norv\u00e9gien", "noruego", "norvegese", "noors",
+                 "norweski",
+                 "danish", "dansk", "d\u00e4nisch", "danois", "dan\u00e9s", "danese", "deens", "du\u0144ski",
+                 "finnish", "suomi", "finnisch", "finnois", "fin\u00e9s", "finlandese", "fins", "fi\u0144ski",
+                 "icelandic", "\u00edslenska", "isl\u00e4ndisch",
+                 "estonian", "eesti", "estnisch",
+                 "latvian", "latvie\u0161u", "lettisch",
+                 "lithuanian", "lietuvi\u0173", "litauisch",
+                 "irish", "gaeilge", "irisch",
+                 "welsh", "cymraeg", "walisisch",
+                 "catalan", "catal\u00e0", "katalanisch", "catal\u00e1n",
+                 "basque", "euskara", "baskisch", "vasco",
+                 "galician", "galego", "gallego",
+                 "albanian", "shqip", "albanisch",
+                 "maltese", "malti",
+                 "luxembourgish", "l\u00ebtzebuergesch", "luxemburgisch",
+                 "esperanto",
+                 "arabic", "\u0627\u0644\u0639\u0631\u0628\u064a\u0629", "arabisch", "arabe", "\u00e1rabe",
+                 "arabo", "arabski",
+                 "hebrew", "\u05e2\u05d1\u05e8\u05d9\u05ea", "hebr\u00e4isch", "h\u00e9breu", "hebreo",
+                 "persian", "farsi", "\u0641\u0627\u0631\u0633\u06cc", "persisch",
+                 "hindi", "\u0939\u093f\u0928\u094d\u0926\u0940",
+                 "urdu", "\u0627\u0631\u062f\u0648",
+                 "bengali", "\u09ac\u09be\u0982\u09b2\u09be",
+                 "chinese", "\u4e2d\u6587", "\u6c49\u8bed", "\u6f22\u8a9e", "mandarin", "chinesisch",
+                 "chinois", "chino", "cinese", "chinees", "chi\u0144ski",
+                 "japanese", "\u65e5\u672c\u8a9e", "japanisch", "japonais", "japon\u00e9s", "giapponese",
+                 "japans", "japo\u0144ski",
+                 "korean", "\ud55c\uad6d\uc5b4", "koreanisch", "cor\u00e9en", "coreano", "koreaans",
+                 "vietnamese", "ti\u1ebfng vi\u1ec7t", "vietnamesisch",
+                 "thai", "\u0e44\u0e17\u0e22", "thail\u00e4ndisch",
+                 "indonesian", "bahasa indonesia", "indonesisch",
+                 "malay", "bahasa melayu",
+                 "swahili", "kiswahili",
+                 "afrikaans",
+                 "georgian", "\u10e5\u10d0\u10e0\u10d7\u10e3\u10da\u10d8",
+                 "armenian", "\u0570\u0561\u0575\u0565\u0580\u0565\u0576",
+                 "kazakh", "\u049b\u0430\u0437\u0430\u049b\u0448\u0430",
+                 "mother tongue", "muttersprache", "native language", "foreign language", "fremdsprache"})
+            // clang-format on
+            s.insert(QString::fromUtf8(w).toCaseFolded());
+        return s;
+    }();
+    return names;
+}
+
 bool isHeadingWord(QString cell)
 {
     cell = cell.trimmed();
     if (cell.endsWith(QLatin1Char(':')))
         cell.chop(1);
-    return headingWords().contains(cell.trimmed().toCaseFolded());
+    const QString word = cell.trimmed().toCaseFolded();
+    return headingWords().contains(word) || languageNames().contains(word);
 }
 
 QString cell(const QStringList& row, int i)
@@ -115,13 +209,23 @@ int fill(QuizDocument& doc, int index, const std::vector<SheetCard>& cards, size
     return added;
 }
 
+bool hasList(const QuizDocument& doc, const QString& name)
+{
+    return std::any_of(doc.lists.begin(), doc.lists.end(),
+                       [&name](const QuizList& l) { return l.strListName == name; });
+}
+
 // The new lists that take the cards from cards[from..] on.
 void fillNewLists(QuizDocument& doc, const QString& name, int firstNumber,
                   const std::vector<SheetCard>& cards, size_t from, Outcome& out)
 {
     int number = firstNumber;
     while (from < cards.size() && int(doc.lists.size()) < kMaxCreatedLists) {
-        const QString listName = number == 1 ? name : overflowName(name, number);
+        // Another list may already have the next number's name (an earlier
+        // import's overflow): two lists of one name could not be told apart.
+        QString listName = number == 1 ? name : overflowName(name, number);
+        while (number > 1 && hasList(doc, listName))
+            listName = overflowName(name, ++number);
         addQuizList(doc, listName);
         const int index = doc.intLastList();
         const int n = fill(doc, index, cards, from);

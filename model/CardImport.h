@@ -31,6 +31,9 @@ struct Cards {
     std::vector<SheetCard> cards;
     bool headingSkipped = false;
     int tooLongRow = 0; // the first row with a cell too long, when TooLong
+    // Rows with text the reader left unread, past the most a quiz can take:
+    // cards that do not fit whatever the quiz holds.
+    int notRead = 0;
 };
 
 // True when the first two cells of row both name a side of a card, as a
@@ -70,8 +73,9 @@ bool listNameStorable(const QString& name);
 QString overflowName(const QString& first, int n);
 
 // Puts the cards into a new list named name, then into further new lists
-// named name 2, name 3 and so on, 99 questions each, while the quiz has
-// room for a list. Marks the document changed when a card went in.
+// named name 2, name 3 and so on (a number whose name a list already has is
+// passed over), 99 questions each, while the quiz has room for a list. Marks the document changed when a card
+// went in.
 Outcome intoNewLists(QuizDocument& doc, const QString& name, const std::vector<SheetCard>& cards);
 
 // Appends the cards to list, up to 99 questions, then fills new lists named

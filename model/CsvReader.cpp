@@ -104,27 +104,53 @@ QChar detectDelimiter(QStringView text)
     return QChar(kCandidates[best]);
 }
 
-SheetRows parse(QStringView text, QChar delimiter)
+SheetRows parse(QStringView text, QChar delimiter, const Bounds& bounds)
 {
     SheetRows rows;
     QStringList record;
     QString field;
+    qsizetype fieldsSeen = 0;  // in the record so far, kept or not
     bool quoted = false;       // inside a quoted part
     bool fieldStarted = false; // the record has a field in progress
+    bool fieldHasText = false; // whether kept or not
+    long records = 0;          // ended so far
+    long withText = 0;         // of them kept with text
+    long emptyPending = 0;     // empty records not yet stored: kept only before one with text
     const char16_t sep = delimiter.unicode();
+    // Fields past the kept columns are read over without being stored.
+    auto keeping = [&] { return fieldsSeen < bounds.columns; };
 
     auto endField = [&] {
-        record.append(field);
+        if (keeping())
+            record.append(field);
+        ++fieldsSeen;
         field.clear();
+        fieldHasText = false;
     };
     auto endRecord = [&] {
         endField();
         // Trailing empty cells carry nothing.
         while (!record.isEmpty() && record.back().isEmpty())
             record.removeLast();
+        const long number = records++;
+        fieldStarted = false;
+        fieldsSeen = 0;
+        if (record.isEmpty()) {
+            // An empty record costs nothing until a record with text follows.
+            ++emptyPending;
+            return;
+        }
+        if (number >= bounds.records || withText >= bounds.recordsWithText) {
+            if (bounds.notKept)
+                ++*bounds.notKept;
+            record.clear();
+            return;
+        }
+        rows.resize(rows.size() + size_t(emptyPending));
+        emptyPending = 0;
         rows.push_back(std::move(record));
         record = QStringList();
-        fieldStarted = false;
+        ++withText;
     };
 
     const qsizetype n = text.size();
@@ -134,7 +160,9 @@ SheetRows parse(QStringView text, QChar delimiter)
         if (quoted) {
             if (c == u'"') {
                 if (i + 1 < n && text[i + 1] == u'"') {
-                    field += QLatin1Char('"');
+                    if (keeping())
+                        field += QLatin1Char('"');
+                    fieldHasText = true;
                     ++i;
                 } else {
                     quoted = false;
@@ -143,7 +171,9 @@ SheetRows parse(QStringView text, QChar delimiter)
                 qsizetype end = i + 1;
                 while (end < n && text[end] != u'"')
                     ++end;
-                field += text.sliced(i, end - i);
+                if (keeping())
+                    field += text.sliced(i, end - i);
+                fieldHasText = true;
                 i = end - 1;
             }
             continue;
@@ -155,7 +185,7 @@ SheetRows parse(QStringView text, QChar delimiter)
             if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
                 ++i;
             endRecord();
-        } else if (c == u'"' && field.isEmpty()) {
+        } else if (c == u'"' && !fieldHasText) {
             // A quote opens a quoted part only at the start of a field; one
             // inside unquoted text is kept as it is.
             quoted = true;
@@ -169,20 +199,22 @@ SheetRows parse(QStringView text, QChar delimiter)
                     break;
                 ++end;
             }
-            field += text.sliced(i, end - i);
+            if (keeping())
+                field += text.sliced(i, end - i);
+            fieldHasText = true;
             i = end - 1;
             fieldStarted = true;
         }
     }
-    if (fieldStarted || !field.isEmpty() || !record.isEmpty())
+    if (fieldStarted || fieldHasText || !record.isEmpty())
         endRecord();
     return rows;
 }
 
-SheetRows read(const QByteArray& bytes, QChar delimiter)
+SheetRows read(const QByteArray& bytes, QChar delimiter, const Bounds& bounds)
 {
     const QString text = decode(bytes);
-    return parse(text, delimiter.isNull() ? detectDelimiter(text) : delimiter);
+    return parse(text, delimiter.isNull() ? detectDelimiter(text) : delimiter, bounds);
 }
 
 } // namespace CsvReader

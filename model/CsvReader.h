@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <limits>
+
 // Comma, semicolon and tab separated text as spreadsheet programs export it.
 namespace CsvReader {
 
@@ -18,12 +20,22 @@ QString decode(const QByteArray& bytes, Encoding* found = nullptr);
 // same number of fields in the most of them; tab, semicolon, comma on a tie.
 QChar detectDelimiter(QStringView text);
 
+// How much of a file is kept: the first columns of the first records.
+// Records past these are left out, and those with text among them counted.
+struct Bounds {
+    qsizetype columns = std::numeric_limits<qsizetype>::max();
+    long records = std::numeric_limits<long>::max(); // empty ones too
+    long recordsWithText = std::numeric_limits<long>::max();
+    long* notKept = nullptr; // records with text left out, when given
+};
+
 // Records and fields. A field in double quotes may hold the separator, line
 // breaks and doubled quotes; outside quotes CR LF, LF and CR end a record.
-SheetRows parse(QStringView text, QChar delimiter);
+// Empty records after the last one with text are not kept.
+SheetRows parse(QStringView text, QChar delimiter, const Bounds& bounds = {});
 
 // decode, then parse with the given delimiter, or the detected one when it
 // is null.
-SheetRows read(const QByteArray& bytes, QChar delimiter = QChar());
+SheetRows read(const QByteArray& bytes, QChar delimiter = QChar(), const Bounds& bounds = {});
 
 } // namespace CsvReader

@@ -1,27 +1,16 @@
 #pragma once
-#include "SheetRows.h"
+#include "SheetResult.h"
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // Reads the first sheet of a spreadsheet file: OpenDocument (.ods) and
 // Office Open XML (.xlsx) by their content, anything else as separated text.
+// The file is read by a reader process of its own (cramdeck-sheet-reader)
+// with a memory and a time limit: a file that crashes a library, makes it
+// loop or take all memory is "Unreadable", and the program goes on.
 namespace SheetReader {
-
-enum class Format { Unknown, Csv, Tsv, Ods, Xlsx };
-
-enum class Status {
-    Ok,
-    CannotOpen, // the file could not be read from disk
-    Unreadable, // a spreadsheet file that its reader could not take apart
-    NotASheet,  // neither a spreadsheet file nor text
-};
-
-struct Result {
-    Status status = Status::NotASheet;
-    Format format = Format::Unknown;
-    SheetRows rows;
-};
 
 // The format of the bytes; the name's extension only tells tab separated
 // text from other text.
@@ -29,5 +18,16 @@ Format detect(const QByteArray& bytes, const QString& fileName);
 
 Result readBytes(const QByteArray& bytes, const QString& fileName);
 Result readFile(const QString& path);
+
+// What the reader process may use.
+constexpr int kSeconds = 20;
+constexpr long long kMemoryBytes = 1LL << 30;
+// The most a result may take on its way back (rows a quiz can take, with
+// long cells).
+constexpr qsizetype kMaxResultBytes = qsizetype(128) << 20;
+
+// Tests: another program in the reader's place (args come before the file
+// name), and its time limit; an empty program restores the reader.
+void setReaderForTests(const QString& program, const QStringList& args = {}, int seconds = kSeconds);
 
 } // namespace SheetReader

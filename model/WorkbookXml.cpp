@@ -6,10 +6,11 @@
 #include "WorkbookXml.h"
 #include "WorkbookCells.h"
 
-#include <orcus/sax_parser.hpp>
-#include <orcus/zip_archive.hpp>
-#include <orcus/zip_archive_stream.hpp>
+#include "ZipPackage.h"
 
+#include <orcus/sax_parser.hpp>
+
+#include <cctype>
 #include <charconv>
 #include <cstdint>
 #include <exception>
@@ -31,25 +32,35 @@ using Attribute = orcus::sax::parser_attribute;
 // not parsed.
 struct Done {};
 
+// Thrown for a part that cannot be had: damaged, or larger than a part may be.
+struct BadPart : std::exception {
+    const char* what() const noexcept override { return "damaged or oversized part"; }
+};
+
 class Package {
 public:
     Package(const char* data, size_t size)
-        : m_stream(reinterpret_cast<const uint8_t*>(data), size), m_archive(&m_stream)
     {
-        m_archive.load();
+        if (!m_zip.open(data, size))
+            throw BadPart{};
     }
     // False when the part is not in the package.
-    bool read(std::string_view name, std::vector<unsigned char>& out) const
+    bool read(std::string_view name, ZipPackage::Part& out) const
     {
-        for (size_t i = 0, n = m_archive.get_file_entry_count(); i < n; ++i)
-            if (m_archive.get_file_entry_name(i) == name)
-                return m_archive.read_file_entry(name, out);
-        return false;
+        switch (m_zip.read(name, out)) {
+        case ZipPackage::Read::Ok:
+            return true;
+        case ZipPackage::Read::Missing:
+            return false;
+        case ZipPackage::Read::Damaged:
+        case ZipPackage::Read::TooLarge:
+            break;
+        }
+        throw BadPart{};
     }
 
 private:
-    orcus::zip_archive_stream_blob m_stream;
-    orcus::zip_archive m_archive;
+    ZipPackage m_zip;
 };
 
 // Passes the parser's calls on, checking that each element closes the one
@@ -83,18 +94,122 @@ private:
     std::vector<std::pair<std::string_view, std::string_view>> m_open;
 };
 
-template <typename Handler> void parse(const std::vector<unsigned char>& xml, Handler& handler)
+bool isNameChar(char c)
 {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+// "&name;", "&#65;" or "&#x41;" at the start of s.
+bool isReference(std::string_view s)
+{
+    size_t i = 1;
+    if (s.size() > 2 && s[1] == '#') {
+        const bool hex = s[2] == 'x';
+        i = hex ? 3 : 2;
+        const size_t first = i;
+        while (i < s.size() &&
+               (hex ? std::isxdigit(static_cast<unsigned char>(s[i])) != 0 : s[i] >= '0' && s[i] <= '9'))
+            ++i;
+        return i > first && i < s.size() && s[i] == ';';
+    }
+    while (i < s.size() && isNameChar(s[i]))
+        ++i;
+    return i > 1 && i < s.size() && s[i] == ';';
+}
+
+// What the parser needs to find before the end of a part, as it looks for
+// it without checking for the end: every tag's '>' and every attribute
+// value's closing quote; a reference ended by its ';' (with none it looks
+// for one past the value's closing quote and reads on past the part); and
+// every comment, character data section, declaration and instruction
+// closed (a cut one also stops it on an assertion). One pass over the part.
+bool closedEnough(std::string_view xml)
+{
+    constexpr size_t npos = std::string_view::npos;
+    const size_t n = xml.size();
+    auto startsAt = [&](size_t at, std::string_view s) { return xml.substr(at, s.size()) == s; };
+    // Every '&' in [from, to) starts a whole reference.
+    auto references = [&](size_t from, size_t to) {
+        const std::string_view range = xml.substr(from, to - from);
+        for (size_t a = range.find('&'); a != npos; a = range.find('&', a + 1))
+            if (!isReference(xml.substr(from + a, 16)))
+                return false;
+        return true;
+    };
+    // The next quote of each kind, found again only once passed, so that a
+    // part without one kind is searched for it once.
+    size_t nextDouble = 0, nextSingle = 0;
+    auto nextQuote = [&](size_t from) {
+        if (nextDouble != npos && nextDouble < from)
+            nextDouble = xml.find('"', from);
+        if (nextSingle != npos && nextSingle < from)
+            nextSingle = xml.find('\'', from);
+        return std::min(nextDouble, nextSingle);
+    };
+    nextDouble = xml.find('"');
+    nextSingle = xml.find('\'');
+    size_t i = 0;
+    while (i < n) {
+        const size_t lt = xml.find('<', i);
+        if (!references(i, lt == npos ? n : lt))
+            return false;
+        if (lt == npos)
+            break;
+        i = lt;
+        if (startsAt(i, "<!")) {
+            const bool comment = startsAt(i, "<!--");
+            const bool data = !comment && startsAt(i, "<![CDATA[");
+            if (!comment && !data && startsAt(i, "<!["))
+                return false;
+            // Its closing mark after the opening one ("<!-->" closes nothing).
+            const std::string_view close = comment ? "-->" : data ? "]]>" : ">";
+            const size_t end = xml.find(close, i + (comment ? 4 : data ? 9 : 2));
+            if (end == npos)
+                return false;
+            i = end + close.size();
+            continue;
+        }
+        // A tag or a declaration: its attribute values quoted to their end,
+        // then its '>' (after a '?' for a declaration).
+        const bool declaration = startsAt(i, "<?");
+        size_t j = i + 1;
+        for (;;) {
+            const size_t gt = xml.find('>', j);
+            if (gt == npos)
+                return false;
+            const size_t q = nextQuote(j);
+            if (q < gt) {
+                const size_t end = xml.find(xml[q], q + 1);
+                if (end == npos || !references(q + 1, end))
+                    return false;
+                j = end + 1;
+                continue;
+            }
+            if (!declaration || xml[gt - 1] == '?') {
+                i = gt + 1;
+                break;
+            }
+            j = gt + 1;
+        }
+    }
+    return true;
+}
+
+// The part ends in zero bytes beyond its size (ZipPackage::Part): the
+// parser looks ahead without checking for the end, and stops at a zero.
+template <typename Handler> void parse(const ZipPackage::Part& xml, Handler& handler)
+{
+    if (!closedEnough(xml.view()))
+        throw orcus::sax::malformed_xml_error("a reference or markup left open", 0);
     Checked<Handler> checked(handler);
-    orcus::sax_parser<Checked<Handler>> parser(reinterpret_cast<const char*>(xml.data()), xml.size(),
-                                               checked);
+    orcus::sax_parser<Checked<Handler>> parser(xml.data(), xml.size, checked);
     try {
         parser.parse();
     } catch (const Done&) {
         return;
     }
     if (!checked.allClosed())
-        throw orcus::sax::malformed_xml_error("part ends inside an element", std::ptrdiff_t(xml.size()));
+        throw orcus::sax::malformed_xml_error("part ends inside an element", std::ptrdiff_t(xml.size));
 }
 
 // The prefixes a part gives the namespaces it uses, from its root element:
@@ -225,7 +340,7 @@ public:
         } else if (m_paragraphDepth == 0) {
             if (m_ns.is(kText, e.ns) && (e.name == "p" || e.name == "h")) {
                 if (m_paragraphs++)
-                    m_text += '\n';
+                    m_text.append("\n");
                 m_paragraphDepth = 1;
             } else {
                 // Comments, drawings: not the cell's text.
@@ -235,11 +350,11 @@ public:
             ++m_paragraphDepth;
             if (m_ns.is(kText, e.ns)) {
                 if (e.name == "s")
-                    m_text.append(size_t(m_spaces), ' ');
+                    m_text.appendRepeated(size_t(m_spaces), ' ');
                 else if (e.name == "tab")
-                    m_text += '\t';
+                    m_text.append("\t");
                 else if (e.name == "line-break")
-                    m_text += '\n';
+                    m_text.append("\n");
             }
         }
         m_colRepeat = 1;
@@ -268,10 +383,11 @@ public:
     void characters(std::string_view s, bool)
     {
         if (m_paragraphDepth && !m_skip)
-            m_text += s;
+            m_text.append(s);
     }
 
     SheetRows takeRows() { return m_rows.take(); }
+    long notKept() const { return m_rows.notKept(); }
 
 private:
     bool isTable(const Element& e, std::string_view name) const
@@ -301,7 +417,7 @@ private:
             return dateText(m_cellValue);
         if (type.empty())
             return QString();
-        return fromUtf8(m_text);
+        return fromUtf8(m_text.view());
     }
 
     // "2024-03-05" or "2024-03-05T13:45:00".
@@ -357,7 +473,7 @@ private:
     long m_cellColRepeat = 1;
     std::string m_cellType;
     std::string m_cellValue;
-    std::string m_text;
+    WorkbookCells::CellText m_text;
     int m_paragraphs = 0;
     QString m_rowCells[kColumns];
     RowCollector m_rows;
@@ -503,9 +619,9 @@ public:
     void characters(std::string_view s)
     {
         if (m_inT)
-            m_text += s;
+            m_text.append(s);
     }
-    std::string m_text;
+    WorkbookCells::CellText m_text;
 
 private:
     int m_phonetic = 0;
@@ -530,7 +646,7 @@ public:
     {
         if (isMain(e, "si")) {
             m_inItem = false;
-            m_strings.push_back(fromUtf8(m_run.m_text));
+            m_strings.push_back(fromUtf8(m_run.m_text.view()));
         } else if (m_inItem) {
             m_run.end(isMain(e, "t"), isMain(e, "rPh"));
         }
@@ -599,12 +715,13 @@ public:
     void characters(std::string_view s, bool)
     {
         if (m_inValue)
-            m_value += s;
+            m_value.append(s);
         else if (m_inInline)
             m_run.characters(s);
     }
 
     SheetRows takeRows() { return m_rows.take(); }
+    long notKept() const { return m_rows.notKept(); }
 
 private:
     void startCell()
@@ -643,18 +760,19 @@ private:
         const std::string_view type = m_cellType;
         if (type == "s") {
             long id = -1;
-            return parseLong(m_value, id) && id >= 0 && size_t(id) < m_strings.size() ? m_strings[size_t(id)]
-                                                                                      : QString();
+            return parseLong(m_value.view(), id) && id >= 0 && size_t(id) < m_strings.size()
+                       ? m_strings[size_t(id)]
+                       : QString();
         }
         if (type == "inlineStr")
-            return fromUtf8(m_run.m_text);
+            return fromUtf8(m_run.m_text.view());
         if (type == "str")
-            return fromUtf8(m_value);
+            return fromUtf8(m_value.view());
         if (type == "b")
-            return m_value.empty() ? QString() : WorkbookCells::boolText(m_value != "0");
+            return m_value.empty() ? QString() : WorkbookCells::boolText(m_value.view() != "0");
         if (type == "e")
             return QString();
-        return numberText(m_value);
+        return numberText(m_value.view());
     }
 
     const std::vector<QString>& m_strings;
@@ -666,7 +784,7 @@ private:
     bool m_inValue = false;
     bool m_inInline = false;
     std::string m_cellType;
-    std::string m_value;
+    WorkbookCells::CellText m_value;
     RunText m_run;
     RowCollector m_rows;
 };
@@ -708,11 +826,11 @@ std::string relationshipsOf(std::string_view part)
 
 namespace WorkbookXml {
 
-bool readOds(const char* data, size_t size, SheetRows* rows)
+bool readOds(const char* data, size_t size, SheetRows* rows, long* notKept)
 {
     try {
         const Package package(data, size);
-        std::vector<unsigned char> xml;
+        ZipPackage::Part xml;
         // A package without content, as one without sheets, has no cards.
         rows->clear();
         if (!package.read("content.xml", xml))
@@ -720,6 +838,8 @@ bool readOds(const char* data, size_t size, SheetRows* rows)
         OdsContent content;
         parse(xml, content);
         *rows = content.takeRows();
+        if (notKept)
+            *notKept = content.notKept();
         return true;
     } catch (const std::exception&) {
         rows->clear();
@@ -727,11 +847,11 @@ bool readOds(const char* data, size_t size, SheetRows* rows)
     }
 }
 
-bool readXlsx(const char* data, size_t size, SheetRows* rows)
+bool readXlsx(const char* data, size_t size, SheetRows* rows, long* notKept)
 {
     try {
         const Package package(data, size);
-        std::vector<unsigned char> xml;
+        ZipPackage::Part xml;
 
         std::string workbookPart = "xl/workbook.xml";
         if (package.read("_rels/.rels", xml)) {
@@ -765,6 +885,8 @@ bool readXlsx(const char* data, size_t size, SheetRows* rows)
         XlsxSheet sheet(strings.m_strings);
         parse(xml, sheet);
         *rows = sheet.takeRows();
+        if (notKept)
+            *notKept = sheet.notKept();
         return true;
     } catch (const std::exception&) {
         rows->clear();

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Builds one libFuzzer target with clang and runs it for SECONDS seconds.
-#   scripts/fuzz.sh quizfile|settings|rtf SECONDS [extra libFuzzer options]
+#   scripts/fuzz.sh quizfile|settings|rtf|sheet_text|workbook SECONDS [extra libFuzzer options]
 # The seeds in fuzz/corpus/TARGET stay as they are; the growing corpus and any
 # crash, leak or timeout input go to build-fuzz/work/TARGET.
 set -euo pipefail
 src=$(cd "$(dirname "$0")/.." && pwd)
-target=${1:?target: quizfile, settings or rtf}
+target=${1:?target: quizfile, settings, rtf, sheet_text or workbook}
 seconds=${2:?seconds to run}
 shift 2
 "$src/scripts/deps.sh"

@@ -7,6 +7,7 @@
 #include "SafeFile.h"
 #include "SharedState.h"
 #include "SheetReader.h"
+#include "Transliterate.h"
 #include "frmNewList.h"
 
 #include <QAbstractItemView>
@@ -47,6 +48,7 @@ std::optional<CardImport::Cards> pickCards(QWidget* owner, CommonDialog& dialog,
         return std::nullopt;
     }
     CardImport::Cards cards = CardImport::cardsFromRows(sheet.rows);
+    cards.notRead = int(sheet.rowsNotKept);
     if (cards.status != CardImport::Status::Ok) {
         showMessage(SheetText::forCards(cards), owner);
         return std::nullopt;
@@ -106,10 +108,12 @@ int importAsNewList(QWidget* owner, CommonDialog& dialog)
     if (!cards)
         return -1;
     // The new-list window names the first list and adds it, empty.
-    if (!askNewList(owner, QFileInfo(path).completeBaseName()))
+    // The file's name as a list name the quiz file can keep.
+    if (!askNewList(owner, toWindows1252Readable(QFileInfo(path).completeBaseName())))
         return -1;
     const int first = m.doc.intLastList();
-    const CardImport::Outcome out = CardImport::appendToList(m.doc, first, cards->cards);
+    CardImport::Outcome out = CardImport::appendToList(m.doc, first, cards->cards);
+    out.leftOut += cards->notRead;
     showMessage(CardImport::describe(out, cards->headingSkipped), owner);
     return first;
 }
@@ -123,7 +127,8 @@ bool importIntoList(QWidget* owner, CommonDialog& dialog, int list)
     const std::optional<CardImport::Cards> cards = pickCards(owner, dialog, &path);
     if (!cards)
         return false;
-    const CardImport::Outcome out = CardImport::appendToList(m.doc, list, cards->cards);
+    CardImport::Outcome out = CardImport::appendToList(m.doc, list, cards->cards);
+    out.leftOut += cards->notRead;
     showMessage(CardImport::describe(out, cards->headingSkipped), owner);
     return out.total() > 0;
 }

@@ -10,6 +10,7 @@
 #include "SettingsPlace.h"
 #include "SheetReader.h"
 #include "SheetText.h"
+#include "Transliterate.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -109,8 +110,10 @@ int import(const QString& sheetPath, const QString& quizPath, QString listName, 
         say.err(sheetPath + QStringLiteral(": ") + SheetText::forCards(cards));
         return kFailed;
     }
+    // Without a name the file's gives one, made storable; a name given is
+    // taken as typed or refused.
     if (listName.isEmpty())
-        listName = QFileInfo(sheetPath).completeBaseName();
+        listName = toWindows1252Readable(QFileInfo(sheetPath).completeBaseName());
     if (!CardImport::listNameStorable(listName)) {
         say.err(listName + QStringLiteral(": ") + QString::fromLatin1(kListNameUnstorable1) +
                 QLatin1Char(' ') + QString::fromLatin1(kListNameUnstorable2));
@@ -146,6 +149,7 @@ int import(const QString& sheetPath, const QString& quizPath, QString listName, 
     } else {
         outcome = CardImport::intoNewLists(doc, listName, cards.cards);
     }
+    outcome.leftOut += int(sheet.rowsNotKept);
     if (outcome.total() == 0) {
         say.err(oneLine(CardImport::describe(outcome, cards.headingSkipped)));
         return kFailed;

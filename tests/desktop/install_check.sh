@@ -16,7 +16,7 @@ expected=(
   bin/cramdeck
   bin/cramdeck-help
   bin/cramdeck-tool
-  lib/cramdeck/modules/cramdeck-workbook.so
+  lib/cramdeck/cramdeck-sheet-reader
   share/applications/$app.desktop
   share/cramdeck/cramdeck.hlp
   share/doc/cramdeck/changelog.gz
@@ -38,7 +38,7 @@ expected=(
 for f in "${expected[@]}"; do
   [ -f "$prefix/$f" ] || fail "$f is not installed"
 done
-for f in bin/cramdeck bin/cramdeck-help bin/cramdeck-tool; do
+for f in bin/cramdeck bin/cramdeck-help bin/cramdeck-tool lib/cramdeck/cramdeck-sheet-reader; do
   [ -x "$prefix/$f" ] || fail "$f is not executable"
 done
 # Nothing else: no test programs, benchmarks or build leftovers.
@@ -46,9 +46,9 @@ while read -r f; do
   grep -qxF "$f" <<<"$(printf '%s\n' "${expected[@]}")" || fail "unexpected file installed: $f"
 done < <(cd "$prefix" && find . -type f -printf '%P\n' | sort)
 
-# The installed programs find the workbook reader from where they are, with
-# no run path of the build tree left in them.
-for f in bin/cramdeck bin/cramdeck-help bin/cramdeck-tool lib/cramdeck/modules/cramdeck-workbook.so; do
+# The installed programs find the spreadsheet reader from where they are,
+# with no run path of the build tree left in them.
+for f in bin/cramdeck bin/cramdeck-help bin/cramdeck-tool lib/cramdeck/cramdeck-sheet-reader; do
   ! readelf -d "$prefix/$f" | grep -qE 'RUNPATH|RPATH' || fail "$f keeps a run path"
 done
 "$prefix/bin/cramdeck-tool" import "$src/tests/data/sheets/words.ods" "$prefix/check.cdk" --list Words >/dev/null \

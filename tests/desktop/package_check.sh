@@ -55,14 +55,14 @@ for bin in "$out"/root/usr/bin/*; do
   [ -f "$out/root/usr/share/man/man1/$prog.1.gz" ] || fail "$prog has no manual page"
 done
 
-# The workbook reader, loaded by the programs on the first import: hardened
-# and stripped as they are, and its library among the dependencies.
-module=$out/root/usr/lib/cramdeck/modules/cramdeck-workbook.so
-[ -f "$module" ] || fail "/usr/lib/cramdeck/modules/cramdeck-workbook.so missing"
-readelf -d "$module" | grep -q 'FLAGS.*BIND_NOW' || fail "the workbook reader is not bound at start (-z now)"
-readelf -lW "$module" | grep -q GNU_RELRO || fail "the workbook reader has no read-only relocations"
-! readelf -SW "$module" | grep -qE '\.(debug_|symtab)' || fail "the workbook reader is not stripped"
-grep -q '^liborcus' <<<"$names" || fail "Depends lacks the workbook reader's liborcus"
+# The spreadsheet reader, run by the programs for each import: hardened and
+# stripped as they are, and its library among the dependencies.
+reader=$out/root/usr/lib/cramdeck/cramdeck-sheet-reader
+[ -x "$reader" ] || fail "/usr/lib/cramdeck/cramdeck-sheet-reader missing"
+readelf -d "$reader" | grep -q 'FLAGS.*BIND_NOW' || fail "the spreadsheet reader is not bound at start (-z now)"
+readelf -lW "$reader" | grep -q GNU_RELRO || fail "the spreadsheet reader has no read-only relocations"
+! readelf -SW "$reader" | grep -qE '\.(debug_|symtab)' || fail "the spreadsheet reader is not stripped"
+grep -q '^liborcus' <<<"$names" || fail "Depends lacks the spreadsheet reader's liborcus"
 
 if ! command -v lintian >/dev/null; then
   fail "lintian is missing (scripts/deps.sh installs it)"

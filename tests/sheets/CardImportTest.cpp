@@ -41,6 +41,11 @@ INSTANTIATE_TEST_SUITE_P(
                       HeadingCase{"Front", "Back", true}, HeadingCase{"Term", "Definition", true},
                       HeadingCase{"Frage", "Antwort", true}, HeadingCase{"Pregunta", "Respuesta", true},
                       HeadingCase{"Q", "A", true},
+                      // Languages, as typed in their own or in another one.
+                      HeadingCase{"English", "German", true}, HeadingCase{"Englisch", "Deutsch", true},
+                      HeadingCase{"Français", "english:", true}, HeadingCase{"Español", "Polski", true},
+                      HeadingCase{"УКРАЇНСЬКА", "English", true}, HeadingCase{"Latin", "Ελληνικά", true},
+                      HeadingCase{"English", "Hund", false}, HeadingCase{"dog", "Deutsch", false},
                       // A card about the words themselves is a card.
                       HeadingCase{"Question", "Frage", true}, HeadingCase{"Question", "", false},
                       HeadingCase{"Capital of France?", "Paris", false},
@@ -264,6 +269,19 @@ TEST(AppendToList, FillsTheListTo99ThenNewListsNamedAfterIt)
     EXPECT_TRUE(doc.boolModified);
 }
 
+TEST(AppendToList, CardsThatFitTheListMarkTheQuizChanged)
+{
+    QuizDocument doc = newDocument();
+    addQuizList(doc, QStringLiteral("Verbs"));
+    doc.boolModified = false;
+    const auto out = CardImport::appendToList(doc, 0, someCards(5));
+    ASSERT_EQ(out.placed.size(), 1u);
+    EXPECT_FALSE(out.placed[0].created);
+    EXPECT_EQ(questionCounts(doc), std::vector<int>{5});
+    // Quit asks to save only a changed quiz: these cards would be lost.
+    EXPECT_TRUE(doc.boolModified);
+}
+
 TEST(AppendToList, AFullListSendsEverythingToNewLists)
 {
     QuizDocument doc = newDocument();
@@ -275,6 +293,29 @@ TEST(AppendToList, AFullListSendsEverythingToNewLists)
     EXPECT_EQ(questionCounts(doc), (std::vector<int>{99, 3}));
     ASSERT_EQ(out.placed.size(), 1u);
     EXPECT_EQ(out.placed[0].name, QStringLiteral("Full 2"));
+}
+
+TEST(AppendToList, NewListsPassOverNamesAlreadyTaken)
+{
+    // A second import into the full list once made a second "words 2".
+    QuizDocument doc = newDocument();
+    addQuizList(doc, QStringLiteral("words"));
+    doc.intList = 0;
+    for (int i = 0; i < 99; ++i)
+        appendCard(doc);
+    CardImport::appendToList(doc, 0, someCards(3));
+    addQuizList(doc, QStringLiteral("words 4"));
+    const auto out = CardImport::appendToList(doc, 0, someCards(200));
+    ASSERT_EQ(out.placed.size(), 3u);
+    EXPECT_EQ(out.placed[0].name, QStringLiteral("words 3"));
+    EXPECT_EQ(out.placed[1].name, QStringLiteral("words 5"));
+    EXPECT_EQ(out.placed[2].name, QStringLiteral("words 6"));
+    QStringList names;
+    for (const QuizList& l : doc.lists)
+        names.append(l.strListName);
+    EXPECT_EQ(names,
+              (QStringList{QStringLiteral("words"), QStringLiteral("words 2"), QStringLiteral("words 4"),
+                           QStringLiteral("words 3"), QStringLiteral("words 5"), QStringLiteral("words 6")}));
 }
 
 TEST(ImportedDocument, SavesAndLoadsBackWithTheSameCards)
@@ -342,6 +383,12 @@ INSTANTIATE_TEST_SUITE_P(
                      0,
                      false,
                      "150 Cards went into 2 Lists:\r99 into Verbs, 51 into Verbs 2."},
+        // Two lists alone are each named, whatever their counts.
+        DescribeCase{"two_new_lists_of_one_count",
+                     {P{0, QStringLiteral("V"), 99, true}, P{1, QStringLiteral("V 2"), 99, true}},
+                     0,
+                     false,
+                     "198 Cards went into 2 Lists:\r99 into V, 99 into V 2."},
         DescribeCase{"run_of_full_lists",
                      {P{3, QStringLiteral("V"), 9, false}, P{4, QStringLiteral("V 2"), 99, true},
                       P{5, QStringLiteral("V 3"), 99, true}, P{6, QStringLiteral("V 4"), 99, true},

@@ -127,8 +127,41 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"trailing_empty_cells", "a,,\n", {{"a"}}},
         ParseCase{"leading_empty_cell", ",b\n", {{"", "b"}}},
         ParseCase{"unterminated_quote", "\"a,b\nc", {{"a,b\nc"}}},
-        ParseCase{"text_after_closing_quote", "\"a\"b,c\n", {{"ab", "c"}}}),
+        ParseCase{"text_after_closing_quote", "\"a\"b,c\n", {{"ab", "c"}}},
+        // Nothing after the last record with text: a sheet's used range.
+        ParseCase{"trailing_empty_records", "a,b\n\n,\n\r\n\n", {{"a", "b"}}},
+        ParseCase{"only_empty_records", "\n\n,,\n", {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CsvParse, KeepsOnlyTheColumnsAndRecordsItIsBoundTo)
+{
+    CsvReader::Bounds bounds;
+    bounds.columns = 2;
+    bounds.recordsWithText = 2;
+    long notKept = 0;
+    bounds.notKept = &notKept;
+    // Fields past the second are read over as they are written: a quote
+    // inside one is text, a quoted one may hold separators and line breaks.
+    const SheetRows rows = CsvReader::parse(QStringLiteral("a,b,5\" disk,x\n"
+                                                           "\n"
+                                                           "c,d,\"e,\nf\",g\n"
+                                                           "h,i\n"
+                                                           ",\n"
+                                                           "j\n"),
+                                            QChar(u','), bounds);
+    EXPECT_EQ(rows, (SheetRows{{QStringLiteral("a"), QStringLiteral("b")},
+                               {},
+                               {QStringLiteral("c"), QStringLiteral("d")}}));
+    EXPECT_EQ(notKept, 2);
+
+    CsvReader::Bounds few;
+    few.records = 3;
+    few.notKept = &notKept;
+    notKept = 0;
+    EXPECT_EQ(CsvReader::parse(QStringLiteral("\n\na\nb\n"), QChar(u','), few),
+              (SheetRows{{}, {}, {QStringLiteral("a")}}));
+    EXPECT_EQ(notKept, 1);
+}
 
 TEST(CsvRead, TabSeparatedUtf16AsExcelsUnicodeText)
 {

@@ -9,6 +9,7 @@
 #include "RichTextBox.h"
 #include "SharedState.h"
 #include "SheetCommands.h"
+#include "SheetReader.h"
 #include "TempDir.h"
 #include "Ui.h"
 #include "frmEdit.h"
@@ -213,33 +214,66 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"only_heading", "Question,Answer\r\n,\r\n", SheetText::kNoCards}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SheetWindows, ANameTheQuizFileCannotKeepIsRefusedAndAnotherTaken)
+// A library crashing on a file takes down only the reader process: the
+// loader says the file cannot be read, and the unsaved work stays.
+TEST_F(SheetWindows, AReaderThatCrashesLeavesTheProgramAndItsWork)
+{
+    Module1& m = module1();
+    appendCard(m.doc);
+    m.doc.boolModified = true;
+    const std::vector<QuizList> before = m.doc.lists;
+    SheetReader::setReaderForTests(QStringLiteral(CRAMDECK_FAULTY_READER), {QStringLiteral("abort")});
+    frmOpen* loader = open<frmOpen>();
+    QString said;
+    ui::expectModal(kImport, ui::answerFileDialog(fixture("words.ods")));
+    ui::expectModal(kMsg, ui::pressOkay(&said));
+    pressInNextMenu(Qt::Key_I);
+    loader->lstListnames->setFocus();
+    QTest::keyClick(loader->lstListnames, Qt::Key_F10, Qt::ShiftModifier);
+    ui::verifyModals();
+    SheetReader::setReaderForTests(QString());
+    EXPECT_EQ(said, QString::fromLatin1(SheetText::kUnreadable));
+    EXPECT_EQ(m.doc.lists, before);
+    EXPECT_TRUE(m.doc.boolModified);
+    EXPECT_EQ(entries(loader), QStringList{QStringLiteral("Capitals (1 Questions)")});
+    // The next file, with the reader back, is read.
+    EXPECT_EQ(SheetReader::readFile(fixture("words.ods")).status, SheetReader::Status::Ok);
+}
+
+TEST_F(SheetWindows, TheSuggestedNameIsStorableAndATypedOneTheFileCannotKeepIsRefused)
 {
     frmOpen* loader = open<frmOpen>();
     const QString greekFile = dir.file(QString::fromUtf8("\u0395\u03bb\u03bb\u03ac\u03b4\u03b1.csv"));
     QFile::copy(fixture("unicode-comma-utf8.csv"), greekFile);
-    QString refused, said;
-    // QTest types only ASCII: the name goes into the dialog's box as pasted.
+    QString suggested, refused, said;
+    // QTest types only ASCII: the names go into the boxes as pasted.
     ui::expectModal(kImport, [greekFile](QWidget* w) {
         auto* edit = ui::child<QLineEdit>(w, QStringLiteral("fileNameEdit"));
         edit->setFocus();
         edit->setText(greekFile);
         QTest::keyClick(edit, Qt::Key_Return);
     });
-    ui::expectModal(QStringLiteral("New Quiz List"),
-                    [](QWidget* w) { ui::key(ui::findNamed(w, QStringLiteral("txtName")), Qt::Key_Return); });
+    ui::expectModal(QStringLiteral("New Quiz List"), [&suggested](QWidget* w) {
+        auto* box = ui::child<QLineEdit>(w, QStringLiteral("txtName"));
+        suggested = box->text();
+        box->setText(QString::fromUtf8("\u0395\u03bb\u03bb\u03ac\u03b4\u03b1"));
+        ui::key(box, Qt::Key_Return);
+    });
     ui::expectModal(kMsg, ui::pressOkay(&refused));
-    ui::expectModal(QStringLiteral("New Quiz List"), [](QWidget* w) {
-        ui::type(w, QStringLiteral("txtName"), QStringLiteral("Greek"));
-        ui::key(ui::findNamed(w, QStringLiteral("txtName")), Qt::Key_Return);
+    ui::expectModal(QStringLiteral("New Quiz List"), [&suggested](QWidget* w) {
+        auto* box = ui::child<QLineEdit>(w, QStringLiteral("txtName"));
+        box->setText(suggested);
+        ui::key(box, Qt::Key_Return);
     });
     ui::expectModal(kMsg, ui::pressOkay(&said));
     pressInNextMenu(Qt::Key_I);
     loader->lstListnames->setFocus();
     QTest::keyClick(loader->lstListnames, Qt::Key_F10, Qt::ShiftModifier);
     ui::verifyModals();
+    // The file's name in Latin letters, which the quiz file keeps.
+    EXPECT_EQ(suggested, QStringLiteral("Ellada"));
     EXPECT_EQ(refused, listNameUnstorableMessage().replace(QLatin1Char('\r'), QLatin1Char('\n')));
-    EXPECT_EQ(said, QStringLiteral("2 Cards went into Greek."));
+    EXPECT_EQ(said, QStringLiteral("2 Cards went into Ellada."));
     // The cards themselves keep every character.
     EXPECT_EQ(CsvExport::sidePlainText(module1().doc.card(1, 1).varQuestion),
               QString::fromUtf8("\u0395\u03bb\u03bb\u03ac\u03b4\u03b1"));

@@ -83,6 +83,21 @@ TEST_F(Tool, ImportsIntoANewQuizThenOntoTheNamedListAndTellsWhere)
         QString::fromUtf8("Question,Answer\r\n\u0395\u03bb\u03bb\u03ac\u03b4\u03b1,").toUtf8()));
 }
 
+TEST_F(Tool, AFileNameOutsideWesternTextGivesAListNameThatIsStored)
+{
+    const QString quiz = file("polish.cdk");
+    const QString sheet =
+        QDir(dir.path()).filePath(QString::fromUtf8("W\u00f6rter aus \u0141\u00f3d\u017a.csv"));
+    ASSERT_TRUE(QFile::copy(fixture("words-comma-utf8.csv"), sheet));
+    ToolRun r = tool({QStringLiteral("import"), sheet, quiz}, dir.path());
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    const QString name = QString::fromUtf8("W\u00f6rter aus L\u00f3dz");
+    EXPECT_EQ(QString::fromUtf8(r.out), QStringLiteral("6 Cards went into ") + name +
+                                            QStringLiteral(". The heading row was left out.\n"));
+    r = tool({QStringLiteral("export"), quiz, QStringLiteral("--list"), name}, dir.path());
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+}
+
 TEST_F(Tool, AFailedImportLeavesTheQuizFileAsItWas)
 {
     const QString quiz = file("q.cdk");

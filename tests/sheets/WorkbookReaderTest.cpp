@@ -1,10 +1,13 @@
-// The workbook module reads the first sheet straight from the package; the
+// The workbook reader reads the first sheet straight from the package; the
 // former reader through liborcus's import filters is the reference it must
 // agree with, cell for cell, on every workbook the tests and benchmarks hold
 // and on packages made here for the markup LibreOffice's files rarely show.
+#include "SheetFormat.h"
 #include "SheetRows.h"
 #include "WorkbookFilters.h"
-#include "WorkbookModule.h"
+#include "WorkbookXml.h"
+#include "ZipMaker.h"
+#include "ZipPackage.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,12 +16,40 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace {
+
+constexpr int kWorkbookNone = 0;
+constexpr int kWorkbookOds = 1;
+constexpr int kWorkbookXlsx = 2;
+
+std::optional<SheetRows> readFirstSheet(const QByteArray& bytes, int kind)
+{
+    SheetRows rows;
+    const bool ok = kind == kWorkbookOds
+                        ? WorkbookXml::readOds(bytes.constData(), size_t(bytes.size()), &rows)
+                        : WorkbookXml::readXlsx(bytes.constData(), size_t(bytes.size()), &rows);
+    if (!ok)
+        return std::nullopt;
+    return rows;
+}
+
+int detect(const QByteArray& bytes)
+{
+    switch (SheetFormat::detect(bytes, QString())) {
+    case SheetReader::Format::Ods:
+        return kWorkbookOds;
+    case SheetReader::Format::Xlsx:
+        return kWorkbookXlsx;
+    default:
+        return kWorkbookNone;
+    }
+}
 
 QByteArray fileBytes(const QString& path)
 {
@@ -43,80 +74,12 @@ std::string show(const SheetRows& rows)
 
 // ---- packages made here: a ZIP archive of stored (uncompressed) entries ----
 
-uint32_t crc32(const QByteArray& data)
-{
-    uint32_t crc = 0xFFFFFFFFu;
-    for (const char ch : data) {
-        crc ^= uint8_t(ch);
-        for (int k = 0; k < 8; ++k)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-void le16(QByteArray& out, uint32_t v)
-{
-    out.append(char(v & 0xFF));
-    out.append(char((v >> 8) & 0xFF));
-}
-
-void le32(QByteArray& out, uint32_t v)
-{
-    le16(out, v & 0xFFFF);
-    le16(out, v >> 16);
-}
-
 QByteArray zip(const std::vector<std::pair<QByteArray, QByteArray>>& entries)
 {
-    QByteArray out;
-    QByteArray central;
-    for (const auto& [name, data] : entries) {
-        const uint32_t offset = uint32_t(out.size());
-        const uint32_t crc = crc32(data);
-        le32(out, 0x04034b50);
-        le16(out, 20);
-        le16(out, 0);
-        le16(out, 0); // stored
-        le16(out, 0);
-        le16(out, 0x21);
-        le32(out, crc);
-        le32(out, uint32_t(data.size()));
-        le32(out, uint32_t(data.size()));
-        le16(out, uint32_t(name.size()));
-        le16(out, 0);
-        out += name;
-        out += data;
-
-        le32(central, 0x02014b50);
-        le16(central, 20);
-        le16(central, 20);
-        le16(central, 0);
-        le16(central, 0);
-        le16(central, 0);
-        le16(central, 0x21);
-        le32(central, crc);
-        le32(central, uint32_t(data.size()));
-        le32(central, uint32_t(data.size()));
-        le16(central, uint32_t(name.size()));
-        le16(central, 0);
-        le16(central, 0);
-        le16(central, 0);
-        le16(central, 0);
-        le32(central, 0);
-        le32(central, offset);
-        central += name;
-    }
-    const uint32_t centralOffset = uint32_t(out.size());
-    out += central;
-    le32(out, 0x06054b50);
-    le16(out, 0);
-    le16(out, 0);
-    le16(out, uint32_t(entries.size()));
-    le16(out, uint32_t(entries.size()));
-    le32(out, uint32_t(central.size()));
-    le32(out, centralOffset);
-    le16(out, 0);
-    return out;
+    std::vector<zipmaker::Entry> made;
+    for (const auto& [name, data] : entries)
+        made.push_back({name, data});
+    return zipmaker::zip(made);
 }
 
 const QByteArray kOdsHead =
@@ -164,8 +127,10 @@ const QByteArray kRelNs = "http://schemas.openxmlformats.org/officeDocument/2006
 
 // A workbook whose first sheet is the given sheetData content, with the
 // given shared strings; a second sheet holds a cell that must not be read.
+// With wholePart, sheetData is the whole sheet part as it is to be stored.
 QByteArray xlsx(const QByteArray& sheetData, const QByteArray& sharedStrings = QByteArray(),
-                const QByteArray& sheetTarget = "worksheets/sheet1.xml", const QByteArray& prefix = "")
+                const QByteArray& sheetTarget = "worksheets/sheet1.xml", const QByteArray& prefix = "",
+                bool wholePart = false)
 {
     const QByteArray p = prefix.isEmpty() ? QByteArray() : prefix + ":";
     const QByteArray decl =
@@ -210,9 +175,10 @@ QByteArray xlsx(const QByteArray& sheetData, const QByteArray& sharedStrings = Q
              kRelNs +
              "/sharedStrings\" Target=\"sharedStrings.xml\"/>"
              "</Relationships>"},
-        {"xl/" + sheetTarget, "<?xml version=\"1.0\" encoding=\"UTF-8\"?><" + p + "worksheet " + decl + "><" +
-                                  p + "sheetData>" + sheetData + "</" + p + "sheetData></" + p +
-                                  "worksheet>"},
+        {"xl/" + sheetTarget, wholePart ? sheetData
+                                        : "<?xml version=\"1.0\" encoding=\"UTF-8\"?><" + p + "worksheet " +
+                                              decl + "><" + p + "sheetData>" + sheetData + "</" + p +
+                                              "sheetData></" + p + "worksheet>"},
         {"xl/worksheets/other.xml",
          "<?xml version=\"1.0\" encoding=\"UTF-8\"?><worksheet xmlns=\"" + kMainNs +
              "\"><sheetData><row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>second sheet</t></is></c></row>"
@@ -340,6 +306,25 @@ const std::vector<MadeCase>& madeCases()
               QByteArray(), "sheets/first.xml", "x"),
          {cells({"dog", "Hund"})},
          "elements with a prefix not read"},
+        {"xlsx_columns_past_z",
+         kWorkbookXlsx,
+         xlsx("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>a</t></is></c>"
+              "<c r=\"B1\" t=\"inlineStr\"><is><t>b</t></is></c>"
+              "<c r=\"AA1\" t=\"inlineStr\"><is><t>aa</t></is></c>"
+              "<c r=\"BA1\" t=\"inlineStr\"><is><t>ba</t></is></c>"
+              "<c r=\"AAB1\" t=\"inlineStr\"><is><t>aab</t></is></c></row>"
+              "<row r=\"2\"><c r=\"AB2\" t=\"inlineStr\"><is><t>ab</t></is></c>"
+              "<c r=\"XFD2\" t=\"inlineStr\"><is><t>last</t></is></c></row>"),
+         {cells({"a", "b"})},
+         "inline strings empty"},
+        // Two strings fill their table to its capacity: an index one past
+        // the end reads what follows it.
+        {"xlsx_shared_string_past_the_end",
+         kWorkbookXlsx,
+         xlsx("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" t=\"s\"><v>2</v></c></row>"
+              "<row r=\"2\"><c r=\"A2\" t=\"s\"><v>1</v></c><c r=\"B2\" t=\"s\"><v>-1</v></c></row>",
+              "<si><t>zero</t></si><si><t>one</t></si>"),
+         {cells({"zero"}), cells({"one"})}},
         {"ods_without_content",
          kWorkbookOds,
          zip({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"}}),
@@ -354,7 +339,7 @@ class MadeWorkbook : public ::testing::TestWithParam<MadeCase> {};
 TEST_P(MadeWorkbook, GivesTheCellsAsTheImportFiltersDo)
 {
     const MadeCase& c = GetParam();
-    const std::optional<SheetRows> rows = WorkbookModule::readFirstSheet(c.bytes, c.kind);
+    const std::optional<SheetRows> rows = readFirstSheet(c.bytes, c.kind);
     ASSERT_TRUE(rows.has_value());
     EXPECT_EQ(show(*rows), show(c.expected));
     if (*c.filtersMiss)
@@ -396,13 +381,13 @@ TEST_P(WorkbookFile, GivesTheSameRowsAsTheImportFilters)
 {
     const QByteArray bytes = fileBytes(GetParam().path);
     ASSERT_FALSE(bytes.isEmpty());
-    const int kind = WorkbookModule::detect(bytes);
+    const int kind = detect(bytes);
     ASSERT_NE(kind, kWorkbookNone);
     SheetRows reference;
     ASSERT_TRUE(WorkbookFilters::readFirstSheet(bytes.constData(), size_t(bytes.size()), kind == kWorkbookOds,
                                                 &reference));
     ASSERT_FALSE(reference.empty());
-    const std::optional<SheetRows> rows = WorkbookModule::readFirstSheet(bytes, kind);
+    const std::optional<SheetRows> rows = readFirstSheet(bytes, kind);
     ASSERT_TRUE(rows.has_value());
     EXPECT_EQ(show(*rows), show(reference));
 }
@@ -432,7 +417,7 @@ class DamagedWorkbook : public ::testing::TestWithParam<DamagedCase> {};
 TEST_P(DamagedWorkbook, IsRefusedByBoth)
 {
     const DamagedCase& c = GetParam();
-    EXPECT_FALSE(WorkbookModule::readFirstSheet(c.bytes, c.kind).has_value());
+    EXPECT_FALSE(readFirstSheet(c.bytes, c.kind).has_value());
     SheetRows reference;
     EXPECT_FALSE(WorkbookFilters::readFirstSheet(c.bytes.constData(), size_t(c.bytes.size()),
                                                  c.kind == kWorkbookOds, &reference));
@@ -447,5 +432,87 @@ INSTANTIATE_TEST_SUITE_P(
                           xlsx("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></row>", "<si><t>a</t></si>")},
                       DamagedCase{"not_a_zip", kWorkbookXlsx, QByteArray("PK\x03\x04 and nothing more")}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Parts cut inside markup: the parser meets the end of the part where it
+// looks ahead for a closing character. Refused, and (under the sanitizers)
+// nothing is read past the part.
+class CutPart : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(CutPart, IsRefusedWithoutReadingPastIt)
+{
+    const QByteArray cut = kOdsHead + "<table:table table:name=\"S\"><table:table-row>" + GetParam();
+    const QByteArray odsBytes =
+        zip({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"}, {"content.xml", cut}});
+    EXPECT_FALSE(readFirstSheet(odsBytes, kWorkbookOds).has_value());
+    const QByteArray sheet = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><worksheet xmlns=\"" + kMainNs +
+                             "\"><sheetData><row r=\"1\">" + GetParam();
+    EXPECT_FALSE(readFirstSheet(xlsx(sheet, QByteArray(), "worksheets/sheet1.xml", "", true), kWorkbookXlsx)
+                     .has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(Markup, CutPart,
+                         ::testing::Values("<table:table-cell office:value-type=\"string\"><text:p>ab",
+                                           "<table:table-cell office:value-type=\"",
+                                           "<table:table-cell office:", "<!-- a comment", "<![CDATA[x",
+                                           "<?pi", "<!DOCTYPE x", "&amp", "&#x4", "<", "</"));
+
+// Markup that once made the parser read on past the part (found by the
+// workbook fuzzer): a reference without its ';' before a later ';', an
+// attribute value or a tag left open, and a comment left open, on which it
+// stopped the program on an assertion.
+TEST(OpenMarkup, IsRefusedBeforeTheParserMeetsIt)
+{
+    for (const QByteArray& data :
+         {QByteArray("<row r=\"1\" spans=\"tr&e\"><c r=\"A1\" t=\"inlineStr\"><is><t>;</t></is></c></row>"),
+          QByteArray("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>a &amp b;</t></is></c></row>"),
+          QByteArray("<row r=\"1\"><!-- x"), QByteArray("<row r=\"1\"><c r=\"Be &amp;P</c></row>"),
+          QByteArray("<row r=\"1\"><c r=\"B1\""), QByteArray("<?pi a=\"b?>"), QByteArray("<!-->"),
+          QByteArray("<![CDATA[]]")}) {
+        EXPECT_FALSE(readFirstSheet(xlsx(data), kWorkbookXlsx).has_value()) << data.toStdString();
+        EXPECT_FALSE(
+            readFirstSheet(ods(table(row(cell("<text:p>" + data + "</text:p>")))), kWorkbookOds).has_value())
+            << data.toStdString();
+    }
+    // References, comments and character data that are closed are read.
+    const QByteArray fine = "<row r=\"1\"><!-- & < --><c r=\"A1\" t=\"inlineStr\"><is><t>&#x41;&#66;&lt;"
+                            "<![CDATA[&x]]></t></is></c></row>";
+    const std::optional<SheetRows> rows = readFirstSheet(xlsx(fine), kWorkbookXlsx);
+    ASSERT_TRUE(rows.has_value());
+    EXPECT_EQ(*rows, SheetRows{cells({"AB<&x"})});
+}
+
+// Each part is limited by what it inflates to, not by what it declares.
+TEST(PackageParts, AreReadByTheirRealSizeUpToALimit)
+{
+    const QByteArray content =
+        kOdsHead + table(row(cell("<text:p>dog</text:p>") + cell("<text:p>Hund</text:p>"))) + kOdsTail;
+    auto package = [](const QByteArray& xml, std::optional<uint32_t> declared) {
+        return zipmaker::zip({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"},
+                              {"content.xml", xml, true, declared}});
+    };
+    const SheetRows expected{cells({"dog", "Hund"})};
+    // Deflated and declared right, declared too small, declared as 4 GB.
+    for (const std::optional<uint32_t> declared :
+         {std::optional<uint32_t>(), std::optional<uint32_t>(10), std::optional<uint32_t>(0xFFFFFFF0u)}) {
+        const std::optional<SheetRows> rows = readFirstSheet(package(content, declared), kWorkbookOds);
+        ASSERT_TRUE(rows.has_value());
+        EXPECT_EQ(*rows, expected);
+    }
+    // A part that inflates past 64 MB, declared as 1 KB: a few hundred KB
+    // of file that would otherwise be read whole.
+    QByteArray bomb = kOdsHead + table(row(cell("<text:p>dog</text:p>")));
+    bomb += QByteArray(qsizetype(ZipPackage::kMaxPartBytes), ' ');
+    bomb += kOdsTail;
+    const QByteArray bombFile = package(bomb, 1024);
+    EXPECT_LT(bombFile.size(), 1 << 20);
+    EXPECT_FALSE(readFirstSheet(bombFile, kWorkbookOds).has_value());
+    // One just under the limit is read.
+    QByteArray big = kOdsHead + table(row(cell("<text:p>dog</text:p>") + cell("<text:p>Hund</text:p>")));
+    big += QByteArray(qsizetype(ZipPackage::kMaxPartBytes) - big.size() - kOdsTail.size(), ' ');
+    big += kOdsTail;
+    const std::optional<SheetRows> rows = readFirstSheet(package(big, 1024), kWorkbookOds);
+    ASSERT_TRUE(rows.has_value());
+    EXPECT_EQ(*rows, expected);
+}
 
 } // namespace
