@@ -153,9 +153,12 @@ bool QuizEngine::startQuizRun()
 
 void QuizEngine::showNextCard()
 {
+    // The box takes the focus before it is emptied: a screen reader that
+    // saw the emptying first would take the box as focused already and say
+    // nothing of the move.
+    m_view.requestFocus(QuizFocus::TypeIn);
     m_view.setTypeInColor(kQuizBlack);
     m_view.setTypeInText(QString());
-    m_view.requestFocus(QuizFocus::TypeIn);
 
     const int n = questionCount();
     int card = 0;

@@ -1,0 +1,123 @@
+// What a student and a teacher hear: Orca runs over the real windows and
+// every utterance it sends to the speech server is recorded.
+#include "A11yFixture.h"
+#include "RichTextBox.h"
+#include "frmEdit.h"
+#include "frmQuiz.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTextEdit>
+
+namespace {
+
+// The recorded utterances, read from where the last mark left off.
+class Speech {
+public:
+    QStringList all() const
+    {
+        QFile f(QString::fromStdString(atspi::spokenFile()));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+    void mark() { m_seen = all().size(); }
+    QStringList since() const { return all().mid(m_seen); }
+    // Waits, answering Orca meanwhile, until an utterance after the mark
+    // contains text; the utterances heard so far go to the failure message.
+    bool heard(const QString& text, int timeoutMs = 15000) const
+    {
+        const auto found = [this, &text] {
+            const QStringList s = since();
+            return std::any_of(s.begin(), s.end(), [&text](const QString& u) { return u.contains(text); });
+        };
+        return QTest::qWaitFor(found, timeoutMs);
+    }
+    std::string said() const { return since().join(QStringLiteral(" | ")).toStdString(); }
+
+private:
+    qsizetype m_seen = 0;
+};
+
+// A key pressed on the X server, as a user presses it: Orca learns of it
+// (and so of why text appears) only through the server's keyboard.
+void realKey(QWidget* w, const char* keys)
+{
+    const QString window = QString::number(w->window()->winId());
+    QProcess::execute(QStringLiteral("xdotool"),
+                      {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QString::fromLatin1(keys)});
+}
+
+class OrcaHeard : public A11yFixture {
+protected:
+    void SetUp() override
+    {
+        if (!atspi::readerUnavailable().empty())
+            GTEST_SKIP() << "Orca cannot run here: " << atspi::readerUnavailable();
+        A11yFixture::SetUp();
+        speech.mark();
+    }
+    Speech speech;
+};
+
+// Each quiz step waits for the engine: keys reach the window only after
+// the accessibility bus has offered them to Orca.
+class QuizSpoken : public OrcaHeard {
+protected:
+    frmQuiz* begin()
+    {
+        quiz = show(std::make_unique<frmQuiz>(nullptr));
+        QTest::keyClick(quiz, Qt::Key_B, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return quiz->engine().boolQuizRunning(); }, 10000));
+        return quiz;
+    }
+    void answer(const QString& typed)
+    {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return quiz->txtTypeInAnswer->hasFocus(); }, 10000));
+        QTest::keyClicks(quiz->txtTypeInAnswer, typed);
+        realKey(quiz, "Return");
+        EXPECT_TRUE(QTest::qWaitFor([this] { return quiz->engine().boolAnswerShown(); }, 10000));
+    }
+    void expectHeard(const QString& text)
+    {
+        EXPECT_TRUE(speech.heard(text))
+            << "not heard: " << text.toStdString() << "\nheard: " << speech.said();
+    }
+    frmQuiz* quiz = nullptr;
+};
+
+TEST_F(QuizSpoken, EveryQuestionTheVerdictAndTheAnswerAreSpoken)
+{
+    begin();
+    expectHeard(QStringLiteral("What is the capital of Norway?"));
+    speech.mark();
+    answer(QStringLiteral("Berlin"));
+    expectHeard(QStringLiteral("Berlin INCORRECT"));
+    expectHeard(QStringLiteral("Oslo"));
+    speech.mark();
+    // Space on the focused Incorrect button: the next card.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    expectHeard(QStringLiteral("What is the capital of Italy?"));
+    EXPECT_FALSE(speech.since().join(QLatin1Char(' ')).contains(QLatin1String("colon")))
+        << "a prefix is pronounced: " << speech.said();
+}
+
+TEST_F(QuizSpoken, UnderTheForceRuleTheAnswerAndTheNextQuestionAreSpoken)
+{
+    module1().settings.boolForceAnswerBox = true;
+    begin();
+    expectHeard(QStringLiteral("What is the capital of Norway?"));
+    speech.mark();
+    answer(QStringLiteral("Bergen"));
+    expectHeard(QStringLiteral("Bergen INCORRECT"));
+    expectHeard(QStringLiteral("Answer, Oslo"));
+    speech.mark();
+    // Enter in the box applies the verdict; the box keeps the focus.
+    realKey(quiz, "Return");
+    expectHeard(QStringLiteral("What is the capital of Italy?"));
+    EXPECT_TRUE(quiz->txtTypeInAnswer->text().isEmpty()) << "the box is left empty for the answer";
+}
+
+} // namespace
