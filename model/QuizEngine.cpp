@@ -5,6 +5,8 @@
 #include "Program.h"
 #include "Reporter.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -38,6 +40,12 @@ QString firstLine(const QString& plain)
 QString expectedAnswer(const QByteArray& side)
 {
     return firstLine(rtf::sideText(side));
+}
+
+QString runResult(int right, int asked)
+{
+    return QCoreApplication::translate("QuizEngine", "%1 of %n right the first time", nullptr, asked)
+        .arg(right);
 }
 
 namespace {
@@ -148,6 +156,8 @@ bool QuizEngine::startQuizRun()
         }
     }
     m_boolCardDone.assign(size_t(n) + 1, false);
+    m_boolCardAsked.assign(size_t(n) + 1, false);
+    m_boolCardMissed.assign(size_t(n) + 1, false);
     return true;
 }
 
@@ -177,13 +187,23 @@ void QuizEngine::showNextCard()
     }
 
     if (card == 0) {
-        m_view.showMessage(twoLineText(QuizText::Congrats1, QuizText::Congrats2));
+        QString text = twoLineText(QuizText::Congrats1, QuizText::Congrats2);
+        const auto asked = std::count(m_boolCardAsked.begin(), m_boolCardAsked.end(), true);
+        // A run that asked nothing (no marks to go over) has no result.
+        if (asked > 0) {
+            int right = 0;
+            for (size_t c = 0; c < m_boolCardAsked.size(); ++c)
+                right += m_boolCardAsked[c] && !m_boolCardMissed[c];
+            text += QChar(13) + runResult(right, int(asked));
+        }
+        m_view.showMessage(text);
         showInfoCard();
         m_boolQuizRunning = false;
         m_view.setLamp(false);
         return;
     }
 
+    m_boolCardAsked[size_t(card)] = true;
     const Card& shown = m_shared.doc.currentList().cards.at(size_t(card));
     if (!m_shared.settings.boolReverseQA) {
         showSide(QuizBox::Question, shown.varQuestion, shown.intColorA);
@@ -329,6 +349,7 @@ void QuizEngine::incorrect()
 {
     if (!verdictApplies())
         return;
+    m_boolCardMissed[size_t(currentCard())] = true;
     const int slot = m_shared.roster.intStudent;
     // A mark needs a student slot; without one nothing is recorded.
     if (m_shared.settings.boolTrackMistakes && !m_boolMistakeMode && slot >= 0 && slot < kStudentSlots) {

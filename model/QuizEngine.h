@@ -67,6 +67,9 @@ inline constexpr char Congrats1[] = "Congratulations!";
 inline constexpr char Congrats2[] = "You did it!";
 } // namespace QuizText
 
+// The line that tells how a run went: right the first time of asked.
+QString runResult(int right, int asked);
+
 // The caption of the quiz window for a list.
 QString quizCaption(const QString& listName, int questions);
 // The plain text up to its first carriage return.
@@ -126,6 +129,9 @@ private:
     int16_t m_intPos = 0;
     std::vector<int16_t> m_intOrder;
     std::vector<bool> m_boolCardDone;
+    // For the run's result: the cards asked, and those answered wrong once.
+    std::vector<bool> m_boolCardAsked;
+    std::vector<bool> m_boolCardMissed;
     bool m_boolQuizRunning = false;
     bool m_boolAnswerShown = false;
     bool m_boolMistakeMode = false;
