@@ -100,7 +100,6 @@ frmMsg::frmMsg(QWidget* owner)
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     lblMsg->setText(text);
     fitMessage();
-    setAccessibleDescription(text);
     connect(cmdOkay, &QPushButton::clicked, this, &CramdeckDialog::closeWindow);
     cmdOkay->setFocus();
 }

@@ -1,8 +1,10 @@
 // What a student and a teacher hear: Orca runs over the real windows and
 // every utterance it sends to the speech server is recorded.
 #include "A11yFixture.h"
+#include "MessageWindow.h"
 #include "RichTextBox.h"
 #include "frmEdit.h"
+#include "frmMain.h"
 #include "frmQuiz.h"
 
 #include <QFile>
@@ -118,6 +120,48 @@ TEST_F(QuizSpoken, UnderTheForceRuleTheAnswerAndTheNextQuestionAreSpoken)
     realKey(quiz, "Return");
     expectHeard(QStringLiteral("What is the capital of Italy?"));
     EXPECT_TRUE(quiz->txtTypeInAnswer->text().isEmpty()) << "the box is left empty for the answer";
+}
+
+// A message is read once, as an alert is, however many lines it has.
+TEST_F(OrcaHeard, AMessageIsReadOnce)
+{
+    QStringList said;
+    ui::expectModal(QStringLiteral("Cramdeck"), [&](QWidget* w) {
+        // The focused button is the last thing read with the window.
+        EXPECT_TRUE(speech.heard(QStringLiteral("Okay"))) << speech.said();
+        QTest::qWait(1500);
+        said = speech.since();
+        ui::click(w, QStringLiteral("cmdOkay"));
+    });
+    showMessage(twoLines("Congratulations!", "You did it!"), nullptr);
+    ui::verifyModals();
+    const QString all = said.join(QLatin1Char('\n'));
+    EXPECT_EQ(all.count(QLatin1String("Congratulations!")), 1) << all.toStdString();
+    EXPECT_EQ(all.count(QLatin1String("You did it!")), 1) << all.toStdString();
+}
+
+// Back in a window, Orca reads it and its focused button: the hint the
+// button's label shows is heard once, as the button's description.
+TEST_F(OrcaHeard, AHintIsReadOnceWithItsWindow)
+{
+    auto* main = show(std::make_unique<frmMain>());
+    main->cmdList->setFocus();
+    QTest::keyClick(main->cmdList, Qt::Key_Tab);
+    ASSERT_TRUE(QTest::qWaitFor([main] { return main->cmdQuiz->hasFocus(); }, 10000));
+    const QString hint = QStringLiteral("Quiz yourself on the Quiz List you've selected.");
+    ASSERT_TRUE(speech.heard(hint)) << speech.said();
+    ui::expectModal(QStringLiteral("Cramdeck"), [&](QWidget* w) {
+        EXPECT_TRUE(speech.heard(QStringLiteral("Okay"))) << speech.said();
+        speech.mark();
+        ui::click(w, QStringLiteral("cmdOkay"));
+    });
+    showMessage(QStringLiteral("Password Deleted!"), main);
+    ui::verifyModals();
+    QApplication::setActiveWindow(main);
+    ASSERT_TRUE(speech.heard(QStringLiteral("push button"))) << speech.said();
+    QTest::qWait(1500);
+    const QString all = speech.since().join(QLatin1Char('\n'));
+    EXPECT_EQ(all.count(hint), 1) << all.toStdString();
 }
 
 } // namespace
