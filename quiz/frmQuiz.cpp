@@ -236,9 +236,13 @@ void frmQuiz::endStep(bool outer)
         if (m_shownInStep[size_t(i)] && !text.isEmpty())
             heard << sides[i].first->text() + QStringLiteral(", ") + text;
     }
-    if (heard.isEmpty() || !isVisible())
+    if (heard.isEmpty())
         return;
+    // Also before the window shows: the instructions card is read with the
+    // button that has the focus when it opens.
     announce(sentences(heard));
+    if (!isVisible())
+        return;
     // Where the focus moved, the reader reads the description with the
     // control. Where it stayed in the type-in box, nothing moved: the box
     // itself says what appeared, as text it shows for no time at all (Orca

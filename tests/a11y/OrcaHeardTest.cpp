@@ -25,6 +25,16 @@ public:
         return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
     void mark() { m_seen = all().size(); }
+    // Waits until Orca has been quiet a moment, so what a test hears is not
+    // the end of what the test before it made Orca say.
+    void settle() const
+    {
+        qsizetype before = -1;
+        for (int i = 0; i < 20 && all().size() != before; ++i) {
+            before = all().size();
+            QTest::qWait(1000);
+        }
+    }
     QStringList since() const { return all().mid(m_seen); }
     // Waits, answering Orca meanwhile, until an utterance after the mark
     // contains text; the utterances heard so far go to the failure message.
@@ -59,6 +69,7 @@ protected:
         if (!atspi::readerUnavailable().empty())
             GTEST_SKIP() << "Orca cannot run here: " << atspi::readerUnavailable();
         A11yFixture::SetUp();
+        speech.settle();
         speech.mark();
     }
     Speech speech;
@@ -125,6 +136,10 @@ TEST_F(QuizSpoken, UnderTheForceRuleTheAnswerAndTheNextQuestionAreSpoken)
 // A message is read once, as an alert is, however many lines it has.
 TEST_F(OrcaHeard, AMessageIsReadOnce)
 {
+    frmQuiz* quiz = show(std::make_unique<frmQuiz>(nullptr));
+    ASSERT_TRUE(speech.heard(QStringLiteral("Begin push button"))) << speech.said();
+    speech.settle();
+    speech.mark();
     QStringList said;
     ui::expectModal(QStringLiteral("Cramdeck"), [&](QWidget* w) {
         // The focused button is the last thing read with the window.
@@ -133,11 +148,12 @@ TEST_F(OrcaHeard, AMessageIsReadOnce)
         said = speech.since();
         ui::click(w, QStringLiteral("cmdOkay"));
     });
-    showMessage(twoLines("Congratulations!", "You did it!"), nullptr);
+    // As the quiz window shows it: over the window, by the window's key.
+    QTest::keyClick(quiz, Qt::Key_R, Qt::AltModifier); // Reveal before Begin
     ui::verifyModals();
     const QString all = said.join(QLatin1Char('\n'));
-    EXPECT_EQ(all.count(QLatin1String("Congratulations!")), 1) << all.toStdString();
-    EXPECT_EQ(all.count(QLatin1String("You did it!")), 1) << all.toStdString();
+    EXPECT_EQ(all.count(QLatin1String("Press Begin or Mistake to commence this Quiz.")), 1)
+        << all.toStdString();
 }
 
 // Back in a window, Orca reads it and its focused button: the hint the
@@ -162,6 +178,32 @@ TEST_F(OrcaHeard, AHintIsReadOnceWithItsWindow)
     QTest::qWait(1500);
     const QString all = speech.since().join(QLatin1Char('\n'));
     EXPECT_EQ(all.count(hint), 1) << all.toStdString();
+}
+
+TEST_F(OrcaHeard, TheQuizWindowOpensWithItsInstructions)
+{
+    show(std::make_unique<frmQuiz>(nullptr));
+    EXPECT_TRUE(speech.heard(QStringLiteral("Begin push button"))) << speech.said();
+    EXPECT_TRUE(speech.heard(QStringLiteral("Put info"))) << speech.said();
+    EXPECT_TRUE(speech.heard(QStringLiteral("Put author info here"))) << speech.said();
+}
+
+TEST_F(OrcaHeard, SteppingCardsInTheEditorSaysTheCardNumber)
+{
+    auto* editor = show(std::make_unique<frmEdit>(nullptr));
+    // The title says which card is shown when the window opens.
+    EXPECT_TRUE(speech.heard(QStringLiteral("0 of 2 dialog"))) << speech.said();
+    // Next and Previous pressed on the keyboard: the focus goes on into the
+    // question box, which says the card's number.
+    const auto press = [this](QPushButton* b, const char* heard) {
+        b->setFocus(Qt::TabFocusReason);
+        EXPECT_TRUE(speech.heard(b->accessibleName())) << speech.said();
+        speech.mark();
+        QTest::keyClick(b, Qt::Key_Space);
+        EXPECT_TRUE(speech.heard(QString::fromLatin1(heard))) << speech.said();
+    };
+    press(editor->cmdNext, "Question, card 1 of 2");
+    press(editor->cmdPrevious, "Question, info card");
 }
 
 } // namespace
