@@ -255,6 +255,9 @@ void frmOpen::openQuizFile(const QString& path)
         highlight(-1);
         txtFilename->clear();
     }
+    // The window was activated again before the file was read; a screen
+    // reader reads the controls now, so their hints must speak of this file.
+    refreshHints();
 }
 
 void frmOpen::cmdNewFile_Click()

@@ -73,6 +73,18 @@ TEST_F(QuizHeard, UnderTheForceRuleTheVerdictAsksForEnter)
     ASSERT_NE(heard(QStringLiteral("Question, What is the capital of Italy?")), nullptr);
 }
 
+// The window opens reading its instructions card, each side once and with
+// no colon or doubled full stop for a screen reader to pronounce.
+TEST_F(QuizHeard, OpeningDescribesBeginWithTheInstructionsCard)
+{
+    QuizDocument& doc = module1().doc;
+    doc.card(0, 0).varQuestion = "Type the answer, then press Reveal.";
+    doc.card(0, 0).varAnswer = "Made by Ms. Berg";
+    frmQuiz* quiz = openQuiz();
+    EXPECT_EQ(quiz->cmdBegin->accessibleDescription(),
+              QStringLiteral("Question, Type the answer, then press Reveal. Answer, Made by Ms. Berg"));
+}
+
 class EditorHeard : public A11yFixture {};
 
 TEST_F(EditorHeard, BoldReadsAsCheckedAtABoldCaret)

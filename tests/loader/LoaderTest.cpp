@@ -843,3 +843,20 @@ TEST(LoaderFromMainWindow, OpenButtonShowsTheLoaderAndItsChoiceReachesBegin)
     ui::click(&main, QStringLiteral("cmdQuiz"));
     EXPECT_EQ(quizOpened, 1);
 }
+
+// A screen reader reads the controls as soon as the file is open: their
+// descriptions already speak of the open quiz, not "Open a Quiz first.".
+TEST_F(Loader, HintsAreUpToDateAsSoonAsAFileOpens)
+{
+    frmOpen& w = show();
+    openFrench(w);
+    const std::pair<const char*, const char*> described[] = {
+        {"lstListnames", "Highlight the Quiz List to select it."},
+        {"txtFilename", "This is the current Quiz File."},
+        {"cmdOpenList", "Start the selected Quiz List."},
+        {"cmdNewList", "Create a brand new List in this Quiz."}};
+    for (const auto& [name, hint] : described)
+        EXPECT_EQ(ui::findNamed(&w, QString::fromLatin1(name))->accessibleDescription(),
+                  QString::fromLatin1(hint))
+            << name;
+}
