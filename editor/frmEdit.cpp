@@ -596,8 +596,13 @@ void frmEdit::cmdNext_Click()
     if (!storeCurrentCard())
         return;
     m_intRecord = nextRecord(module1().doc, m_intRecord);
-    showCurrentCard();
+    // The box takes the focus before it is filled, so a screen reader that
+    // follows the focus from the button hears the move, with the card's
+    // number in the box's name (filled first, it would take the box as
+    // focused already and say nothing).
+    setCaption();
     rtbA->SetFocus();
+    showCurrentCard();
 }
 
 void frmEdit::cmdPrevious_Click()
@@ -605,8 +610,13 @@ void frmEdit::cmdPrevious_Click()
     if (!storeCurrentCard())
         return;
     m_intRecord = previousRecord(module1().doc, m_intRecord);
-    showCurrentCard();
+    // The box takes the focus before it is filled, so a screen reader that
+    // follows the focus from the button hears the move, with the card's
+    // number in the box's name (filled first, it would take the box as
+    // focused already and say nothing).
+    setCaption();
     rtbA->SetFocus();
+    showCurrentCard();
 }
 
 void frmEdit::cmdNextList_Click()

@@ -6,6 +6,8 @@
 #include "Program.h"
 #include "Reporter.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -52,6 +54,12 @@ QString verdictText(const QString& typed, const Verdict& v)
         break;
     }
     return typed + QuizText::tr(QuizText::Incorrect);
+}
+
+QString runResult(int right, int asked)
+{
+    return QCoreApplication::translate("QuizEngine", "%1 of %n right the first time", nullptr, asked)
+        .arg(right);
 }
 
 namespace {
@@ -162,14 +170,19 @@ bool QuizEngine::startQuizRun()
         }
     }
     m_boolCardDone.assign(size_t(n) + 1, false);
+    m_boolCardAsked.assign(size_t(n) + 1, false);
+    m_boolCardMissed.assign(size_t(n) + 1, false);
     return true;
 }
 
 void QuizEngine::showNextCard()
 {
+    // The box takes the focus before it is emptied: a screen reader that
+    // saw the emptying first would take the box as focused already and say
+    // nothing of the move.
+    m_view.requestFocus(QuizFocus::TypeIn);
     m_view.setTypeInColor(kQuizBlack);
     m_view.setTypeInText(QString());
-    m_view.requestFocus(QuizFocus::TypeIn);
 
     const int n = questionCount();
     int card = 0;
@@ -188,13 +201,23 @@ void QuizEngine::showNextCard()
     }
 
     if (card == 0) {
-        m_view.showMessage(twoLineText(QuizText::Congrats1, QuizText::Congrats2));
+        QString text = twoLineText(QuizText::Congrats1, QuizText::Congrats2);
+        const auto asked = std::count(m_boolCardAsked.begin(), m_boolCardAsked.end(), true);
+        // A run that asked nothing (no marks to go over) has no result.
+        if (asked > 0) {
+            int right = 0;
+            for (size_t c = 0; c < m_boolCardAsked.size(); ++c)
+                right += m_boolCardAsked[c] && !m_boolCardMissed[c];
+            text += QChar(13) + runResult(right, int(asked));
+        }
+        m_view.showMessage(text);
         showInfoCard();
         m_boolQuizRunning = false;
         m_view.setLamp(false);
         return;
     }
 
+    m_boolCardAsked[size_t(card)] = true;
     const Card& shown = m_shared.doc.currentList().cards.at(size_t(card));
     if (!m_shared.settings.boolReverseQA) {
         showSide(QuizBox::Question, shown.varQuestion, shown.intColorA);
@@ -332,6 +355,7 @@ void QuizEngine::incorrect()
 {
     if (!verdictApplies())
         return;
+    m_boolCardMissed[size_t(currentCard())] = true;
     const int slot = m_shared.roster.intStudent;
     // A mark needs a student slot; without one nothing is recorded.
     if (m_shared.settings.boolTrackMistakes && !m_boolMistakeMode && slot >= 0 && slot < kStudentSlots) {

@@ -82,6 +82,8 @@ inline QString tr(const char* text)
 struct Verdict;
 // The words the type-in box shows for a verdict on what was typed.
 QString verdictText(const QString& typed, const Verdict& v);
+// The line that tells how a run went: right the first time of asked.
+QString runResult(int right, int asked);
 
 // The caption of the quiz window for a list.
 QString quizCaption(const QString& listName, int questions);
@@ -142,6 +144,9 @@ private:
     int16_t m_intPos = 0;
     std::vector<int16_t> m_intOrder;
     std::vector<bool> m_boolCardDone;
+    // For the run's result: the cards asked, and those answered wrong once.
+    std::vector<bool> m_boolCardAsked;
+    std::vector<bool> m_boolCardMissed;
     bool m_boolQuizRunning = false;
     bool m_boolAnswerShown = false;
     bool m_boolMistakeMode = false;

@@ -206,6 +206,7 @@ bool frmQuiz::beginStep()
     m_stepping = true;
     m_shownInStep = {false, false};
     m_verdictInStep.reset();
+    m_focusAtStart = QApplication::focusWidget();
     return true;
 }
 
@@ -223,6 +224,8 @@ void frmQuiz::endStep(bool outer)
         return;
     m_stepping = false;
     // What appeared, verdict first, then the sides in the order they stand.
+    // A side is read as its label and text with a pause between, not a
+    // colon, which a screen reader would pronounce.
     QStringList heard;
     if (m_verdictInStep && !m_verdictInStep->isEmpty())
         heard << *m_verdictInStep;
@@ -231,10 +234,48 @@ void frmQuiz::endStep(bool outer)
         const QString text =
             sides[i].second->Text().replace(QStringLiteral("\r\n"), QStringLiteral(" ")).trimmed();
         if (m_shownInStep[size_t(i)] && !text.isEmpty())
-            heard << sides[i].first->text() + QStringLiteral(": ") + text;
+            heard << sides[i].first->text() + QStringLiteral(", ") + text;
     }
-    if (!heard.isEmpty() && isVisible())
-        announce(heard.join(QStringLiteral(". ")));
+    if (heard.isEmpty())
+        return;
+    // Also before the window shows: the instructions card is read with the
+    // button that has the focus when it opens.
+    announce(sentences(heard));
+    if (!isVisible())
+        return;
+    // Where the focus moved, the reader reads the description with the
+    // control. Where it stayed in the type-in box, nothing moved: the box
+    // itself says what appeared, as text it shows for no time at all (Orca
+    // reads only the latest text put into a box, so this holds the verdict
+    // too).
+    if (QApplication::focusWidget() == txtTypeInAnswer && m_focusAtStart == txtTypeInAnswer)
+        sayInTypeIn(sentences(heard));
+}
+
+QString frmQuiz::sentences(const QStringList& parts)
+{
+    QString out;
+    for (const QString& p : parts) {
+        if (!out.isEmpty())
+            out += out.endsWith(QLatin1Char('.')) || out.endsWith(QLatin1Char('?')) ||
+                           out.endsWith(QLatin1Char('!'))
+                       ? QStringLiteral(" ")
+                       : QStringLiteral(". ");
+        out += p;
+    }
+    return out;
+}
+
+void frmQuiz::sayInTypeIn(const QString& text)
+{
+    // Inserted and taken away again before anything is painted; a screen
+    // reader speaks text that appears in the focused box after Enter.
+    QLineEdit* box = txtTypeInAnswer;
+    const qsizetype kept = box->text().size();
+    box->end(false);
+    box->insert(text);
+    box->setSelection(int(kept), int(text.size()));
+    box->del();
 }
 
 void frmQuiz::announce(const QString& text)

@@ -67,11 +67,15 @@ private:
     bool beginStep();
     void endStep(bool outer);
     void announce(const QString& text);
+    // Joins parts as sentences, without doubling a full stop.
+    static QString sentences(const QStringList& parts);
+    void sayInTypeIn(const QString& text);
 
     bool m_stepping = false;
     std::array<bool, 2> m_shownInStep = {false, false}; // rtbA, rtbB
     std::optional<QString> m_verdictInStep;
     QPointer<QWidget> m_heardOn;
+    QPointer<QWidget> m_focusAtStart;
     QIcon m_lampOn;
     QIcon m_lampOff;
     std::unique_ptr<QuizEngine> m_engine;

@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev
           libsodium-dev liborcus-dev zlib1g-dev libgtest-dev libbenchmark-dev fonts-dejavu-core clang-format
-          desktop-file-utils appstream dpkg-dev xvfb xdotool dbus-daemon at-spi2-core python3-pyatspi
+          desktop-file-utils appstream dpkg-dev xvfb xdotool dbus-daemon at-spi2-core python3-pyatspi orca speech-dispatcher
           libx11-dev
           shared-mime-info xdg-utils libfile-mimeinfo-perl libglib2.0-bin lintian man-db
           cups printer-driver-cups-pdf poppler-utils tesseract-ocr tesseract-ocr-eng

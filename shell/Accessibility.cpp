@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace {
@@ -14,7 +15,7 @@ namespace {
 // reader never reaches.
 class WindowAccessible : public QAccessibleWidget {
 public:
-    explicit WindowAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Dialog) {}
+    WindowAccessible(QWidget* w, QAccessible::Role role) : QAccessibleWidget(w, role) {}
 
     int childCount() const override { return int(shown().size()); }
     QAccessibleInterface* child(int index) const override
@@ -115,13 +116,41 @@ public:
     }
 };
 
+// A hint label repeats the description of the control it speaks for; it is
+// related to those controls, as a screen reader reads only labels without
+// relations along with their window.
+class HintLabelAccessible : public QAccessibleWidget {
+public:
+    explicit HintLabelAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return widget()->accessibleName();
+        return QAccessibleWidget::text(t);
+    }
+    QVector<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override
+    {
+        auto out = QAccessibleWidget::relations(match);
+        if (match & QAccessible::Controller)
+            for (QWidget* w : kit::hintedControls(static_cast<QLabel*>(widget())))
+                if (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w))
+                    out.push_back({i, QAccessible::Controller});
+        return out;
+    }
+};
+
 QAccessibleInterface* cramdeckInterfaces(const QString& className, QObject* object)
 {
     // Asked once per class of the object's ancestry, most derived first.
     if (!object || className != QLatin1String(object->metaObject()->className()))
         return nullptr;
+    // A message is an alert: screen readers read its text once with it.
     if (auto* window = qobject_cast<CramdeckDialog*>(object))
-        return new WindowAccessible(window);
+        return new WindowAccessible(window, window->inherits("frmMsg") ? QAccessible::AlertMessage
+                                                                       : QAccessible::Dialog);
+    if (auto* label = qobject_cast<QLabel*>(object); kit::isHintLabel(label))
+        return new HintLabelAccessible(label);
     if (auto* box = qobject_cast<QComboBox*>(object); box && !box->accessibleName().isEmpty())
         return new NamedListAccessible(box);
     return nullptr;

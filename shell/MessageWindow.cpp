@@ -5,19 +5,90 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <utility>
+
+namespace {
+
+// Every message the program shows, by its first line, with its kind. A
+// message that names a file or adds a line after it starts the same way.
+const std::pair<const char*, MessageKind> kMessageKinds[] = {
+    {"Fatal .ini file error!", MessageKind::Error},
+    {"Error writing .ini file.", MessageKind::Error},
+    {"Error writing file!", MessageKind::Error},
+    {"There was an Error Reading this File!", MessageKind::Error},
+    {"This is not a Cramdeck 1.0 File!", MessageKind::Error},
+    {"Did not Create File.", MessageKind::Error},
+    {"File not Opened.", MessageKind::Error},
+    {"File was not saved.", MessageKind::Error},
+    {"Error Loading Editor!", MessageKind::Error},
+    {"Error Loading Help File!", MessageKind::Error},
+    {"This File could not be read.", MessageKind::Error},
+    {"This Spreadsheet could not be read.", MessageKind::Error},
+    {"This is not a Spreadsheet File.", MessageKind::Error},
+    {"The quiz file was removed.", MessageKind::Error},
+    {"This quiz was changed on another computer.", MessageKind::Warning},
+    {"The quiz file is in use on another computer.", MessageKind::Warning},
+    {"No more Lists for you!", MessageKind::Warning},
+    {"You already have a List with that Name.", MessageKind::Warning},
+    {"A List name cannot hold a character", MessageKind::Warning},
+    {"There are no Cards in this File.", MessageKind::Warning},
+    {"Row ", MessageKind::Warning},
+    {"You must finish", MessageKind::Warning},
+    {"There are no Questions!", MessageKind::Warning},
+    {"You cannot delete", MessageKind::Warning},
+    {"Question too long!", MessageKind::Warning},
+    {"Answer too long!", MessageKind::Warning},
+    {"You must select text first.", MessageKind::Warning},
+    {"For Mistake Tracking to work you must select a Student.", MessageKind::Warning},
+    {"There is a Student", MessageKind::Warning},
+    {"You cannot name a Student 'Open:'", MessageKind::Warning},
+    {"There is already a Student with that name.", MessageKind::Warning},
+    {"A Student name cannot hold a double quote", MessageKind::Warning},
+    {"A Student name can be at most", MessageKind::Warning},
+    {"You do not have", MessageKind::Warning},
+    {"Press Begin or Mistake to commence this Quiz.", MessageKind::Information},
+    {"Congratulations!", MessageKind::Information},
+    {"When you exit Options the Password will be enabled.", MessageKind::Information},
+    {"Password Deleted!", MessageKind::Information},
+};
+
+} // namespace
+
+MessageKind messageKind(const QString& text)
+{
+    const QString first = text.section(QLatin1Char('\r'), 0, 0).section(QLatin1Char('\n'), 0, 0);
+    for (const auto& [start, kind] : kMessageKinds)
+        if (first.startsWith(QLatin1String(start)))
+            return kind;
+    return MessageKind::Information;
+}
+
+QString messageIcon(MessageKind kind)
+{
+    switch (kind) {
+    case MessageKind::Error:
+        return QStringLiteral("msg_error");
+    case MessageKind::Warning:
+        return QStringLiteral("msg_warning");
+    case MessageKind::Information:
+        break;
+    }
+    return QStringLiteral("msg_information");
+}
 
 frmMsg::frmMsg(QWidget* owner, const QString& message)
-    : CramdeckDialog(owner, QStringLiteral("Cramdeck"), 3588, 1500)
+    : CramdeckDialog(owner, QStringLiteral("Cramdeck"), 3588, 1500), m_kind(messageKind(message))
 {
     setObjectName(QStringLiteral("frmMsg"));
     using namespace kit;
+    const QByteArray icon = messageIcon(m_kind).toLatin1();
     build(this,
           {
               {.name = "cmdOkay",
                .kind = Kind::PictureButton,
                .caption = "&Okay",
                .place = {120, 120},
-               .icon = "okay",
+               .icon = icon.constData(),
                .into = cmdOkay},
               {.name = "lblMsg", .kind = Kind::Message, .place = {1080, 120, 2292, 1212}, .into = lblMsg},
           });
@@ -27,7 +98,6 @@ frmMsg::frmMsg(QWidget* owner, const QString& message)
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     lblMsg->setText(text);
     fitMessage();
-    setAccessibleDescription(text);
     connect(cmdOkay, &QPushButton::clicked, this, &CramdeckDialog::closeWindow);
     cmdOkay->setFocus();
 }

@@ -4,16 +4,26 @@
 
 class QLabel;
 
+// What a message tells the user, shown by the picture on its button.
+enum class MessageKind { Error, Warning, Information };
+// The kind of a message, from the table of the program's messages (by its
+// first line); a text not in the table is information.
+MessageKind messageKind(const QString& text);
+// The name of the picture for a kind.
+QString messageIcon(MessageKind kind);
+
 // frmMsg: the one way the program reports in its own words.
 class frmMsg : public CramdeckDialog {
     Q_OBJECT
 public:
     frmMsg(QWidget* owner, const QString& text);
+    MessageKind kind() const { return m_kind; }
     QPushButton* cmdOkay;
     QLabel* lblMsg;
 
 private:
     void fitMessage();
+    MessageKind m_kind;
 };
 
 // Shows text modally over owner (none: no owner) and returns when closed.

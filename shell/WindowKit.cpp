@@ -192,6 +192,7 @@ void CramdeckDialog::addHover(QWidget* w, QLabel* label, std::function<QString()
         area->viewport()->installEventFilter(this);
     }
     m_hovers.push_back({w, label, std::move(text)});
+    kit::addHintedControl(label, w);
     watchFocus(w);
     if (auto* l = qobject_cast<QLabel*>(w); l && l->buddy())
         watchFocus(l->buddy());
@@ -329,6 +330,8 @@ namespace kit {
 namespace {
 
 constexpr char kHiddenProperty[] = "cramdeckHiddenFromScreenReaders";
+constexpr char kHintedProperty[] = "cramdeckHintedControls";
+constexpr char kHintLabelProperty[] = "cramdeckHintLabel";
 
 QWidget* create(const Control& c, QWidget* parent)
 {
@@ -352,6 +355,8 @@ QWidget* create(const Control& c, QWidget* parent)
         return new QLabel(caption, parent);
     case Kind::HintLabel: {
         QLabel* l = boldLabel(parent, name, QRect());
+        // Marked before a screen reader can ask for it.
+        l->setProperty(kHintLabelProperty, true);
         setHintText(l, caption);
         return l;
     }
@@ -490,6 +495,27 @@ void build(CramdeckDialog* window, const std::vector<Control>& table)
     for (auto& [name, w] : built)
         window->watchFocus(w);
     window->refreshHints();
+}
+
+void addHintedControl(QLabel* label, QWidget* control)
+{
+    QVariantList controls = label->property(kHintedProperty).toList();
+    controls.push_back(QVariant::fromValue(static_cast<QObject*>(control)));
+    label->setProperty(kHintedProperty, controls);
+}
+
+bool isHintLabel(const QLabel* label)
+{
+    return label && label->property(kHintLabelProperty).toBool();
+}
+
+std::vector<QWidget*> hintedControls(const QLabel* label)
+{
+    std::vector<QWidget*> out;
+    for (const QVariant& v : label->property(kHintedProperty).toList())
+        if (auto* w = qobject_cast<QWidget*>(v.value<QObject*>()))
+            out.push_back(w);
+    return out;
 }
 
 void hideFromScreenReaders(QWidget* w)

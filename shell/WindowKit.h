@@ -184,6 +184,11 @@ int addColumn(std::vector<Control>& table, const Column& column, std::vector<Con
 
 // Keeps w (and the box inside it) away from screen readers: a decoration.
 void hideFromScreenReaders(QWidget* w);
+// A hint label shows the hints of these controls (their descriptions), so a
+// screen reader takes it for theirs and does not read it with the window.
+void addHintedControl(QLabel* label, QWidget* control);
+std::vector<QWidget*> hintedControls(const QLabel* label);
+bool isHintLabel(const QLabel* label);
 bool hiddenFromScreenReaders(const QWidget* w);
 // Sets the accessible name or description of w and of the box that takes
 // its focus, so that a screen reader hears the same on both.

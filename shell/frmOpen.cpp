@@ -284,6 +284,9 @@ void frmOpen::openQuizFile(const QString& path)
         txtFilename->clear();
         showWriteBlock();
     }
+    // The window was activated again before the file was read; a screen
+    // reader reads the controls now, so their hints must speak of this file.
+    refreshHints();
 }
 
 void frmOpen::cmdNewFile_Click()

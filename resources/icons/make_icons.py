@@ -37,6 +37,10 @@ ICONS = {
     "options": ("#495057", f'<path d="{gear(24, 24, 16, 11.5, 8)}" {F}/><circle cx="24" cy="24" r="5.5" fill="#495057"/>'),
     "quit": ("#c92a2a", f'<path d="M18 12h-6v24h6M22 24h16M32 17l7 7-7 7" {S}/>'),
     "okay": ("#2f9e44", f'<path d="M12 25l8 8 16-18" {S}/>'),
+    # The message window's button shows what kind of message it closes.
+    "msg_error": ("#c92a2a", f'<path d="M15 15l18 18M33 15L15 33" {S}/>'),
+    "msg_warning": ("#e67700", f'<path d="M24 10v18" {S}/><circle cx="24" cy="36" r="3" {F}/>'),
+    "msg_information": ("#1971c2", f'<circle cx="24" cy="14" r="3" {F}/><path d="M24 22v16" {S}/>'),
     "yes": ("#2f9e44", f'<path d="M12 25l8 8 16-18" {S}/>'),
     "cancel": ("#c92a2a", f'<path d="M15 15l18 18M33 15L15 33" {S}/>'),
     "no": ("#c92a2a", f'<path d="M15 15l18 18M33 15L15 33" {S}/>'),

@@ -30,6 +30,10 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     else
         atspi::startSession();
+#ifdef CRAMDECK_SPEECH_RECORDER
+    if (!listing)
+        atspi::startScreenReader(CRAMDECK_SPEECH_RECORDER);
+#endif
     if (!atspi::unavailable().empty())
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("CUPS_SERVER", "/nonexistent/no-print-system");

@@ -1,13 +1,18 @@
 #include "AtspiSession.h"
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <spawn.h>
+#include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -19,6 +24,8 @@ namespace {
 std::string g_unavailable = "the screen-reader session was not started";
 std::vector<pid_t> g_children;
 std::string g_runtime;
+std::string g_readerUnavailable = "the screen reader was not started";
+std::string g_spoken;
 
 void stopChildren()
 {
@@ -68,6 +75,51 @@ std::string startAndRead(std::vector<std::string> args, pid_t& pid)
         line += c;
     close(fds[0]);
     return line;
+}
+
+// Starts argv in the background, its output thrown away.
+bool spawn(std::vector<std::string> args)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    const int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0)
+        return false;
+    g_children.push_back(pid);
+    return true;
+}
+
+// Waits up to seconds for done() to hold.
+bool waitUntil(const std::function<bool()>& done, int seconds)
+{
+    for (int i = 0; i < seconds * 10; ++i) {
+        if (done())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return done();
+}
+
+std::string readAll(const std::string& path)
+{
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void writeFile(const std::filesystem::path& path, const std::string& text)
+{
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path) << text;
 }
 
 bool run(std::vector<std::string> args)
@@ -128,6 +180,77 @@ void startSession()
 const std::string& unavailable()
 {
     return g_unavailable;
+}
+
+void startScreenReader(const std::string& recorder)
+{
+    if (!g_unavailable.empty()) {
+        g_readerUnavailable = g_unavailable;
+        return;
+    }
+    namespace fs = std::filesystem;
+    const fs::path home = fs::path(g_runtime) / "home";
+    const fs::path config = home / "config";
+    g_spoken = (fs::path(g_runtime) / "spoken.txt").string();
+    // Orca's and speech-dispatcher's settings start empty in our own folders;
+    // speech-dispatcher gives up under a locale the machine has not built.
+    setenv("HOME", home.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
+    setenv("XDG_CACHE_HOME", (home / "cache").c_str(), 1);
+    setenv("LANG", "C.UTF-8", 1);
+    setenv("LC_ALL", "C.UTF-8", 1);
+    unsetenv("LANGUAGE");
+    setenv("CRAMDECK_SPOKEN", g_spoken.c_str(), 1);
+    // The symbol tables are the installed ones, so punctuation is spoken as
+    // a user hears it; sound goes to ALSA's null device.
+    writeFile(config / "speech-dispatcher" / "speechd.conf",
+              "LogLevel 2\n"
+              "LogDir \"" +
+                  g_runtime +
+                  "\"\n"
+                  "AudioOutputMethod \"alsa\"\n"
+                  "AudioALSADevice \"null\"\n"
+                  "AddModule \"recorder\" \"sd_generic\" \"recorder.conf\"\n"
+                  "DefaultModule recorder\n"
+                  "DefaultLanguage \"en\"\n"
+                  "SymbolsPreproc \"char\"\n"
+                  "SymbolsPreprocFile \"symbols.dic\"\n"
+                  "SymbolsPreprocFile \"orca.dic\"\n"
+                  "SymbolsPreprocFile \"orca-chars.dic\"\n");
+    writeFile(config / "speech-dispatcher" / "modules" / "recorder.conf",
+              "GenericExecuteSynth \"" + recorder +
+                  " \\'$DATA\\'\"\n"
+                  "GenericLanguage \"en\" \"en\" \"utf-8\"\n"
+                  "AddVoice \"en\" \"MALE1\" \"recorder\"\n"
+                  "DefaultVoice \"recorder\"\n");
+    writeFile(g_spoken, "");
+    const fs::path socket = fs::path(g_runtime) / "speech-dispatcher" / "speechd.sock";
+    if (!spawn({"speech-dispatcher", "--run-single", "--timeout", "0"}) ||
+        !waitUntil([&socket] { return fs::exists(socket); }, 20)) {
+        g_readerUnavailable = "speech-dispatcher did not start (package speech-dispatcher)";
+        return;
+    }
+    std::vector<std::string> orca = {"orca", "--replace"};
+    // A trace of what Orca made of each event, for a test being written.
+    if (const char* trace = std::getenv("CRAMDECK_ORCA_DEBUG"))
+        orca.insert(orca.end(), {"--debug-file", trace});
+    if (!spawn(orca) ||
+        !waitUntil([] { return readAll(g_spoken).find("Screen reader on") != std::string::npos; }, 40)) {
+        g_readerUnavailable = "Orca did not speak over the session (package orca)";
+        return;
+    }
+    g_readerUnavailable.clear();
+}
+
+const std::string& readerUnavailable()
+{
+    return g_readerUnavailable;
+}
+
+const std::string& spokenFile()
+{
+    return g_spoken;
 }
 
 } // namespace atspi

@@ -12,4 +12,12 @@ void startSession();
 // Empty when the session runs; otherwise why not, for the skip message.
 const std::string& unavailable();
 
+// Starts a screen reader over the session: speech-dispatcher, whose only
+// voice is the recorder script (it appends each utterance as a line to
+// spokenFile()), and Orca. Call after startSession(), before QApplication.
+void startScreenReader(const std::string& recorder);
+// Empty when Orca speaks; otherwise why not, for the skip message.
+const std::string& readerUnavailable();
+const std::string& spokenFile();
+
 } // namespace atspi

@@ -39,7 +39,7 @@ TEST_F(QuizHeard, BeginReadsTheQuestionInTheAnswerBox)
 {
     frmQuiz* quiz = openQuiz();
     QTest::keyClick(quiz->cmdBegin, Qt::Key_B, Qt::AltModifier);
-    const atspi::Node* e = heard(QStringLiteral("Question: What is the capital of Norway?"));
+    const atspi::Node* e = heard(QStringLiteral("Question, What is the capital of Norway?"));
     ASSERT_NE(e, nullptr) << "the new question was not heard";
     EXPECT_EQ(e->name, QStringLiteral("Type your answer"));
 }
@@ -48,12 +48,12 @@ TEST_F(QuizHeard, RevealReadsTheVerdictAndTheAnswerOnTheFocusedButton)
 {
     frmQuiz* quiz = openQuiz();
     quiz->cmdBegin->click();
-    ASSERT_NE(heard(QStringLiteral("Question:")), nullptr);
+    ASSERT_NE(heard(QStringLiteral("Question, ")), nullptr);
     QTest::keyClicks(quiz->txtTypeInAnswer, QStringLiteral("Berlin"));
     QTest::keyClick(quiz->txtTypeInAnswer, Qt::Key_Return);
     const atspi::Node* e = heard(QStringLiteral("Berlin INCORRECT"));
     ASSERT_NE(e, nullptr) << "the verdict was not heard";
-    EXPECT_EQ(e->description, QStringLiteral("Berlin INCORRECT. Answer: Oslo"));
+    EXPECT_EQ(e->description, QStringLiteral("Berlin INCORRECT. Answer, Oslo"));
     EXPECT_EQ(e->name, QStringLiteral("Incorrect")) << "the verdict is read where the focus is";
 }
 
@@ -62,15 +62,27 @@ TEST_F(QuizHeard, UnderTheForceRuleTheVerdictAsksForEnter)
     module1().settings.boolForceAnswerBox = true;
     frmQuiz* quiz = openQuiz();
     quiz->cmdBegin->click();
-    ASSERT_NE(heard(QStringLiteral("Question:")), nullptr);
+    ASSERT_NE(heard(QStringLiteral("Question, ")), nullptr);
     QTest::keyClicks(quiz->txtTypeInAnswer, QStringLiteral("Oslo"));
     QTest::keyClick(quiz->txtTypeInAnswer, Qt::Key_Return);
     const atspi::Node* e = heard(QStringLiteral("Oslo CORRECT - Press ENTER"));
     ASSERT_NE(e, nullptr) << "the forced verdict was not heard";
-    EXPECT_EQ(e->description, QStringLiteral("Oslo CORRECT - Press ENTER. Answer: Oslo"));
+    EXPECT_EQ(e->description, QStringLiteral("Oslo CORRECT - Press ENTER. Answer, Oslo"));
     // Enter applies it: the next question is heard in the type-in box.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    ASSERT_NE(heard(QStringLiteral("Question: What is the capital of Italy?")), nullptr);
+    ASSERT_NE(heard(QStringLiteral("Question, What is the capital of Italy?")), nullptr);
+}
+
+// The window opens reading its instructions card, each side once and with
+// no colon or doubled full stop for a screen reader to pronounce.
+TEST_F(QuizHeard, OpeningDescribesBeginWithTheInstructionsCard)
+{
+    QuizDocument& doc = module1().doc;
+    doc.card(0, 0).varQuestion = "Type the answer, then press Reveal.";
+    doc.card(0, 0).varAnswer = "Made by Ms. Berg";
+    frmQuiz* quiz = openQuiz();
+    EXPECT_EQ(quiz->cmdBegin->accessibleDescription(),
+              QStringLiteral("Question, Type the answer, then press Reveal. Answer, Made by Ms. Berg"));
 }
 
 class EditorHeard : public A11yFixture {};

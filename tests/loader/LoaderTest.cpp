@@ -967,3 +967,20 @@ INSTANTIATE_TEST_SUITE_P(
                       StartFolderCase{"AQuizFolderOfTheUsersStays", "XDG_DOCUMENTS_DIR=\"$HOME/Papers\"\n",
                                       "Papers", true, ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A screen reader reads the controls as soon as the file is open: their
+// descriptions already speak of the open quiz, not "Open a Quiz first.".
+TEST_F(Loader, HintsAreUpToDateAsSoonAsAFileOpens)
+{
+    frmOpen& w = show();
+    openFrench(w);
+    const std::pair<const char*, const char*> described[] = {
+        {"lstListnames", "Highlight the Quiz List to select it."},
+        {"txtFilename", "This is the current Quiz File."},
+        {"cmdOpenList", "Start the selected Quiz List."},
+        {"cmdNewList", "Create a brand new List in this Quiz."}};
+    for (const auto& [name, hint] : described)
+        EXPECT_EQ(ui::findNamed(&w, QString::fromLatin1(name))->accessibleDescription(),
+                  QString::fromLatin1(hint))
+            << name;
+}

@@ -104,6 +104,11 @@ private:
 };
 
 const QString kCongrats = QStringLiteral("Congratulations!\rYou did it!");
+// The message at the end of a run that asked cards.
+QString congrats(const char* result)
+{
+    return kCongrats + QChar(13) + QString::fromLatin1(result);
+}
 const QString kMustFinish = QStringLiteral("You must finish\rthe Quiz first.");
 const QString kPressBegin = QStringLiteral("Press Begin or Mistake to commence this Quiz.");
 
@@ -201,12 +206,13 @@ TEST_F(QuizEngineTest, SequentialRunsStartAfterThePreviousPosition)
     EXPECT_EQ(view.answer.rtf, QByteArray());
     EXPECT_EQ(view.answer.back, 0xFFFFFF);
     EXPECT_EQ(answerRun(), (std::vector<int>{1, 2, 3, 4, 5}));
-    EXPECT_EQ(view.messages, (std::vector<QString>{kCongrats}));
+    const QString done = congrats("5 of 5 right the first time");
+    EXPECT_EQ(view.messages, (std::vector<QString>{done}));
     EXPECT_FALSE(view.lamp);
     EXPECT_EQ(view.question.rtf, QByteArray("Info Capitals"));
     EXPECT_EQ(view.answer.rtf, QByteArray("Author Capitals"));
     // The info card returns only after the message has been closed.
-    const auto msg = std::find(view.log.begin(), view.log.end(), "msg:" + kCongrats.toStdString());
+    const auto msg = std::find(view.log.begin(), view.log.end(), "msg:" + done.toStdString());
     ASSERT_NE(msg, view.log.end());
     EXPECT_EQ(*(msg + 1), "A:Info Capitals");
     EXPECT_EQ(e.intPos(), 1);
@@ -283,7 +289,7 @@ TEST_F(QuizEngineTest, ClockSeededShuffleAsksEveryCardOnceAlsoBeyond99Questions)
     std::sort(sorted.begin(), sorted.end());
     for (int i = 0; i < 150; ++i)
         EXPECT_EQ(sorted[size_t(i)], i + 1);
-    EXPECT_EQ(view.messages, (std::vector<QString>{kCongrats}));
+    EXPECT_EQ(view.messages, (std::vector<QString>{congrats("150 of 150 right the first time")}));
 
     ClockSeededUniform g;
     g.seedFromClock();
@@ -552,7 +558,8 @@ TEST_F(QuizEngineTest, MistakeAsksOnlyTheStudentsMarkedCards)
     EXPECT_FALSE(m().doc.boolModified);
     EXPECT_TRUE(card(3).strMistakes.bytes.mid(3, 1) == "Y");
     EXPECT_TRUE(card(7).strMistakes.bytes.mid(3, 1) == "Y");
-    EXPECT_EQ(view.messages, (std::vector<QString>{kCongrats}));
+    // Only the two marked cards were asked, both wrong the first time.
+    EXPECT_EQ(view.messages, (std::vector<QString>{congrats("0 of 2 right the first time")}));
 
     // Begin afterwards is an ordinary run again, and records.
     e.begin();
@@ -657,6 +664,33 @@ INSTANTIATE_TEST_SUITE_P(Texts, MarksRule,
                          ::testing::Values(QByteArray(), QByteArray("NNNN"), QByteArray("NNNNN"),
                                            QByteArray("NNNNY"), QByteArray("NNNNx"), QByteArray(50, 'N'),
                                            QByteArray(50, 'Y')));
+
+// How the run went: a card wrong once is not right the first time, however
+// often it comes back; a card right at once is.
+struct RunCase {
+    std::set<int> wrongOnce;
+    const char* result;
+};
+class RunResult : public QuizEngineTest, public ::testing::WithParamInterface<RunCase> {};
+
+TEST_P(RunResult, TheEndOfARunSaysHowManyWereRightTheFirstTime)
+{
+    engine().begin();
+    answerRun(GetParam().wrongOnce);
+    EXPECT_EQ(view.messages, (std::vector<QString>{congrats(GetParam().result)}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, RunResult,
+                         ::testing::Values(RunCase{{}, "5 of 5 right the first time"},
+                                           RunCase{{2}, "4 of 5 right the first time"},
+                                           RunCase{{1, 5}, "3 of 5 right the first time"},
+                                           RunCase{{1, 2, 3, 4, 5}, "0 of 5 right the first time"}));
+
+TEST(RunResultText, OneCardRunsReadAsGiven)
+{
+    EXPECT_EQ(runResult(1, 1), QStringLiteral("1 of 1 right the first time"));
+    EXPECT_EQ(runResult(0, 1), QStringLiteral("0 of 1 right the first time"));
+}
 
 TEST_F(QuizEngineTest, MistakeWithNothingMarkedEndsAtOnce)
 {

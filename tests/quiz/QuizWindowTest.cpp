@@ -614,7 +614,7 @@ TEST_F(QuizWindowTest, MainWindowOpenBeginAnswerDoneLeavesTheMarkOnDisk)
     ui::click(&main, QStringLiteral("cmdQuiz"));
     ui::verifyModals();
     EXPECT_TRUE(quizSeen);
-    EXPECT_EQ(congrats, QStringLiteral("Congratulations!\nYou did it!"));
+    EXPECT_EQ(congrats, QStringLiteral("Congratulations!\nYou did it!\n2 of 3 right the first time"));
     EXPECT_FALSE(m.doc.boolModified);
 
     QuizDocument back;

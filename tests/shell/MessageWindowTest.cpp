@@ -113,3 +113,40 @@ INSTANTIATE_TEST_SUITE_P(
                     "of the label, far more than its designed height holds,",
                     "and its last words must still be seen: THE END."}),
     [](const ::testing::TestParamInfo<LongMessage>& info) { return std::string(info.param.name); });
+
+// The picture on the button says what kind of message it is: an error is
+// not shown with the tick of good news.
+struct KindCase {
+    const char* text;
+    const char* icon;
+};
+class MessageKindPicture : public ::testing::TestWithParam<KindCase> {};
+
+TEST_P(MessageKindPicture, TheButtonShowsThePictureOfTheMessagesKind)
+{
+    const auto image = [](const QIcon& i) { return i.pixmap(QSize(32, 32)).toImage(); };
+    QImage shown;
+    ui::expectModal(QStringLiteral("Cramdeck"), [&](QWidget* w) {
+        auto* okay = ui::child<QPushButton>(w, QStringLiteral("cmdOkay"));
+        ASSERT_NE(okay, nullptr);
+        shown = image(okay->icon());
+        ui::click(w, QStringLiteral("cmdOkay"));
+    });
+    showMessage(QString::fromUtf8(GetParam().text), nullptr);
+    ui::verifyModals();
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(shown, image(cramdeckIcon(QString::fromLatin1(GetParam().icon))));
+    EXPECT_NE(shown, image(cramdeckIcon(QStringLiteral("okay"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, MessageKindPicture,
+                         ::testing::Values(KindCase{"File not Opened.", "msg_error"},
+                                           KindCase{"This is not a Cramdeck 1.0 File!", "msg_error"},
+                                           // A message that names its file after the given line.
+                                           KindCase{"Error writing file!\r/home/x/Vokabeln.cdk", "msg_error"},
+                                           KindCase{"No more Lists for you!", "msg_warning"},
+                                           KindCase{"You must finish\rthe Quiz first.", "msg_warning"},
+                                           KindCase{
+                                               "Congratulations!\rYou did it!\r5 of 6 right the first time",
+                                               "msg_information"},
+                                           KindCase{"Password Deleted!", "msg_information"}));
