@@ -183,6 +183,8 @@ QString sanitizedHost()
 
 } // namespace
 
+QString makeMachineToken();
+
 uint32_t crc32(const char* data, size_t size)
 {
     uint32_t c = 0xFFFFFFFFu;
@@ -238,6 +240,12 @@ QString reviewFolderFor(const QString& quizFile)
 }
 
 QString machineToken()
+{
+    static const QString token = makeMachineToken();
+    return token;
+}
+
+QString makeMachineToken()
 {
     const QString dir =
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/cramdeck");
@@ -330,7 +338,7 @@ std::optional<CardEdit> parseEditLine(std::string_view line)
     const auto to = parseCardId(f[2]);
     if (!time || !from || !to)
         return std::nullopt;
-    return CardEdit{*time, *from, *to};
+    return CardEdit{*time, *from, *to, 0};
 }
 
 ReviewLog::ReviewLog(const QString& quizFile, QString token)
@@ -356,7 +364,7 @@ bool ReviewLog::recordEdit(uint64_t from, uint64_t to, const ReviewTime& at)
     if (from == to)
         return true;
     return append(m_folder + QLatin1Char('/') + m_token + QLatin1String(kEditsSuffix),
-                  editLine({at, from, to}));
+                  editLine({at, from, to, 0}));
 }
 
 bool ReviewLog::append(const QString& path, const QByteArray& line)
@@ -465,10 +473,11 @@ LogContents readReviewFolder(const QString& folder, const QString* onlyStudent)
         if (!readWhole(path, bytes))
             continue;
         forEachLine(bytes, [&](std::string_view line, int64_t number, bool ended) {
-            const auto e = ended ? parseEditLine(line) : std::nullopt;
-            if (e)
+            auto e = ended ? parseEditLine(line) : std::nullopt;
+            if (e) {
+                e->seq = number;
                 log.edits.push_back(*e);
-            else
+            } else
                 log.damaged.push_back({path, number});
         });
     }

@@ -49,6 +49,8 @@ struct CardEdit {
     ReviewTime time;
     uint64_t from = 0;
     uint64_t to = 0;
+    // Its place in its file: edits within one millisecond keep their order.
+    int64_t seq = 0;
 };
 
 // The folder of a quiz's log: the quiz file's name with ".reviews".
