@@ -233,3 +233,32 @@ TEST_F(ReviewLogTest, EditsAreReadFromEveryMachine)
 }
 
 } // namespace
+
+namespace {
+
+// Ids are stored in every log: the same card must give the same id in every
+// version, and a change to either side or between them another id.
+TEST(CardId, IsStableAndTellsSidesApart)
+{
+    Card c;
+    c.varQuestion = "Paris";
+    c.varAnswer = "France";
+    EXPECT_EQ(cardIdText(cardId(c)), QStringLiteral("f8be089140caf4d5"));
+    Card moved;
+    moved.varQuestion = "ParisF";
+    moved.varAnswer = "rance";
+    EXPECT_NE(cardId(moved), cardId(c));
+    Card colour = c;
+    colour.intColorA = 3;
+    colour.strMistakes.set(4, true);
+    EXPECT_EQ(cardId(colour), cardId(c)); // colours and marks are not the card's content
+    Card longer = c;
+    longer.varAnswer = QByteArray(5000, 'x');
+    Card longer2 = longer;
+    longer2.varAnswer[4321] = 'y';
+    EXPECT_NE(cardId(longer), cardId(longer2));
+    EXPECT_EQ(parseCardId(cardIdText(cardId(longer)).toStdString()), cardId(longer));
+    EXPECT_FALSE(parseCardId("12345"));
+}
+
+} // namespace
