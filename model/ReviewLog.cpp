@@ -11,11 +11,14 @@
 #include <QUrl>
 
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -79,18 +82,35 @@ int hexValue(char c)
     return -1;
 }
 
+// Hex digits to values, 0xFF for any other byte.
+constexpr std::array<uint8_t, 256> makeHexTable()
+{
+    std::array<uint8_t, 256> t{};
+    for (auto& v : t)
+        v = 0xFF;
+    for (int c = '0'; c <= '9'; ++c)
+        t[size_t(c)] = uint8_t(c - '0');
+    for (int c = 'a'; c <= 'f'; ++c)
+        t[size_t(c)] = uint8_t(c - 'a' + 10);
+    for (int c = 'A'; c <= 'F'; ++c)
+        t[size_t(c)] = uint8_t(c - 'A' + 10);
+    return t;
+}
+constexpr auto kHex = makeHexTable();
+
 bool parseHex(std::string_view s, uint64_t& v, size_t maxDigits)
 {
     if (s.empty() || s.size() > maxDigits)
         return false;
-    v = 0;
+    uint64_t value = 0;
+    uint8_t bad = 0;
     for (char c : s) {
-        const int d = hexValue(c);
-        if (d < 0)
-            return false;
-        v = (v << 4) | uint64_t(d);
+        const uint8_t d = kHex[uint8_t(c)];
+        bad |= d;
+        value = (value << 4) | (d & 0xF);
     }
-    return true;
+    v = value;
+    return (bad & 0xF0) == 0;
 }
 
 bool parseDecimal(std::string_view s, uint64_t& v)
@@ -459,32 +479,66 @@ QStringList reviewLogFiles(const QString& folder, const QString* onlyStudent)
     return out;
 }
 
+namespace {
+
+LogFile readLogFile(const QString& path, std::vector<DamagedLine>& damaged)
+{
+    LogFile file;
+    file.path = path;
+    const QString name = QFileInfo(path).fileName();
+    const qsizetype dot = name.indexOf(QLatin1Char('.'));
+    file.student =
+        studentFromFileKey(name.mid(dot + 1, name.size() - dot - 1 - qsizetype(strlen(kLogSuffix))));
+    std::string bytes;
+    if (!readWhole(path, bytes))
+        return file;
+    file.reviews.reserve(bytes.size() / 64);
+    forEachLine(bytes, [&](std::string_view line, int64_t number, bool ended) {
+        const auto r = ended ? parseReviewLine(line) : std::nullopt;
+        if (r)
+            file.reviews.push_back(*r);
+        else
+            damaged.push_back({path, number});
+    });
+    return file;
+}
+
+} // namespace
+
+void forEachInParallel(size_t count, const std::function<void(size_t)>& work)
+{
+    const size_t threads = std::min<size_t>(count, std::max(1u, std::thread::hardware_concurrency()));
+    if (threads <= 1) {
+        for (size_t i = 0; i < count; ++i)
+            work(i);
+        return;
+    }
+    std::atomic<size_t> next{0};
+    std::vector<std::thread> pool;
+    for (size_t t = 0; t < threads; ++t)
+        pool.emplace_back([&] {
+            for (size_t i; (i = next.fetch_add(1)) < count;)
+                work(i);
+        });
+    for (std::thread& t : pool)
+        t.join();
+}
+
 LogContents readReviewFolder(const QString& folder, const QString* onlyStudent)
 {
     LogContents log;
-    std::string bytes;
-    for (const QString& path : reviewLogFiles(folder, onlyStudent)) {
-        LogFile file;
-        file.path = path;
-        const QString name = QFileInfo(path).fileName();
-        const qsizetype dot = name.indexOf(QLatin1Char('.'));
-        file.student =
-            studentFromFileKey(name.mid(dot + 1, name.size() - dot - 1 - qsizetype(strlen(kLogSuffix))));
-        bytes.clear();
-        if (!readWhole(path, bytes))
-            continue;
-        file.reviews.reserve(bytes.size() / 64);
-        forEachLine(bytes, [&](std::string_view line, int64_t number, bool ended) {
-            const auto r = ended ? parseReviewLine(line) : std::nullopt;
-            if (r)
-                file.reviews.push_back(*r);
-            else
-                log.damaged.push_back({path, number});
-        });
-        log.files.push_back(std::move(file));
-    }
+    const QStringList paths = reviewLogFiles(folder, onlyStudent);
+    log.files.resize(size_t(paths.size()));
+    std::vector<std::vector<DamagedLine>> damaged(size_t(paths.size()));
+    // Each file on its own: a class's files are read and checked on every
+    // core at once.
+    forEachInParallel(size_t(paths.size()),
+                      [&](size_t i) { log.files[i] = readLogFile(paths[qsizetype(i)], damaged[i]); });
+    for (const auto& d : damaged)
+        log.damaged.insert(log.damaged.end(), d.begin(), d.end());
     const QStringList edits =
         QDir(folder).entryList({QStringLiteral("*") + QLatin1String(kEditsSuffix)}, QDir::Files, QDir::Name);
+    std::string bytes;
     for (const QString& name : edits) {
         const QString path = QDir(folder).filePath(name);
         bytes.clear();
@@ -495,8 +549,9 @@ LogContents readReviewFolder(const QString& folder, const QString* onlyStudent)
             if (e) {
                 e->seq = number;
                 log.edits.push_back(*e);
-            } else
+            } else {
                 log.damaged.push_back({path, number});
+            }
         });
     }
     return log;

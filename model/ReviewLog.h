@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -129,3 +130,7 @@ LogContents readReviewFolder(const QString& folder, const QString* onlyStudent =
 // The log files of the folder (optionally one student's) and their sizes,
 // without reading them: what the benchmark compares with.
 QStringList reviewLogFiles(const QString& folder, const QString* onlyStudent = nullptr);
+
+// Runs work(0) .. work(count - 1) on the machine's cores and returns when
+// all are done; each index is given to exactly one call.
+void forEachInParallel(size_t count, const std::function<void(size_t)>& work);

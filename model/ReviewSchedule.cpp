@@ -32,6 +32,16 @@ QuizCardIds::QuizCardIds(const QuizDocument& doc)
         m_ids.push_back(std::move(ids));
     }
     std::sort(m_sorted.begin(), m_sorted.end());
+    for (size_t k = 1; k < m_sorted.size(); ++k)
+        if (m_sorted[k] == m_sorted[k - 1])
+            m_duplicates.push_back(m_sorted[k]);
+    m_duplicates.erase(std::unique(m_duplicates.begin(), m_duplicates.end()), m_duplicates.end());
+}
+
+bool QuizCardIds::isDuplicate(int list, int card) const
+{
+    return !m_duplicates.empty() &&
+           std::binary_search(m_duplicates.begin(), m_duplicates.end(), id(list, card));
 }
 
 bool QuizCardIds::contains(uint64_t id) const
@@ -205,9 +215,13 @@ std::map<QString, StudentSchedule> scheduleClass(const LogContents& log, const Q
     for (const LogFile& f : log.files)
         byStudent[f.student].push_back(&f);
     const EditHistory edits(log.edits);
+    std::vector<std::pair<QString, std::vector<const LogFile*>>> work(byStudent.begin(), byStudent.end());
+    std::vector<StudentSchedule> done(work.size());
+    forEachInParallel(work.size(),
+                      [&](size_t i) { done[i] = scheduleStudent(work[i].second, edits, quiz, options); });
     std::map<QString, StudentSchedule> out;
-    for (const auto& [student, files] : byStudent)
-        out.emplace(student, scheduleStudent(files, edits, quiz, options));
+    for (size_t i = 0; i < work.size(); ++i)
+        out.emplace(work[i].first, std::move(done[i]));
     return out;
 }
 
@@ -216,8 +230,10 @@ std::vector<DueCard> dueCards(const QuizCardIds& quiz, const StudentSchedule& sc
 {
     std::vector<DueCard> due;
     std::vector<DueCard> fresh;
+    // Ids already asked: a card of the same content in another place is
+    // asked once.
     std::vector<uint64_t> asked;
-    const auto lists = quiz.lists();
+    const auto& lists = quiz.lists();
     for (size_t i = 0; i < lists.size(); ++i) {
         if (onlyList && int(i) != *onlyList)
             continue;
@@ -225,9 +241,11 @@ std::vector<DueCard> dueCards(const QuizCardIds& quiz, const StudentSchedule& sc
         std::vector<DueCard> unseen;
         for (size_t j = 1; j < lists[i].size(); ++j) {
             const uint64_t id = lists[i][j];
-            if (std::find(asked.begin(), asked.end(), id) != asked.end())
-                continue;
-            asked.push_back(id);
+            if (quiz.isDuplicate(int(i), int(j))) {
+                if (std::find(asked.begin(), asked.end(), id) != asked.end())
+                    continue;
+                asked.push_back(id);
+            }
             if (const CardMemory* m = schedule.find(id)) {
                 if (m->firstDay == today)
                     ++begunToday;
@@ -254,7 +272,7 @@ DueSummary dueSummary(const QuizCardIds& quiz, const StudentSchedule& schedule, 
     DueSummary summary;
     for (const DueCard& c : dueCards(quiz, schedule, today, options, onlyList))
         ++(c.isNew ? summary.fresh : summary.due);
-    const auto lists = quiz.lists();
+    const auto& lists = quiz.lists();
     for (size_t i = 0; i < lists.size(); ++i) {
         if (onlyList && int(i) != *onlyList)
             continue;

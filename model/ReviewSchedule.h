@@ -30,10 +30,13 @@ public:
     uint64_t id(int list, int card) const { return m_ids[size_t(list)][size_t(card)]; }
     const std::vector<std::vector<uint64_t>>& lists() const { return m_ids; }
     bool contains(uint64_t id) const;
+    // Whether another card of the quiz has the same content.
+    bool isDuplicate(int list, int card) const;
 
 private:
     std::vector<std::vector<uint64_t>> m_ids;
     std::vector<uint64_t> m_sorted;
+    std::vector<uint64_t> m_duplicates;
 };
 
 // Follows a card through the edits made in Cramdeck's editor: a review of
