@@ -405,6 +405,13 @@ void QuizEngine::recordVerdict(uint8_t rating)
     m_reviewLog->record(student, {now, cardId(card), rating, uint32_t(ms), m_runKind});
 }
 
+const QuizCardIds& QuizEngine::cardIds() const
+{
+    if (!m_cardIds)
+        m_cardIds.emplace(m_shared.doc);
+    return *m_cardIds;
+}
+
 StudentSchedule QuizEngine::currentSchedule(const QuizCardIds& ids) const
 {
     const QString student = currentStudent();
@@ -418,7 +425,7 @@ void QuizEngine::dueRun()
     if (stopRuleRefuses())
         return;
     dropWaitingVerdict();
-    const QuizCardIds ids(m_shared.doc);
+    const QuizCardIds& ids = cardIds();
     const StudentSchedule schedule = currentSchedule(ids);
     const int list = m_shared.doc.intList;
     const auto due = dueCards(ids, schedule, reviewDay(reviewTimeNow()), m_reviewOptions, list);
@@ -452,7 +459,7 @@ QString QuizEngine::dueStatusText() const
 {
     if (currentStudent().isEmpty())
         return QCoreApplication::translate("QuizEngine", QuizText::NoStudent);
-    const QuizCardIds ids(m_shared.doc);
+    const QuizCardIds& ids = cardIds();
     const StudentSchedule schedule = currentSchedule(ids);
     const DueSummary sum =
         dueSummary(ids, schedule, reviewDay(reviewTimeNow()), m_reviewOptions, int(m_shared.doc.intList));

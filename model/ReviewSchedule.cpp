@@ -91,7 +91,7 @@ public:
         size_t cap = 64;
         while (cap < expected * 2)
             cap <<= 1;
-        m_s.m_table.assign(cap, -1);
+        m_s.m_table.assign(cap, {0, -1});
         m_s.m_cards.reserve(expected);
     }
 
@@ -101,28 +101,28 @@ public:
             grow();
         const size_t maskValue = m_s.m_table.size() - 1;
         for (size_t i = mix(card) & maskValue;; i = (i + 1) & maskValue) {
-            const int32_t slot = m_s.m_table[i];
-            if (slot < 0) {
-                m_s.m_table[i] = int32_t(m_s.m_cards.size());
+            StudentSchedule::Slot& slot = m_s.m_table[i];
+            if (slot.index < 0) {
+                slot = {card, int32_t(m_s.m_cards.size())};
                 m_s.m_cards.push_back(CardMemory{});
                 m_s.m_cards.back().card = card;
                 return m_s.m_cards.back();
             }
-            if (m_s.m_cards[size_t(slot)].card == card)
-                return m_s.m_cards[size_t(slot)];
+            if (slot.card == card)
+                return m_s.m_cards[size_t(slot.index)];
         }
     }
 
 private:
     void grow()
     {
-        std::vector<int32_t> table(m_s.m_table.size() * 2, -1);
+        std::vector<StudentSchedule::Slot> table(m_s.m_table.size() * 2, {0, -1});
         const size_t maskValue = table.size() - 1;
         for (size_t k = 0; k < m_s.m_cards.size(); ++k) {
             size_t i = mix(m_s.m_cards[k].card) & maskValue;
-            while (table[i] >= 0)
+            while (table[i].index >= 0)
                 i = (i + 1) & maskValue;
-            table[i] = int32_t(k);
+            table[i] = {m_s.m_cards[k].card, int32_t(k)};
         }
         m_s.m_table.swap(table);
     }
@@ -136,11 +136,11 @@ const CardMemory* StudentSchedule::find(uint64_t card) const
         return nullptr;
     const size_t maskValue = m_table.size() - 1;
     for (size_t i = mix(card) & maskValue;; i = (i + 1) & maskValue) {
-        const int32_t slot = m_table[i];
-        if (slot < 0)
+        const Slot& slot = m_table[i];
+        if (slot.index < 0)
             return nullptr;
-        if (m_cards[size_t(slot)].card == card)
-            return &m_cards[size_t(slot)];
+        if (slot.card == card)
+            return &m_cards[size_t(slot.index)];
     }
 }
 
@@ -173,7 +173,9 @@ StudentSchedule scheduleStudent(const std::vector<const LogFile*>& files, const 
         }
         reviews = &merged;
     }
-    ScheduleBuilder builder(s, std::min<size_t>(total, 1 << 16));
+    // Room for every card this student can have reviewed, no more: a small
+    // table stays in the cache.
+    ScheduleBuilder builder(s, std::min<size_t>(total, quiz ? quiz->count() + 64 : 1 << 16));
     const bool follow = !edits.empty();
     for (const Review& r : *reviews) {
         const uint64_t id = follow ? edits.resolve(r.card, r.time.utcMs, quiz) : r.card;

@@ -30,6 +30,7 @@ public:
     uint64_t id(int list, int card) const { return m_ids[size_t(list)][size_t(card)]; }
     const std::vector<std::vector<uint64_t>>& lists() const { return m_ids; }
     bool contains(uint64_t id) const;
+    size_t count() const { return m_sorted.size(); }
     // Whether another card of the quiz has the same content.
     bool isDuplicate(int list, int card) const;
 
@@ -80,7 +81,13 @@ private:
     friend StudentSchedule scheduleStudent(const std::vector<const LogFile*>&, const EditHistory&,
                                            const QuizCardIds*, const ReviewOptions&);
     std::vector<CardMemory> m_cards;
-    std::vector<int32_t> m_table; // open addressing: index into m_cards, -1 empty
+    // Open addressing: the key beside its index into m_cards (-1 empty), so a
+    // look-up touches one place in memory.
+    struct Slot {
+        uint64_t card;
+        int32_t index;
+    };
+    std::vector<Slot> m_table;
     fsrs::Scheduler m_fsrs;
 };
 
