@@ -32,7 +32,7 @@ std::array<std::array<uint32_t, 256>, 8> makeCrcTables()
     for (uint32_t i = 0; i < 256; ++i) {
         uint32_t c = i;
         for (int k = 0; k < 8; ++k)
-            c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            c = (c & 1) ? 0x82F63B78u ^ (c >> 1) : c >> 1;
         t[0][i] = c;
     }
     // Eight bytes a step: table k gives the effect of a byte k places back.
@@ -142,7 +142,7 @@ template <size_t N> bool checkedFields(std::string_view line, std::array<std::st
         return false;
     uint64_t crc;
     if (line.size() - lastTab - 1 != 8 || !parseHex(line.substr(lastTab + 1), crc, 8) ||
-        crc32(line.data(), lastTab) != uint32_t(crc))
+        crc32c(line.data(), lastTab) != uint32_t(crc))
         return false;
     std::string_view body = line.substr(0, lastTab);
     for (size_t i = 0; i < N; ++i) {
@@ -157,7 +157,7 @@ template <size_t N> bool checkedFields(std::string_view line, std::array<std::st
 
 void finishLine(QByteArray& line)
 {
-    const uint32_t crc = crc32(line.constData(), size_t(line.size()));
+    const uint32_t crc = crc32c(line.constData(), size_t(line.size()));
     line.append('\t');
     appendHex(line, crc, 8);
     line.append('\n');
@@ -224,7 +224,7 @@ QString sanitizedHost()
 
 QString makeMachineToken();
 
-uint32_t crc32(const char* data, size_t size)
+uint32_t crc32cPortable(const char* data, size_t size)
 {
     uint32_t c = 0xFFFFFFFFu;
     const auto* p = reinterpret_cast<const uint8_t*>(data);
@@ -239,6 +239,38 @@ uint32_t crc32(const char* data, size_t size)
     while (size--)
         c = kCrc[0][(c ^ *p++) & 0xFF] ^ (c >> 8);
     return c ^ 0xFFFFFFFFu;
+}
+
+#if defined(__x86_64__)
+namespace {
+// The processor's own CRC-32C instruction, eight bytes a step: checking
+// every line of a class's log costs next to nothing beside reading it.
+__attribute__((target("sse4.2"))) uint32_t crc32cHardware(const char* data, size_t size)
+{
+    uint64_t c = 0xFFFFFFFFu;
+    while (size >= 8) {
+        uint64_t w;
+        std::memcpy(&w, data, 8);
+        c = __builtin_ia32_crc32di(c, w);
+        data += 8;
+        size -= 8;
+    }
+    auto c32 = uint32_t(c);
+    while (size--)
+        c32 = __builtin_ia32_crc32qi(c32, uint8_t(*data++));
+    return c32 ^ 0xFFFFFFFFu;
+}
+} // namespace
+#endif
+
+uint32_t crc32c(const char* data, size_t size)
+{
+#if defined(__x86_64__)
+    static const bool hardware = __builtin_cpu_supports("sse4.2");
+    if (hardware)
+        return crc32cHardware(data, size);
+#endif
+    return crc32cPortable(data, size);
 }
 
 uint64_t cardId(const Card& card)

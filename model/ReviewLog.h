@@ -73,8 +73,10 @@ std::optional<Review> parseReviewLine(std::string_view line);
 QByteArray editLine(const CardEdit& e);
 std::optional<CardEdit> parseEditLine(std::string_view line);
 
-// The checksum at the end of a line (CRC-32, as zlib and PNG use it).
-uint32_t crc32(const char* data, size_t size);
+// The checksum at the end of a line: CRC-32C (Castagnoli), which processors
+// compute in hardware; the portable form gives the same on any machine.
+uint32_t crc32c(const char* data, size_t size);
+uint32_t crc32cPortable(const char* data, size_t size);
 
 class ReviewLog {
 public:

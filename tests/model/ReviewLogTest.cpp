@@ -58,23 +58,31 @@ TEST(ReviewLine, RoundTripsAndEveryDamageIsSeen)
     }
     // a sound checksum over a field that is not a verdict is refused too
     QByteArray two = "2026-12-23T05:26:40.123+01:00\t0123456789abcdef\t2\t4200\tM";
-    const uint32_t crc = crc32(two.constData(), size_t(two.size()));
+    const uint32_t crc = crc32c(two.constData(), size_t(two.size()));
     two += '\t' + QByteArray::number(crc, 16).rightJustified(8, '0');
     EXPECT_FALSE(parseReviewLine(std::string_view(two.constData(), size_t(two.size()))));
 }
 
-TEST(ReviewLine, Crc32IsTheStandardOne)
+TEST(ReviewLine, TheChecksumIsCrc32cOnEveryMachine)
 {
-    EXPECT_EQ(crc32("123456789", 9), 0xCBF43926u); // the check value of CRC-32
-    EXPECT_EQ(crc32("", 0), 0u);
-    const std::string long_(1000, 'x');
-    uint32_t bytewise = 0xFFFFFFFFu; // the eight-byte steps agree with one byte at a time
-    for (char c : long_) {
-        bytewise ^= uint8_t(c);
+    EXPECT_EQ(crc32c("123456789", 9), 0xE3069283u); // the check value of CRC-32C
+    EXPECT_EQ(crc32c("", 0), 0u);
+    std::string bytes(1000, 'x');
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = char(i * 131 + 7);
+    uint32_t bitwise = 0xFFFFFFFFu; // one bit at a time, as the polynomial defines it
+    for (char c : bytes) {
+        bitwise ^= uint8_t(c);
         for (int k = 0; k < 8; ++k)
-            bytewise = (bytewise & 1) ? 0xEDB88320u ^ (bytewise >> 1) : bytewise >> 1;
+            bitwise = (bitwise & 1) ? 0x82F63B78u ^ (bitwise >> 1) : bitwise >> 1;
     }
-    EXPECT_EQ(crc32(long_.data(), long_.size()), bytewise ^ 0xFFFFFFFFu);
+    bitwise ^= 0xFFFFFFFFu;
+    // every length, so both the eight-byte steps and the tail are checked
+    for (size_t n : {size_t(0), size_t(1), size_t(7), size_t(8), size_t(9), size_t(63), size_t(1000)}) {
+        EXPECT_EQ(crc32c(bytes.data(), n), crc32cPortable(bytes.data(), n)) << n;
+    }
+    EXPECT_EQ(crc32c(bytes.data(), bytes.size()), bitwise);
+    EXPECT_EQ(crc32cPortable(bytes.data(), bytes.size()), bitwise);
 }
 
 TEST(StudentFileKey, EveryNameGivesOneSafeFileNamePart)
