@@ -4,6 +4,7 @@
 // "Plain read" is every byte of the files read into memory and split into
 // lines, which any use of the log must do at least.
 #include "LargestQuiz.h"
+#include "QuizFile.h"
 #include "ReviewSchedule.h"
 
 #include <QDir>
@@ -136,6 +137,37 @@ void BM_ClassSchedule(benchmark::State& state)
     state.counters["cards"] = double(cards);
 }
 BENCHMARK(BM_ClassSchedule)->Unit(benchmark::kMillisecond);
+
+// Opening the largest quiz, beside what the quiz window adds to show the
+// student's due count: the card ids, the student's log and the summary.
+void BM_OpenLargestQuiz(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    QByteArray bytes;
+    formatQuizFile(f.doc, bytes);
+    const QString path = f.dir.filePath(QStringLiteral("open.cdk"));
+    QFile out(path);
+    out.open(QIODevice::WriteOnly);
+    out.write(bytes);
+    out.close();
+    for (auto _ : state) {
+        QuizDocument doc;
+        benchmark::DoNotOptimize(readQuizFile(path, doc).code);
+    }
+}
+BENCHMARK(BM_OpenLargestQuiz)->Unit(benchmark::kMillisecond);
+
+void BM_DueCountOfAList(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    const int64_t today = reviewDay(ReviewTime{1788000000000 + 301LL * 86400000, 3600});
+    for (auto _ : state) {
+        const QuizCardIds ids(f.doc, 0);
+        const StudentSchedule s = loadStudentSchedule(f.doc, ids, f.student, {});
+        benchmark::DoNotOptimize(dueSummary(ids, s, today, {}, 0).due);
+    }
+}
+BENCHMARK(BM_DueCountOfAList)->Unit(benchmark::kMillisecond);
 
 // What opening the quiz adds for the schedule: the ids of its 9,900 cards.
 void BM_CardIds(benchmark::State& state)

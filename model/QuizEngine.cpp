@@ -405,13 +405,6 @@ void QuizEngine::recordVerdict(uint8_t rating)
     m_reviewLog->record(student, {now, cardId(card), rating, uint32_t(ms), m_runKind});
 }
 
-const QuizCardIds& QuizEngine::cardIds() const
-{
-    if (!m_cardIds)
-        m_cardIds.emplace(m_shared.doc);
-    return *m_cardIds;
-}
-
 StudentSchedule QuizEngine::currentSchedule(const QuizCardIds& ids) const
 {
     const QString student = currentStudent();
@@ -425,7 +418,8 @@ void QuizEngine::dueRun()
     if (stopRuleRefuses())
         return;
     dropWaitingVerdict();
-    const QuizCardIds& ids = cardIds();
+    // A Due run keeps to the current list: its ids are all it needs.
+    const QuizCardIds ids(m_shared.doc, m_shared.doc.intList);
     const StudentSchedule schedule = currentSchedule(ids);
     const int list = m_shared.doc.intList;
     const auto due = dueCards(ids, schedule, reviewDay(reviewTimeNow()), m_reviewOptions, list);
@@ -459,7 +453,8 @@ QString QuizEngine::dueStatusText() const
 {
     if (currentStudent().isEmpty())
         return QCoreApplication::translate("QuizEngine", QuizText::NoStudent);
-    const QuizCardIds& ids = cardIds();
+    // A Due run keeps to the current list: its ids are all it needs.
+    const QuizCardIds ids(m_shared.doc, m_shared.doc.intList);
     const StudentSchedule schedule = currentSchedule(ids);
     const DueSummary sum =
         dueSummary(ids, schedule, reviewDay(reviewTimeNow()), m_reviewOptions, int(m_shared.doc.intList));

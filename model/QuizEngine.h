@@ -142,8 +142,6 @@ private:
     // Every verdict goes into the review log for the current student.
     void recordVerdict(uint8_t rating);
     StudentSchedule currentSchedule(const QuizCardIds& ids) const;
-    // The quiz's card ids, worked out once: the quiz window changes no card.
-    const QuizCardIds& cardIds() const;
 
     Module1& m_shared;
     QuizView& m_view;
@@ -164,5 +162,4 @@ private:
     ReviewOptions m_reviewOptions;
     std::unique_ptr<Reporter> m_reporter;
     std::unique_ptr<ReviewLog> m_reviewLog;
-    mutable std::optional<QuizCardIds> m_cardIds;
 };

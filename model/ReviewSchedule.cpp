@@ -20,12 +20,15 @@ bool byTime(const Review& a, const Review& b)
 
 } // namespace
 
-QuizCardIds::QuizCardIds(const QuizDocument& doc)
+QuizCardIds::QuizCardIds(const QuizDocument& doc) : QuizCardIds(doc, -1) {}
+
+QuizCardIds::QuizCardIds(const QuizDocument& doc, int onlyList)
 {
     m_ids.reserve(doc.lists.size());
-    for (const QuizList& list : doc.lists) {
+    for (size_t i = 0; i < doc.lists.size(); ++i) {
+        const QuizList& list = doc.lists[i];
         std::vector<uint64_t> ids(list.cards.size(), 0);
-        for (size_t j = 1; j < list.cards.size(); ++j) {
+        for (size_t j = 1; j < list.cards.size() && (onlyList < 0 || int(i) == onlyList); ++j) {
             ids[j] = cardId(list.cards[j]);
             m_sorted.push_back(ids[j]);
         }

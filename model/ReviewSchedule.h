@@ -27,6 +27,9 @@ struct ReviewOptions {
 class QuizCardIds {
 public:
     explicit QuizCardIds(const QuizDocument& doc);
+    // Only one list's ids (the others are 0): what a Due run of that list
+    // needs, at a hundredth of the cost for the largest quiz.
+    QuizCardIds(const QuizDocument& doc, int onlyList);
     uint64_t id(int list, int card) const { return m_ids[size_t(list)][size_t(card)]; }
     const std::vector<std::vector<uint64_t>>& lists() const { return m_ids; }
     bool contains(uint64_t id) const;

@@ -364,6 +364,12 @@ TEST_F(ScheduleTest, DueRunTakesTheLeastRetrievableFirstThenNewCardsUpToTheLimit
     const auto one = dueCards(QuizCardIds(doc), s, today, o, 1);
     EXPECT_TRUE(std::all_of(one.begin(), one.end(), [](const DueCard& c) { return c.list == 1; }));
     EXPECT_EQ(one.size(), 7u);
+    // the ids of that list alone choose the same cards
+    const QuizCardIds listOnly(doc, 1);
+    const auto same = dueCards(listOnly, loadStudentSchedule(doc, listOnly, kAnna, o), today, o, 1);
+    ASSERT_EQ(same.size(), one.size());
+    for (size_t k = 0; k < same.size(); ++k)
+        EXPECT_EQ(same[k].id, one[k].id);
     // the summary counts the same, and with nothing to do tells the next day
     const DueSummary sum = dueSummary(QuizCardIds(doc), s, today, o);
     EXPECT_EQ(sum.due, 3);
