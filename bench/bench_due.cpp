@@ -6,6 +6,7 @@
 #include "LargestQuiz.h"
 #include "QuizFile.h"
 #include "ReviewSchedule.h"
+#include "ScheduleCache.h"
 
 #include <QDir>
 #include <QFile>
@@ -114,6 +115,22 @@ void BM_StudentDueCards(benchmark::State& state)
 }
 BENCHMARK(BM_StudentDueCards)->Unit(benchmark::kMillisecond);
 
+// The same with no cache: the whole log replayed.
+void BM_StudentReplay(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    const int64_t today = reviewDay(ReviewTime{1788000000000 + 301LL * 86400000, 3600});
+    for (auto _ : state) {
+        const LogContents log = readReviewFolder(f.folder, &f.student);
+        std::vector<const LogFile*> files;
+        for (const LogFile& l : log.files)
+            files.push_back(&l);
+        const StudentSchedule s = scheduleStudent(files, EditHistory(log.edits), &f.ids, {});
+        benchmark::DoNotOptimize(dueCards(f.ids, s, today, {}).size());
+    }
+}
+BENCHMARK(BM_StudentReplay)->Unit(benchmark::kMillisecond);
+
 void BM_PlainReadClass(benchmark::State& state)
 {
     Fixture& f = fixture();
@@ -123,7 +140,26 @@ void BM_PlainReadClass(benchmark::State& state)
 }
 BENCHMARK(BM_PlainReadClass)->Unit(benchmark::kMillisecond);
 
+// Every student's schedule through this machine's caches (the first
+// iteration makes them; the log grows by appends, so this is the usual case).
 void BM_ClassSchedule(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    size_t cards = 0;
+    for (auto _ : state) {
+        const auto all = cachedClassSchedule(f.folder, QStringLiteral("bench-000000000000"), f.ids, {});
+        cards = 0;
+        for (const auto& [name, s] : all)
+            cards += s.cards().size();
+        benchmark::DoNotOptimize(cards);
+    }
+    state.counters["cards"] = double(cards);
+}
+BENCHMARK(BM_ClassSchedule)->Unit(benchmark::kMillisecond);
+
+// The same from the whole log with no cache: the first time, or after the
+// parameters changed.
+void BM_ClassReplay(benchmark::State& state)
 {
     Fixture& f = fixture();
     size_t cards = 0;
@@ -136,7 +172,7 @@ void BM_ClassSchedule(benchmark::State& state)
     }
     state.counters["cards"] = double(cards);
 }
-BENCHMARK(BM_ClassSchedule)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClassReplay)->Unit(benchmark::kMillisecond);
 
 // Opening the largest quiz, beside what the quiz window adds to show the
 // student's due count: the card ids, the student's log and the summary.

@@ -568,6 +568,13 @@ LogContents readReviewFolder(const QString& folder, const QString* onlyStudent)
                       [&](size_t i) { log.files[i] = readLogFile(paths[qsizetype(i)], damaged[i]); });
     for (const auto& d : damaged)
         log.damaged.insert(log.damaged.end(), d.begin(), d.end());
+    log.edits = readReviewEdits(folder, &log.damaged);
+    return log;
+}
+
+std::vector<CardEdit> readReviewEdits(const QString& folder, std::vector<DamagedLine>* damaged)
+{
+    std::vector<CardEdit> out;
     const QStringList edits =
         QDir(folder).entryList({QStringLiteral("*") + QLatin1String(kEditsSuffix)}, QDir::Files, QDir::Name);
     std::string bytes;
@@ -580,11 +587,11 @@ LogContents readReviewFolder(const QString& folder, const QString* onlyStudent)
             auto e = ended ? parseEditLine(line) : std::nullopt;
             if (e) {
                 e->seq = number;
-                log.edits.push_back(*e);
-            } else {
-                log.damaged.push_back({path, number});
+                out.push_back(*e);
+            } else if (damaged) {
+                damaged->push_back({path, number});
             }
         });
     }
-    return log;
+    return out;
 }

@@ -129,6 +129,9 @@ struct LogContents {
 // folder is an empty log.
 LogContents readReviewFolder(const QString& folder, const QString* onlyStudent = nullptr);
 
+// The edits of every machine in the folder, each with its place in its file.
+std::vector<CardEdit> readReviewEdits(const QString& folder, std::vector<DamagedLine>* damaged = nullptr);
+
 // The log files of the folder (optionally one student's) and their sizes,
 // without reading them: what the benchmark compares with.
 QStringList reviewLogFiles(const QString& folder, const QString* onlyStudent = nullptr);

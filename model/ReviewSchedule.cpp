@@ -1,5 +1,7 @@
 #include "ReviewSchedule.h"
 
+#include "ScheduleCache.h"
+
 #include <algorithm>
 #include <climits>
 #include <tuple>
@@ -87,51 +89,47 @@ uint64_t EditHistory::resolve(uint64_t id, int64_t atUtcMs, const QuizCardIds* q
     return id;
 }
 
-class ScheduleBuilder {
-public:
-    ScheduleBuilder(StudentSchedule& s, size_t expected) : m_s(s)
-    {
-        size_t cap = 64;
-        while (cap < expected * 2)
-            cap <<= 1;
-        m_s.m_table.assign(cap, {0, -1});
-        m_s.m_cards.reserve(expected);
+void StudentSchedule::reserve(size_t expected)
+{
+    size_t cap = 64;
+    while (cap < expected * 2)
+        cap <<= 1;
+    if (cap > m_table.size()) {
+        m_cards.reserve(expected);
+        rehash(cap);
     }
+}
 
-    CardMemory& at(uint64_t card)
-    {
-        if ((m_s.m_cards.size() + 1) * 2 > m_s.m_table.size())
-            grow();
-        const size_t maskValue = m_s.m_table.size() - 1;
-        for (size_t i = mix(card) & maskValue;; i = (i + 1) & maskValue) {
-            StudentSchedule::Slot& slot = m_s.m_table[i];
-            if (slot.index < 0) {
-                slot = {card, int32_t(m_s.m_cards.size())};
-                m_s.m_cards.push_back(CardMemory{});
-                m_s.m_cards.back().card = card;
-                return m_s.m_cards.back();
-            }
-            if (slot.card == card)
-                return m_s.m_cards[size_t(slot.index)];
+void StudentSchedule::rehash(size_t capacity)
+{
+    std::vector<Slot> table(capacity, {0, -1});
+    const size_t maskValue = table.size() - 1;
+    for (size_t k = 0; k < m_cards.size(); ++k) {
+        size_t i = mix(m_cards[k].card) & maskValue;
+        while (table[i].index >= 0)
+            i = (i + 1) & maskValue;
+        table[i] = {m_cards[k].card, int32_t(k)};
+    }
+    m_table.swap(table);
+}
+
+CardMemory& StudentSchedule::at(uint64_t card)
+{
+    if ((m_cards.size() + 1) * 2 > m_table.size())
+        rehash(std::max<size_t>(64, m_table.size() * 2));
+    const size_t maskValue = m_table.size() - 1;
+    for (size_t i = mix(card) & maskValue;; i = (i + 1) & maskValue) {
+        Slot& slot = m_table[i];
+        if (slot.index < 0) {
+            slot = {card, int32_t(m_cards.size())};
+            m_cards.push_back(CardMemory{});
+            m_cards.back().card = card;
+            return m_cards.back();
         }
+        if (slot.card == card)
+            return m_cards[size_t(slot.index)];
     }
-
-private:
-    void grow()
-    {
-        std::vector<StudentSchedule::Slot> table(m_s.m_table.size() * 2, {0, -1});
-        const size_t maskValue = table.size() - 1;
-        for (size_t k = 0; k < m_s.m_cards.size(); ++k) {
-            size_t i = mix(m_s.m_cards[k].card) & maskValue;
-            while (table[i].index >= 0)
-                i = (i + 1) & maskValue;
-            table[i] = {m_s.m_cards[k].card, int32_t(k)};
-        }
-        m_s.m_table.swap(table);
-    }
-
-    StudentSchedule& m_s;
-};
+}
 
 const CardMemory* StudentSchedule::find(uint64_t card) const
 {
@@ -152,11 +150,54 @@ double StudentSchedule::retrievability(const CardMemory& m, int64_t day) const
     return m_fsrs.retrievability(double(std::max<int64_t>(day - m.lastDay, 0)), m.state.stability);
 }
 
+void StudentSchedule::replay(const std::vector<Review>& reviews, const EditHistory& edits,
+                             const QuizCardIds* quiz)
+{
+    const bool follow = !edits.empty();
+    for (const Review& r : reviews) {
+        const uint64_t id = follow ? edits.resolve(r.card, r.time.utcMs, quiz) : r.card;
+        CardMemory& m = at(id);
+        const int64_t day = reviewDay(r.time);
+        const auto rating = fsrs::Rating(r.rating);
+        if (m.reviews == 0) {
+            m.state = m_fsrs.next(std::nullopt, 0, rating);
+            m.firstDay = day;
+            m.lastElapsed = 0;
+        } else {
+            // A review stamped before the previous one (a clock put back) is
+            // taken as given on the same day.
+            const int64_t elapsed = std::max<int64_t>(day - m.lastDay, 0);
+            if (rating == fsrs::Rating::Again && elapsed > 0)
+                ++m.lapses;
+            m.state = m_fsrs.next(m.state, int(std::min<int64_t>(elapsed, INT32_MAX)), rating);
+            m.lastElapsed = int(std::min<int64_t>(elapsed, INT32_MAX));
+        }
+        ++m.reviews;
+        m.dueDay = INT64_MIN; // worked out again by finish()
+        m.lastTime = r.time;
+        m.lastDay = std::max(day, m.lastDay);
+        m_latestUtcMs = std::max(m_latestUtcMs, r.time.utcMs);
+    }
+}
+
+void StudentSchedule::finish(const ReviewOptions& options)
+{
+    for (CardMemory& m : m_cards) {
+        if (m.dueDay != INT64_MIN)
+            continue; // not reviewed since its due day was worked out
+        const int interval =
+            m_fsrs.nextInterval(m.state.stability, options.desiredRetention, options.maximumInterval);
+        // Seeded by the card and its number of reviews: the same log always
+        // gives the same due days.
+        const double unit = fsrs::fuzzUnit(m.card ^ (uint64_t(m.reviews) * 0x9E3779B97F4A7C15ull));
+        m.dueDay = m.lastDay + fsrs::fuzzInterval(interval, m.lastElapsed, unit, options.maximumInterval);
+    }
+}
+
 StudentSchedule scheduleStudent(const std::vector<const LogFile*>& files, const EditHistory& edits,
                                 const QuizCardIds* quiz, const ReviewOptions& options)
 {
-    StudentSchedule s;
-    s.m_fsrs = fsrs::Scheduler(options.w);
+    StudentSchedule s(options.w);
     // One machine's file is in time order unless its clock was put back;
     // several machines' files are merged by time.
     std::vector<Review> merged;
@@ -178,38 +219,9 @@ StudentSchedule scheduleStudent(const std::vector<const LogFile*>& files, const 
     }
     // Room for every card this student can have reviewed, no more: a small
     // table stays in the cache.
-    ScheduleBuilder builder(s, std::min<size_t>(total, quiz ? quiz->count() + 64 : 1 << 16));
-    const bool follow = !edits.empty();
-    for (const Review& r : *reviews) {
-        const uint64_t id = follow ? edits.resolve(r.card, r.time.utcMs, quiz) : r.card;
-        CardMemory& m = builder.at(id);
-        const int64_t day = reviewDay(r.time);
-        const auto rating = fsrs::Rating(r.rating);
-        if (m.reviews == 0) {
-            m.state = s.m_fsrs.next(std::nullopt, 0, rating);
-            m.firstDay = day;
-            m.lastElapsed = 0;
-        } else {
-            // A review stamped before the previous one (a clock put back) is
-            // taken as given on the same day.
-            const int64_t elapsed = std::max<int64_t>(day - m.lastDay, 0);
-            if (rating == fsrs::Rating::Again && elapsed > 0)
-                ++m.lapses;
-            m.state = s.m_fsrs.next(m.state, int(std::min<int64_t>(elapsed, INT32_MAX)), rating);
-            m.lastElapsed = int(std::min<int64_t>(elapsed, INT32_MAX));
-        }
-        ++m.reviews;
-        m.lastTime = r.time;
-        m.lastDay = std::max(day, m.lastDay);
-    }
-    for (CardMemory& m : s.m_cards) {
-        const int interval =
-            s.m_fsrs.nextInterval(m.state.stability, options.desiredRetention, options.maximumInterval);
-        // Seeded by the card and its number of reviews: the same log always
-        // gives the same due days.
-        const double unit = fsrs::fuzzUnit(m.card ^ (uint64_t(m.reviews) * 0x9E3779B97F4A7C15ull));
-        m.dueDay = m.lastDay + fsrs::fuzzInterval(interval, m.lastElapsed, unit, options.maximumInterval);
-    }
+    s.reserve(std::min<size_t>(total, quiz ? quiz->count() + 64 : 1 << 16));
+    s.replay(*reviews, edits, quiz);
+    s.finish(options);
     return s;
 }
 
@@ -291,11 +303,6 @@ DueSummary dueSummary(const QuizCardIds& quiz, const StudentSchedule& schedule, 
 StudentSchedule loadStudentSchedule(const QuizDocument& doc, const QuizCardIds& quiz, const QString& student,
                                     const ReviewOptions& options, std::vector<DamagedLine>* damaged)
 {
-    const LogContents log = readReviewFolder(reviewFolderFor(doc.strQuizFile), &student);
-    if (damaged)
-        *damaged = log.damaged;
-    std::vector<const LogFile*> files;
-    for (const LogFile& f : log.files)
-        files.push_back(&f);
-    return scheduleStudent(files, EditHistory(log.edits), &quiz, options);
+    return cachedStudentSchedule(reviewFolderFor(doc.strQuizFile), machineToken(), quiz, student, options,
+                                 damaged);
 }

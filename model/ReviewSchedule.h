@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include <climits>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -74,15 +75,26 @@ struct CardMemory {
 // One student's cards, each by its id in the quiz as it is now.
 class StudentSchedule {
 public:
+    explicit StudentSchedule(const fsrs::Parameters& w = fsrs::kDefaultParameters) : m_fsrs(w) {}
     const CardMemory* find(uint64_t card) const;
     const std::vector<CardMemory>& cards() const { return m_cards; }
     // The probability of recall on the given day.
     double retrievability(const CardMemory& m, int64_t day) const;
 
+    // Building one: the reviews in time order on top of what is there, then
+    // the due days from the options (of the cards the reviews touched).
+    void reserve(size_t cards);
+    void replay(const std::vector<Review>& reviews, const EditHistory& edits, const QuizCardIds* quiz);
+    void finish(const ReviewOptions& options);
+    // The card's record, made empty when it is not there yet.
+    CardMemory& at(uint64_t card);
+    // The time of the latest review replayed.
+    int64_t latestUtcMs() const { return m_latestUtcMs; }
+    void setLatestUtcMs(int64_t ms) { m_latestUtcMs = ms; }
+
 private:
-    friend class ScheduleBuilder;
-    friend StudentSchedule scheduleStudent(const std::vector<const LogFile*>&, const EditHistory&,
-                                           const QuizCardIds*, const ReviewOptions&);
+    void rehash(size_t capacity);
+
     std::vector<CardMemory> m_cards;
     // Open addressing: the key beside its index into m_cards (-1 empty), so a
     // look-up touches one place in memory.
@@ -92,6 +104,7 @@ private:
     };
     std::vector<Slot> m_table;
     fsrs::Scheduler m_fsrs;
+    int64_t m_latestUtcMs = INT64_MIN;
 };
 
 // Replays the student's reviews (from any number of machines' files) in time
