@@ -537,9 +537,15 @@ LogFile readLogFile(const QString& path, std::vector<DamagedLine>& damaged)
 
 } // namespace
 
+namespace {
+thread_local bool t_inWorker = false;
+}
+
 void forEachInParallel(size_t count, const std::function<void(size_t)>& work)
 {
-    const size_t threads = std::min<size_t>(count, std::max(1u, std::thread::hardware_concurrency()));
+    // Work inside a worker runs in that worker: the cores are busy already.
+    const size_t threads =
+        t_inWorker ? 1 : std::min<size_t>(count, std::max(1u, std::thread::hardware_concurrency()));
     if (threads <= 1) {
         for (size_t i = 0; i < count; ++i)
             work(i);
@@ -549,6 +555,7 @@ void forEachInParallel(size_t count, const std::function<void(size_t)>& work)
     std::vector<std::thread> pool;
     for (size_t t = 0; t < threads; ++t)
         pool.emplace_back([&] {
+            t_inWorker = true;
             for (size_t i; (i = next.fetch_add(1)) < count;)
                 work(i);
         });
