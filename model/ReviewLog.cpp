@@ -538,29 +538,34 @@ LogFile readLogFile(const QString& path, std::vector<DamagedLine>& damaged)
 } // namespace
 
 namespace {
-thread_local bool t_inWorker = false;
-}
+// Pools now running. Work started while one runs (from inside a worker, as
+// a class's schedule starts a student's) runs where it is: the cores are
+// busy already. A counter and not a thread-local flag, which would make
+// the programs name the dynamic loader as a library.
+std::atomic<int> g_runningPools{0};
+} // namespace
 
 void forEachInParallel(size_t count, const std::function<void(size_t)>& work)
 {
-    // Work inside a worker runs in that worker: the cores are busy already.
-    const size_t threads =
-        t_inWorker ? 1 : std::min<size_t>(count, std::max(1u, std::thread::hardware_concurrency()));
+    const size_t threads = g_runningPools.load() > 0
+                               ? 1
+                               : std::min<size_t>(count, std::max(1u, std::thread::hardware_concurrency()));
     if (threads <= 1) {
         for (size_t i = 0; i < count; ++i)
             work(i);
         return;
     }
     std::atomic<size_t> next{0};
+    ++g_runningPools;
     std::vector<std::thread> pool;
     for (size_t t = 0; t < threads; ++t)
         pool.emplace_back([&] {
-            t_inWorker = true;
             for (size_t i; (i = next.fetch_add(1)) < count;)
                 work(i);
         });
     for (std::thread& t : pool)
         t.join();
+    --g_runningPools;
 }
 
 LogContents readReviewFolder(const QString& folder, const QString* onlyStudent)
