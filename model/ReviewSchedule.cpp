@@ -277,8 +277,10 @@ std::vector<DueCard> dueCards(const QuizCardIds& quiz, const StudentSchedule& sc
             unseen.resize(allowance);
         fresh.insert(fresh.end(), unseen.begin(), unseen.end());
     }
-    std::stable_sort(due.begin(), due.end(),
-                     [](const DueCard& a, const DueCard& b) { return a.retrievability < b.retrievability; });
+    // Ties in quiz order, as they were found.
+    std::sort(due.begin(), due.end(), [](const DueCard& a, const DueCard& b) {
+        return std::tie(a.retrievability, a.list, a.card) < std::tie(b.retrievability, b.list, b.card);
+    });
     due.insert(due.end(), fresh.begin(), fresh.end());
     return due;
 }
