@@ -2,12 +2,17 @@
 // The quiz logic over the current list of the open document. It owns no
 // window: the quiz window turns its buttons into the operations below and
 // shows what the engine asks for through QuizView.
+#include "Reporter.h"
+#include "ReviewLog.h"
+#include "ReviewSchedule.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QString>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -77,6 +82,11 @@ inline QString tr(const char* text)
 {
     return QCoreApplication::translate("QuizText", text);
 }
+inline constexpr char NothingDue[] = "No cards are due.";
+inline constexpr char NoStudent[] = "No student picked: answers are not recorded.";
+inline constexpr char OneCardDue[] = "1 card due";
+inline constexpr char CardsDue[] = "%1 cards due";
+inline constexpr char NextDue[] = "Next card due on %1";
 } // namespace QuizText
 
 struct Verdict;
@@ -102,6 +112,10 @@ public:
     void open();
     void begin();
     void mistake();
+    // A run over the current list's cards due today or earlier for the
+    // current student, least likely remembered first, then new cards up to
+    // the daily limit. Wrong cards come back and marks are kept as in Begin.
+    void dueRun();
     void reveal();
     void correct();
     void incorrect();
@@ -121,6 +135,14 @@ public:
     // The card now asked, or 0 when none.
     int currentCard() const;
 
+    // The teacher's review options (retention, new cards a day, parameters).
+    void setReviewOptions(const ReviewOptions& options) { m_reviewOptions = options; }
+    // The current student's name, empty when no student is picked.
+    QString currentStudent() const;
+    // What the window shows before a run: how many cards of the current list
+    // a Due run would ask now, or when the next one falls due.
+    QString dueStatusText() const;
+
 private:
     int questionCount() const;
     bool stopRuleRefuses();
@@ -135,6 +157,9 @@ private:
     void dropWaitingVerdict();
     // Correct and Incorrect apply only to a revealed card of a running quiz.
     bool verdictApplies();
+    // Every verdict goes into the review log for the current student.
+    void recordVerdict(uint8_t rating);
+    StudentSchedule currentSchedule(const QuizCardIds& ids) const;
 
     Module1& m_shared;
     QuizView& m_view;
@@ -152,4 +177,10 @@ private:
     bool m_boolMistakeMode = false;
     bool m_boolAwaitEnter = false;
     bool m_boolTypedCorrect = false;
+
+    RunKind m_runKind = RunKind::Begin;
+    ReviewTime m_shownAt;
+    ReviewOptions m_reviewOptions;
+    std::unique_ptr<Reporter> m_reporter;
+    std::unique_ptr<ReviewLog> m_reviewLog;
 };
