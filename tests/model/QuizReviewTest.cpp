@@ -158,7 +158,7 @@ TEST_F(QuizReviewTest, ALogThatCannotBeWrittenIsToldOnceAndTheRunGoesOn)
     EXPECT_EQ(asked.size(), 16u);
     ASSERT_EQ(view.messages.size(), 2u); // the log once, then "Congratulations!"
     EXPECT_TRUE(view.messages[0].startsWith(QStringLiteral("The review log could not be written: ")));
-    EXPECT_EQ(view.messages[1], QStringLiteral("Congratulations!\rYou did it!"));
+    EXPECT_EQ(view.messages[1].toStdString(), "Congratulations!\rYou did it!\r14 of 15 right the first time");
 }
 
 TEST_F(QuizReviewTest, DueRunAsksTheDueCardsThenNewOnesUpToTheLimit)

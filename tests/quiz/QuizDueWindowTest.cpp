@@ -104,7 +104,8 @@ TEST_F(QuizDueWindowTest, TheCountIsShownAndTheDueButtonRunsTheDueCards)
     // an access key presses its button with a short animation
     EXPECT_TRUE(QTest::qWaitFor([&] { return w->engine().boolQuizRunning(); }, 2000));
     const QStringList messages = answerAll(w.get(), "Italy");
-    EXPECT_EQ(messages, QStringList{QStringLiteral("Congratulations!\nYou did it!")});
+    EXPECT_EQ(messages,
+              QStringList{QStringLiteral("Congratulations!\nYou did it!\n2 of 3 right the first time")});
     const std::vector<Review> log = logged();
     ASSERT_EQ(log.size(), 4u); // Italy came back once
     for (const Review& r : log) {
