@@ -69,10 +69,15 @@ QByteArray mergeMarks(const QByteArray& base, const QByteArray& mine, const QByt
 
 } // namespace
 
-MergeOutcome mergeQuiz(const std::vector<QuizList>& baseLists, QuizDocument& mine, const QuizDocument& theirs)
+MergeOutcome mergeQuiz(const std::vector<QuizList>& baseLists, QuizDocument& mine, const QuizDocument& theirs,
+                       bool* tookTheirs)
 {
+    bool scratch = false;
+    bool& took = tookTheirs ? *tookTheirs : scratch;
+    took = false;
     if (sameLists(theirs.lists, baseLists))
         return MergeOutcome::Merged; // nothing happened elsewhere: mine is the result
+    took = true;
     if (sameLists(mine.lists, baseLists)) {
         mine.lists = theirs.lists;
         return MergeOutcome::Merged;

@@ -282,6 +282,8 @@ void frmOpen::cmdNewFile_Click()
     m.doc.strQuizFile = CommonDialog1.FileName;
     txtFilename->setText(m.doc.strQuizFile);
     newQuizDocument(m.doc);
+    // The user chose to replace a file of that name: that file is not merged in.
+    noteReplacedFile(m.doc);
     lstListnames->clear();
     cmdNewList_Click();
 }
