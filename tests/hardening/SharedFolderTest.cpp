@@ -125,18 +125,34 @@ TEST_F(SharedFolder, BothEditingOneCardWritesACopyAndOverwritesNothing)
     EXPECT_EQ(here.card(0, 1).varAnswer, "theirs");
 }
 
-TEST_F(SharedFolder, ListsOfAnotherShapeWriteACopy)
+TEST_F(SharedFolder, ACardRemovedThereWhileMarkedHereWritesACopy)
 {
     QuizDocument editor = openedFrom(m_quiz);
     QuizDocument student = openedFrom(m_quiz);
-    editor.intList = 0;
-    appendCard(editor);
+    editor.list(0).cards.pop_back();
     ASSERT_EQ(writeQuizFile(editor), QuizWrite::Ok);
     student.card(0, 1).strMistakes.set(2, true);
     QString copy;
     ASSERT_EQ(writeQuizFile(student, &copy), QuizWrite::Conflict);
-    EXPECT_EQ(openedFrom(m_quiz).list(0).intLastCard(), 5);
+    EXPECT_EQ(openedFrom(m_quiz).list(0).intLastCard(), 3);
     EXPECT_EQ(openedFrom(copy).card(0, 1).strMistakes.bytes[2], 'Y');
+}
+
+TEST_F(SharedFolder, AListAddedThereAndMarksHereAreBothKept)
+{
+    QuizDocument editor = openedFrom(m_quiz);
+    QuizDocument student = openedFrom(m_quiz);
+    addQuizList(editor, QStringLiteral("Lakes"));
+    ASSERT_EQ(writeQuizFile(editor), QuizWrite::Ok);
+    student.card(1, 2).strMistakes.set(4, true);
+    SaveReport report;
+    ASSERT_EQ(writeQuizFile(student, nullptr, &report), QuizWrite::Ok);
+    EXPECT_TRUE(report.merged);
+    const QuizDocument now = openedFrom(m_quiz);
+    ASSERT_EQ(now.lists.size(), 3u);
+    EXPECT_EQ(now.list(2).strListName, QStringLiteral("Lakes"));
+    EXPECT_FALSE(now.card(1, 2).strMistakes.isClear(4));
+    EXPECT_EQ(folderEntries(m_dir.path()), QStringList{QStringLiteral("class.cdk")}) << "no copy";
 }
 
 TEST_F(SharedFolder, TheConflictMessageSaysWhereTheCopyIs)
