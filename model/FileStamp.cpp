@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #define XXH_INLINE_ALL
@@ -53,6 +54,23 @@ bool FileStamp::exactStamps(const QString& path)
         return true;
     default:
         return false;
+    }
+}
+
+int FileStamp::uncachedReadFlag(const QString& path)
+{
+    struct statfs fs {};
+    if (::statfs(QFile::encodeName(path).constData(), &fs) != 0)
+        return 0;
+    switch (static_cast<unsigned long>(fs.f_type)) {
+    case 0x65735546UL: // FUSE (sshfs and the like)
+    case 0x6969UL:     // NFS
+    case 0xFE534D42UL: // SMB2
+    case 0xFF534D42UL: // CIFS
+    case 0x01021997UL: // 9p
+        return O_DIRECT;
+    default:
+        return 0;
     }
 }
 

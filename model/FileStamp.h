@@ -41,6 +41,10 @@ struct FileStamp {
     // change with every rename and write (nanosecond times, real inodes).
     // Network and user-space file systems are not.
     static bool exactStamps(const QString& path);
+    // The open(2) flag that makes reads of a file at path go to the server
+    // rather than stop at a size the client cached (O_DIRECT on network and
+    // user-space file systems, which take it without alignment), or 0.
+    static int uncachedReadFlag(const QString& path);
 };
 
 // A 128-bit digest of bytes handed in piece by piece, fast enough to run

@@ -34,8 +34,11 @@ class Reader {
 public:
     // The device's size is asked once: for a file each question is a system
     // call, and a large quiz has tens of thousands of texts.
-    explicit Reader(QIODevice& dev, Digester* digest = nullptr)
-        : m_dev(dev), m_devLeft(dev.isSequential() ? -1 : std::max<int64_t>(dev.size() - dev.pos(), 0)),
+    // A size the device reports but cannot vouch for (a network client's
+    // cached one) is not used: the data is read until it ends.
+    explicit Reader(QIODevice& dev, Digester* digest = nullptr, bool sizeKnown = true)
+        : m_dev(dev),
+          m_devLeft(dev.isSequential() || !sizeKnown ? -1 : std::max<int64_t>(dev.size() - dev.pos(), 0)),
           m_digest(digest)
     {
     }
@@ -292,10 +295,11 @@ QString loaderEntry(const QString& name, int lastCard)
 }
 
 namespace {
-QuizReadResult parseDevice(QIODevice& dev, QuizDocument& doc, Digester* digest = nullptr)
+QuizReadResult parseDevice(QIODevice& dev, QuizDocument& doc, Digester* digest = nullptr,
+                           bool sizeKnown = true)
 {
     QuizReadResult res;
-    Reader r(dev, digest);
+    Reader r(dev, digest, sizeKnown);
     bool negative = false;
     if (!readMagic(r, negative))
         return res;
@@ -383,7 +387,9 @@ QuizReadResult readQuizFile(const QString& path, QuizDocument& doc)
     if (SafeFile::hooks().wrapReadDevice)
         wrapped.reset(SafeFile::hooks().wrapReadDevice(&f));
     Digester digest;
-    QuizReadResult r = parseDevice(wrapped ? *wrapped : static_cast<QIODevice&>(f), doc, &digest);
+    // Read past the server: the size the client reports may be an old one.
+    const bool sizeKnown = !(::fcntl(f.handle(), F_GETFL) & O_DIRECT);
+    QuizReadResult r = parseDevice(wrapped ? *wrapped : static_cast<QIODevice&>(f), doc, &digest, sizeKnown);
     digest.finishInto(stamp);
     // A read error part way is not a file we can trust.
     if (f.error() != QFileDevice::NoError)
@@ -562,7 +568,8 @@ OnDisk lookAtDisk(const QString& target, const FileStamp& known)
         }
     }
     // Not blocking on a FIFO or a device: those are refused below.
-    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd =
+        ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | FileStamp::uncachedReadFlag(target));
     if (fd < 0) {
         d.error = errno;
         d.kind = errno == ENOENT ? OnDisk::Missing : OnDisk::Unreadable;

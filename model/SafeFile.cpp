@@ -42,6 +42,17 @@ bool openForReading(QFile& file)
 {
     if (hooks().openForReading)
         return hooks().openForReading(file);
+    // A network client may cut a read short at the size it cached for the
+    // file: there every read goes to the server.
+    if (const int uncached = FileStamp::uncachedReadFlag(file.fileName())) {
+        const int fd =
+            ::open(QFile::encodeName(file.fileName()).constData(), O_RDONLY | O_CLOEXEC | uncached);
+        if (fd >= 0) {
+            if (file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle))
+                return true;
+            ::close(fd);
+        }
+    }
     return file.open(QIODevice::ReadOnly);
 }
 

@@ -1,11 +1,14 @@
 #include "ShareLock.h"
 
+#include "FileStamp.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSysInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -28,11 +31,12 @@ int64_t nowMs()
     return int64_t(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
 }
 
-QByteArray readSmall(const char* path, bool* missing = nullptr)
+QByteArray readSmall(const char* path, int flags, bool* missing = nullptr)
 {
     // Opened and read each time, never judged by its attributes: a network
-    // file system may cache those for many seconds.
-    const int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    // file system may cache those for many seconds, and cut a read short
+    // at the size it cached.
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | flags);
     if (missing)
         *missing = fd < 0 && errno == ENOENT;
     if (fd < 0)
@@ -62,7 +66,7 @@ QByteArray field(const QByteArray& content, const char* name)
 
 QByteArray firstLineOf(const char* path)
 {
-    QByteArray s = readSmall(path).trimmed();
+    QByteArray s = readSmall(path, 0).trimmed();
     return s.left(s.indexOf('\n'));
 }
 
@@ -172,7 +176,10 @@ void ShareLock::putBack(const QByteArray& aside, const QByteArray& path)
     ::renameat2(AT_FDCWD, aside.constData(), AT_FDCWD, path.constData(), RENAME_NOREPLACE);
 }
 
-ShareLock::ShareLock(QString path) : m_path(std::move(path)) {}
+ShareLock::ShareLock(QString path)
+    : m_path(std::move(path)), m_readFlag(FileStamp::uncachedReadFlag(QFileInfo(m_path).absolutePath()))
+{
+}
 
 ShareLock::~ShareLock()
 {
@@ -197,6 +204,10 @@ QByteArray ShareLock::content(uint64_t beat) const
 ShareLock::Taken ShareLock::take(int waitMs, int staleMs, int refreshMs)
 {
     release();
+    if (hooks().staleMs > 0)
+        staleMs = hooks().staleMs;
+    // Refreshed well within the time a waiter allows.
+    refreshMs = std::max(1, std::min(refreshMs, staleMs / 4));
     m_error = 0;
     m_holderHost.clear();
     m_holderSince.clear();
@@ -217,7 +228,7 @@ ShareLock::Taken ShareLock::take(int waitMs, int staleMs, int refreshMs)
             const QByteArray mine = content(0);
             const bool written = writeAllFd(fd, mine, 0) && ::fsync(fd) == 0;
             const int err = errno;
-            if (written && readSmall(path.constData()) == mine) {
+            if (written && readSmall(path.constData(), m_readFlag) == mine) {
                 m_fd = fd;
                 m_since = field(mine, "take");
                 m_beatOffset = mine.lastIndexOf("beat=") + 5;
@@ -246,7 +257,7 @@ ShareLock::Taken ShareLock::take(int waitMs, int staleMs, int refreshMs)
                 }
             } else {
                 bool missing = false;
-                const QByteArray now = readSmall(path.constData(), &missing);
+                const QByteArray now = readSmall(path.constData(), m_readFlag, &missing);
                 if (!missing) {
                     const int64_t t = nowMs();
                     if (!seenAny || now != seen) {
@@ -260,7 +271,7 @@ ShareLock::Taken ShareLock::take(int waitMs, int staleMs, int refreshMs)
                         // Moved aside first: of several takers one succeeds,
                         // and it can tell whether it moved what it judged.
                         if (::rename(path.constData(), aside.constData()) == 0) {
-                            if (readSmall(aside.constData()) != seen)
+                            if (readSmall(aside.constData(), m_readFlag) != seen)
                                 putBack(aside, path); // a fresh lock, not the one judged
                             ::unlink(aside.constData());
                         }
@@ -295,7 +306,7 @@ bool ShareLock::stillOurs() const
 {
     if (m_fd < 0)
         return false;
-    const QByteArray now = readSmall(QFile::encodeName(m_path).constData());
+    const QByteArray now = readSmall(QFile::encodeName(m_path).constData(), m_readFlag);
     return ownedBy(now);
 }
 
@@ -311,16 +322,18 @@ void ShareLock::release()
     }
     if (m_fd < 0)
         return;
+    // Closed first: a network client keeps a removed file that is still
+    // open under a hidden name.
+    ::close(m_fd);
     // Only a lock that is still ours is removed: moved aside to a name of
     // our own first, so a lock someone else made meanwhile is not removed.
     const QByteArray path = QFile::encodeName(m_path);
     const QByteArray aside =
         QFile::encodeName(m_path + QLatin1Char('.') + QString::fromLatin1(token()) + QStringLiteral(".old"));
     if (::rename(path.constData(), aside.constData()) == 0) {
-        if (!ownedBy(readSmall(aside.constData())))
+        if (!ownedBy(readSmall(aside.constData(), m_readFlag)))
             putBack(aside, path);
         ::unlink(aside.constData());
     }
-    ::close(m_fd);
     m_fd = -1;
 }

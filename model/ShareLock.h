@@ -33,6 +33,9 @@ public:
         // Added to the wall-clock time written into the lock for people to
         // read (machines whose clocks disagree).
         int64_t wallClockSkewMs = 0;
+        // When set, stands in for every staleMs asked for (a test's short
+        // wait for an abandoned lock).
+        int staleMs = 0;
     };
     static Hooks& hooks();
 
@@ -74,6 +77,7 @@ private:
     void refreshLoop(int refreshMs);
 
     QString m_path;
+    int m_readFlag = 0; // how the lock is read on this file system
     int m_fd = -1;
     int m_error = 0;
     QString m_holderHost;
