@@ -18,6 +18,8 @@ FileStamp fromStat(const struct stat& st)
     s.size = int64_t(st.st_size);
     s.mtimeSec = int64_t(st.st_mtim.tv_sec);
     s.mtimeNsec = int64_t(st.st_mtim.tv_nsec);
+    s.ctimeSec = int64_t(st.st_ctim.tv_sec);
+    s.ctimeNsec = int64_t(st.st_ctim.tv_nsec);
     return s;
 }
 } // namespace

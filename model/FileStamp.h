@@ -18,6 +18,10 @@ struct FileStamp {
     int64_t size = 0;
     int64_t mtimeSec = 0;
     int64_t mtimeNsec = 0;
+    // The change time, which no one can set: a rewrite in place whose
+    // modification time was put back still moves it.
+    int64_t ctimeSec = 0;
+    int64_t ctimeNsec = 0;
     bool hashed = false;
     uint64_t digestLo = 0;
     uint64_t digestHi = 0;
@@ -27,7 +31,8 @@ struct FileStamp {
     bool sameAttributes(const FileStamp& o) const
     {
         return known && o.known && device == o.device && inode == o.inode && size == o.size &&
-               mtimeSec == o.mtimeSec && mtimeNsec == o.mtimeNsec;
+               mtimeSec == o.mtimeSec && mtimeNsec == o.mtimeNsec && ctimeSec == o.ctimeSec &&
+               ctimeNsec == o.ctimeNsec;
     }
     // Both digests are known and agree.
     bool sameBytes(const FileStamp& o) const

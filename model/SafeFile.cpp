@@ -350,6 +350,15 @@ Result writeFile(const QString& requested, const QString& preferredTemp,
     // Make the rename itself durable.
     syncFolderOf(target);
     result.status = Status::Ok;
+    // The rename moved the change time on: the stamp is the file's as it now
+    // stands, with the digest of what was written.
+    FileStamp placed = FileStamp::ofPath(target);
+    if (placed.known && placed.inode == written.inode) {
+        placed.hashed = written.hashed;
+        placed.digestLo = written.digestLo;
+        placed.digestHi = written.digestHi;
+        written = placed;
+    }
     result.stamp = written;
     return result;
 }

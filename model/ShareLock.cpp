@@ -207,7 +207,8 @@ ShareLock::Taken ShareLock::take(int waitMs, int staleMs, int refreshMs)
     if (hooks().staleMs > 0)
         staleMs = hooks().staleMs;
     // Refreshed well within the time a waiter allows.
-    refreshMs = std::max(1, std::min(refreshMs, staleMs / 4));
+    if (refreshMs <= 0)
+        refreshMs = std::max(1, std::min(2000, staleMs / 4));
     m_error = 0;
     m_holderHost.clear();
     m_holderSince.clear();

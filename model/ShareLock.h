@@ -51,8 +51,9 @@ public:
     ShareLock& operator=(const ShareLock&) = delete;
 
     // Waits up to waitMs. A lock that is held is refreshed every refreshMs
-    // by a thread of its own until release().
-    Taken take(int waitMs, int staleMs, int refreshMs = 2000);
+    // (by default every 2 s, or a quarter of staleMs if that is less) by a
+    // thread of its own until release().
+    Taken take(int waitMs, int staleMs, int refreshMs = 0);
     // Reads the lock back: still this process's, unchanged by anyone else.
     bool stillOurs() const;
     void release();
