@@ -638,6 +638,11 @@ QString quizLockPath(const QString& quizFile)
     return SafeFile::resolveTarget(quizFile) + QStringLiteral(".lock");
 }
 
+bool quizFileUnchanged(const QString& path, const FileStamp& known)
+{
+    return lookAtDisk(SafeFile::resolveTarget(path), known).kind == OnDisk::Unchanged;
+}
+
 void noteReplacedFile(QuizDocument& doc)
 {
     const OnDisk d = lookAtDisk(SafeFile::resolveTarget(doc.strQuizFile), FileStamp{});

@@ -73,6 +73,9 @@ QuizWrite writeQuizFile(QuizDocument& doc, QString* copyPath = nullptr, SaveRepo
 // user's word: the file's digest, so that only another machine's later save
 // there, not this file, is merged into the new document.
 void noteReplacedFile(QuizDocument& doc);
+// Whether the file at path still holds the bytes known describes, checked as
+// a save checks it under the lock.
+bool quizFileUnchanged(const QString& path, const FileStamp& known);
 // The lock file that saves of quizFile take turns on.
 QString quizLockPath(const QString& quizFile);
 
