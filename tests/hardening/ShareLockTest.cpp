@@ -125,17 +125,20 @@ TEST_F(ShareLockTest, AnAbandonedLockOfAnotherHostIsTakenOverByOurClock)
 // A machine cloned from the same image has this host's name and may have
 // this process's id: only the token tells, and a lock of another token is
 // waited for, not judged gone.
-TEST_F(ShareLockTest, ALockOfACloneWithTheSameHostAndPidIsNotTakenAtOnce)
+TEST_F(ShareLockTest, ALockOfACloneWithTheSameHostIsNotTakenAtOnce)
 {
-    const QByteArray pid = QByteArray::number(qint64(::getpid()));
-    ASSERT_TRUE(
-        putFile(m_lock, lockOf(QSysInfo::machineHostName().toUtf8().constData(),
-                               "fedcba9876543210fedcba9876543210", pid.constData(), "cloned-boot/1")));
-    FakeClock clock(100);
-    ShareLock lock(m_lock);
-    EXPECT_EQ(lock.take(5000, 30000), ShareLock::Taken::Busy);
-    EXPECT_EQ(lock.holderHost(), QSysInfo::machineHostName());
-    EXPECT_EQ(lock.holderSince(), QStringLiteral("2026-12-26T08:00:00Z"));
+    // A live process on the clone; its id means nothing here (where no such
+    // process runs, or one of ours does).
+    for (const QByteArray pid : {QByteArray("4194001"), QByteArray::number(qint64(::getpid()))}) {
+        ASSERT_TRUE(
+            putFile(m_lock, lockOf(QSysInfo::machineHostName().toUtf8().constData(),
+                                   "fedcba9876543210fedcba9876543210", pid.constData(), "cloned-boot/1")));
+        FakeClock clock(100);
+        ShareLock lock(m_lock);
+        EXPECT_EQ(lock.take(5000, 30000), ShareLock::Taken::Busy) << pid.constData();
+        EXPECT_EQ(lock.holderHost(), QSysInfo::machineHostName());
+        EXPECT_EQ(lock.holderSince(), QStringLiteral("2026-12-26T08:00:00Z"));
+    }
 }
 
 // A lock whose heartbeat moves is never taken over, however long its holder
@@ -333,13 +336,16 @@ TEST_F(SharedFaults, AfterAConflictTheNextSaveMergesAgainstTheFile)
     mine.card(0, 2).varAnswer = "mine";
     ASSERT_EQ(writeQuizFile(mine), QuizWrite::Conflict);
     EXPECT_EQ(mine.card(0, 2).varAnswer, "theirs");
-    // Meanwhile the other machine marks a card; this one marks another.
+    // Meanwhile the other machine edits that card again and marks another;
+    // this one marks a third. Against the old base, both would have changed
+    // the card.
+    theirs.card(0, 2).varAnswer = "third";
     theirs.card(1, 1).strMistakes.set(5, true);
     ASSERT_EQ(writeQuizFile(theirs), QuizWrite::Ok);
     mine.card(1, 3).strMistakes.set(6, true);
     ASSERT_EQ(writeQuizFile(mine), QuizWrite::Ok);
     const QuizDocument now = opened(m_quiz);
-    EXPECT_EQ(now.card(0, 2).varAnswer, "theirs");
+    EXPECT_EQ(now.card(0, 2).varAnswer, "third");
     EXPECT_FALSE(now.card(1, 1).strMistakes.isClear(5));
     EXPECT_FALSE(now.card(1, 3).strMistakes.isClear(6));
 }

@@ -3,6 +3,7 @@
 #include "FaultKit.h"
 #include "Module1.h"
 #include "QuizFile.h"
+#include "ShareLock.h"
 #include "SharedOperations.h"
 #include "SharedState.h"
 #include "TempDir.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -258,17 +260,29 @@ TEST_F(SharedFolder, AWriteProtectedFileIsRefusedBeforeAnythingIsWritten)
     EXPECT_EQ(folderEntries(m_dir.path()), QStringList{QStringLiteral("class.cdk")});
 }
 
-TEST_F(SharedFolder, AStaleLockLeftByAMachineThatWentAwayIsTakenOver)
+TEST_F(SharedFolder, ALockLeftByAKilledProcessOfThisSystemIsTakenOverAtOnce)
 {
-    // A lock file naming a process that is gone on this host is stale.
-    {
-        QFile lock(quizLockPath(m_quiz));
-        ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
-        lock.write("999999999\ncramdeck\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    // A process of this system takes the lock and dies without a word.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        auto* lock = new ShareLock(quizLockPath(m_quiz));
+        ::_exit(lock->take(1000, 30000) == ShareLock::Taken::Ok ? 0 : 1);
     }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(QFileInfo::exists(quizLockPath(m_quiz)));
+    // Our clock moves a millisecond per reading: a take-over by staleness
+    // would need 30,000 readings.
+    int64_t now = 0;
+    ShareLock::hooks().monotonicMs = [&now] { return ++now; };
     QuizDocument doc = openedFrom(m_quiz);
     doc.card(0, 1).varAnswer = "after a crash";
-    ASSERT_EQ(writeQuizFile(doc), QuizWrite::Ok);
+    const QuizWrite w = writeQuizFile(doc);
+    ShareLock::hooks() = ShareLock::Hooks{};
+    ASSERT_EQ(w, QuizWrite::Ok);
+    EXPECT_LT(now, 30000);
     EXPECT_EQ(openedFrom(m_quiz).card(0, 1).varAnswer, "after a crash");
     EXPECT_FALSE(QFileInfo::exists(quizLockPath(m_quiz))) << "no lock left behind";
 }

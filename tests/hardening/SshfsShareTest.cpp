@@ -6,6 +6,7 @@
 #include "FaultKit.h"
 #include "QuizFile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -412,6 +413,29 @@ TEST_P(SharedMounts, AStalledSaveThatRefreshesItsLockKeepsIt)
     const QuizDocument doc = onDisk();
     EXPECT_FALSE(doc.card(0, 1).strMistakes.isClear(3));
     EXPECT_FALSE(doc.card(0, 1).strMistakes.isClear(4));
+}
+
+// A save waiting on a lock dated a year ahead by another machine's clock
+// prints nothing while it waits, and takes the lock once it stood still.
+TEST_P(SharedMounts, AWaitingSaveSaysNothingOnStandardError)
+{
+    ASSERT_TRUE(putFile(quizOn(-1) + QStringLiteral(".lock"),
+                        "cramdeck lock 2\nhost=elsewhere\ntoken=0123456789abcdef0123456789abcdef\npid=12\n"
+                        "system=other/1\nsince=2027-12-26T08:00:00Z\ntake=1\nbeat=00000000000000000007\n"));
+    QFile lock(quizOn(-1) + QStringLiteral(".lock"));
+    // Its time a year ahead, as a machine with a wrong clock leaves it.
+    const QDateTime ahead = QDateTime::currentDateTimeUtc().addYears(1);
+    ASSERT_TRUE(lock.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(lock.setFileTime(ahead, QFileDevice::FileModificationTime));
+    lock.close();
+    Machine m({quizOn(0), QStringLiteral("mark"), m_go, QStringLiteral("1"), QStringLiteral("0"),
+               QStringLiteral("1")},
+              {QStringLiteral("CRAMDECK_TEST_STALE_MS=1500")});
+    ASSERT_TRUE(m.waitLoaded());
+    go();
+    EXPECT_EQ(m.result(), QStringLiteral("saved"));
+    EXPECT_EQ(m.errors(), QByteArray());
+    EXPECT_FALSE(onDisk().card(0, 1).strMistakes.isClear(1));
 }
 
 // Twelve machines over both mounts, clocks up to two minutes apart, each

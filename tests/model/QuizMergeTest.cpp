@@ -53,7 +53,7 @@ Edit addCard(int list)
 Edit addList(const char* name, const char* question = "new Q")
 {
     return [=](QuizDocument& d) {
-        addQuizList(d, QString::fromLatin1(name));
+        addQuizList(d, QString::fromUtf8(name));
         d.intList = d.intLastList();
         appendCard(d);
         d.card(d.intList, 1).varQuestion = question;
@@ -138,6 +138,12 @@ INSTANTIATE_TEST_SUITE_P(
                   MergeOutcome::Merged, question(0, 3, "same")},
         MergeCase{"TheirRenameBesideMyMark", mark(0, 1, 1), rename(1, "Lakes"), MergeOutcome::Merged,
                   both(mark(0, 1, 1), rename(1, "Lakes"))},
+        MergeCase{"TheSameEditBesideMarksOfEach", both(question(0, 3, "same"), mark(1, 1, 2)),
+                  both(question(0, 3, "same"), mark(1, 2, 4)), MergeOutcome::Merged,
+                  both(question(0, 3, "same"), both(mark(1, 1, 2), mark(1, 2, 4)))},
+        MergeCase{"TheSameRenameBesideMarksOfEach", both(rename(1, "Lakes"), mark(0, 1, 2)),
+                  both(rename(1, "Lakes"), mark(0, 2, 4)), MergeOutcome::Merged,
+                  both(rename(1, "Lakes"), both(mark(0, 1, 2), mark(0, 2, 4)))},
         MergeCase{"BothEditedOneCard", question(0, 2, "mine"), question(0, 2, "theirs"),
                   MergeOutcome::Conflict, nothing()},
         MergeCase{"TextHereColourThere", question(0, 2, "mine"), colour(0, 2, 1), MergeOutcome::Conflict,
@@ -195,6 +201,14 @@ TEST(QuizMergeNames, NamesAreComparedAsStored)
     ASSERT_EQ(mergeQuiz(snap, mine, theirs), MergeOutcome::Merged);
     EXPECT_EQ(mine.list(0).strListName, QStringLiteral("Seas"));
     EXPECT_FALSE(mine.card(0, 1).strMistakes.isClear(1));
+
+    // Two lists added whose names differ as typed but not as stored would
+    // be two lists of one name in the file.
+    QuizDocument here = base;
+    addList("Seas \u03A9", "here")(here);
+    QuizDocument there = base;
+    addList("Seas ?", "there")(there);
+    EXPECT_EQ(mergeQuiz(snap, here, there), MergeOutcome::Conflict);
 }
 
 // The list chosen here stays chosen when lists move around it.
