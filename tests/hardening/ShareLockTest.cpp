@@ -17,11 +17,14 @@
 
 #include <gtest/gtest.h>
 
+#include <acl/libacl.h>
 #include <atomic>
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/acl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -395,6 +398,48 @@ TEST_F(SharedFaults, TemporaryFilesOfKilledSavesAreRemovedOthersStay)
     EXPECT_FALSE(QFileInfo::exists(dead));
     EXPECT_TRUE(QFileInfo::exists(busy));
     EXPECT_TRUE(QFileInfo::exists(foreign));
+}
+
+QByteArray aclText(const QString& path)
+{
+    acl_t acl = acl_get_file(QFile::encodeName(path).constData(), ACL_TYPE_ACCESS);
+    if (!acl)
+        return {};
+    char* text = acl_to_any_text(acl, nullptr, ',', 0);
+    const QByteArray out(text ? text : "");
+    acl_free(text);
+    acl_free(acl);
+    return out;
+}
+
+// A save keeps the file's ACL (a named user, the group's own entry narrower
+// than the mask) and its extended attributes, and the group bits stay the
+// mask's: the group's own entry is not widened to the mask.
+TEST_F(SharedFaults, ASaveKeepsTheAclAndExtendedAttributes)
+{
+    const QByteArray path = QFile::encodeName(m_quiz);
+    acl_t acl = acl_from_text("u::rw-,u:65534:rw-,g::r--,m::rw-,o::---");
+    ASSERT_NE(acl, nullptr);
+    if (acl_set_file(path.constData(), ACL_TYPE_ACCESS, acl) != 0) {
+        acl_free(acl);
+        GTEST_SKIP() << "this file system keeps no ACLs";
+    }
+    acl_free(acl);
+    if (::setxattr(path.constData(), "user.cramdeck.class", "7b", 2, 0) != 0)
+        GTEST_SKIP() << "this file system keeps no user attributes";
+    const QByteArray before = aclText(m_quiz);
+    ASSERT_TRUE(before.contains(":rw-,group::r--,mask::rw-")) << before.constData();
+
+    QuizDocument doc = opened(m_quiz);
+    doc.card(0, 1).strMistakes.set(4, true);
+    ASSERT_EQ(writeQuizFile(doc), QuizWrite::Ok);
+    EXPECT_EQ(aclText(m_quiz), before);
+    char value[8] = {};
+    EXPECT_EQ(::getxattr(path.constData(), "user.cramdeck.class", value, sizeof value), 2);
+    EXPECT_STREQ(value, "7b");
+    struct stat st {};
+    ASSERT_EQ(::stat(path.constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0660u) << "the group bits show the mask";
 }
 
 class Recording : public Reporter {
