@@ -66,8 +66,7 @@ QByteArray field(const QByteArray& content, const char* name)
 
 QByteArray firstLineOf(const char* path)
 {
-    QByteArray s = readSmall(path, 0).trimmed();
-    return s.left(s.indexOf('\n'));
+    return readSmall(path, 0).split('\n').value(0).trimmed();
 }
 
 // This system, as far as a process id means anything: the kernel's boot and
