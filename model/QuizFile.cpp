@@ -3,16 +3,20 @@
 #include "CodePage.h"
 #include "QuizMerge.h"
 #include "SafeFile.h"
+#include "ShareLock.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <memory>
 #include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -30,8 +34,12 @@ class Reader {
 public:
     // The device's size is asked once: for a file each question is a system
     // call, and a large quiz has tens of thousands of texts.
-    explicit Reader(QIODevice& dev)
-        : m_dev(dev), m_devLeft(dev.isSequential() ? -1 : std::max<int64_t>(dev.size() - dev.pos(), 0))
+    // A size the device reports but cannot vouch for (a network client's
+    // cached one) is not used: the data is read until it ends.
+    explicit Reader(QIODevice& dev, Digester* digest = nullptr, bool sizeKnown = true)
+        : m_dev(dev),
+          m_devLeft(dev.isSequential() || !sizeKnown ? -1 : std::max<int64_t>(dev.size() - dev.pos(), 0)),
+          m_digest(digest)
     {
     }
     ~Reader() { settle(); }
@@ -39,6 +47,23 @@ public:
     Reader& operator=(const Reader&) = delete;
 
     bool failed() const { return m_failed; }
+    // Reads what the data holds after the last field, so the digest covers
+    // the whole file.
+    void drain()
+    {
+        if (!m_digest)
+            return;
+        QByteArray rest(64 * 1024, Qt::Uninitialized);
+        while (!m_eof) {
+            const qint64 got = m_dev.read(rest.data(), rest.size());
+            if (got < 0)
+                m_failed = true;
+            if (got <= 0)
+                break;
+            m_digest->add(rest.constData(), size_t(got));
+        }
+        m_eof = true;
+    }
     // Whether a read has gone beyond the data.
     bool pastEnd() const { return m_pastEnd; }
     int32_t i32() { return int32_t(uint32_t(number(4))); }
@@ -135,6 +160,8 @@ private:
                 m_eof = true;
                 break;
             }
+            if (m_digest)
+                m_digest->add(base + filled, size_t(got));
             filled += qsizetype(got);
             if (m_devLeft >= 0)
                 m_devLeft = std::max<int64_t>(m_devLeft - got, 0);
@@ -182,6 +209,7 @@ private:
 
     QIODevice& m_dev;
     int64_t m_devLeft;      // bytes the device still holds; -1 when it cannot say
+    Digester* m_digest;     // sees every byte read, when given
     int64_t m_consumed = 0; // bytes taken from earlier blocks
     QByteArray m_block;
     char* m_base = nullptr;
@@ -267,10 +295,11 @@ QString loaderEntry(const QString& name, int lastCard)
 }
 
 namespace {
-QuizReadResult parseDevice(QIODevice& dev, QuizDocument& doc)
+QuizReadResult parseDevice(QIODevice& dev, QuizDocument& doc, Digester* digest = nullptr,
+                           bool sizeKnown = true)
 {
     QuizReadResult res;
-    Reader r(dev);
+    Reader r(dev, digest, sizeKnown);
     bool negative = false;
     if (!readMagic(r, negative))
         return res;
@@ -331,9 +360,11 @@ QuizReadResult parseDevice(QIODevice& dev, QuizDocument& doc)
         return res;
     if (!readMagic(r, negative)) {
         res.code = negative ? QuizRead::Invalid : QuizRead::TrailerWrong;
+        r.drain();
         return res;
     }
-    res.code = QuizRead::Ok;
+    r.drain();
+    res.code = r.failed() ? QuizRead::Invalid : QuizRead::Ok;
     return res;
 }
 } // namespace
@@ -351,11 +382,15 @@ QuizReadResult readQuizFile(const QString& path, QuizDocument& doc)
     QFile f(path);
     if (path.isEmpty() || QFileInfo(path).isDir() || !SafeFile::openForReading(f))
         return {QuizRead::CannotOpen, {}, false};
-    const FileStamp stamp = FileStamp::ofDescriptor(f.handle());
+    FileStamp stamp = FileStamp::ofDescriptor(f.handle());
     std::unique_ptr<QIODevice> wrapped;
     if (SafeFile::hooks().wrapReadDevice)
         wrapped.reset(SafeFile::hooks().wrapReadDevice(&f));
-    QuizReadResult r = parseDevice(wrapped ? *wrapped : static_cast<QIODevice&>(f), doc);
+    Digester digest;
+    // Read past the server: the size the client reports may be an old one.
+    const bool sizeKnown = !(::fcntl(f.handle(), F_GETFL) & O_DIRECT);
+    QuizReadResult r = parseDevice(wrapped ? *wrapped : static_cast<QIODevice&>(f), doc, &digest, sizeKnown);
+    digest.finishInto(stamp);
     // A read error part way is not a file we can trust.
     if (f.error() != QFileDevice::NoError)
         r.code = QuizRead::Invalid;
@@ -486,7 +521,8 @@ QuizWrite formatQuizFile(QuizDocument& doc, QByteArray& out)
 namespace {
 
 SafeFile::Result writeDocumentTo(const QString& path, const QString& preferredTemp, QuizDocument& doc,
-                                 bool requireExisting, int16_t maxCards)
+                                 bool requireExisting, int16_t maxCards,
+                                 const std::function<bool()>& beforeRename = {})
 {
     return SafeFile::writeFile(
         path, preferredTemp,
@@ -494,14 +530,106 @@ SafeFile::Result writeDocumentTo(const QString& path, const QString& preferredTe
             Sink sink(&dev, nullptr);
             return emit(doc, maxCards, sink);
         },
-        requireExisting);
+        requireExisting, beforeRename);
 }
 
 // How long a save waits for other machines' saves of the same file (a room
-// saving at once queues up), and when a lock left by a machine that went away
-// counts as abandoned: a save of the largest quiz takes well under a second.
+// saving at once queues up), and when a lock whose holder stopped refreshing
+// it counts as abandoned: a holder refreshes it every two seconds, however
+// long its save takes.
 constexpr int kLockWaitMs = 60000;
 constexpr int kStaleLockMs = 30000;
+// A lock lost to a taker while this save wrote (the holder stalled past the
+// stale time) sends the save through the check and merge again.
+constexpr int kLockRounds = 5;
+
+// The file as this save finds it under the lock.
+struct OnDisk {
+    enum Kind { Unchanged, Changed, Missing, NotRegular, Unreadable } kind = Unreadable;
+    QByteArray bytes; // for Changed
+    FileStamp stamp;  // for Unchanged and Changed
+    int error = 0;
+};
+
+// Whether target still holds the bytes known describes. Where the file
+// system keeps exact stamps an unchanged stamp settles it; anywhere else the
+// file is opened and read (never judged by attributes, which a network
+// client may cache) and its digest compared.
+OnDisk lookAtDisk(const QString& target, const FileStamp& known)
+{
+    OnDisk d;
+    const QByteArray path = QFile::encodeName(target);
+    if (known.known && known.hashed && FileStamp::exactStamps(target)) {
+        const FileStamp attrs = FileStamp::ofPath(target);
+        if (known.sameAttributes(attrs)) {
+            d.kind = OnDisk::Unchanged;
+            d.stamp = known;
+            return d;
+        }
+    }
+    // Not blocking on a FIFO or a device: those are refused below.
+    const int fd =
+        ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | FileStamp::uncachedReadFlag(target));
+    if (fd < 0) {
+        d.error = errno;
+        d.kind = errno == ENOENT ? OnDisk::Missing : OnDisk::Unreadable;
+        return d;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        d.error = errno;
+        d.kind = OnDisk::NotRegular;
+        ::close(fd);
+        return d;
+    }
+    Digester digest;
+    QByteArray bytes;
+    bytes.reserve(qsizetype(std::max<off_t>(st.st_size, 0)) + 1);
+    char* buf = nullptr;
+    for (;;) {
+        if (bytes.capacity() - bytes.size() < 64 * 1024)
+            bytes.reserve(bytes.capacity() * 2 + 64 * 1024);
+        const qsizetype at = bytes.size();
+        bytes.resize(bytes.capacity());
+        buf = bytes.data() + at;
+        const ssize_t n = ::read(fd, buf, size_t(bytes.size() - at));
+        if (n < 0 && errno == EINTR) {
+            bytes.resize(at);
+            continue;
+        }
+        bytes.resize(at + std::max<ssize_t>(n, 0));
+        if (n < 0) {
+            d.error = errno;
+            ::close(fd);
+            return d;
+        }
+        if (n == 0)
+            break;
+        digest.add(buf, size_t(n));
+    }
+    d.stamp = FileStamp::ofDescriptor(fd);
+    ::close(fd);
+    digest.finishInto(d.stamp);
+    if (d.stamp.sameBytes(known)) {
+        d.kind = OnDisk::Unchanged;
+    } else {
+        d.kind = OnDisk::Changed;
+        d.bytes = std::move(bytes);
+    }
+    return d;
+}
+
+void takeLists(QuizDocument& doc, QuizDocument&& theirs, const FileStamp& stamp)
+{
+    doc.lists = std::move(theirs.lists);
+    doc.intMaxCards = theirs.intMaxCards;
+    doc.listsAsLoaded = doc.lists;
+    doc.diskStamp = stamp;
+    if (doc.intList > doc.intLastList()) {
+        doc.intList = 0;
+        doc.boolListSelected = false;
+    }
+}
 
 } // namespace
 
@@ -510,8 +638,22 @@ QString quizLockPath(const QString& quizFile)
     return SafeFile::resolveTarget(quizFile) + QStringLiteral(".lock");
 }
 
-QuizWrite writeQuizFile(QuizDocument& doc, QString* copyPath)
+bool quizFileUnchanged(const QString& path, const FileStamp& known)
 {
+    return lookAtDisk(SafeFile::resolveTarget(path), known).kind == OnDisk::Unchanged;
+}
+
+void noteReplacedFile(QuizDocument& doc)
+{
+    const OnDisk d = lookAtDisk(SafeFile::resolveTarget(doc.strQuizFile), FileStamp{});
+    doc.diskStamp = d.kind == OnDisk::Changed ? d.stamp : FileStamp{};
+}
+
+QuizWrite writeQuizFile(QuizDocument& doc, QString* copyPath, SaveReport* report)
+{
+    SaveReport scratch;
+    SaveReport& said = report ? *report : scratch;
+    said = SaveReport{};
     if (doc.lists.empty())
         return QuizWrite::NoLists;
     // Checked before anything is written, so a side that cannot be stored
@@ -521,54 +663,91 @@ QuizWrite writeQuizFile(QuizDocument& doc, QString* copyPath)
     const QString target = SafeFile::resolveTarget(doc.strQuizFile);
     // Saves of one file from several machines take turns: the lock file sits
     // beside the quiz, in the folder they share.
-    QLockFile lock(quizLockPath(doc.strQuizFile));
-    if (!SafeFile::takeTurn(lock, kLockWaitMs, kStaleLockMs))
-        return lock.error() == QLockFile::LockFailedError ? QuizWrite::Locked : QuizWrite::Failed;
+    ShareLock lock(quizLockPath(doc.strQuizFile));
+    std::optional<std::vector<QuizList>> theirsAsRead;
+    for (int round = 0; round < kLockRounds; ++round) {
+        switch (lock.take(kLockWaitMs, kStaleLockMs)) {
+        case ShareLock::Taken::Ok:
+            break;
+        case ShareLock::Taken::Busy:
+            said.lockHolder = lock.holderHost();
+            said.lockedSince = lock.holderSince();
+            return QuizWrite::Locked;
+        case ShareLock::Taken::Error:
+            said.error = lock.error();
+            return QuizWrite::Failed;
+        }
+        SafeFile::removeAbandonedTemps(target);
 
-    // Someone else saved since this document was read: take in their work.
-    if (!doc.boolNewFile && doc.diskStamp.known) {
-        const FileStamp now = FileStamp::ofPath(target);
-        if (now.known && now != doc.diskStamp) {
+        // Someone else saved since this document was read, or created the
+        // file this new document is meant to be: take in their work. A new
+        // document merges against no lists at all, unless the file is the one
+        // the user chose to replace.
+        const OnDisk d = lookAtDisk(target, doc.diskStamp);
+        if (d.kind == OnDisk::NotRegular || d.kind == OnDisk::Unreadable) {
+            said.error = d.error;
+            return QuizWrite::Failed;
+        }
+        if (d.kind == OnDisk::Changed) {
             QuizDocument theirs;
-            const QuizReadResult r = readQuizFile(target, theirs);
+            theirsAsRead.reset();
+            const QuizReadResult r = parseQuizFile(d.bytes, theirs);
             const bool readable = r.code == QuizRead::Ok;
-            if (!readable || mergeQuiz(doc.listsAsLoaded, doc, theirs) == MergeOutcome::Conflict) {
+            bool tookTheirs = false;
+            static const std::vector<QuizList> kNoLists;
+            const std::vector<QuizList>& base = doc.boolNewFile ? kNoLists : doc.listsAsLoaded;
+            if (!readable || mergeQuiz(base, doc, theirs, &tookTheirs) == MergeOutcome::Conflict) {
                 // Nothing is overwritten: this machine's document goes beside
                 // the quiz, and the file keeps the other machine's work.
                 const QString copy = SafeFile::freeNameBeside(target, QStringLiteral("conflicting copy"));
                 const SafeFile::Result c =
-                    writeDocumentTo(copy, copy + QStringLiteral(".tmp"), doc, false, computeMaxCards(doc));
-                if (!c.ok())
+                    writeDocumentTo(copy, SafeFile::tokenTemp(copy), doc, false, computeMaxCards(doc));
+                if (!c.ok()) {
+                    said.error = c.error;
                     return QuizWrite::Failed;
+                }
                 if (copyPath)
                     *copyPath = copy;
-                if (readable) {
-                    doc.lists = std::move(theirs.lists);
-                    doc.intMaxCards = theirs.intMaxCards;
-                    doc.listsAsLoaded = doc.lists;
-                    doc.diskStamp = theirs.diskStamp;
-                    if (doc.intList > doc.intLastList()) {
-                        doc.intList = 0;
-                        doc.boolListSelected = false;
-                    }
-                }
+                said.copy = copy;
+                if (readable)
+                    takeLists(doc, std::move(theirs), d.stamp);
+                else
+                    doc.diskStamp = d.stamp; // the copy holds this work; the next save must not overwrite
                 return QuizWrite::Conflict;
             }
+            said.merged = said.merged || tookTheirs;
+            doc.boolNewFile = false;
+            theirsAsRead = std::move(theirs.lists);
         }
-    }
 
-    const int16_t maxCards = computeMaxCards(doc);
-    const SafeFile::Result w = writeDocumentTo(doc.strQuizFile, doc.strQuizFile + QStringLiteral(".tmp"), doc,
-                                               !doc.boolNewFile, maxCards);
-    if (w.status == SafeFile::Status::TargetMissing) {
-        if (copyPath)
-            *copyPath = w.keptCopy;
-        return QuizWrite::TargetMissing;
+        const int16_t maxCards = computeMaxCards(doc);
+        const bool mustExist = !doc.boolNewFile || d.kind != OnDisk::Missing;
+        const SafeFile::Result w = writeDocumentTo(doc.strQuizFile, SafeFile::tokenTemp(doc.strQuizFile), doc,
+                                                   mustExist, maxCards, [&lock] { return lock.stillOurs(); });
+        if (w.status == SafeFile::Status::LockLost) {
+            // Someone took the lock over: what they wrote is checked again,
+            // against the file this round merged with.
+            if (theirsAsRead) {
+                doc.listsAsLoaded = std::move(*theirsAsRead);
+                doc.diskStamp = d.stamp;
+            }
+            continue;
+        }
+        if (w.status == SafeFile::Status::TargetMissing) {
+            if (copyPath)
+                *copyPath = w.keptCopy;
+            said.copy = w.keptCopy;
+            return QuizWrite::TargetMissing;
+        }
+        if (!w.ok()) {
+            said.error = w.error;
+            return QuizWrite::Failed;
+        }
+        doc.intMaxCards = maxCards;
+        doc.listsAsLoaded = doc.lists;
+        doc.diskStamp = w.stamp;
+        return QuizWrite::Ok;
     }
-    if (!w.ok())
-        return QuizWrite::Failed;
-    doc.intMaxCards = maxCards;
-    doc.listsAsLoaded = doc.lists;
-    doc.diskStamp = w.stamp;
-    return QuizWrite::Ok;
+    said.error = EAGAIN;
+    return QuizWrite::Failed;
 }

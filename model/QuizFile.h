@@ -59,7 +59,23 @@ QuizWrite formatQuizFile(QuizDocument& doc, QByteArray& out);
 // file since this document read it are merged in first; where the two cannot
 // be merged, this document is written to a copy beside the file (its name in
 // copyPath) and then holds the file's content.
-QuizWrite writeQuizFile(QuizDocument& doc, QString* copyPath = nullptr);
+// A new document (boolNewFile) whose file appeared meanwhile is merged with
+// it as well, unless it is the file noteReplacedFile saw.
+struct SaveReport {
+    bool merged = false; // changes saved elsewhere were taken in
+    QString copy;        // for Conflict and TargetMissing: where the work went
+    QString lockHolder;  // for Locked: the host holding the lock
+    QString lockedSince; // for Locked: since when, by the holder's clock
+    int error = 0;       // for Failed: errno of the failing step, when known
+};
+QuizWrite writeQuizFile(QuizDocument& doc, QString* copyPath = nullptr, SaveReport* report = nullptr);
+// For a new document about to replace the file at doc.strQuizFile on the
+// user's word: the file's digest, so that only another machine's later save
+// there, not this file, is merged into the new document.
+void noteReplacedFile(QuizDocument& doc);
+// Whether the file at path still holds the bytes known describes, checked as
+// a save checks it under the lock.
+bool quizFileUnchanged(const QString& path, const FileStamp& known);
 // The lock file that saves of quizFile take turns on.
 QString quizLockPath(const QString& quizFile);
 

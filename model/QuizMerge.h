@@ -14,4 +14,6 @@ enum class MergeOutcome {
 // Three-way merge of the document in memory (mine) with the file as it is on
 // disk now (theirs), both descended from base. On Merged, mine holds the
 // result; on Conflict, mine is left alone.
-MergeOutcome mergeQuiz(const std::vector<QuizList>& base, QuizDocument& mine, const QuizDocument& theirs);
+// tookTheirs, when given, tells whether anything of theirs came in.
+MergeOutcome mergeQuiz(const std::vector<QuizList>& base, QuizDocument& mine, const QuizDocument& theirs,
+                       bool* tookTheirs = nullptr);

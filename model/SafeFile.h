@@ -7,7 +7,6 @@
 #include <functional>
 
 class QFile;
-class QLockFile;
 class QIODevice;
 
 // Writes a file so that at every moment either the old or the new content is
@@ -39,6 +38,7 @@ enum class Status {
     Failed,         // nothing changed on disk
     WriteProtected, // the target is write-protected; nothing was written
     TargetMissing,  // the target had to exist and is gone; see keptCopy
+    LockLost,       // beforeRename said no: nothing changed on disk
 };
 
 struct Result {
@@ -47,14 +47,10 @@ struct Result {
     QString keptCopy;
     // For Ok: the new file as written, to tell later whether it changed.
     FileStamp stamp;
+    // For Failed: errno of the step that failed (0 when there was none).
+    int error = 0;
     bool ok() const { return status == Status::Ok; }
 };
-
-// Takes lock, a lock file that several machines share (stale after
-// staleMs), waiting at most waitMs for the others. QLockFile's own wait backs
-// off up to seconds between tries, so one machine could lose to the others
-// again and again; short random pauses give every waiting machine its turn.
-bool takeTurn(QLockFile& lock, int waitMs, int staleMs = 30000);
 
 // Opens file for reading, through the seam above.
 bool openForReading(QFile& file);
@@ -67,8 +63,22 @@ QString resolveTarget(const QString& path);
 // to use when it is free; otherwise a unique name beside the target is taken.
 // When requireExisting is set, a target that is missing is TargetMissing, and
 // the new content is kept as keptCopy instead of being put in its place.
+// The body is written through a Digester, so the stamp carries the digest of
+// the bytes written. beforeRename, when given, is asked last: false leaves
+// everything as it was (LockLost).
 Result writeFile(const QString& target, const QString& preferredTemp,
-                 const std::function<bool(QIODevice&)>& writeBody, bool requireExisting);
+                 const std::function<bool(QIODevice&)>& writeBody, bool requireExisting,
+                 const std::function<bool()>& beforeRename = {});
+
+// The temporary name of this process's saves of target: it carries the
+// process's lock token, so a temporary file can be told from another
+// process's.
+QString tokenTemp(const QString& target);
+// Removes temporary files of saves of target that were cut short (a killed
+// process): only names that tokenTemp gives, of other processes, regular
+// files that no process holds an flock on. Call only while holding target's
+// lock, under which no other save of target is writing.
+void removeAbandonedTemps(const QString& target);
 
 // The same, reporting only success.
 bool write(const QString& target, const QString& tempPath, const QByteArray& content, bool requireExisting);

@@ -4,11 +4,11 @@
 #include "OptionTable.h"
 #include "SafeFile.h"
 #include "SettingsExtra.h"
+#include "ShareLock.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 
 namespace {
 
@@ -256,17 +256,29 @@ bool writeSettingsFile(const QString& dir, const Settings& s,
     if (!QFileInfo(dir).isDir())
         return false;
     const QString target = QDir(dir).filePath(QString::fromLatin1(kSettingsFileName));
-    QLockFile lock(SafeFile::resolveTarget(target) + QStringLiteral(".lock"));
-    if (!SafeFile::takeTurn(lock, 20000))
-        return false;
-    QByteArray content = formatSettings(s, students);
-    if (!asRead.isEmpty()) {
-        const SettingsReadResult now = readSettingsFile(dir);
-        // Only a file that still reads as settings is merged; anything else
-        // is replaced as before.
-        if (now.code == SettingsRead::Ok && now.bytes != asRead)
-            content = mergeSettings(asRead, content, now.bytes);
+    ShareLock lock(SafeFile::resolveTarget(target) + QStringLiteral(".lock"));
+    // A lock taken over while this write stalled sends it through the merge
+    // again, against what the taker wrote.
+    for (int round = 0; round < 5; ++round) {
+        if (lock.take(20000, 10000) != ShareLock::Taken::Ok)
+            return false;
+        QByteArray content = formatSettings(s, students);
+        if (!asRead.isEmpty()) {
+            const SettingsReadResult now = readSettingsFile(dir);
+            // Only a file that still reads as settings is merged; anything
+            // else is replaced as before.
+            if (now.code == SettingsRead::Ok && now.bytes != asRead)
+                content = mergeSettings(asRead, content, now.bytes);
+        }
+        const SafeFile::Result w = SafeFile::writeFile(
+            target, target + QStringLiteral(".tmp"),
+            [&content](QIODevice& dev) {
+                return SafeFile::writeAll(dev, content.constData(), content.size());
+            },
+            false, [&lock] { return lock.stillOurs(); });
+        // The second file under the same lock, so machines take turns on both.
+        if (w.status != SafeFile::Status::LockLost)
+            return w.ok() && writeExtraSettingsFile(dir, s, extraAsRead);
     }
-    return SafeFile::write(target, target + QStringLiteral(".tmp"), content, false) &&
-           writeExtraSettingsFile(dir, s, extraAsRead);
+    return false;
 }

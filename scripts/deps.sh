@@ -2,12 +2,13 @@
 # Installs the Debian packages the build and tests need, only those missing.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev
-          libsodium-dev liborcus-dev zlib1g-dev libgtest-dev libbenchmark-dev fonts-dejavu-core clang-format
+          libsodium-dev libxxhash-dev libacl1-dev liborcus-dev zlib1g-dev libgtest-dev libbenchmark-dev fonts-dejavu-core clang-format
           desktop-file-utils appstream dpkg-dev xvfb xdotool dbus-daemon at-spi2-core python3-pyatspi orca speech-dispatcher
           libx11-dev
           shared-mime-info xdg-utils libfile-mimeinfo-perl libglib2.0-bin lintian man-db
           cups printer-driver-cups-pdf poppler-utils tesseract-ocr tesseract-ocr-eng
-          libreoffice-writer-nogui)
+          libreoffice-writer-nogui
+          openssh-server openssh-client sshfs fuse3)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -316,6 +316,8 @@ void frmOpen::cmdNewFile_Click()
     newQuizDocument(m.doc);
     m_block = WriteBlock::None;
     txtFilename->setAccessibleName(tr("Quiz file"));
+    // The user chose to replace a file of that name: that file is not merged in.
+    noteReplacedFile(m.doc);
     lstListnames->clear();
     cmdNewList_Click();
 }

@@ -13,8 +13,11 @@
 #include "SheetText.h"
 #include "Transliterate.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+
+#include <cstring>
 
 namespace {
 
@@ -22,7 +25,11 @@ constexpr int kDone = 0;
 constexpr int kFailed = 1;
 constexpr int kUsage = 2;
 constexpr int kReadError = 3;
-constexpr int kLogDamaged = 4;
+// What a save did other than save: each its own status for scripts.
+constexpr int kSavedAsConflictCopy = 4;
+constexpr int kLocked = 5;
+constexpr int kSavedAsKeptCopy = 6;
+constexpr int kLogDamaged = 7;
 
 const char kUsageText[] = "Usage: cramdeck-tool COMMAND ...\n"
                           "  info FILE.cdk                          the lists and their question counts\n"
@@ -40,6 +47,8 @@ struct Line {
     void out(const QString& s) { o.out += s.toUtf8() + '\n'; }
     void err(const QString& s) { o.err += "cramdeck-tool: " + s.toUtf8() + '\n'; }
 };
+
+int saveQuiz(QuizDocument& doc, const QString& quizPath, Line& say);
 
 // The option's value, removed from args with the option; empty when absent.
 // False when the option is there without a value.
@@ -164,12 +173,50 @@ int import(const QString& sheetPath, const QString& quizPath, QString listName, 
         say.err(oneLine(CardImport::describe(outcome, cards.headingSkipped)));
         return kFailed;
     }
-    if (writeQuizFile(doc) != QuizWrite::Ok) {
-        say.err(quizPath + QStringLiteral(": ") + QString::fromLatin1(Msg::WriteFile));
+    const int saved = saveQuiz(doc, quizPath, say);
+    if (saved == kDone)
+        say.out(oneLine(CardImport::describe(outcome, cards.headingSkipped)));
+    return saved;
+}
+
+// Saves doc and says what happened: saved (and whether another computer's
+// changes were merged in), saved beside the quiz as a copy, locked, or not
+// saved and why.
+int saveQuiz(QuizDocument& doc, const QString& quizPath, Line& say)
+{
+    SaveReport r;
+    const QuizWrite w = writeQuizFile(doc, nullptr, &r);
+    const QString at = quizPath + QStringLiteral(": ");
+    switch (w) {
+    case QuizWrite::Ok:
+        if (r.merged)
+            say.out(at + QCoreApplication::translate("cramdeck-tool",
+                                                     "Merged with changes saved on another computer."));
+        return kDone;
+    case QuizWrite::Conflict:
+        say.err(at + QString::fromLatin1(Msg::ChangedElsewhere) + QLatin1Char(' ') +
+                QCoreApplication::translate("cramdeck-tool", "Nothing was imported into it; the quiz with "
+                                                             "the new cards is the conflicting copy at %1.")
+                    .arg(r.copy));
+        return kSavedAsConflictCopy;
+    case QuizWrite::TargetMissing:
+        say.err(at + QString::fromLatin1(Msg::FileRemoved) + QLatin1Char(' ') +
+                QCoreApplication::translate("cramdeck-tool", "The quiz with the new cards was saved as %1.")
+                    .arg(r.copy));
+        return kSavedAsKeptCopy;
+    case QuizWrite::Locked:
+        say.err(at + QString::fromLatin1(Msg::FileLocked) + QLatin1Char(' ') +
+                (r.lockHolder.isEmpty() ? QCoreApplication::translate("cramdeck-tool", "Nothing was saved.")
+                                        : QCoreApplication::translate(
+                                              "cramdeck-tool", "Locked by %1 since %2; nothing was saved.")
+                                              .arg(r.lockHolder, r.lockedSince)));
+        return kLocked;
+    default:
+        say.err(at + QString::fromLatin1(Msg::WriteFile) +
+                (r.error != 0 ? QStringLiteral(" ") + QString::fromLocal8Bit(std::strerror(r.error))
+                              : QString()));
         return kFailed;
     }
-    say.out(oneLine(CardImport::describe(outcome, cards.headingSkipped)));
-    return kDone;
 }
 
 int exportList(const QString& path, const QString& listName, Line& say)

@@ -2,6 +2,7 @@
 // synced, then renamed over the target, then the folder is synced so that
 // the rename itself survives a power cut.
 #include "FaultKit.h"
+#include "SafeFile.h"
 #include "SettingsFile.h"
 #include "SharedOperations.h"
 #include "SharedState.h"
@@ -69,7 +70,9 @@ TEST_P(DurableWrite, SyncsTheNewContentBeforeTheRenameAndTheFolderAfterIt)
     };
     const QString dir = QDir(m_dir.path()).canonicalPath();
     const QString target = GetParam().write(dir);
-    const QString temp = target + QStringLiteral(".tmp");
+    // The quiz's temporary name carries this process's token.
+    const QString temp = std::string(GetParam().name) == "QuizSave" ? SafeFile::tokenTemp(target)
+                                                                    : target + QStringLiteral(".tmp");
     EXPECT_EQ(calls, QStringList({QStringLiteral("sync ") + temp,
                                   QStringLiteral("rename ") + temp + QStringLiteral(" -> ") + target,
                                   QStringLiteral("sync ") + dir}));

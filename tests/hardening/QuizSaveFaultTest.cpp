@@ -89,6 +89,7 @@ TEST_P(QuizSaveFault, ReportsKeepsFlagsAndLeavesThePreviousFileWhole)
     if (newFile) {
         // A new document that the user agreed may replace the file there.
         fillDocument(doc, path);
+        noteReplacedFile(doc);
         doc.card(0, 1).varAnswer = "Lyon";
     } else {
         doc.card(0, 1).varAnswer = "Paris, on the Seine";

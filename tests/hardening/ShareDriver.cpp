@@ -7,7 +7,19 @@
 //     opens the quiz, prints "loaded", waits until GOFILE exists, then records
 //     the mark or sets the card's answer and saves; prints the save's outcome
 //     and, after a conflict, the copy's path.
+//   share_driver QUIZ mixed SLOT ROUNDS SEED
+//     like stress, but first adds a list "Writer SLOT" of its own (printed as
+//     "list NAME"), and prints each mark as "mark LISTNAME CARD".
+//   share_driver QUIZ create GOFILE NAME
+//     a new quiz with one list NAME, saved to QUIZ (which need not exist yet)
+//     once GOFILE exists.
+// Machines of a classroom differ in ways a test sets through the
+// environment: CRAMDECK_TEST_CLOCK_SKEW_MS (its wall clock),
+// CRAMDECK_TEST_STALE_MS (when a lock counts as abandoned) and
+// CRAMDECK_TEST_STALL_MS (a save that stalls that long before its rename).
 #include "QuizFile.h"
+#include "SafeFile.h"
+#include "ShareLock.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -15,6 +27,7 @@
 
 #include <cstdio>
 #include <random>
+#include <unistd.h>
 
 namespace {
 
@@ -27,9 +40,43 @@ bool open(const QString& path, QuizDocument& doc)
     return true;
 }
 
-int stress(const QString& path, int slot, int rounds, unsigned seed)
+const char* outcome(QuizWrite w)
+{
+    switch (w) {
+    case QuizWrite::Ok:
+        return "saved";
+    case QuizWrite::Conflict:
+        return "conflict";
+    case QuizWrite::Locked:
+        return "locked";
+    default:
+        return "failed";
+    }
+}
+
+int stress(const QString& path, int slot, int rounds, unsigned seed, bool mixed)
 {
     std::mt19937 rng(seed);
+    if (mixed) {
+        QuizDocument doc;
+        if (!open(path, doc)) {
+            std::fprintf(stderr, "the quiz did not read cleanly\n");
+            return 1;
+        }
+        const QString name = QStringLiteral("Writer %1").arg(slot);
+        addQuizList(doc, name);
+        doc.intList = doc.intLastList();
+        appendCard(doc);
+        doc.card(doc.intList, 1).varQuestion = name.toUtf8();
+        doc.boolModified = true;
+        const QuizWrite w = writeQuizFile(doc);
+        if (w != QuizWrite::Ok) {
+            std::fprintf(stderr, "adding the list gave %s\n", outcome(w));
+            return 1;
+        }
+        std::printf("list %s\n", qPrintable(name));
+        std::fflush(stdout);
+    }
     for (int round = 0; round < rounds; ++round) {
         QuizDocument doc;
         if (!open(path, doc)) {
@@ -44,10 +91,13 @@ int stress(const QString& path, int slot, int rounds, unsigned seed)
         doc.boolModified = true;
         const QuizWrite w = writeQuizFile(doc);
         if (w != QuizWrite::Ok) {
-            std::fprintf(stderr, "round %d: save gave %d\n", round, int(w));
+            std::fprintf(stderr, "round %d: save gave %s\n", round, outcome(w));
             return 1;
         }
-        std::printf("%d %d\n", list, card);
+        if (mixed)
+            std::printf("mark %s|%d\n", qPrintable(doc.list(list).strListName), card);
+        else
+            std::printf("%d %d\n", list, card);
         std::fflush(stdout);
     }
     return 0;
@@ -59,8 +109,33 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList a = app.arguments();
-    if (a.size() == 6 && a[2] == QLatin1String("stress"))
-        return stress(a[1], a[3].toInt(), a[4].toInt(), a[5].toUInt());
+    ShareLock::hooks().wallClockSkewMs = qEnvironmentVariableIntValue("CRAMDECK_TEST_CLOCK_SKEW_MS");
+    if (const int stale = qEnvironmentVariableIntValue("CRAMDECK_TEST_STALE_MS"))
+        ShareLock::hooks().staleMs = stale;
+    if (const int stall = qEnvironmentVariableIntValue("CRAMDECK_TEST_STALL_MS"))
+        SafeFile::hooks().sync = [stall](int fd) {
+            QThread::msleep(unsigned(stall));
+            return ::fsync(fd);
+        };
+    if (a.size() == 6 && (a[2] == QLatin1String("stress") || a[2] == QLatin1String("mixed")))
+        return stress(a[1], a[3].toInt(), a[4].toInt(), a[5].toUInt(), a[2] == QLatin1String("mixed"));
+    if (a.size() == 5 && a[2] == QLatin1String("create")) {
+        QuizDocument doc;
+        newQuizDocument(doc);
+        doc.strQuizFile = a[1];
+        addQuizList(doc, a[4]);
+        doc.intList = 0;
+        appendCard(doc);
+        doc.card(0, 1).varQuestion = a[4].toUtf8();
+        std::printf("loaded\n");
+        std::fflush(stdout);
+        while (!QFileInfo::exists(a[3]))
+            QThread::msleep(5);
+        QString copy;
+        const QuizWrite w = writeQuizFile(doc, &copy);
+        std::printf("%s %s\n", outcome(w), qPrintable(copy));
+        return w == QuizWrite::Ok || w == QuizWrite::Conflict ? 0 : 1;
+    }
     if (a.size() != 7 || (a[2] != QLatin1String("mark") && a[2] != QLatin1String("edit"))) {
         std::fprintf(stderr, "usage: see the top of ShareDriver.cpp\n");
         return 2;
@@ -79,10 +154,6 @@ int main(int argc, char** argv)
     doc.boolModified = true;
     QString copy;
     const QuizWrite w = writeQuizFile(doc, &copy);
-    std::printf("%s %s\n",
-                w == QuizWrite::Ok         ? "saved"
-                : w == QuizWrite::Conflict ? "conflict"
-                                           : "failed",
-                qPrintable(copy));
+    std::printf("%s %s\n", outcome(w), qPrintable(copy));
     return w == QuizWrite::Ok || w == QuizWrite::Conflict ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 #include "FaultKit.h"
 #include "Module1.h"
 #include "QuizFile.h"
+#include "ShareLock.h"
 #include "SharedOperations.h"
 #include "SharedState.h"
 #include "TempDir.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -125,18 +127,34 @@ TEST_F(SharedFolder, BothEditingOneCardWritesACopyAndOverwritesNothing)
     EXPECT_EQ(here.card(0, 1).varAnswer, "theirs");
 }
 
-TEST_F(SharedFolder, ListsOfAnotherShapeWriteACopy)
+TEST_F(SharedFolder, ACardRemovedThereWhileMarkedHereWritesACopy)
 {
     QuizDocument editor = openedFrom(m_quiz);
     QuizDocument student = openedFrom(m_quiz);
-    editor.intList = 0;
-    appendCard(editor);
+    editor.list(0).cards.pop_back();
     ASSERT_EQ(writeQuizFile(editor), QuizWrite::Ok);
     student.card(0, 1).strMistakes.set(2, true);
     QString copy;
     ASSERT_EQ(writeQuizFile(student, &copy), QuizWrite::Conflict);
-    EXPECT_EQ(openedFrom(m_quiz).list(0).intLastCard(), 5);
+    EXPECT_EQ(openedFrom(m_quiz).list(0).intLastCard(), 3);
     EXPECT_EQ(openedFrom(copy).card(0, 1).strMistakes.bytes[2], 'Y');
+}
+
+TEST_F(SharedFolder, AListAddedThereAndMarksHereAreBothKept)
+{
+    QuizDocument editor = openedFrom(m_quiz);
+    QuizDocument student = openedFrom(m_quiz);
+    addQuizList(editor, QStringLiteral("Lakes"));
+    ASSERT_EQ(writeQuizFile(editor), QuizWrite::Ok);
+    student.card(1, 2).strMistakes.set(4, true);
+    SaveReport report;
+    ASSERT_EQ(writeQuizFile(student, nullptr, &report), QuizWrite::Ok);
+    EXPECT_TRUE(report.merged);
+    const QuizDocument now = openedFrom(m_quiz);
+    ASSERT_EQ(now.lists.size(), 3u);
+    EXPECT_EQ(now.list(2).strListName, QStringLiteral("Lakes"));
+    EXPECT_FALSE(now.card(1, 2).strMistakes.isClear(4));
+    EXPECT_EQ(folderEntries(m_dir.path()), QStringList{QStringLiteral("class.cdk")}) << "no copy";
 }
 
 TEST_F(SharedFolder, TheConflictMessageSaysWhereTheCopyIs)
@@ -242,17 +260,29 @@ TEST_F(SharedFolder, AWriteProtectedFileIsRefusedBeforeAnythingIsWritten)
     EXPECT_EQ(folderEntries(m_dir.path()), QStringList{QStringLiteral("class.cdk")});
 }
 
-TEST_F(SharedFolder, AStaleLockLeftByAMachineThatWentAwayIsTakenOver)
+TEST_F(SharedFolder, ALockLeftByAKilledProcessOfThisSystemIsTakenOverAtOnce)
 {
-    // A lock file naming a process that is gone on this host is stale.
-    {
-        QFile lock(quizLockPath(m_quiz));
-        ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
-        lock.write("999999999\ncramdeck\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    // A process of this system takes the lock and dies without a word.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        auto* lock = new ShareLock(quizLockPath(m_quiz));
+        ::_exit(lock->take(1000, 30000) == ShareLock::Taken::Ok ? 0 : 1);
     }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(QFileInfo::exists(quizLockPath(m_quiz)));
+    // Our clock moves a millisecond per reading: a take-over by staleness
+    // would need 30,000 readings.
+    int64_t now = 0;
+    ShareLock::hooks().monotonicMs = [&now] { return ++now; };
     QuizDocument doc = openedFrom(m_quiz);
     doc.card(0, 1).varAnswer = "after a crash";
-    ASSERT_EQ(writeQuizFile(doc), QuizWrite::Ok);
+    const QuizWrite w = writeQuizFile(doc);
+    ShareLock::hooks() = ShareLock::Hooks{};
+    ASSERT_EQ(w, QuizWrite::Ok);
+    EXPECT_LT(now, 30000);
     EXPECT_EQ(openedFrom(m_quiz).card(0, 1).varAnswer, "after a crash");
     EXPECT_FALSE(QFileInfo::exists(quizLockPath(m_quiz))) << "no lock left behind";
 }

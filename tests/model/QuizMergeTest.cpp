@@ -50,6 +50,23 @@ Edit addCard(int list)
         appendCard(d);
     };
 }
+Edit addList(const char* name, const char* question = "new Q")
+{
+    return [=](QuizDocument& d) {
+        addQuizList(d, QString::fromUtf8(name));
+        d.intList = d.intLastList();
+        appendCard(d);
+        d.card(d.intList, 1).varQuestion = question;
+    };
+}
+Edit removeList(int list)
+{
+    return [=](QuizDocument& d) { d.lists.erase(d.lists.begin() + list); };
+}
+Edit removeCard(int list, int card)
+{
+    return [=](QuizDocument& d) { d.list(list).cards.erase(d.list(list).cards.begin() + card); };
+}
 Edit both(Edit a, Edit b)
 {
     return [=](QuizDocument& d) {
@@ -121,16 +138,108 @@ INSTANTIATE_TEST_SUITE_P(
                   MergeOutcome::Merged, question(0, 3, "same")},
         MergeCase{"TheirRenameBesideMyMark", mark(0, 1, 1), rename(1, "Lakes"), MergeOutcome::Merged,
                   both(mark(0, 1, 1), rename(1, "Lakes"))},
+        MergeCase{"TheSameEditBesideMarksOfEach", both(question(0, 3, "same"), mark(1, 1, 2)),
+                  both(question(0, 3, "same"), mark(1, 2, 4)), MergeOutcome::Merged,
+                  both(question(0, 3, "same"), both(mark(1, 1, 2), mark(1, 2, 4)))},
+        MergeCase{"TheSameRenameBesideMarksOfEach", both(rename(1, "Lakes"), mark(0, 1, 2)),
+                  both(rename(1, "Lakes"), mark(0, 2, 4)), MergeOutcome::Merged,
+                  both(rename(1, "Lakes"), both(mark(0, 1, 2), mark(0, 2, 4)))},
         MergeCase{"BothEditedOneCard", question(0, 2, "mine"), question(0, 2, "theirs"),
                   MergeOutcome::Conflict, nothing()},
         MergeCase{"TextHereColourThere", question(0, 2, "mine"), colour(0, 2, 1), MergeOutcome::Conflict,
                   nothing()},
         MergeCase{"BothRenamedOneList", rename(0, "A"), rename(0, "B"), MergeOutcome::Conflict, nothing()},
-        MergeCase{"TheyAddedACardWhileIMarked", mark(0, 1, 3), addCard(0), MergeOutcome::Conflict, nothing()},
-        MergeCase{"IAddedACardWhileTheyMarked", addCard(1), mark(0, 1, 3), MergeOutcome::Conflict, nothing()},
+        MergeCase{"TheyAddedACardWhileIMarked", mark(0, 1, 3), addCard(0), MergeOutcome::Merged,
+                  both(mark(0, 1, 3), addCard(0))},
+        MergeCase{"IAddedACardWhileTheyMarked", addCard(1), mark(0, 1, 3), MergeOutcome::Merged,
+                  both(addCard(1), mark(0, 1, 3))},
+        MergeCase{"BothAddedACardToOneList", addCard(0), both(addCard(0), question(0, 4, "theirs")),
+                  MergeOutcome::Conflict, nothing()},
+        MergeCase{"TheyRemovedACardWhileIMarkedTheList", mark(0, 1, 3), removeCard(0, 2),
+                  MergeOutcome::Conflict, nothing()},
+        MergeCase{"TheyRemovedACardWhileIMarkedAnotherList", mark(1, 1, 3), removeCard(0, 2),
+                  MergeOutcome::Merged, both(mark(1, 1, 3), removeCard(0, 2))},
+        MergeCase{"IAddedAListWhileTheyMarked", addList("Lakes"), mark(0, 2, 8), MergeOutcome::Merged,
+                  both(mark(0, 2, 8), addList("Lakes"))},
+        MergeCase{"TheyAddedAListWhileIEdited", question(1, 3, "mine"), addList("Lakes"),
+                  MergeOutcome::Merged, both(question(1, 3, "mine"), addList("Lakes"))},
+        MergeCase{"BothAddedDifferentLists", addList("Mine"), addList("Theirs"), MergeOutcome::Merged,
+                  both(addList("Theirs"), addList("Mine"))},
+        MergeCase{"BothAddedTheSameList", addList("Lakes"), addList("Lakes"), MergeOutcome::Merged,
+                  addList("Lakes")},
+        MergeCase{"BothAddedAListOfOneNameDifferently", addList("Lakes", "mine"), addList("Lakes", "theirs"),
+                  MergeOutcome::Conflict, nothing()},
+        MergeCase{"TheyRemovedAListWhileIMarkedAnother", mark(1, 2, 4), removeList(0), MergeOutcome::Merged,
+                  both(mark(1, 2, 4), removeList(0))},
+        MergeCase{"IRemovedAListWhileTheyEditedAnother", removeList(1), question(0, 1, "theirs"),
+                  MergeOutcome::Merged, both(question(0, 1, "theirs"), removeList(1))},
+        MergeCase{"TheyRemovedAListIMarked", mark(0, 2, 4), removeList(0), MergeOutcome::Conflict, nothing()},
+        MergeCase{"IRenamedAListTheyMarked", rename(0, "Towns"), mark(0, 3, 6), MergeOutcome::Merged,
+                  both(rename(0, "Towns"), mark(0, 3, 6))},
+        MergeCase{"TheyRenamedAListIEdited", question(1, 1, "mine"), rename(1, "Lakes"), MergeOutcome::Merged,
+                  both(question(1, 1, "mine"), rename(1, "Lakes"))},
+        MergeCase{"TheyRenamedAListWhileIAddedOne", addList("Seas"), rename(0, "Towns"), MergeOutcome::Merged,
+                  both(rename(0, "Towns"), addList("Seas"))},
+        MergeCase{"IRenamedToTheNameTheyAdded", rename(0, "Lakes"), addList("Lakes"), MergeOutcome::Conflict,
+                  nothing()},
         MergeCase{"IAddedACardTheyChangedNothing", addCard(1), nothing(), MergeOutcome::Merged, addCard(1)},
         MergeCase{"TheyAddedACardIChangedNothing", nothing(), addCard(0), MergeOutcome::Merged, addCard(0)}),
     [](const ::testing::TestParamInfo<MergeCase>& info) { return std::string(info.param.name); });
+
+// A name is what the file stores: a character outside the code page is kept
+// as "?", so the name typed here and the one read back are the same name.
+TEST(QuizMergeNames, NamesAreComparedAsStored)
+{
+    QuizDocument base = baseDocument();
+    base.list(0).strListName = QStringLiteral("Lakes ?");
+    const std::vector<QuizList> snap = base.lists;
+    QuizDocument mine = base;
+    mine.list(0).strListName = QStringLiteral("Lakes \u03A9");
+    mine.card(0, 1).strMistakes.set(1, true);
+    QuizDocument theirs = base;
+    theirs.list(0).strListName = QStringLiteral("Seas");
+    ASSERT_EQ(mergeQuiz(snap, mine, theirs), MergeOutcome::Merged);
+    EXPECT_EQ(mine.list(0).strListName, QStringLiteral("Seas"));
+    EXPECT_FALSE(mine.card(0, 1).strMistakes.isClear(1));
+
+    // Two lists added whose names differ as typed but not as stored would
+    // be two lists of one name in the file.
+    QuizDocument here = base;
+    addList("Seas \u03A9", "here")(here);
+    QuizDocument there = base;
+    addList("Seas ?", "there")(there);
+    EXPECT_EQ(mergeQuiz(snap, here, there), MergeOutcome::Conflict);
+}
+
+// The list chosen here stays chosen when lists move around it.
+TEST(QuizMergeNames, TheChosenListFollowsItsList)
+{
+    const QuizDocument base = baseDocument();
+    QuizDocument mine = base;
+    mine.intList = 1;
+    mine.card(1, 1).strMistakes.set(0, true);
+    QuizDocument theirs = base;
+    theirs.lists.erase(theirs.lists.begin());
+    ASSERT_EQ(mergeQuiz(base.lists, mine, theirs), MergeOutcome::Merged);
+    ASSERT_EQ(mine.lists.size(), 1u);
+    EXPECT_EQ(mine.intList, 0);
+    EXPECT_EQ(mine.list(0).strListName, QStringLiteral("Rivers"));
+}
+
+// A new quiz made on two machines at once: no base, both lists kept.
+TEST(QuizMergeNames, TwoNewDocumentsMergeAgainstNoLists)
+{
+    QuizDocument mine;
+    newQuizDocument(mine);
+    addList("Mine")(mine);
+    QuizDocument theirs;
+    newQuizDocument(theirs);
+    addList("Theirs")(theirs);
+    ASSERT_EQ(mergeQuiz({}, mine, theirs), MergeOutcome::Merged);
+    ASSERT_EQ(mine.lists.size(), 2u);
+    EXPECT_EQ(mine.list(0).strListName, QStringLiteral("Theirs"));
+    EXPECT_EQ(mine.list(1).strListName, QStringLiteral("Mine"));
+}
 
 // Marks read from a foreign file may be shorter than the 50 slots.
 TEST(QuizMergeMarks, ShortMarksFromAForeignFileMergePerSlot)

@@ -155,7 +155,7 @@ TEST_F(ToolReviews, CheckNamesEveryDamagedLogLine)
     f.write(bytes);
     f.close();
     const ToolRun r = tool({QStringLiteral("check"), path});
-    EXPECT_EQ(r.status, 4);
+    EXPECT_EQ(r.status, 7);
     EXPECT_TRUE(r.out.contains("class.cdk: 2 Lists"));
     EXPECT_TRUE(
         r.err.contains((file + QStringLiteral(": line 1: damaged review log line, skipped")).toUtf8()));

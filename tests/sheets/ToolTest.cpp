@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -203,6 +204,18 @@ TEST_F(Tool, AWrongCommandLineShowsTheUsage)
         EXPECT_EQ(r.status, 2) << args.join(QLatin1Char(' ')).toStdString();
         EXPECT_TRUE(r.err.contains("Usage: cramdeck-tool")) << args.join(QLatin1Char(' ')).toStdString();
     }
+}
+
+// A save that cannot happen says why, in the disk's words, and ends with 1
+// at once rather than after the lock's whole wait.
+TEST_F(Tool, AnImportIntoAFolderThatIsGoneSaysWhyAndChangesNothing)
+{
+    const QString quiz = file("gone/french.cdk");
+    const ToolRun r = tool({QStringLiteral("import"), fixture("words.xlsx"), quiz}, dir.path());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "cramdeck-tool: " + quiz.toUtf8() + ": Error writing file! No such file or directory\n");
+    EXPECT_TRUE(r.out.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(file("gone")));
 }
 
 } // namespace
