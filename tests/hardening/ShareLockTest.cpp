@@ -456,10 +456,10 @@ TEST_F(ShareLockTest, QuitAfterARealStartUpKeepsWhatAnotherMachineChanged)
     Recording reporter;
     {
         Module1 setup;
-        ASSERT_EQ(runStartup(setup, reporter), StartupResult::Ready);
+        ASSERT_EQ(runStartup(setup, reporter, m_dir.path()), StartupResult::Ready);
         releaseInstanceLock();
     }
-    ASSERT_EQ(runStartup(first, reporter), StartupResult::Ready);
+    ASSERT_EQ(runStartup(first, reporter, m_dir.path()), StartupResult::Ready);
     // Another machine, sharing the settings folder, adds a student.
     {
         const SettingsReadResult r = readSettingsFile(m_dir.path());
