@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Set-up, build and start Cramdeck with its settings in the current directory.
 #   ./run.sh [FILE.cdk]   (build/samples/sample.cdk is the sample quiz)
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reader of OpenDocument and Office Open XML workbooks, on LibreOffice's
 // import library. Built as a module of its own that the program loads on the
 // first import (WorkbookModule.h): the library and the Boost parts it brings

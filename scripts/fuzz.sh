@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds one libFuzzer target with clang and runs it for SECONDS seconds.
 #   scripts/fuzz.sh quizfile|settings|rtf SECONDS [extra libFuzzer options]
 # The seeds in fuzz/corpus/TARGET stay as they are; the growing corpus and any

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the whole test suite with the address and undefined-behaviour
 # sanitizers (in build-asan/, beside the normal build) and runs it.
 set -euo pipefail

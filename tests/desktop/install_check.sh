@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a fresh prefix and checks that a desktop finds
 # everything there: programs, help, icons, menu entry, the quiz file type and
 # AppStream data.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the .deb and checks that it holds the installed files, depends on
 # the Debian package of every shared library its programs load, carries
 # hardened programs, and that lintian finds nothing to warn about.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // RTF from elsewhere may claim any counts and nest without end: the reader
 // keeps the document within the input's size and returns.
 #include "PictureTestUtil.h"

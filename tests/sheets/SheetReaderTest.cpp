@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Spreadsheet files as LibreOffice writes them, read into cards; files that
 // cannot be read are told apart.
 #include "SheetReader.h"

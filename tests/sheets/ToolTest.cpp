@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // cramdeck-tool as a script runs it: the real program, its output and its
 // exit status.
 #include "CsvExport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The test main of the model and the codec: a QGuiApplication, because text
 // documents need fonts, and no widgets at all.
 #include <QDir>
