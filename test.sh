@@ -3,7 +3,7 @@
 # Set-up, build and run every test.
 set -euo pipefail
 src=$(cd "$(dirname "$0")" && pwd)
-"$src/scripts/deps.sh"
+"$src/scripts/deps.sh" test
 build=${CRAMDECK_BUILD_DIR:-$src/build}
 cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
 cmake --build "$build"

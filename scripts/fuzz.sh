@@ -9,7 +9,7 @@ src=$(cd "$(dirname "$0")/.." && pwd)
 target=${1:?target: quizfile, settings or rtf}
 seconds=${2:?seconds to run}
 shift 2
-"$src/scripts/deps.sh"
+"$src/scripts/deps.sh" run
 if ! command -v clang++ >/dev/null || ! dpkg-query -W -f='${Status}' libclang-rt-14-dev 2>/dev/null | grep -q 'ok installed'; then
   sudo=''
   [ "$(id -u)" -ne 0 ] && sudo='sudo'
