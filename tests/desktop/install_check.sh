@@ -42,8 +42,13 @@ done
 for f in bin/cramdeck bin/cramdeck-help bin/cramdeck-tool; do
   [ -x "$prefix/$f" ] || fail "$f is not executable"
 done
+# The prefix's file-type and menu caches, made by the install itself.
+for f in share/mime/mime.cache share/mime/application/x-cramdeck-quiz.xml share/applications/mimeinfo.cache; do
+  [ -f "$prefix/$f" ] || fail "$f is not made by cmake --install: the quiz file type is not registered"
+done
 # Nothing else: no test programs, benchmarks or build leftovers.
 while read -r f; do
+  case $f in share/mime/packages/*) ;; share/mime/* | share/applications/mimeinfo.cache) continue ;; esac
   grep -qxF "$f" <<<"$(printf '%s\n' "${expected[@]}")" || fail "unexpected file installed: $f"
 done < <(cd "$prefix" && find . -type f -printf '%P\n' | sort)
 
@@ -110,11 +115,9 @@ if command -v appstreamcli >/dev/null; then
 else
   echo "appstreamcli not found: metainfo not validated"
 fi
-# The file type as desktops see it, from this prefix's databases (made the
-# way a package's triggers make them) before the system's own.
+# The file type as desktops see it for a user of this prefix: from the
+# databases the install made, before the system's own.
 export XDG_DATA_DIRS=$prefix/share:/usr/share XDG_DATA_HOME=$prefix/none XDG_CONFIG_HOME=$prefix/none
-update-mime-database "$prefix/share/mime"
-update-desktop-database "$prefix/share/applications"
 files=$prefix/files
 mkdir "$files"
 cp "$prefix/share/cramdeck/examples/sample.cdk" "$files/quiz.cdk"

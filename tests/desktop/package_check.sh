@@ -24,6 +24,11 @@ listing=$(dpkg-deb -c "$deb")
 grep -q ' \./usr/share/applications/org\.cramdeck\.cramdeck\.desktop$' <<<"$listing" \
   || fail "no desktop entry under /usr/share/applications"
 
+# The caches a prefix install makes are the system's triggers' business in a
+# package: lintian and dpkg would see them as files of this package.
+! grep -qE ' \./usr/share/(mime/mime\.cache|mime/application/|applications/mimeinfo\.cache)' <<<"$listing" \
+  || fail "the package carries a file-type or menu cache"
+
 dpkg-deb -x "$deb" "$out/root"
 for prog in cramdeck cramdeck-help cramdeck-tool; do
   bin=$out/root/usr/bin/$prog
