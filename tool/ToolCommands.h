@@ -10,6 +10,7 @@ struct ToolOutput {
 };
 
 // Exit statuses: 0 done, 1 the command failed (the message says why),
-// 2 the command line was wrong; check gives 3 for a file that opens with
-// "There was an Error Reading this File!".
+// 2 the command line was wrong (what was wrong, then the usage); check and
+// info give 3 for a file that opens with "There was an Error Reading this
+// File!".
 int runTool(const QStringList& args, ToolOutput& output);
