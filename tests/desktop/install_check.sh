@@ -88,22 +88,32 @@ grep -q "<release version=\"$version\"" "$meta" || fail "metainfo does not name 
 grep -q "<launchable type=\"desktop-id\">$app.desktop</launchable>" "$meta" \
   || fail "metainfo does not launch $app.desktop"
 
-# The manual pages read without a complaint from man.
-for page in cramdeck cramdeck-help; do
+# The manual pages read without a complaint from man, and the program's
+# names its two companions.
+for page in cramdeck cramdeck-help cramdeck-tool; do
   warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z \
                "$prefix/share/man/man1/$page.1.gz" 2>&1 >/dev/null)
   [ -z "$warnings" ] || fail "man $page: $warnings"
   zcat "$prefix/share/man/man1/$page.1.gz" | grep -q "^\.TH .* \"Cramdeck $version\"" \
     || fail "man $page does not name version $version"
 done
-# Both programs answer --version, and cramdeck --help, without a display.
-out=$(env -u DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/cramdeck" --version)
-[ "$out" = "cramdeck $version" ] || fail "cramdeck --version said '$out'"
+see_also=$(zcat "$prefix/share/man/man1/cramdeck.1.gz" | sed -n '/^\.SH SEE ALSO/,/^\.SH/p')
+for page in cramdeck-help cramdeck-tool; do
+  grep -qF ".BR ${page/-/\\-} (1)" <<<"$see_also" || fail "man cramdeck does not name $page(1) under SEE ALSO"
+done
+# Every program answers --help and --version (and -v), without a display.
+for prog in cramdeck cramdeck-help cramdeck-tool; do
+  for option in --version -v; do
+    out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/$prog" $option 2>&1) \
+      || fail "$prog $option failed without a display: $out"
+    [ "$out" = "$prog $version" ] || fail "$prog $option said '$out'"
+  done
+  out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/$prog" --help 2>&1) \
+    || fail "$prog --help failed without a display: $out"
+  grep -q "^Usage: " <<<"$out" || fail "$prog --help said '$out'"
+done
 env -u DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/cramdeck" --help | grep -q -- '--settings-dir <DIR>' \
   || fail "cramdeck --help does not offer --settings-dir"
-# The installed viewer starts on its own, with its help compiled in.
-out=$(QT_QPA_PLATFORM=offscreen "$prefix/bin/cramdeck-help" --version)
-[ "$out" = "cramdeck-help $version" ] || fail "cramdeck-help --version said '$out'"
 
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$entry" || fail "desktop-file-validate"
