@@ -16,6 +16,12 @@ int main(int argc, char** argv)
     QFile::setPermissions(runtime.path(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    // A screen of another logical DPI than the offscreen 96, as a desktop
+    // without scaling set to larger fonts has (CRAMDECK_TEST_LOGICAL_DPI=144).
+    if (const QByteArray dpi = qgetenv("CRAMDECK_TEST_LOGICAL_DPI"); !dpi.isEmpty()) {
+        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+        qputenv("QT_FONT_DPI", dpi);
+    }
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Cramdeck"));
     QGuiApplication::setApplicationVersion(QStringLiteral(CRAMDECK_VERSION));
