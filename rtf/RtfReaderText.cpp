@@ -122,10 +122,8 @@ void Reader::addByte(char b)
     m_bytes.append(b);
 }
 
-void Reader::flushBytes()
+void Reader::decodeBytes()
 {
-    if (m_bytes.isEmpty())
-        return;
     // Windows-1252 is Latin-1 but for 0x80..0x9F: most text goes
     // straight into the run without a string of its own.
     if ((m_bytesCodePage == 1252 || m_bytesCodePage == 0) && !hasWindows1252High(m_bytes)) {

@@ -67,7 +67,8 @@ struct FontEntry {
 };
 
 // Decoders of the code pages text and font names come in, each made once.
-class Decoders {
+class [[gnu::visibility("hidden")]] Decoders
+{
 public:
     QString decode(int codePage, const QByteArray& bytes);
 
@@ -76,16 +77,22 @@ private:
     std::map<int, std::unique_ptr<QStringDecoder>> m_decoders;
 };
 
-class Reader {
+// Hidden: nothing outside the codec calls it, and a function that cannot be
+// interposed can be inlined across the reader's files (built as one unit).
+class [[gnu::visibility("hidden")]] Reader
+{
 public:
-    Reader(QTextCursor& cursor, bool wholeDocument);
+    Reader(QTextCursor & cursor, bool wholeDocument);
 
     ReadResult run(const QByteArray& bytes);
 
 private:
     // --- RtfReader.cpp: groups, control words and symbols ----------------
 
-    State& st() { return m_stack.back(); }
+    State& st()
+    {
+        return m_stack.back();
+    }
     void handle(const Token& t);
     void closeGroup();
     void symbol(char s);
@@ -107,9 +114,18 @@ private:
     static Table numberingTable();
     static Table pictureTable();
 
-    static int clampInt(int v, int lo, int hi) { return std::max(lo, std::min(hi, v)); }
-    static bool isOn(const Token& t) { return !t.hasParam || t.param != 0; }
-    static char16_t unicodeValue(int p) { return char16_t(clampInt(p < 0 ? p + 65536 : p, 0, 0xFFFF)); }
+    static int clampInt(int v, int lo, int hi)
+    {
+        return std::max(lo, std::min(hi, v));
+    }
+    static bool isOn(const Token& t)
+    {
+        return !t.hasParam || t.param != 0;
+    }
+    static char16_t unicodeValue(int p)
+    {
+        return char16_t(clampInt(p < 0 ? p + 65536 : p, 0, 0xFFFF));
+    }
 
     // --- RtfReaderText.cpp: text and character formats -------------------
 
@@ -121,7 +137,13 @@ private:
     // Bytes that follow are in the current font's code page.
     void startBytes();
     void addByte(char b);
-    void flushBytes();
+    // Called at every token that is not text: most find nothing to do.
+    void flushBytes()
+    {
+        if (!m_bytes.isEmpty())
+            decodeBytes();
+    }
+    void decodeBytes();
     static bool hasWindows1252High(const QByteArray& bytes);
     void appendText(const QString& s);
     // Text in the current state follows: the run is the one it joins.
@@ -129,7 +151,7 @@ private:
     bool startText();
     void appendChar(char16_t c);
     void flushRun();
-    static void repairSurrogates(QString& s);
+    static void repairSurrogates(QString & s);
     QTextCharFormat charFormat();
 
     // Character toggles, told apart by arg.
@@ -204,7 +226,7 @@ private:
     // The control word after \*: a destination we read, or one to skip.
     void starredDestination(const Token& t);
     // The destinations that are not shown, skipped wherever they start.
-    static void skipHiddenDestinations(Table& t);
+    static void skipHiddenDestinations(Table & t);
     void destination(int d, const Token&);
 
     // --- the state ---------------------------------------------------------
