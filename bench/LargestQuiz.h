@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The largest quiz the program makes: 100 lists of 99 question cards, 2 KB
 // of RTF a side, about 40 MB as a file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quiz loader with the largest quiz: from the moment the file dialog is
 // accepted to the list of its 100 lists painted in the loader, beside a plain
 // read of the same file followed by a bare QListWidget of the same size

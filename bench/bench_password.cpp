@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options password is checked at every keystroke in the password box and
 // hashed at every keystroke while a new one is typed; both must stay well
 // under 50 ms.

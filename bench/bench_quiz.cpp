@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // From a press of Correct to the next card in the quiz window, for card sides
 // of 4 KB and 60 KB of RTF, measured twice: to the first paint of the new
 // question, and to the moment its whole text is laid out (every line placed,

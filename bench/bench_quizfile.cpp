@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Load and save of the largest quiz the program makes, each beside its plain
 // counterpart on the same bytes: a read into a fresh buffer for the load, a
 // write with the same flushes and rename for the save.

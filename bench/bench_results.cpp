@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results window for 50 students and 100 lists of 99 questions, from its
 // creation to its first paint, beside a bare QTextEdit of the same size given
 // the same formatted text (the report already worked out, list names bold,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing RTF of every shape a card side or a pasted document
 // takes, from 4 KB to 1 MB, each beside its anchor measured in the same
 // samples: Qt's setHtml of the same content for reading, toHtml for

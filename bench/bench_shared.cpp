@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves in a shared folder: the save of the largest quiz (100 lists of 99
 // cards, 2 KB sides) with its lock and change check beside what the lock and
 // check cost alone, and the merge with a version another machine saved beside

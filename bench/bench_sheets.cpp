@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Importing a word list as cards: 900 and 9,000 rows as CSV, ODS and XLSX,
 // from the file to a document of lists of 99 questions (10 and 91 lists),
 // beside the save of the quiz file that import makes. bench/check_sheets.sh

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the sheet import benchmark and checks, on the medians of one run:
 # 9,000 rows take at most 12 times 900 rows, for CSV, ODS and XLSX; and
 # importing 9,000 rows takes at most 3 times saving the quiz file it makes.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the word lists the sheet import benchmark reads: 900 and 9,000 rows
 # as CSV, and as ODS and XLSX converted by LibreOffice. Run once; the results
 # are checked in.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of Cramdeck to its mapped main window beside a bare Qt Widgets
 # program showing one dialog: time from the start to the X map event, and
 # resident memory at that moment. Runs the two alternately, prints medians

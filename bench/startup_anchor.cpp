@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The anchor of the start-up benchmark: the least a Qt Widgets program does
 // to show a window, one dialog of the main window's size.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program and reports how long it took from the start to the first
 // map of one of its top-level windows, and its resident memory then:
 //   startup_probe [--timeout SECONDS] -- PROGRAM [ARGS...]

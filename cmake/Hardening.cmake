@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The hardening Debian builds its packages with (dpkg-buildflags with
 # hardening=+all): position-independent executables, strong stack
 # protection, checked buffer functions, read-only relocations bound at start.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cpack -G DEB in the build directory makes cramdeck_<version>_<arch>.deb.
 set(CPACK_PACKAGE_NAME cramdeck)
 set(CPACK_PACKAGE_VENDOR "The Cramdeck developers")

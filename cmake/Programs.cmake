@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every program Cramdeck installs goes through cramdeck_install_program, so
 # that each comes with its manual page and leaves a package clean:
 #   cramdeck_install_program(TARGET MANUAL page.1.in)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Quiz files come from anywhere: the reader must neither crash nor take more
 // memory than the file's size, and what it read must save and read back the
 // same.

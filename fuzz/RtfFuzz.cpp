@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Card sides and pasted text arrive as RTF from anywhere: the reader must not
 // crash or hang on them, must keep the document within the input's size, and
 // what it read must be written as RTF that reads back to the same text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A settings file may have been edited by hand: the reader must not crash,
 // and whatever it accepts must be written as a file that reads back the same
 // (a text with a line break in it is stored with "?" for the break). The same

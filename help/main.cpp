@@ -1,17 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "HelpWindow.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 
-// cramdeck-help [PATH]: shows the help file at PATH, or the built-in help
-// when there is none there.
-int main(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("cramdeck-help"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Cramdeck Help"));
-    QApplication::setApplicationVersion(QStringLiteral(CRAMDECK_VERSION));
+namespace {
 
+void nameApplication()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("cramdeck-help"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(CRAMDECK_VERSION));
+}
+
+// The viewer's command line; --help and --version end the program here.
+QString parseCommandLine(const QCoreApplication& app)
+{
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Shows the Cramdeck help."));
     parser.addHelpOption();
@@ -20,8 +23,40 @@ int main(int argc, char** argv)
                                  QStringLiteral("Help file to show (default: the built-in help)."),
                                  QStringLiteral("[PATH]"));
     parser.process(app);
+    return parser.positionalArguments().value(0);
+}
 
-    HelpWindow window(parser.positionalArguments().value(0));
+// Whether the command line asks only for the help or the version text, which
+// a terminal without a display must get as well.
+bool asksForHelpOrVersion(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray a(argv[i]);
+        if (a == "--")
+            return false;
+        if (a == "-h" || a == "--help" || a == "--help-all" || a == "-v" || a == "--version")
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// cramdeck-help [PATH]: shows the help file at PATH, or the built-in help
+// when there is none there.
+int main(int argc, char** argv)
+{
+    if (asksForHelpOrVersion(argc, argv)) {
+        QCoreApplication plain(argc, argv);
+        nameApplication();
+        parseCommandLine(plain);
+    }
+
+    QApplication app(argc, argv);
+    nameApplication();
+    QApplication::setApplicationDisplayName(QStringLiteral("Cramdeck Help"));
+    // The window toolkit's own options are gone from the arguments now.
+    HelpWindow window(parseCommandLine(app));
     window.exec();
     return 0;
 }

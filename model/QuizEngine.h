@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The quiz logic over the current list of the open document. It owns no
 // window: the quiz window turns its buttons into the operations below and

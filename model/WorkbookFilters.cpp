@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first sheet read through liborcus's own import filters, which build a
 // whole workbook (every sheet, styles, formulas) through its import
 // interfaces. No longer what the program uses; kept as the reference that the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads only what a card needs: the first sheet's first two columns. The
 // import filters of liborcus build a whole workbook (every sheet, styles,
 // formulas, every name looked up in its token tables) and took most of an

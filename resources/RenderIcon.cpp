@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws an SVG icon into a square PNG of the given size, for desktops and
 // menus that show bitmap icons only. Runs at build time.
 //   cramdeck-render-icon IN.svg SIZE OUT.png

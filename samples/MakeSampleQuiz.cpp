@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the sample quiz that ships with Cramdeck: two short lists that show
 // what a quiz can hold (formatted sides, background colours, an info card,
 // answers whose first line is graded). Used for the installed example and

@@ -1,14 +1,26 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and tests need, only those missing.
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Installs the Debian packages Cramdeck needs, only those missing:
+#   deps.sh run    what building, running and installing need (./run.sh)
+#   deps.sh test   that and what the tests and benchmarks use (./test.sh; the default)
 set -euo pipefail
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev
-          libsodium-dev libxxhash-dev libacl1-dev liborcus-dev zlib1g-dev libgtest-dev libbenchmark-dev fonts-dejavu-core clang-format
-          desktop-file-utils appstream dpkg-dev xvfb xdotool dbus-daemon at-spi2-core python3-pyatspi orca speech-dispatcher
-          libx11-dev
-          shared-mime-info xdg-utils libfile-mimeinfo-perl libglib2.0-bin lintian man-db
-          cups printer-driver-cups-pdf poppler-utils tesseract-ocr tesseract-ocr-eng
-          libreoffice-writer-nogui
-          openssh-server openssh-client sshfs fuse3)
+set_name=${1:-test}
+
+# One package list per set.
+run=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev
+     libsodium-dev libxxhash-dev libacl1-dev liborcus-dev zlib1g-dev fonts-dejavu-core shared-mime-info desktop-file-utils)
+test=(libgtest-dev libbenchmark-dev libx11-dev clang-format
+      appstream dpkg-dev lintian man-db xdg-utils libfile-mimeinfo-perl libglib2.0-bin
+      xvfb xdotool dbus-daemon at-spi2-core python3-pyatspi
+      cups printer-driver-cups-pdf poppler-utils tesseract-ocr tesseract-ocr-eng
+      libreoffice-writer-nogui libreoffice-calc-nogui
+      orca speech-dispatcher openssh-server openssh-client sshfs fuse3)
+
+case $set_name in
+  run) packages=("${run[@]}") ;;
+  test) packages=("${run[@]}" "${test[@]}") ;;
+  *) echo "usage: $0 [run|test]" >&2; exit 2 ;;
+esac
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Lists the C++ files that clang-format (with the checked-in .clang-format)
 # would change, and fails when there is any. Changes nothing.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds one libFuzzer target with clang and runs it for SECONDS seconds.
 #   scripts/fuzz.sh quizfile|settings|rtf|sheet_text|workbook SECONDS [extra libFuzzer options]
 # The seeds in fuzz/corpus/TARGET stay as they are; the growing corpus and any
@@ -8,7 +9,7 @@ src=$(cd "$(dirname "$0")/.." && pwd)
 target=${1:?target: quizfile, settings, rtf, sheet_text or workbook}
 seconds=${2:?seconds to run}
 shift 2
-"$src/scripts/deps.sh"
+"$src/scripts/deps.sh" run
 if ! command -v clang++ >/dev/null || ! dpkg-query -W -f='${Status}' libclang-rt-14-dev 2>/dev/null | grep -q 'ok installed'; then
   sudo=''
   [ "$(id -u)" -ne 0 ] && sudo='sudo'

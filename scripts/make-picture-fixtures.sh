@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the picture fixtures of tests/data/rtf with LibreOffice: a document
 # holding a PNG and one holding a JPEG, each in a line of text, saved as RTF
 # the way a word processor writes them, beside the pictures themselves. Run

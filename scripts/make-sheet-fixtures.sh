@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the spreadsheet fixtures of tests/data/sheets with LibreOffice, the
 # way a teacher's spreadsheet program writes them. Run once; the results are
 # checked in, so the tests need no LibreOffice.

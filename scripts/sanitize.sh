@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the whole test suite with the address and undefined-behaviour
 # sanitizers (in build-asan/, beside the normal build) and runs it.
 set -euo pipefail
 src=$(cd "$(dirname "$0")/.." && pwd)
-"$src/scripts/deps.sh"
+"$src/scripts/deps.sh" test
 build=${CRAMDECK_ASAN_BUILD_DIR:-$src/build-asan}
 cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCRAMDECK_SANITIZE=ON \
   -DCRAMDECK_BENCH=OFF "$@" >/dev/null

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the README's screenshots headless: runs Cramdeck on a virtual X screen
 # with the sample quiz, walks through the windows by keyboard as a user would
 # and saves each window into docs/.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What screen readers are told about our windows beyond the widgets' own
 // accessible interfaces: decorations are left out of a window's children,

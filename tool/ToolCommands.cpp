@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ToolCommands.h"
 
 #include "CardImport.h"
@@ -15,8 +16,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <cstring>
 
 namespace {
@@ -40,7 +43,7 @@ const char kUsageText[] = "Usage: cramdeck-tool COMMAND ...\n"
                           "  due FILE.cdk --student NAME [--list NAME] [--at YYYY-MM-DD]\n"
                           "                                         a student's schedule as CSV\n"
                           "  reviews FILE.cdk                       the review log as CSV\n"
-                          "  --help, --version\n";
+                          "  --help, --version (-h, -v)\n";
 
 struct Line {
     ToolOutput& o;
@@ -51,17 +54,33 @@ struct Line {
 int saveQuiz(QuizDocument& doc, const QString& quizPath, Line& say);
 
 // The option's value, removed from args with the option; empty when absent.
-// False when the option is there without a value.
+// False when the option is there without a value (given last, or followed by
+// another option).
 bool takeOption(QStringList& args, const QString& name, QString& value)
 {
     const qsizetype i = args.indexOf(name);
     if (i < 0)
         return true;
-    if (i + 1 >= args.size())
+    if (i + 1 >= args.size() || args[i + 1].startsWith(QLatin1String("--")))
         return false;
     value = args[i + 1];
     args.remove(i, 2);
     return true;
+}
+
+// What keeps path from being read as a file, in the system's words; empty
+// when it is a file that opens.
+QString fileProblem(const QString& path)
+{
+    const QFileInfo fi(path);
+    int error = 0;
+    if (!fi.exists())
+        error = ENOENT;
+    else if (fi.isDir())
+        error = EISDIR;
+    else if (QFile f(path); !f.open(QIODevice::ReadOnly))
+        error = fi.isReadable() ? EIO : EACCES;
+    return error ? QString::fromLocal8Bit(std::strerror(error)) : QString();
 }
 
 // A program message as one line: its carriage returns become blanks.
@@ -75,6 +94,10 @@ QString oneLine(QString text)
 // message) when it is not a quiz file.
 bool readQuiz(const QString& path, QuizDocument& doc, QuizReadResult& r, Line& say)
 {
+    if (const QString problem = fileProblem(path); !problem.isEmpty()) {
+        say.err(path + QStringLiteral(": ") + problem);
+        return false;
+    }
     r = readQuizFile(path, doc);
     if (r.code == QuizRead::CannotOpen || r.code == QuizRead::Invalid) {
         say.err(path + QStringLiteral(": ") + QString::fromLatin1(Msg::NotQuiz));
@@ -93,8 +116,10 @@ int info(const QString& path, Line& say)
         return kFailed;
     for (const QString& e : r.entries)
         say.out(e);
-    if (r.code == QuizRead::TrailerWrong)
+    if (r.code == QuizRead::TrailerWrong) {
         say.err(path + QStringLiteral(": ") + QString::fromLatin1(Msg::ReadError));
+        return kReadError;
+    }
     return kDone;
 }
 
@@ -119,6 +144,10 @@ int check(const QString& path, Line& say)
 
 int import(const QString& sheetPath, const QString& quizPath, QString listName, Line& say)
 {
+    if (const QString problem = fileProblem(sheetPath); !problem.isEmpty()) {
+        say.err(sheetPath + QStringLiteral(": ") + problem);
+        return kFailed;
+    }
     const SheetReader::Result sheet = SheetReader::readFile(sheetPath);
     if (sheet.status != SheetReader::Status::Ok) {
         say.err(sheetPath + QStringLiteral(": ") + QString::fromLatin1(SheetText::forSheet(sheet.status)));
@@ -145,8 +174,9 @@ int import(const QString& sheetPath, const QString& quizPath, QString listName, 
         if (!readQuiz(quizPath, doc, r, say))
             return kFailed;
         // A file cut short would be saved without what was lost: refuse it.
-        if (r.code == QuizRead::TrailerWrong) {
-            say.err(quizPath + QStringLiteral(": ") + QString::fromLatin1(Msg::ReadError));
+        if (r.code != QuizRead::Ok) {
+            say.err(quizPath + QStringLiteral(": ") + QString::fromLatin1(Msg::ReadError) +
+                    QStringLiteral(" Nothing was imported."));
             return kFailed;
         }
     } else {
@@ -378,50 +408,91 @@ int reviewCommand(const QString& command, QStringList args, Line& say)
 
 } // namespace
 
+namespace {
+
+// A command, the number of files it takes and the options it accepts.
+struct Command {
+    const char* name;
+    int files;
+    const char* fileNames;
+    bool list;     // --list allowed
+    bool needList; // --list required
+    bool settings; // --settings-dir allowed
+};
+
+constexpr Command kCommands[] = {
+    {"info", 1, "FILE.cdk", false, false, false},        {"check", 1, "FILE.cdk", false, false, false},
+    {"import", 2, "SHEET FILE.cdk", true, false, false}, {"export", 1, "FILE.cdk", true, true, false},
+    {"results", 1, "FILE.cdk", false, false, true},
+};
+
+// What is wrong with the command line, then the usage; status 2.
+int wrongUsage(Line& say, const QString& what)
+{
+    say.err(what);
+    say.o.err += kUsageText;
+    return kUsage;
+}
+
+} // namespace
+
 int runTool(const QStringList& argsIn, ToolOutput& output)
 {
     Line say{output};
     QStringList args = argsIn;
-    if (args.isEmpty()) {
-        output.err += kUsageText;
-        return kUsage;
-    }
+    if (args.isEmpty())
+        return wrongUsage(say, QStringLiteral("no command given"));
     if (args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
         output.out += kUsageText;
         return kDone;
     }
-    if (args.first() == QLatin1String("--version")) {
+    if (args.first() == QLatin1String("--version") || args.first() == QLatin1String("-v")) {
         say.out(QStringLiteral("cramdeck-tool " CRAMDECK_VERSION));
         return kDone;
     }
-    const QString command = args.takeFirst();
-    if (command == QLatin1String("due") || command == QLatin1String("reviews"))
-        return reviewCommand(command, args, say);
+    const QString name = args.takeFirst();
+    if (name == QLatin1String("due") || name == QLatin1String("reviews"))
+        return reviewCommand(name, args, say);
+    const Command* command = nullptr;
+    for (const Command& c : kCommands)
+        if (name == QLatin1String(c.name))
+            command = &c;
+    if (!command)
+        return wrongUsage(say, QStringLiteral("unknown command ") + name);
+    const QString listOption = QStringLiteral("--list"), settingsOption = QStringLiteral("--settings-dir");
     QString list, settingsDir;
-    if (!takeOption(args, QStringLiteral("--list"), list) ||
-        !takeOption(args, QStringLiteral("--settings-dir"), settingsDir)) {
-        output.err += kUsageText;
-        return kUsage;
+    for (const QString& option : {listOption, settingsOption}) {
+        QString& value = option == listOption ? list : settingsDir;
+        if (!takeOption(args, option, value))
+            return wrongUsage(say, option + QStringLiteral(" needs a value"));
+        if (args.contains(option))
+            return wrongUsage(say, option + QStringLiteral(" given twice"));
     }
-    const bool listGiven = argsIn.contains(QStringLiteral("--list"));
-    const bool settingsGiven = argsIn.contains(QStringLiteral("--settings-dir"));
+    const bool listGiven = argsIn.contains(listOption);
+    const bool settingsGiven = argsIn.contains(settingsOption);
     for (const QString& a : args)
-        if (a.startsWith(QLatin1String("--"))) {
-            say.err(QStringLiteral("unknown option ") + a);
-            output.err += kUsageText;
-            return kUsage;
-        }
-    if (command == QLatin1String("info") && args.size() == 1 && !listGiven && !settingsGiven)
+        if (a.startsWith(QLatin1String("--")))
+            return wrongUsage(say, QStringLiteral("unknown option ") + a);
+    if (listGiven && !command->list)
+        return wrongUsage(say, name + QStringLiteral(" takes no --list"));
+    if (settingsGiven && !command->settings)
+        return wrongUsage(say, name + QStringLiteral(" takes no --settings-dir"));
+    if (listGiven && list.isEmpty())
+        return wrongUsage(say, QStringLiteral("--list needs a name"));
+    if (command->needList && !listGiven)
+        return wrongUsage(say, name + QStringLiteral(" needs --list NAME"));
+    if (args.size() != command->files)
+        return wrongUsage(say,
+                          name + QStringLiteral(" takes ") + QString::fromLatin1(command->fileNames) +
+                              QStringLiteral(", not ") +
+                              (args.isEmpty() ? QStringLiteral("nothing") : args.join(QLatin1Char(' '))));
+    if (name == QLatin1String("info"))
         return info(args[0], say);
-    if (command == QLatin1String("check") && args.size() == 1 && !listGiven && !settingsGiven)
+    if (name == QLatin1String("check"))
         return check(args[0], say);
-    if (command == QLatin1String("import") && args.size() == 2 && !settingsGiven &&
-        (!listGiven || !list.isEmpty()))
+    if (name == QLatin1String("import"))
         return import(args[0], args[1], list, say);
-    if (command == QLatin1String("export") && args.size() == 1 && listGiven && !settingsGiven)
+    if (name == QLatin1String("export"))
         return exportList(args[0], list, say);
-    if (command == QLatin1String("results") && args.size() == 1 && !listGiven)
-        return results(args[0], settingsDir, say);
-    output.err += kUsageText;
-    return kUsage;
+    return results(args[0], settingsDir, say);
 }

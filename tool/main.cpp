@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // cramdeck-tool: the quiz files and spreadsheets of a school from a command
 // line, with the model code and the safe save of the program itself.
 #include "ToolCommands.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the program's button pictures as small SVG files.
 
 Each picture is a rounded tile in one colour with a white symbol drawn from a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A quiz in memory and the screen-reader session, for tests that read the
 // real windows over AT-SPI.

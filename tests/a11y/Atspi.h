@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a screen reader reads from this test program, asked over AT-SPI by
 // a helper process while the windows keep answering.

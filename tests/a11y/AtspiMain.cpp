@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main of the screen-reader tests: the windows run on a virtual screen
 // with the accessibility bridge on, and a helper reads them as Orca would.
 #include "AtspiSession.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A private desktop for screen-reader tests: a virtual screen, a session bus
 // and the accessibility bus behind it, started before the application and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help viewer as a screen reader meets it: a document whose text can be
 // read, and whose links take the focus one by one as Tab selects them.
 #include "A11yFixture.h"

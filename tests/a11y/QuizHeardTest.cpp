@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quiz as a screen reader hears it: what appears after Begin and Reveal
 // arrives as an event on the control that has the focus.
 #include "A11yFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window as a screen reader finds it: each control the focus can reach
 // has a name of its own, hinted controls are described by their hints, and
 // no decoration is read as an unnamed picture.

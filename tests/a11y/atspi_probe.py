@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads what a screen reader gets from the program over AT-SPI.
 
   atspi_probe.py ready            start the accessibility bus, exit 0 when it answers

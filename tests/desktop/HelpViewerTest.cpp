@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help viewer: the file asked for when it can be read, the built-in help
 // otherwise, and nothing written anywhere.
 #include "HelpBrowser.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures every program links: each one drawn from its SVG at the size
 // asked for, so buttons stay sharp at any scale.
 #include "DeferredIcon.h"

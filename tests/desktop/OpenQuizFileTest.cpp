@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A quiz file handed to Cramdeck from outside (named at start, or dropped on
 // its windows) opens in the loader exactly as the loader's Open would.
 #include "AppWiring.h"

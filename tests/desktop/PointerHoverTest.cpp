@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hover texts under the pointer as a desktop delivers it: the move goes to
 // the window, reaches the control under the pointer, and whatever the control
 // does not use is passed on to the window behind it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sample quiz shipped with the program must open in the loader.
 #include "QuizFile.h"
 

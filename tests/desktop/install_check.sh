@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a fresh prefix and checks that a desktop finds
 # everything there: programs, help, icons, menu entry, the quiz file type and
 # AppStream data.
@@ -41,8 +42,13 @@ done
 for f in bin/cramdeck bin/cramdeck-help bin/cramdeck-tool lib/cramdeck/cramdeck-sheet-reader; do
   [ -x "$prefix/$f" ] || fail "$f is not executable"
 done
+# The prefix's file-type and menu caches, made by the install itself.
+for f in share/mime/mime.cache share/mime/application/x-cramdeck-quiz.xml share/applications/mimeinfo.cache; do
+  [ -f "$prefix/$f" ] || fail "$f is not made by cmake --install: the quiz file type is not registered"
+done
 # Nothing else: no test programs, benchmarks or build leftovers.
 while read -r f; do
+  case $f in share/mime/packages/*) ;; share/mime/* | share/applications/mimeinfo.cache) continue ;; esac
   grep -qxF "$f" <<<"$(printf '%s\n' "${expected[@]}")" || fail "unexpected file installed: $f"
 done < <(cd "$prefix" && find . -type f -printf '%P\n' | sort)
 
@@ -82,22 +88,32 @@ grep -q "<release version=\"$version\"" "$meta" || fail "metainfo does not name 
 grep -q "<launchable type=\"desktop-id\">$app.desktop</launchable>" "$meta" \
   || fail "metainfo does not launch $app.desktop"
 
-# The manual pages read without a complaint from man.
-for page in cramdeck cramdeck-help; do
+# The manual pages read without a complaint from man, and the program's
+# names its two companions.
+for page in cramdeck cramdeck-help cramdeck-tool; do
   warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z \
                "$prefix/share/man/man1/$page.1.gz" 2>&1 >/dev/null)
   [ -z "$warnings" ] || fail "man $page: $warnings"
   zcat "$prefix/share/man/man1/$page.1.gz" | grep -q "^\.TH .* \"Cramdeck $version\"" \
     || fail "man $page does not name version $version"
 done
-# Both programs answer --version, and cramdeck --help, without a display.
-out=$(env -u DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/cramdeck" --version)
-[ "$out" = "cramdeck $version" ] || fail "cramdeck --version said '$out'"
+see_also=$(zcat "$prefix/share/man/man1/cramdeck.1.gz" | sed -n '/^\.SH SEE ALSO/,/^\.SH/p')
+for page in cramdeck-help cramdeck-tool; do
+  grep -qF ".BR ${page/-/\\-} (1)" <<<"$see_also" || fail "man cramdeck does not name $page(1) under SEE ALSO"
+done
+# Every program answers --help and --version (and -v), without a display.
+for prog in cramdeck cramdeck-help cramdeck-tool; do
+  for option in --version -v; do
+    out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/$prog" $option 2>&1) \
+      || fail "$prog $option failed without a display: $out"
+    [ "$out" = "$prog $version" ] || fail "$prog $option said '$out'"
+  done
+  out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/$prog" --help 2>&1) \
+    || fail "$prog --help failed without a display: $out"
+  grep -q "^Usage: " <<<"$out" || fail "$prog --help said '$out'"
+done
 env -u DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/cramdeck" --help | grep -q -- '--settings-dir <DIR>' \
   || fail "cramdeck --help does not offer --settings-dir"
-# The installed viewer starts on its own, with its help compiled in.
-out=$(QT_QPA_PLATFORM=offscreen "$prefix/bin/cramdeck-help" --version)
-[ "$out" = "cramdeck-help $version" ] || fail "cramdeck-help --version said '$out'"
 
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$entry" || fail "desktop-file-validate"
@@ -109,11 +125,9 @@ if command -v appstreamcli >/dev/null; then
 else
   echo "appstreamcli not found: metainfo not validated"
 fi
-# The file type as desktops see it, from this prefix's databases (made the
-# way a package's triggers make them) before the system's own.
+# The file type as desktops see it for a user of this prefix: from the
+# databases the install made, before the system's own.
 export XDG_DATA_DIRS=$prefix/share:/usr/share XDG_DATA_HOME=$prefix/none XDG_CONFIG_HOME=$prefix/none
-update-mime-database "$prefix/share/mime"
-update-desktop-database "$prefix/share/applications"
 files=$prefix/files
 mkdir "$files"
 cp "$prefix/share/cramdeck/examples/sample.cdk" "$files/quiz.cdk"

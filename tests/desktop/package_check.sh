@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the .deb and checks that it holds the installed files, depends on
 # the Debian package of every shared library its programs load, carries
 # hardened programs, and that lintian finds nothing to warn about.
@@ -22,6 +23,11 @@ names=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//')
 listing=$(dpkg-deb -c "$deb")
 grep -q ' \./usr/share/applications/org\.cramdeck\.cramdeck\.desktop$' <<<"$listing" \
   || fail "no desktop entry under /usr/share/applications"
+
+# The caches a prefix install makes are the system's triggers' business in a
+# package: lintian and dpkg would see them as files of this package.
+! grep -qE ' \./usr/share/(mime/mime\.cache|mime/application/|applications/mimeinfo\.cache)' <<<"$listing" \
+  || fail "the package carries a file-type or menu cache"
 
 dpkg-deb -x "$deb" "$out/root"
 for prog in cramdeck cramdeck-help cramdeck-tool; do

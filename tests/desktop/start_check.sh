@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program on a virtual X screen, as a user would from a
 # terminal, and checks where it keeps its settings and what it does with a
 # quiz file on its command line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A quiz in a temporary folder and the editor open over it, driven through
 // real keys and clicks.

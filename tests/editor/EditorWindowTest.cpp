@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor window: stepping, appending, deleting, saving and leaving.
 #include "AppWiring.h"
 #include "EditorSession.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // From a new quiz made in the loader to a file on disk and back: three cards
 // written and formatted in the editor come back with their text and
 // formatting when the file is opened again.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolbar lists show the card on screen and the caret of the active box
 // at once, however the card was reached: opening, the buttons, their access
 // keys while a box keeps the focus, Next List and Delete.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A side too long for the quiz file: the author hears of it at the card,
 // stays there to shorten it, and the rest of the document is still saved.
 #include "EditorTestSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A card side holding a picture keeps it through a real edit: the author
 // types next to it, presses Done, and the saved side still shows it.
 #include "EditorTestSupport.h"

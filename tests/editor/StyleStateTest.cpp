@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The style buttons show the style at the caret and the selection, the
 // keyboard toggles them in either box, and each box says which card it shows.
 #include "EditorTestSupport.h"

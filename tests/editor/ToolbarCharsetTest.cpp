@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The RTF that the editor's font steps leave behind, as another word
 // processor reads it.
 #include "EditorTestSupport.h"

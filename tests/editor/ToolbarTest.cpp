@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The formatting toolbar on the real editor window.
 #include "EditorTestSupport.h"
 #include "MessageWindow.h"

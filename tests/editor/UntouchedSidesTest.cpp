@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A card side the author only looks at is saved exactly as it was read,
 // including what the boxes cannot show: loading, caret moves, selections,
 // focus changes, the toolbar following the caret and every way of stepping

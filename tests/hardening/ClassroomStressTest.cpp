@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Several machines save one quiz file in a shared folder at once: every mark
 // of every machine must be in the file at the end, and no edit overwritten.
 #include "FaultKit.h"

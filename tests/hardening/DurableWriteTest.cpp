@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A write is on the disk before it replaces the old file: the new content is
 // synced, then renamed over the target, then the folder is synced so that
 // the rename itself survives a power cut.

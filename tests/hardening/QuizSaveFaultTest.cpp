@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quiz save meets every fault the machine can cause on its way to disk;
 // the teacher's previous file must come through each one whole.
 #include "FaultKit.h"

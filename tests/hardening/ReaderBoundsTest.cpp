@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A quiz file from elsewhere may claim any counts: the reader keeps to what
 // the file holds.
 #include "DocumentFootprint.h"

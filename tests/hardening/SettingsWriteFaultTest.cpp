@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings write at Quit meets the faults the machine can cause; the
 // settings file from the last run must come through whole, since a torn one
 // would stop the next start.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One machine of a classroom, as a small program on the model alone.
 //   share_driver QUIZ stress SLOT ROUNDS SEED
 //     opens the quiz, records a mistake for its own student slot on a random

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Quiz files in a folder that a class shares: links, permissions, names that
 // someone else placed, and saves from two machines of the same file.
 #include "FaultKit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Values the file format cannot hold must never turn into a corrupt file.
 #include "FaultKit.h"
 #include "QuizFile.h"

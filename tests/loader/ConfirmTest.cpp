@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "MessageWindow.h"
 #include "SharedState.h"
 #include "Ui.h"

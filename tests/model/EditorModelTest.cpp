@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's card steps and the toolbar's list rules, without windows.
 #include "EditorCards.h"
 #include "Module1.h"

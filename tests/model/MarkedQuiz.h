@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A quiz with marks everywhere and the expected mark of every position.
 #include "QuizDocument.h"

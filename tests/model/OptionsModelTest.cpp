@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The password, roster and clearing rules, without any window.
 #include "About.h"
 #include "ClearTracking.h"

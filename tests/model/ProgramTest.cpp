@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, quit, save and load on a state of the test's own, with what they
 // report kept by a recording reporter instead of a message window.
 #include "Program.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quiz engine without a window: a recording view stands in for frmQuiz.
 #include "QuizEngine.h"
 #include "Module1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "QuizFile.h"
 #include "CodePage.h"
 #include "Module1.h"

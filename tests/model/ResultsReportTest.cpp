@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results report built from a document and roster, without a window.
 #include "ResultsReport.h"
 

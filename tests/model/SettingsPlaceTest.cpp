@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which folder holds the settings: the strongest source that names one, and
 // never the folder the program was started from.
 #include "SettingsPlace.h"

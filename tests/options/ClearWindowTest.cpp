@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clearing mistake marks through the options window, checked character by
 // character against a quiz of several lists.
 #include "OptionsTestKit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared pieces of the options window tests: the marked quiz opened as the
 // shared document, and helpers for the editable combo boxes.

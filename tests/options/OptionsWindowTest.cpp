@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options window on its own: loading, the boxes, hover texts, Done,
 // Help and About, driven with real mouse clicks and keys.
 #include "OptionTable.h"

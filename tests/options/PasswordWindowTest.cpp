@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options password on the real window: its whole life as a table of
 // keystrokes, and what stays usable under the lock.
 #include "OptionTable.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Adding and removing students through the options window.
 #include "OptionsTestKit.h"
 #include "QuizFile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmQuiz on the real window: keys, buttons, pictures and the layouts.
 #include "AppWiring.h"
 #include "CommonDialogUi.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing through a real print system: a CUPS daemon with a cups-pdf queue
 // takes the jobs, runs them through its filters and writes what a printer
 // would have printed; the pages are then read back as a reader sees them.

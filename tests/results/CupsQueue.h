@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A print system of the test's own: a CUPS daemon in a temporary folder with
 // one cups-pdf queue, which turns every job into a PDF file as a real printer

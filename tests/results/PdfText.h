@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reads back the text of the PDF files Qt's printer writes, page by page, so
 // tests can look at what was printed without a viewer.

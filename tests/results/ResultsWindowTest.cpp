@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results window as a user meets it: the report box, printing through
 // the printer dialog and saving through the save dialog.
 #include "CommonDialogUi.h"

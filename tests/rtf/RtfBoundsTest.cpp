@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // RTF from elsewhere may claim any counts and nest without end: the reader
 // keeps the document within the input's size and returns.
 #include "PictureTestUtil.h"
@@ -114,5 +115,45 @@ TEST_P(PictureBounds, DecodeNoMoreThanTheInputCanHold)
 
 INSTANTIATE_TEST_SUITE_P(Claims, PictureBounds, ::testing::ValuesIn(pictureClaims()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A whole, valid PNG of one grey: it packs far better than any picture
+// worth its pixels, so one of these is the smallest input that makes the
+// reader allocate the most.
+QByteArray greyPng(int side)
+{
+    QImage image(side, side, QImage::Format_Grayscale8);
+    image.fill(128);
+    return rtftest::encoded(image, "PNG");
+}
+
+TEST(PictureBounds, AWholePictureThatUnpacksBeyondTheBoundIsNotDecoded)
+{
+    const int side = 3000;
+    const QByteArray png = greyPng(side);
+    const qint64 pixelBytes = qint64(side) * side * 4;
+    // Beyond the bound on pixels per byte of data, within the bound on size.
+    ASSERT_GT(pixelBytes, rtf::kMaxPixelBytesPerDataByte * png.size());
+    ASSERT_LE(pixelBytes, rtf::kMaxPictureBytes);
+    ASSERT_EQ(QImage::fromData(png).size(), QSize(side, side)) << "a picture Qt itself decodes";
+    QTextDocument doc;
+    rtf::readDocument("{\\rtf1\\ansi{\\pict\\pngblip " + png.toHex() + "}}", &doc);
+    const auto shown = rtftest::pictures(doc);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].name, QString::fromLatin1(rtf::kPlaceholderName));
+    EXPECT_LE(shown[0].image.sizeInBytes(), rtf::kMaxPixelBytesPerDataByte * png.size());
+}
+
+TEST(PictureBounds, TheSamePictureWithinTheBoundIsDecoded)
+{
+    const int side = 60;
+    const QByteArray png = greyPng(side);
+    ASSERT_LE(qint64(side) * side * 4, rtf::kMaxPixelBytesPerDataByte * png.size());
+    QTextDocument doc;
+    rtf::readDocument("{\\rtf1\\ansi{\\pict\\pngblip " + png.toHex() + "}}", &doc);
+    const auto shown = rtftest::pictures(doc);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].name, QString::fromLatin1(rtf::kPlaceholderName));
+    EXPECT_EQ(shown[0].image.size(), QSize(side, side));
+}
 
 } // namespace

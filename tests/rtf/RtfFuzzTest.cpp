@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random and cut-short RTF through the reader: whatever comes in, the reader
 // finishes, and what it built writes out as ASCII RTF that reads back to the
 // same text.

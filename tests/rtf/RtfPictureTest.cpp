@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures in card sides: shown in the box at their size, and written back
 // so that reading the RTF again gives the same picture.
 #include "PictureTestUtil.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading RTF into a bare document and looking at what came out.
 #include "RtfReader.h"

@@ -1,5 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "RtfTestUtil.h"
 
+#include "RtfFormat.h"
+
+#include <QRegularExpression>
 #include <QTextCursor>
 #include <QTextList>
 
@@ -335,6 +339,148 @@ TEST(RtfWriter, EmptyDocumentIsOneEmptyParagraph)
     const QByteArray out = rtf::writeDocument(&doc);
     EXPECT_TRUE(out.contains("\\f0\\fs16\\par")) << out.constData();
     EXPECT_EQ(readText(out), QString());
+}
+
+// The control word and its number as the writer gives it (no other digit
+// after it), or -1 when it is not written.
+int parameterOf(const QByteArray& out, const char* word)
+{
+    const QRegularExpression re(QStringLiteral("\\\\%1(-?\\d+)(?![0-9])").arg(QString::fromLatin1(word)));
+    const QRegularExpressionMatch m = re.match(QString::fromLatin1(out));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// RTF sizes are in half points: a size between them goes to the nearest.
+struct SizeCase {
+    double points;
+    int halfPoints;
+};
+
+void PrintTo(const SizeCase& c, std::ostream* os)
+{
+    *os << c.points << " pt";
+}
+
+class WriterSize : public ::testing::TestWithParam<SizeCase> {};
+
+TEST_P(WriterSize, IsRoundedToTheNearestHalfPoint)
+{
+    QTextDocument doc;
+    doc.setDefaultFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    QTextCursor c(&doc);
+    QTextCharFormat f;
+    f.setFontPointSize(GetParam().points);
+    c.insertText(QStringLiteral("size"), f);
+    const QByteArray out = rtf::writeDocument(&doc);
+    EXPECT_EQ(parameterOf(out, "fs"), GetParam().halfPoints) << out.constData();
+    QTextDocument back;
+    read(out, back);
+    EXPECT_DOUBLE_EQ(formatAt(back, 0).fontPointSize(), GetParam().halfPoints / 2.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, WriterSize,
+                         ::testing::Values(SizeCase{10, 20}, SizeCase{10.3, 21}, SizeCase{10.2, 20},
+                                           SizeCase{10.25, 21}, SizeCase{10.7, 21}, SizeCase{10.8, 22},
+                                           SizeCase{72.5, 145}));
+
+// Every weight from semi-bold up is bold in RTF, which knows no other.
+class WriterWeight : public ::testing::TestWithParam<int> {};
+
+TEST_P(WriterWeight, FromSemiBoldUpIsBold)
+{
+    const int weight = GetParam();
+    const bool bold = weight >= QFont::DemiBold;
+    QTextDocument doc;
+    doc.setDefaultFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    QTextCursor c(&doc);
+    QTextCharFormat plainFormat, weighted;
+    weighted.setFontWeight(weight);
+    c.insertText(QStringLiteral("plain "), plainFormat);
+    c.insertText(QStringLiteral("weighted"), weighted);
+    const QByteArray out = rtf::writeDocument(&doc);
+    EXPECT_EQ(out.contains("\\b weighted"), bold) << out.constData();
+    QTextDocument back;
+    read(out, back);
+    EXPECT_EQ(formatAt(back, 6).fontWeight() >= QFont::DemiBold, bold) << out.constData();
+    EXPECT_LT(formatAt(back, 0).fontWeight(), QFont::DemiBold);
+}
+
+INSTANTIATE_TEST_SUITE_P(Weights, WriterWeight,
+                         ::testing::Values(QFont::Thin, QFont::Normal, QFont::Medium, QFont::DemiBold,
+                                           QFont::Bold, QFont::ExtraBold, QFont::Black),
+                         [](const auto& info) { return std::to_string(info.param); });
+
+// A side that starts in a format: the format is written before its first
+// character, and switched off where the plain text begins.
+struct StartCase {
+    const char* name;
+    void (*set)(QTextCharFormat&);
+    bool (*has)(const QTextCharFormat&);
+};
+
+void PrintTo(const StartCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class WriterStart : public ::testing::TestWithParam<StartCase> {};
+
+TEST_P(WriterStart, AFormatAtTheVeryStartIsKept)
+{
+    QTextDocument doc;
+    doc.setDefaultFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    QTextCursor c(&doc);
+    QTextCharFormat first, plainFormat;
+    GetParam().set(first);
+    c.insertText(QStringLiteral("first"), first);
+    c.insertText(QStringLiteral(" then plain"), plainFormat);
+    const QByteArray out = rtf::writeDocument(&doc);
+    QTextDocument back;
+    EXPECT_EQ(read(out, back), QStringLiteral("first then plain"));
+    EXPECT_TRUE(GetParam().has(formatAt(back, 0))) << out.constData();
+    EXPECT_TRUE(GetParam().has(formatAt(back, 4))) << out.constData();
+    EXPECT_FALSE(GetParam().has(formatAt(back, 5))) << out.constData();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, WriterStart,
+    ::testing::Values(
+        StartCase{"strike", [](QTextCharFormat& f) { f.setFontStrikeOut(true); },
+                  [](const QTextCharFormat& f) { return f.fontStrikeOut(); }},
+        StartCase{"bold", [](QTextCharFormat& f) { f.setFontWeight(QFont::Bold); },
+                  [](const QTextCharFormat& f) { return f.fontWeight() >= QFont::DemiBold; }},
+        StartCase{"italic", [](QTextCharFormat& f) { f.setFontItalic(true); },
+                  [](const QTextCharFormat& f) { return f.fontItalic(); }},
+        StartCase{"underline", [](QTextCharFormat& f) { f.setFontUnderline(true); },
+                  [](const QTextCharFormat& f) { return f.fontUnderline(); }},
+        StartCase{"superscript",
+                  [](QTextCharFormat& f) { f.setVerticalAlignment(QTextCharFormat::AlignSuperScript); },
+                  [](const QTextCharFormat& f) {
+                      return f.verticalAlignment() == QTextCharFormat::AlignSuperScript;
+                  }},
+        StartCase{"colour", [](QTextCharFormat& f) { f.setForeground(QColor(0, 128, 0)); },
+                  [](const QTextCharFormat& f) { return f.foreground().style() != Qt::NoBrush; }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// One family in two scripts is two fonts to RTF: each with its own charset,
+// so the Greek text keeps its Greek font and code page.
+TEST(RtfWriter, OneFamilyInTwoScriptsIsTwoFontTableEntries)
+{
+    QTextDocument doc;
+    read("{\\rtf1{\\fonttbl{\\f0\\fcharset0 Arial;}{\\f1\\fcharset161 Arial;}}"
+         "\\f0 caf\\'e9 \\f1 \\'e1\\'e2\\f0  end\\par}",
+         doc);
+    ASSERT_EQ(formatAt(doc, 5).intProperty(rtf::kCharsetProperty), 161);
+    const QByteArray out = rtf::writeDocument(&doc);
+    EXPECT_TRUE(out.contains("{\\fonttbl{\\f0\\fnil\\fcharset0 Arial;}{\\f1\\fnil\\fcharset161 Arial;}}"))
+        << out.constData();
+    QTextDocument back;
+    EXPECT_EQ(read(out, back), QString::fromUtf8("café αβ end"));
+    for (int i : {0, 3, 9, 11})
+        EXPECT_EQ(formatAt(back, i).intProperty(rtf::kCharsetProperty), 0) << i << out.constData();
+    for (int i : {5, 6})
+        EXPECT_EQ(formatAt(back, i).intProperty(rtf::kCharsetProperty), 161) << i << out.constData();
+    EXPECT_EQ(rtf::writeDocument(&back), out);
 }
 
 } // namespace

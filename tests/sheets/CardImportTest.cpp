@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rows into cards and cards into lists: headings, empty rows, paragraphs,
 // the 99-question and 100-list limits, and what the program says.
 #include "CardImport.h"

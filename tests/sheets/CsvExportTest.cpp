@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lists and results as CSV: quoting, plain text of RTF sides, the scores of
 // the results report, and a list that goes out and comes back in.
 #include "CsvExport.h"

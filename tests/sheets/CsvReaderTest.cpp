@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Separated text as spreadsheet programs write it: encodings, separators and
 // the quoting rules.
 #include "CsvReader.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Spreadsheet files as LibreOffice writes them, read into cards; files that
 // cannot be read are told apart.
 #include "SheetReader.h"
@@ -6,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -147,6 +149,7 @@ TEST(SheetFileFirstSheet, OnlyTheFirstSheetIsRead)
     src.close();
     for (const char* target : {"ods", "xlsx"}) {
         QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
         p.setProcessEnvironment([&] {
             QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
             e.insert(QStringLiteral("HOME"), dir.path());
@@ -156,8 +159,13 @@ TEST(SheetFileFirstSheet, OnlyTheFirstSheetIsRead)
                 {QStringLiteral("--headless"), QStringLiteral("--convert-to"), QString::fromLatin1(target),
                  QStringLiteral("--outdir"), dir.path(), src.fileName()});
         ASSERT_TRUE(p.waitForFinished(120000)) << "soffice did not finish";
-        const SheetReader::Result r =
-            SheetReader::readFile(dir.filePath(QStringLiteral("two.") + QString::fromLatin1(target)));
+        const QString converted = dir.filePath(QStringLiteral("two.") + QString::fromLatin1(target));
+        // Writer alone cannot load a spreadsheet: soffice then writes nothing.
+        if (!QFileInfo::exists(converted))
+            GTEST_SKIP() << "LibreOffice Calc did not convert the workbook (scripts/deps.sh test installs "
+                            "libreoffice-calc-nogui): "
+                         << p.readAll().toStdString();
+        const SheetReader::Result r = SheetReader::readFile(converted);
         ASSERT_EQ(r.status, Status::Ok) << target;
         const CardImport::Cards cards = CardImport::cardsFromRows(r.rows);
         ASSERT_EQ(cards.cards.size(), 1u) << target;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The spreadsheet commands as a teacher uses them: the context menus of the
 // loader's list and of the editor's boxes, opened from the keyboard and the
 // mouse, the file and printer dialogs, and what the program says.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // cramdeck-tool as a script runs it: the real program, its output and its
 // exit status.
 #include "CsvExport.h"
@@ -145,6 +146,7 @@ QByteArray oneListQuiz()
 
 class ToolCheck : public Tool, public ::testing::WithParamInterface<CheckCase> {};
 
+// check and info read a file alike: the same message and the same status.
 TEST_P(ToolCheck, GivesTheProgramsMessageAndAStatus)
 {
     const QString path = file("x.cdk");
@@ -153,9 +155,12 @@ TEST_P(ToolCheck, GivesTheProgramsMessageAndAStatus)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(GetParam().bytes);
     }
-    const ToolRun r = tool({QStringLiteral("check"), path}, dir.path());
-    EXPECT_EQ(r.status, GetParam().status);
-    EXPECT_TRUE(r.err.contains(GetParam().message)) << r.err.toStdString();
+    for (const QString& command : {QStringLiteral("check"), QStringLiteral("info")}) {
+        const ToolRun r = tool({command, path}, dir.path());
+        EXPECT_EQ(r.status, GetParam().status) << command.toStdString();
+        EXPECT_TRUE(r.err.contains(GetParam().message))
+            << command.toStdString() << ": " << r.err.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ToolCheck,
@@ -165,6 +170,62 @@ INSTANTIATE_TEST_SUITE_P(Files, ToolCheck,
                                            CheckCase{"not_a_quiz", QByteArray("hello"), 1,
                                                      "This is not a Cramdeck 1.0 File!"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A name that is no file is reported as what it is, by every command that
+// reads one, and not as a file that is not a quiz.
+TEST_F(Tool, AMissingFileOrAFolderIsSaidToBeThat)
+{
+    const QString missing = file("missing.cdk");
+    const QString folder = file("folder.cdk");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString quiz = file("q.cdk");
+    ASSERT_EQ(tool({QStringLiteral("import"), fixture("words.ods"), quiz}, dir.path()).status, 0);
+    struct Case {
+        QStringList args;
+        QString path;
+        const char* said;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("info"), missing}, missing, "No such file or directory"},
+        {{QStringLiteral("check"), folder}, folder, "Is a directory"},
+        {{QStringLiteral("export"), missing, QStringLiteral("--list"), QStringLiteral("words")},
+         missing,
+         "No such file or directory"},
+        {{QStringLiteral("results"), folder}, folder, "Is a directory"},
+        {{QStringLiteral("import"), fixture("words.ods"), folder}, folder, "Is a directory"},
+        {{QStringLiteral("import"), file("missing.ods"), quiz},
+         file("missing.ods"),
+         "No such file or directory"},
+        {{QStringLiteral("import"), dir.path(), quiz}, dir.path(), "Is a directory"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun r = tool(c.args, dir.path());
+        const std::string args = c.args.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(r.status, 1) << args;
+        EXPECT_EQ(r.err, "cramdeck-tool: " + c.path.toUtf8() + ": " + c.said + "\n") << args;
+        EXPECT_TRUE(r.out.isEmpty()) << args;
+    }
+}
+
+// A quiz that did not read to its end would be saved without what was lost:
+// import refuses it, says so, and leaves it as it is.
+TEST_F(Tool, ImportRefusesAQuizFileThatIsCutShort)
+{
+    const QString quiz = file("cut.cdk");
+    const QByteArray cut = oneListQuiz().chopped(16);
+    {
+        QFile f(quiz);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(cut);
+    }
+    const ToolRun r = tool({QStringLiteral("import"), fixture("words.ods"), quiz, QStringLiteral("--list"),
+                            QStringLiteral("Capitals")},
+                           dir.path());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "cramdeck-tool: " + quiz.toUtf8() +
+                         ": There was an Error Reading this File! Nothing was imported.\n");
+    EXPECT_EQ(bytesOf(quiz), cut);
+}
 
 TEST_F(Tool, ResultsUseTheRosterOfTheSettingsFolder)
 {
@@ -194,15 +255,82 @@ TEST_F(Tool, ResultsUseTheRosterOfTheSettingsFolder)
     EXPECT_TRUE(r.err.contains("Fatal .ini file error!"));
 }
 
-TEST_F(Tool, AWrongCommandLineShowsTheUsage)
+struct UsageCase {
+    const char* name;
+    QStringList args;
+    const char* said; // what was wrong, before the usage
+};
+
+void PrintTo(const UsageCase& c, std::ostream* os)
 {
-    for (const QStringList& args :
-         {QStringList{}, QStringList{QStringLiteral("frobnicate")},
-          QStringList{QStringLiteral("export"), file("q.cdk")},
-          QStringList{QStringLiteral("info"), file("q.cdk"), QStringLiteral("--bogus")}}) {
-        const ToolRun r = tool(args, dir.path());
-        EXPECT_EQ(r.status, 2) << args.join(QLatin1Char(' ')).toStdString();
-        EXPECT_TRUE(r.err.contains("Usage: cramdeck-tool")) << args.join(QLatin1Char(' ')).toStdString();
+    *os << c.name;
+}
+
+class ToolUsage : public Tool, public ::testing::WithParamInterface<UsageCase> {};
+
+TEST_P(ToolUsage, SaysWhatWasWrongThenShowsTheUsage)
+{
+    const ToolRun r = tool(GetParam().args, dir.path());
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.err.startsWith(QByteArray("cramdeck-tool: ") + GetParam().said +
+                                 "\nUsage: cramdeck-tool COMMAND ...\n"))
+        << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("  info FILE.cdk")) << r.err.toStdString();
+    EXPECT_TRUE(r.out.isEmpty());
+}
+
+// Options given last without their value must not be read past the end.
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, ToolUsage,
+    ::testing::Values(
+        UsageCase{"nothing", {}, "no command given"},
+        UsageCase{"unknown_command", {QStringLiteral("frobnicate")}, "unknown command frobnicate"},
+        UsageCase{"export_without_list",
+                  {QStringLiteral("export"), QStringLiteral("q.cdk")},
+                  "export needs --list NAME"},
+        UsageCase{"list_last_without_value",
+                  {QStringLiteral("export"), QStringLiteral("q.cdk"), QStringLiteral("--list")},
+                  "--list needs a value"},
+        UsageCase{"settings_dir_last_without_value",
+                  {QStringLiteral("results"), QStringLiteral("q.cdk"), QStringLiteral("--settings-dir")},
+                  "--settings-dir needs a value"},
+        UsageCase{"list_followed_by_an_option",
+                  {QStringLiteral("export"), QStringLiteral("q.cdk"), QStringLiteral("--list"),
+                   QStringLiteral("--settings-dir"), QStringLiteral("d")},
+                  "--list needs a value"},
+        UsageCase{"unknown_option",
+                  {QStringLiteral("info"), QStringLiteral("q.cdk"), QStringLiteral("--bogus")},
+                  "unknown option --bogus"},
+        UsageCase{
+            "option_of_another_command",
+            {QStringLiteral("info"), QStringLiteral("q.cdk"), QStringLiteral("--list"), QStringLiteral("x")},
+            "info takes no --list"},
+        UsageCase{"list_twice",
+                  {QStringLiteral("import"), QStringLiteral("a.ods"), QStringLiteral("q.cdk"),
+                   QStringLiteral("--list"), QStringLiteral("x"), QStringLiteral("--list"),
+                   QStringLiteral("y")},
+                  "--list given twice"},
+        UsageCase{"too_few_files",
+                  {QStringLiteral("import"), QStringLiteral("a.ods")},
+                  "import takes SHEET FILE.cdk, not a.ods"},
+        UsageCase{"too_many_files",
+                  {QStringLiteral("check"), QStringLiteral("a.cdk"), QStringLiteral("b.cdk")},
+                  "check takes FILE.cdk, not a.cdk b.cdk"},
+        UsageCase{"no_file", {QStringLiteral("info")}, "info takes FILE.cdk, not nothing"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Tool, HelpAndVersionInTheirShortAndLongForms)
+{
+    for (const char* option : {"--version", "-v"}) {
+        const ToolRun r = tool({QString::fromLatin1(option)}, dir.path());
+        EXPECT_EQ(r.status, 0) << option;
+        EXPECT_EQ(r.out, QByteArray("cramdeck-tool " CRAMDECK_VERSION "\n")) << option;
+    }
+    for (const char* option : {"--help", "-h"}) {
+        const ToolRun r = tool({QString::fromLatin1(option)}, dir.path());
+        EXPECT_EQ(r.status, 0) << option;
+        EXPECT_TRUE(r.out.startsWith("Usage: cramdeck-tool COMMAND ...\n")) << option;
+        EXPECT_TRUE(r.err.isEmpty()) << option;
     }
 }
 

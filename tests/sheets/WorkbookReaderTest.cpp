@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The workbook reader reads the first sheet straight from the package; the
 // former reader through liborcus's import filters is the reference it must
 // agree with, cell for cell, on every workbook the tests and benchmarks hold

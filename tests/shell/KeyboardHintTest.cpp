@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard gets the hints the mouse gets: Tab and the access keys show a
 // control's hint in the window's label; clicks and the window's first focus
 // keep the mouse rules; a hint is also the control's description, kept up

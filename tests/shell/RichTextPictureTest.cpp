@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures on the real box: painted at their size, and carried by copy and
 // paste between boxes with the keys.
 #include "RichTextBox.h"

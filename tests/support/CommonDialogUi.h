@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Answers the common dialog's real windows as a user would.
 #include "Ui.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Faults the machine can cause, made on purpose: a device that runs out of
 // room, a failing flush or rename, a directory where a file should go.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What LibreOffice makes of our RTF: the text it reads, converted headless.
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window test that goes wrong must fail in seconds and say why, not sit in
 // a modal window until the runner kills it.
 #include "MessageWindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The test main of the model and the codec: a QGuiApplication, because text
 // documents need fonts, and no widgets at all.
 #include <QDir>
@@ -18,6 +19,12 @@ int main(int argc, char** argv)
     // Work the program keeps for the user (copies of quizzes it could not
     // save) goes there too, never into the home folder of whoever runs them.
     qputenv("XDG_DATA_HOME", (runtime.path() + QStringLiteral("/data")).toLocal8Bit());
+    // A screen of another logical DPI than the offscreen 96, as a desktop
+    // without scaling set to larger fonts has (CRAMDECK_TEST_LOGICAL_DPI=144).
+    if (const QByteArray dpi = qgetenv("CRAMDECK_TEST_LOGICAL_DPI"); !dpi.isEmpty()) {
+        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+        qputenv("QT_FONT_DPI", dpi);
+    }
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Cramdeck"));
     QGuiApplication::setApplicationVersion(QStringLiteral(CRAMDECK_VERSION));

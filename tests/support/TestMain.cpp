@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The test main: an offscreen QApplication so windows are real but invisible.
 #include "Ui.h"
 

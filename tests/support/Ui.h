@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers that drive the real windows: act on the next modal window, find
 // controls by their names, press keys and buttons as a user would.
