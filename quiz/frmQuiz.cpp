@@ -1,11 +1,13 @@
 #include "frmQuiz.h"
 
 #include "MessageWindow.h"
+#include "ReadAloud.h"
 #include "RichTextBox.h"
 #include "SharedState.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -79,6 +81,19 @@ frmQuiz::frmQuiz(QWidget* owner, std::unique_ptr<UniformSource> random)
                      .place = {120, 4800},
                      .icon = "quit",
                      .into = cmdCancel},
+                    {.name = "chkReadAloud",
+                     .kind = Kind::CheckBox,
+                     .caption = "Read &aloud",
+                     .place = {5760, 96, 1080, 240},
+                     .boldPoints = 7.8,
+                     .into = chkReadAloud},
+                    {.name = "cmdSpeak",
+                     .kind = Kind::Button,
+                     .caption = "&Speak",
+                     .place = {6900, 72, 792, 276},
+                     .accessible = "Read the shown side aloud",
+                     .boldPoints = 7.8,
+                     .into = cmdSpeak},
                     {.name = "lblA",
                      .kind = Kind::Label,
                      .caption = "Question",
@@ -129,6 +144,7 @@ frmQuiz::frmQuiz(QWidget* owner, std::unique_ptr<UniformSource> random)
     connect(cmdNext, &QPushButton::clicked, this, [this] { step(&QuizEngine::next); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { step(&QuizEngine::done); });
 
+    m_readAloud = new ReadAloud(this, cmdSpeak, chkReadAloud);
     const bool outer = beginStep();
     m_engine->open();
     const Settings& s = module1().settings;
@@ -196,6 +212,8 @@ RichTextBox* frmQuiz::box(QuizBox b) const
 void frmQuiz::setBoxRtf(QuizBox b, const QByteArray& rtf)
 {
     box(b)->setTextRTF(rtf);
+    if (m_readAloud)
+        m_readAloud->sideShown(b, rtf);
     m_shownInStep[b == QuizBox::Question ? 0 : 1] = true;
 }
 
@@ -222,6 +240,7 @@ void frmQuiz::endStep(bool outer)
     if (!outer)
         return;
     m_stepping = false;
+    m_readAloud->stepEnded(m_engine->boolQuizRunning());
     // What appeared, verdict first, then the sides in the order they stand.
     QStringList heard;
     if (m_verdictInStep && !m_verdictInStep->isEmpty())

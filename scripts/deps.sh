@@ -5,6 +5,8 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 l
           libsodium-dev liborcus-dev libgtest-dev libbenchmark-dev fonts-dejavu-core clang-format
           desktop-file-utils appstream dpkg-dev xvfb xdotool dbus-daemon at-spi2-core python3-pyatspi
           libx11-dev
+          qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin speech-dispatcher
+          speech-dispatcher-espeak-ng
           shared-mime-info xdg-utils libfile-mimeinfo-perl libglib2.0-bin lintian man-db
           cups printer-driver-cups-pdf poppler-utils tesseract-ocr tesseract-ocr-eng
           libreoffice-writer-nogui)
