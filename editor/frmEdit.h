@@ -40,6 +40,8 @@ private:
 
 // The quiz editor: the current list card by card, with the formatting
 // toolbar along the top. Left only through Done, which saves.
+class ReadAloudLanguageBox;
+
 class frmEdit : public CramdeckDialog {
     Q_OBJECT
 public:
@@ -52,6 +54,7 @@ public:
     QPushButton* cmdRename;
     QPushButton* cmdNextList;
     QPushButton* cmdDelete;
+    QComboBox* cboReadAloudLanguage;
     QPushButton* cmdDone;
     QLabel* lblA;
     QLabel* lblB;
@@ -119,6 +122,7 @@ private:
     void mirrorBox(RichTextBox* box);
 
     KeyPreview* m_keyPreview = nullptr;
+    ReadAloudLanguageBox* m_readAloudLanguage = nullptr;
     int m_intRecord = 0;
     bool m_boolLoaded = false;
     bool m_mirroring = false;    // lists follow the card and caret; nothing goes back into the box
