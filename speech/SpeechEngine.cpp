@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <utility>
+
 std::unique_ptr<SpeechEngine> makeSystemSpeechEngine(QObject* parent);
 
 namespace {
@@ -28,9 +30,9 @@ SpeechEngine& engine()
     return g_replacement ? *g_replacement : systemEngine();
 }
 
-void setEngineForTests(SpeechEngine* replacement)
+SpeechEngine* setEngineForTests(SpeechEngine* replacement)
 {
-    g_replacement = replacement;
+    return std::exchange(g_replacement, replacement);
 }
 
 void warmUp()

@@ -38,9 +38,10 @@ namespace speech {
 // The engine the quiz window uses: the program's one real engine, or what a
 // test put in its place. Never null.
 SpeechEngine& engine();
-// For tests: replace the engine (null brings the real one back). The caller
-// keeps it alive while it is in place.
-void setEngineForTests(SpeechEngine* replacement);
+// For tests: replace the engine (null brings the real one back) and return
+// the replacement that was in place before. The caller keeps it alive while
+// it is in place.
+SpeechEngine* setEngineForTests(SpeechEngine* replacement);
 // Starts the real engine in the background, so it is ready by the first card.
 void warmUp();
 // Whether this build has speech at all.

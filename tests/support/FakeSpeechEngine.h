@@ -1,6 +1,6 @@
 #pragma once
 // A speech engine that says nothing and remembers what it was asked, put in
-// place of the real one for as long as it lives.
+// place of the engine before it for as long as it lives.
 #include "SpeechEngine.h"
 
 #include <QStringList>
@@ -17,9 +17,9 @@ public:
                                                     QStringLiteral("de-DE")})
         : m_state(state), m_voices(std::move(voices))
     {
-        speech::setEngineForTests(this);
+        m_previous = speech::setEngineForTests(this);
     }
-    ~FakeSpeechEngine() override { speech::setEngineForTests(nullptr); }
+    ~FakeSpeechEngine() override { speech::setEngineForTests(m_previous); }
 
     State state() const override { return m_state; }
     QString unavailableText() const override { return QStringLiteral("No speech engine in this test."); }
@@ -53,4 +53,5 @@ public:
 private:
     State m_state;
     QStringList m_voices;
+    SpeechEngine* m_previous = nullptr;
 };
