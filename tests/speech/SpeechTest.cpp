@@ -74,6 +74,16 @@ TEST(LocaleEnvironment, ALocaleTheMachineLacksIsReplacedAndAGoodOneKept)
         qputenv("LC_ALL", all);
 }
 
+TEST(RealSpeech, ABuildWithoutSpeechSaysSoAndSaysNothing)
+{
+    if (speech::builtWithSpeech())
+        GTEST_SKIP() << "this build has speech (configured with CRAMDECK_SPEECH on)";
+    SpeechEngine& engine = speech::engine();
+    EXPECT_EQ(engine.state(), SpeechEngine::State::Unavailable);
+    EXPECT_EQ(speech::unavailableReason(engine, QLocale(QStringLiteral("en"))),
+              QStringLiteral("This Cramdeck was built without speech."));
+}
+
 // The real engine: speech-dispatcher with its espeak-ng voices.
 TEST(RealSpeech, TheDispatcherIsReadyWithAnEnglishVoiceAndSaysACardWithoutWaiting)
 {
