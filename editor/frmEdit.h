@@ -38,10 +38,10 @@ private:
     bool m_fromList = false;
 };
 
-// The quiz editor: the current list card by card, with the formatting
-// toolbar along the top. Left only through Done, which saves.
 class ReadAloudLanguageBox;
 
+// The quiz editor: the current list card by card, with the formatting
+// toolbar along the top. Left only through Done, which saves.
 class frmEdit : public CramdeckDialog {
     Q_OBJECT
 public:
