@@ -33,6 +33,10 @@ ReadAloud::ReadAloud(QWidget* window, QPushButton* button, QCheckBox* automatic)
     // A click reads without taking the focus from the answer being typed.
     m_button->setFocusPolicy(Qt::TabFocus);
     m_automatic->setChecked(g_chosen);
+    const QString automaticHint = QCoreApplication::translate(
+        "ReadAloud", "Reads each new question and each revealed answer by itself.");
+    m_automatic->setToolTip(automaticHint);
+    kit::setAccessibleDescription(m_automatic, automaticHint);
     connect(m_automatic, &QCheckBox::toggled, this, [](bool on) { g_chosen = on; });
     connect(m_button, &QPushButton::clicked, this, &ReadAloud::readShown);
     auto* key = new QShortcut(QKeySequence(Qt::Key_F5), window);

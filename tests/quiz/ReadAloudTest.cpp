@@ -121,6 +121,8 @@ TEST_F(ReadAloudTest, ButtonAltSAndF5ReadTheShownSideOnlyWhenAsked)
 {
     auto w = openWindow();
     EXPECT_FALSE(w->chkReadAloud->isChecked());
+    EXPECT_EQ(w->chkReadAloud->toolTip(),
+              QStringLiteral("Reads each new question and each revealed answer by itself."));
     EXPECT_TRUE(w->cmdSpeak->isEnabled());
     EXPECT_EQ(w->cmdSpeak->toolTip(), QStringLiteral("Reads the shown side aloud (F5)."));
     engine.takeLog();
