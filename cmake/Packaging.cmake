@@ -23,9 +23,15 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 # The libraries the programs link against come from dpkg-shlibdeps; the SVG
-# image and icon plugins are loaded at run time, so they are named here.
+# image and icon plugins are loaded at run time, so they are named here; so
+# are the speech plugin and the dispatcher with its voices, which reading
+# cards aloud loads and starts.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
+if(CRAMDECK_SPEECH)
+  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS
+         ", qt6-speech-speechd-plugin, speech-dispatcher, speech-dispatcher-espeak-ng")
+endif()
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "libreoffice-writer")
 
 # The documents every Debian package carries: its copyright and its

@@ -7,6 +7,7 @@
 #include "EditorCards.h"
 #include "EditorSession.h"
 #include "MessageWindow.h"
+#include "ReadAloudLanguageBox.h"
 #include "RichTextBox.h"
 #include "SharedOperations.h"
 #include "SharedState.h"
@@ -226,6 +227,11 @@ frmEdit::frmEdit(QWidget* owner) : CramdeckDialog(owner, QStringLiteral("Cramdec
                      .accessible = "Delete card",
                      .boldPoints = 7.8,
                      .into = cmdDelete},
+                    {.name = "cboReadAloudLanguage",
+                     .kind = Kind::DropDown,
+                     .place = {96, 4272, 1032, 330},
+                     .accessible = "Read-aloud language",
+                     .into = cboReadAloudLanguage},
                     {.name = "cmdDone",
                      .kind = Kind::PictureButton,
                      .caption = "&Done",
@@ -381,6 +387,7 @@ frmEdit::frmEdit(QWidget* owner) : CramdeckDialog(owner, QStringLiteral("Cramdec
         b->setAutoDefault(false);
 
     load();
+    m_readAloudLanguage = new ReadAloudLanguageBox(cboReadAloudLanguage, this);
     // The author can start typing the info card at once.
     rtbA->SetFocus();
 }
@@ -627,6 +634,7 @@ void frmEdit::cmdNextList_Click()
     moveToNextList(module1().doc);
     m_intRecord = 0;
     showCurrentCard();
+    m_readAloudLanguage->showList();
 }
 
 void frmEdit::cmdDelete_Click()
@@ -643,7 +651,10 @@ void frmEdit::cmdDelete_Click()
 
 void frmEdit::cmdRename_Click()
 {
-    renameCurrentList(this);
+    const QuizDocument& doc = module1().doc;
+    const QString before = doc.list(doc.intList).strListName;
+    if (renameCurrentList(this))
+        m_readAloudLanguage->listRenamed(before, doc.list(doc.intList).strListName);
     setCaption();
 }
 

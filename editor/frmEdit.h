@@ -39,6 +39,8 @@ private:
     bool m_fromList = false;
 };
 
+class ReadAloudLanguageBox;
+
 // The quiz editor: the current list card by card, with the formatting
 // toolbar along the top. Left only through Done, which saves.
 class frmEdit : public CramdeckDialog {
@@ -53,6 +55,7 @@ public:
     QPushButton* cmdRename;
     QPushButton* cmdNextList;
     QPushButton* cmdDelete;
+    QComboBox* cboReadAloudLanguage;
     QPushButton* cmdDone;
     QLabel* lblA;
     QLabel* lblB;
@@ -120,6 +123,7 @@ private:
     void mirrorBox(RichTextBox* box);
 
     KeyPreview* m_keyPreview = nullptr;
+    ReadAloudLanguageBox* m_readAloudLanguage = nullptr;
     int m_intRecord = 0;
     bool m_boolLoaded = false;
     bool m_mirroring = false;    // lists follow the card and caret; nothing goes back into the box

@@ -2,11 +2,13 @@
 #include "frmQuiz.h"
 
 #include "MessageWindow.h"
+#include "ReadAloud.h"
 #include "RichTextBox.h"
 #include "SharedState.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -86,6 +88,19 @@ frmQuiz::frmQuiz(QWidget* owner, std::unique_ptr<UniformSource> random)
                      .place = {120, 4800},
                      .icon = "quit",
                      .into = cmdCancel},
+                    {.name = "chkReadAloud",
+                     .kind = Kind::CheckBox,
+                     .caption = "Read &aloud",
+                     .place = {5640, 96, 1300, 240},
+                     .boldPoints = 7.8,
+                     .into = chkReadAloud},
+                    {.name = "cmdSpeak",
+                     .kind = Kind::Button,
+                     .caption = "&Speak",
+                     .place = {6972, 72, 720, 276},
+                     .accessible = "Read the shown side aloud",
+                     .boldPoints = 7.8,
+                     .into = cmdSpeak},
                     {.name = "lblA",
                      .kind = Kind::Label,
                      .caption = "Question",
@@ -138,6 +153,7 @@ frmQuiz::frmQuiz(QWidget* owner, std::unique_ptr<UniformSource> random)
     connect(cmdNext, &QPushButton::clicked, this, [this] { step(&QuizEngine::next); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { step(&QuizEngine::done); });
 
+    m_readAloud = new ReadAloud(this, cmdSpeak, chkReadAloud);
     const bool outer = beginStep();
     m_engine->open();
     const Settings& s = module1().settings;
@@ -209,6 +225,8 @@ RichTextBox* frmQuiz::box(QuizBox b) const
 void frmQuiz::setBoxRtf(QuizBox b, const QByteArray& rtf)
 {
     box(b)->setTextRTF(rtf);
+    if (m_readAloud)
+        m_readAloud->sideShown(b, rtf);
     m_shownInStep[b == QuizBox::Question ? 0 : 1] = true;
 }
 
@@ -245,6 +263,7 @@ void frmQuiz::endStep(bool outer)
     if (!outer)
         return;
     m_stepping = false;
+    m_readAloud->stepEnded(m_engine->boolQuizRunning());
     // Between runs the count is what the student reads before the next.
     if (!m_engine->boolQuizRunning() && lblDue)
         showDueStatus();

@@ -11,8 +11,10 @@
 
 #include <memory>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
+class ReadAloud;
 class RichTextBox;
 
 // The window in which a student takes a quiz: it turns its buttons and F10
@@ -34,6 +36,8 @@ public:
     QPushButton* cmdIncorrect;
     QPushButton* cmdNext;
     QPushButton* cmdCancel;
+    QPushButton* cmdSpeak;
+    QCheckBox* chkReadAloud;
     QLabel* lblA;
     QLabel* lblB;
     RichTextBox* rtbA;
@@ -83,6 +87,7 @@ private:
     QIcon m_lampOn;
     QIcon m_lampOff;
     std::unique_ptr<QuizEngine> m_engine;
+    ReadAloud* m_readAloud = nullptr;
 };
 
 // Opens the quiz window modally over owner, for the main window's Begin.

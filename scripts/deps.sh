@@ -8,13 +8,15 @@ set_name=${1:-test}
 
 # One package list per set.
 run=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev
-     libsodium-dev libxxhash-dev libacl1-dev liborcus-dev zlib1g-dev fonts-dejavu-core shared-mime-info desktop-file-utils)
+     libsodium-dev libxxhash-dev libacl1-dev liborcus-dev zlib1g-dev fonts-dejavu-core shared-mime-info desktop-file-utils
+     qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin speech-dispatcher
+     speech-dispatcher-espeak-ng)
 test=(libgtest-dev libbenchmark-dev libx11-dev clang-format
       appstream dpkg-dev lintian man-db xdg-utils libfile-mimeinfo-perl libglib2.0-bin
       xvfb xdotool dbus-daemon at-spi2-core python3-pyatspi
       cups printer-driver-cups-pdf poppler-utils tesseract-ocr tesseract-ocr-eng
       libreoffice-writer-nogui libreoffice-calc-nogui
-      orca speech-dispatcher openssh-server openssh-client sshfs fuse3)
+      orca openssh-server openssh-client sshfs fuse3)
 
 case $set_name in
   run) packages=("${run[@]}") ;;

@@ -141,7 +141,8 @@ TEST_F(ScreenReaderLabels, TheEditorListsAreReadByWhatTheyChooseNotByTheirValue)
             lists << n.name;
     lists.sort();
     EXPECT_EQ(lists, QStringList({QStringLiteral("Background colour"), QStringLiteral("Font name"),
-                                  QStringLiteral("Font size"), QStringLiteral("Text colour")}));
+                                  QStringLiteral("Font size"), QStringLiteral("Read-aloud language"),
+                                  QStringLiteral("Text colour")}));
 }
 
 TEST_F(ScreenReaderLabels, TheOptionsListsAreNamedAndTheStudentBoxByItsCaption)

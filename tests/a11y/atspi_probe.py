@@ -69,14 +69,18 @@ def tree(pid):
         print(json.dumps({"error": "no application of process %d" % pid}))
         return 1
 
-    def walk(obj, path):
+    def walk(obj, path, parent_role=""):
         node = describe(obj)
         node["path"] = path
         print(json.dumps(node))
+        # A drop-down's entries (hundreds of fonts) are read one by one over
+        # the bus; no check needs them, and they took most of the time.
+        if node["role"] == "list" and parent_role == "combo box":
+            return
         for i in range(obj.get_child_count()):
             child = obj.get_child_at_index(i)
             if child is not None:
-                walk(child, path + [i])
+                walk(child, path + [i], node["role"])
 
     walk(app, [])
     return 0

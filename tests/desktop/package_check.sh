@@ -46,6 +46,12 @@ for prog in cramdeck cramdeck-help cramdeck-tool; do
 done
 # The SVG pictures are drawn by plugins that no program links.
 grep -qx libqt6svg6 <<<"$names" || fail "Depends lacks libqt6svg6"
+# Reading aloud loads the speech plugin, which starts the dispatcher and its voices.
+if readelf -d "$out/root/usr/bin/cramdeck" | grep -q 'libQt6TextToSpeech'; then
+  for pkg in qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng; do
+    grep -qx "$pkg" <<<"$names" || fail "Depends lacks $pkg"
+  done
+fi
 
 # Every program, whatever its name: hardened, stripped, with its manual page.
 for bin in "$out"/root/usr/bin/*; do

@@ -298,14 +298,17 @@ TEST_F(EditorWindow, TabVisitsEveryControlFromTheButtonColumnOn)
 {
     open();
     ui::findNamed(win.get(), QStringLiteral("cmdLaunch"))->setFocus();
-    const QStringList expected = {
-        QStringLiteral("cmdNext"),       QStringLiteral("cmdPrevious"),      QStringLiteral("cmdRename"),
-        QStringLiteral("cmdNextList"),   QStringLiteral("cmdDelete"),        QStringLiteral("cmdDone"),
-        QStringLiteral("cboFontName"),   QStringLiteral("cboFontSize"),      QStringLiteral("cboFontColor"),
-        QStringLiteral("cboBackGround"), QStringLiteral("cmdBold"),          QStringLiteral("cmdItalics"),
-        QStringLiteral("cmdUnderline"),  QStringLiteral("cmdStrikethrough"), QStringLiteral("cmdNormal"),
-        QStringLiteral("cmdLeft"),       QStringLiteral("cmdCenter"),        QStringLiteral("cmdRight"),
-        QStringLiteral("cmdBullets"),    QStringLiteral("cmdFont"),          QStringLiteral("rtbA")};
+    const QStringList expected = {QStringLiteral("cmdNext"),          QStringLiteral("cmdPrevious"),
+                                  QStringLiteral("cmdRename"),        QStringLiteral("cmdNextList"),
+                                  QStringLiteral("cmdDelete"),        QStringLiteral("cboReadAloudLanguage"),
+                                  QStringLiteral("cmdDone"),          QStringLiteral("cboFontName"),
+                                  QStringLiteral("cboFontSize"),      QStringLiteral("cboFontColor"),
+                                  QStringLiteral("cboBackGround"),    QStringLiteral("cmdBold"),
+                                  QStringLiteral("cmdItalics"),       QStringLiteral("cmdUnderline"),
+                                  QStringLiteral("cmdStrikethrough"), QStringLiteral("cmdNormal"),
+                                  QStringLiteral("cmdLeft"),          QStringLiteral("cmdCenter"),
+                                  QStringLiteral("cmdRight"),         QStringLiteral("cmdBullets"),
+                                  QStringLiteral("cmdFont"),          QStringLiteral("rtbA")};
     QStringList visited;
     for (int i = 0; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The test main: an offscreen QApplication so windows are real but invisible.
+#include "FakeSpeechEngine.h"
 #include "Ui.h"
 
 #include <QApplication>
@@ -40,6 +41,9 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Cramdeck"));
     QApplication::setApplicationVersion(QStringLiteral(CRAMDECK_VERSION));
     QApplication::setQuitOnLastWindowClosed(false);
+    // Window tests never start a speech dispatcher of their own (one per
+    // runtime folder); a test that reads aloud puts its own engine in place.
+    FakeSpeechEngine noSpeech(SpeechEngine::State::Unavailable);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ModalWatch);
     return RUN_ALL_TESTS();
