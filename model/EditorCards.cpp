@@ -1,6 +1,7 @@
 #include "EditorCards.h"
 
 #include "QuizFile.h"
+#include "ReviewLog.h"
 
 QString editorCaption(const QuizDocument& doc, int record)
 {
@@ -22,6 +23,7 @@ std::optional<CardSide> storeCardSides(QuizDocument& doc, int record, const QByt
                                        const QByteArray& answer)
 {
     Card& card = doc.card(doc.intList, record);
+    const uint64_t before = cardId(card);
     std::optional<CardSide> tooLong;
     if (answer.size() <= kMaxSideBytes)
         card.varAnswer = answer;
@@ -31,6 +33,11 @@ std::optional<CardSide> storeCardSides(QuizDocument& doc, int record, const QByt
         card.varQuestion = question;
     else
         tooLong = CardSide::Question;
+    // The card's history follows its new text. A quiz not yet saved under a
+    // name has no log to keep it in, nor any history yet.
+    const uint64_t after = cardId(card);
+    if (record > 0 && after != before && !doc.boolNewFile && !doc.strQuizFile.isEmpty())
+        ReviewLog(doc.strQuizFile).recordEdit(before, after, reviewTimeNow());
     return tooLong;
 }
 

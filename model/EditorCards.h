@@ -20,7 +20,9 @@ enum class CardSide { Question, Answer };
 // Writes the two boxes' content into the shown card. A side too long for the
 // quiz file is not written: the card keeps its stored text there, so the
 // rest of the document can still be saved while the author shortens it. The
-// result names that side (the question when both are too long).
+// result names that side (the question when both are too long). A change of
+// a question card's content is recorded in the quiz's review log, so that the
+// card keeps its review history.
 std::optional<CardSide> storeCardSides(QuizDocument& doc, int record, const QByteArray& question,
                                        const QByteArray& answer);
 

@@ -3,7 +3,10 @@
 #include "Module1.h"
 #include "PlainText.h"
 #include "Program.h"
+
 #include "Reporter.h"
+#include <QCoreApplication>
+#include <climits>
 
 #include <algorithm>
 #include <chrono>
@@ -59,7 +62,8 @@ private:
 } // namespace
 
 QuizEngine::QuizEngine(Module1& shared, QuizView& view, std::unique_ptr<UniformSource> random)
-    : m_shared(shared), m_view(view), m_random(std::move(random))
+    : m_shared(shared), m_view(view), m_random(std::move(random)),
+      m_reporter(std::make_unique<ViewReporter>(view))
 {
     if (!m_random)
         m_random = std::make_unique<ClockSeededUniform>();
@@ -182,6 +186,7 @@ void QuizEngine::showNextCard()
     }
 
     const Card& shown = m_shared.doc.currentList().cards.at(size_t(card));
+    m_shownAt = reviewTimeNow();
     if (!m_shared.settings.boolReverseQA) {
         showSide(QuizBox::Question, shown.varQuestion, shown.intColorA);
         blankBox(QuizBox::Answer);
@@ -211,6 +216,7 @@ void QuizEngine::begin()
     if (!startQuizRun())
         return;
     m_boolMistakeMode = false;
+    m_runKind = RunKind::Begin;
     showNextCard();
 }
 
@@ -231,6 +237,7 @@ void QuizEngine::mistake()
     if (!startQuizRun())
         return;
     m_boolMistakeMode = true;
+    m_runKind = RunKind::Mistake;
     const int n = questionCount();
     for (int p = 1; p <= n; ++p) {
         const int c = m_intOrder[size_t(p)];
@@ -318,6 +325,7 @@ void QuizEngine::correct()
 {
     if (!verdictApplies())
         return;
+    recordVerdict(kRatingGood);
     m_boolCardDone[size_t(currentCard())] = true;
     showNextCard();
 }
@@ -326,6 +334,7 @@ void QuizEngine::incorrect()
 {
     if (!verdictApplies())
         return;
+    recordVerdict(kRatingAgain);
     const int slot = m_shared.roster.intStudent;
     // A mark needs a student slot; without one nothing is recorded.
     if (m_shared.settings.boolTrackMistakes && !m_boolMistakeMode && slot >= 0 && slot < kStudentSlots) {
@@ -368,4 +377,89 @@ void QuizEngine::abandon()
     showInfoCard();
     m_boolQuizRunning = false;
     m_view.setLamp(false);
+}
+
+QString QuizEngine::currentStudent() const
+{
+    const int slot = m_shared.roster.intStudent;
+    if (slot < 0 || slot >= kStudentSlots)
+        return QString();
+    const QString& name = m_shared.roster.strStudent[size_t(slot)];
+    return StudentRoster::isOpen(name) ? QString() : name;
+}
+
+void QuizEngine::recordVerdict(uint8_t rating)
+{
+    const QuizDocument& doc = m_shared.doc;
+    const QString student = currentStudent();
+    // A quiz never saved has no place for a log yet.
+    if (student.isEmpty() || doc.boolNewFile || doc.strQuizFile.isEmpty())
+        return;
+    if (!m_reviewLog || m_reviewLog->folder() != reviewFolderFor(doc.strQuizFile)) {
+        m_reviewLog = std::make_unique<ReviewLog>(doc.strQuizFile);
+        m_reviewLog->setReporter(m_reporter.get());
+    }
+    const ReviewTime now = reviewTimeNow();
+    const int64_t ms = std::clamp<int64_t>(now.utcMs - m_shownAt.utcMs, 0, UINT32_MAX);
+    const Card& card = doc.list(doc.intList).cards.at(size_t(currentCard()));
+    m_reviewLog->record(student, {now, cardId(card), rating, uint32_t(ms), m_runKind});
+}
+
+StudentSchedule QuizEngine::currentSchedule(const QuizCardIds& ids) const
+{
+    const QString student = currentStudent();
+    if (student.isEmpty() || m_shared.doc.boolNewFile || m_shared.doc.strQuizFile.isEmpty())
+        return scheduleStudent({}, EditHistory(), &ids, m_reviewOptions);
+    return loadStudentSchedule(m_shared.doc, ids, student, m_reviewOptions);
+}
+
+void QuizEngine::dueRun()
+{
+    if (stopRuleRefuses())
+        return;
+    dropWaitingVerdict();
+    const QuizCardIds ids(m_shared.doc);
+    const StudentSchedule schedule = currentSchedule(ids);
+    const int list = m_shared.doc.intList;
+    const auto due = dueCards(ids, schedule, reviewDay(reviewTimeNow()), m_reviewOptions, list);
+    if (due.empty()) {
+        m_view.showMessage(QCoreApplication::translate("QuizEngine", QuizText::NothingDue));
+        return;
+    }
+    if (!startQuizRun())
+        return;
+    m_boolMistakeMode = false;
+    m_runKind = RunKind::Due;
+    // The chosen cards first, in their order; every other card counts as
+    // done, so that only the chosen ones are asked and come back.
+    const int n = questionCount();
+    std::vector<bool> chosen(size_t(n) + 1, false);
+    int16_t p = 1;
+    for (const DueCard& c : due) {
+        m_intOrder[size_t(p++)] = int16_t(c.card);
+        chosen[size_t(c.card)] = true;
+    }
+    for (int c = 1; c <= n; ++c)
+        if (!chosen[size_t(c)]) {
+            m_intOrder[size_t(p++)] = int16_t(c);
+            m_boolCardDone[size_t(c)] = true;
+        }
+    m_intPos = 0;
+    showNextCard();
+}
+
+QString QuizEngine::dueStatusText() const
+{
+    if (currentStudent().isEmpty())
+        return QCoreApplication::translate("QuizEngine", QuizText::NoStudent);
+    const QuizCardIds ids(m_shared.doc);
+    const StudentSchedule schedule = currentSchedule(ids);
+    const DueSummary sum =
+        dueSummary(ids, schedule, reviewDay(reviewTimeNow()), m_reviewOptions, int(m_shared.doc.intList));
+    const int count = sum.due + sum.fresh;
+    if (count == 1)
+        return QCoreApplication::translate("QuizEngine", QuizText::OneCardDue);
+    if (count > 0 || !sum.nextDay)
+        return QCoreApplication::translate("QuizEngine", QuizText::CardsDue).arg(count);
+    return QCoreApplication::translate("QuizEngine", QuizText::NextDue).arg(dayText(*sum.nextDay));
 }

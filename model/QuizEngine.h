@@ -2,6 +2,10 @@
 // The quiz logic over the current list of the open document. It owns no
 // window: the quiz window turns its buttons into the operations below and
 // shows what the engine asks for through QuizView.
+#include "Reporter.h"
+#include "ReviewLog.h"
+#include "ReviewSchedule.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -65,6 +69,11 @@ inline constexpr char NoQuestions[] = "There are no Questions!";
 inline constexpr char PressBegin[] = "Press Begin or Mistake to commence this Quiz.";
 inline constexpr char Congrats1[] = "Congratulations!";
 inline constexpr char Congrats2[] = "You did it!";
+inline constexpr char NothingDue[] = "No cards are due.";
+inline constexpr char NoStudent[] = "No student picked: answers are not recorded.";
+inline constexpr char OneCardDue[] = "1 card due";
+inline constexpr char CardsDue[] = "%1 cards due";
+inline constexpr char NextDue[] = "Next card due on %1";
 } // namespace QuizText
 
 // The caption of the quiz window for a list.
@@ -84,6 +93,10 @@ public:
     void open();
     void begin();
     void mistake();
+    // A run over the current list's cards due today or earlier for the
+    // current student, least likely remembered first, then new cards up to
+    // the daily limit. Wrong cards come back and marks are kept as in Begin.
+    void dueRun();
     void reveal();
     void correct();
     void incorrect();
@@ -103,6 +116,14 @@ public:
     // The card now asked, or 0 when none.
     int currentCard() const;
 
+    // The teacher's review options (retention, new cards a day, parameters).
+    void setReviewOptions(const ReviewOptions& options) { m_reviewOptions = options; }
+    // The current student's name, empty when no student is picked.
+    QString currentStudent() const;
+    // What the window shows before a run: how many cards of the current list
+    // a Due run would ask now, or when the next one falls due.
+    QString dueStatusText() const;
+
 private:
     int questionCount() const;
     bool stopRuleRefuses();
@@ -117,6 +138,9 @@ private:
     void dropWaitingVerdict();
     // Correct and Incorrect apply only to a revealed card of a running quiz.
     bool verdictApplies();
+    // Every verdict goes into the review log for the current student.
+    void recordVerdict(uint8_t rating);
+    StudentSchedule currentSchedule(const QuizCardIds& ids) const;
 
     Module1& m_shared;
     QuizView& m_view;
@@ -131,4 +155,10 @@ private:
     bool m_boolMistakeMode = false;
     bool m_boolAwaitEnter = false;
     bool m_boolTypedCorrect = false;
+
+    RunKind m_runKind = RunKind::Begin;
+    ReviewTime m_shownAt;
+    ReviewOptions m_reviewOptions;
+    std::unique_ptr<Reporter> m_reporter;
+    std::unique_ptr<ReviewLog> m_reviewLog;
 };

@@ -48,6 +48,12 @@ frmQuiz::frmQuiz(QWidget* owner, std::unique_ptr<UniformSource> random)
                      .accessible = "Quiz my mistakes",
                      .boldPoints = 7.8,
                      .into = cmdMistakes},
+                    {.name = "cmdDue",
+                     .kind = Kind::Button,
+                     .caption = QT_TRANSLATE_NOOP("frmQuiz", "D&ue"),
+                     .place = {2520, 48, 612, 300},
+                     .accessible = QT_TRANSLATE_NOOP("frmQuiz", "Quiz the cards due"),
+                     .into = cmdDue},
                     {.name = "cmdCorrect",
                      .kind = Kind::PictureButton,
                      .caption = "C&orrect",
@@ -93,6 +99,7 @@ frmQuiz::frmQuiz(QWidget* owner, std::unique_ptr<UniformSource> random)
                      .boldPoints = 9.6,
                      .buddy = "rtbB",
                      .into = lblB},
+                    {.name = "lblDue", .kind = Kind::Label, .place = {3228, 96, 3240, 252}, .into = lblDue},
                     {.name = "rtbA", .kind = Kind::RichText, .accessible = "Question", .into = rtbA},
                     {.name = "rtbB", .kind = Kind::RichText, .accessible = "Answer", .into = rtbB},
                     {.name = "pctLighton",
@@ -123,6 +130,7 @@ frmQuiz::frmQuiz(QWidget* owner, std::unique_ptr<UniformSource> random)
     m_engine = std::make_unique<QuizEngine>(module1(), view, std::move(random));
     connect(cmdBegin, &QPushButton::clicked, this, [this] { step(&QuizEngine::begin); });
     connect(cmdMistakes, &QPushButton::clicked, this, [this] { step(&QuizEngine::mistake); });
+    connect(cmdDue, &QPushButton::clicked, this, [this] { step(&QuizEngine::dueRun); });
     connect(cmdReveal, &QPushButton::clicked, this, [this] { step(&QuizEngine::reveal); });
     connect(cmdCorrect, &QPushButton::clicked, this, [this] { step(&QuizEngine::correct); });
     connect(cmdIncorrect, &QPushButton::clicked, this, [this] { step(&QuizEngine::incorrect); });
@@ -135,6 +143,7 @@ frmQuiz::frmQuiz(QWidget* owner, std::unique_ptr<UniformSource> random)
     layoutForStyle(s.boolOverUnder, s.boolReverseQA);
     cmdBegin->setFocus();
     endStep(outer);
+    showDueStatus();
 
     // Key preview: F10 must reach the window whichever control has the focus.
     qApp->installEventFilter(this);
@@ -171,6 +180,9 @@ void frmQuiz::layoutForStyle(bool overUnder, bool reverse)
     }
     placeBox(rtbA, a);
     placeBox(rtbB, b);
+    // Beside the question's label, up to the answer's when that stands on
+    // the same line.
+    lblDue->setGeometry(twipsRect(3228, 96, (overUnder ? 7692 : 4560) - 3228, 252));
     lblB->move(twips(labelB.x()), twips(labelB.y()));
     txtTypeInAnswer->setGeometry(twipsRect(typeIn.left, typeIn.top, typeIn.width, typeIn.height));
 }
@@ -217,11 +229,23 @@ void frmQuiz::step(void (QuizEngine::*operation)())
     endStep(outer);
 }
 
+void frmQuiz::showDueStatus()
+{
+    const QString text = m_engine->dueStatusText();
+    lblDue->setText(text);
+    lblDue->setToolTip(text);
+    lblDue->setAccessibleName(text);
+    kit::setAccessibleDescription(cmdDue, text);
+}
+
 void frmQuiz::endStep(bool outer)
 {
     if (!outer)
         return;
     m_stepping = false;
+    // Between runs the count is what the student reads before the next.
+    if (!m_engine->boolQuizRunning() && lblDue)
+        showDueStatus();
     // What appeared, verdict first, then the sides in the order they stand.
     QStringList heard;
     if (m_verdictInStep && !m_verdictInStep->isEmpty())

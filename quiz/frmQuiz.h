@@ -27,6 +27,7 @@ public:
 
     QPushButton* cmdBegin;
     QPushButton* cmdMistakes;
+    QPushButton* cmdDue;
     QPushButton* cmdCorrect;
     QPushButton* cmdReveal;
     QPushButton* cmdIncorrect;
@@ -39,6 +40,7 @@ public:
     QLineEdit* txtTypeInAnswer;
     QLabel* pctLighton;
     QLabel* pctLightoff;
+    QLabel* lblDue = nullptr; // how many cards are due, or when the next is
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -67,6 +69,7 @@ private:
     bool beginStep();
     void endStep(bool outer);
     void announce(const QString& text);
+    void showDueStatus();
 
     bool m_stepping = false;
     std::array<bool, 2> m_shownInStep = {false, false}; // rtbA, rtbB

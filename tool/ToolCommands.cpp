@@ -6,6 +6,7 @@
 #include "Program.h"
 #include "QuizFile.h"
 #include "ResultsTable.h"
+#include "ReviewSchedule.h"
 #include "SettingsFile.h"
 #include "SettingsPlace.h"
 #include "SheetReader.h"
@@ -20,6 +21,7 @@ constexpr int kDone = 0;
 constexpr int kFailed = 1;
 constexpr int kUsage = 2;
 constexpr int kReadError = 3;
+constexpr int kLogDamaged = 4;
 
 const char kUsageText[] = "Usage: cramdeck-tool COMMAND ...\n"
                           "  info FILE.cdk                          the lists and their question counts\n"
@@ -27,6 +29,9 @@ const char kUsageText[] = "Usage: cramdeck-tool COMMAND ...\n"
                           "  import SHEET FILE.cdk [--list NAME]    cards from a spreadsheet into the quiz\n"
                           "  export FILE.cdk --list NAME            a list as CSV on standard output\n"
                           "  results FILE.cdk [--settings-dir DIR]  every student's scores as CSV\n"
+                          "  due FILE.cdk --student NAME [--list NAME] [--at YYYY-MM-DD]\n"
+                          "                                         a student's schedule as CSV\n"
+                          "  reviews FILE.cdk                       the review log as CSV\n"
                           "  --help, --version\n";
 
 struct Line {
@@ -94,7 +99,12 @@ int check(const QString& path, Line& say)
         return kReadError;
     }
     say.out(path + QStringLiteral(": ") + QString::number(doc.lists.size()) + QStringLiteral(" Lists"));
-    return kDone;
+    // The review log beside it: every damaged line named, the rest is used.
+    const LogContents log = readReviewFolder(reviewFolderFor(path));
+    for (const DamagedLine& d : log.damaged)
+        say.err(d.path + QStringLiteral(": line ") + QString::number(d.line) +
+                QStringLiteral(": damaged review log line, skipped"));
+    return log.damaged.empty() ? kDone : kLogDamaged;
 }
 
 int import(const QString& sheetPath, const QString& quizPath, QString listName, Line& say)
@@ -198,6 +208,123 @@ int results(const QString& path, const QString& settingsDir, Line& say)
     return kDone;
 }
 
+QString number(double v)
+{
+    return QString::number(v, 'g', 9);
+}
+
+int due(const QString& path, const QString& student, const QString& listName, const QString& atText,
+        Line& say)
+{
+    QuizDocument doc;
+    QuizReadResult r;
+    if (!readQuiz(path, doc, r, say))
+        return kFailed;
+    std::optional<int> onlyList;
+    if (!listName.isEmpty()) {
+        for (int i = 0; i < int(doc.lists.size()); ++i)
+            if (doc.lists[size_t(i)].strListName == listName)
+                onlyList = i;
+        if (!onlyList) {
+            say.err(path + QStringLiteral(": no List named ") + listName);
+            return kFailed;
+        }
+    }
+    int64_t day = reviewDay(reviewTimeNow());
+    if (!atText.isEmpty()) {
+        const auto at = parseDayText(atText.toStdString());
+        if (!at) {
+            say.err(QStringLiteral("not a day (YYYY-MM-DD): ") + atText);
+            return kUsage;
+        }
+        day = *at;
+    }
+    const QuizCardIds ids(doc);
+    const ReviewOptions options;
+    const StudentSchedule schedule = loadStudentSchedule(doc, ids, student, options);
+    say.o.out += CsvExport::record(
+        {QStringLiteral("list"), QStringLiteral("card"), QStringLiteral("question"), QStringLiteral("due"),
+         QStringLiteral("stability"), QStringLiteral("difficulty"), QStringLiteral("retrievability"),
+         QStringLiteral("reviews"), QStringLiteral("lapses")});
+    for (int i = 0; i < int(doc.lists.size()); ++i) {
+        if (onlyList && i != *onlyList)
+            continue;
+        const QuizList& list = doc.lists[size_t(i)];
+        for (int j = 1; j < int(list.cards.size()); ++j) {
+            const CardMemory* m = schedule.find(ids.id(i, j));
+            if (!m)
+                continue;
+            say.o.out +=
+                CsvExport::record({list.strListName, QString::number(j),
+                                   CsvExport::sidePlainText(list.cards[size_t(j)].varQuestion),
+                                   dayText(m->dueDay), number(m->state.stability),
+                                   number(m->state.difficulty), number(schedule.retrievability(*m, day)),
+                                   QString::number(m->reviews), QString::number(m->lapses)});
+        }
+    }
+    return kDone;
+}
+
+int reviews(const QString& path, Line& say)
+{
+    QuizDocument doc;
+    QuizReadResult r;
+    if (!readQuiz(path, doc, r, say))
+        return kFailed;
+    const QuizCardIds ids(doc);
+    const LogContents log = readReviewFolder(reviewFolderFor(path));
+    const EditHistory edits(log.edits);
+    struct Row {
+        const Review* review;
+        const QString* student;
+    };
+    std::vector<Row> rows;
+    for (const LogFile& f : log.files)
+        for (const Review& rv : f.reviews)
+            rows.push_back({&rv, &f.student});
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const Row& a, const Row& b) { return a.review->time.utcMs < b.review->time.utcMs; });
+    say.o.out += CsvExport::record({QStringLiteral("card_id"), QStringLiteral("review_time"),
+                                    QStringLiteral("review_rating"), QStringLiteral("review_duration"),
+                                    QStringLiteral("student")});
+    for (const Row& row : rows) {
+        const Review& rv = *row.review;
+        // The card as it is now, through the editor's edits.
+        say.o.out +=
+            CsvExport::record({cardIdText(edits.resolve(rv.card, rv.time.utcMs, &ids)), isoTimeText(rv.time),
+                               QString::number(rv.rating), QString::number(rv.durationMs), *row.student});
+    }
+    for (const DamagedLine& d : log.damaged)
+        say.err(d.path + QStringLiteral(": line ") + QString::number(d.line) +
+                QStringLiteral(": damaged review log line, skipped"));
+    return kDone;
+}
+
+// due and reviews have options of their own; read apart from the others'.
+int reviewCommand(const QString& command, QStringList args, Line& say)
+{
+    QString student, list, at;
+    const bool studentGiven = args.contains(QStringLiteral("--student"));
+    if (!takeOption(args, QStringLiteral("--student"), student) ||
+        !takeOption(args, QStringLiteral("--list"), list) || !takeOption(args, QStringLiteral("--at"), at)) {
+        say.o.err += kUsageText;
+        return kUsage;
+    }
+    for (const QString& a : args)
+        if (a.startsWith(QLatin1String("--"))) {
+            say.err(QStringLiteral("unknown option ") + a);
+            say.o.err += kUsageText;
+            return kUsage;
+        }
+    if (command == QLatin1String("due") && args.size() == 1 && studentGiven && !student.isEmpty())
+        return due(args[0], student, list, at, say);
+    if (command == QLatin1String("reviews") && args.size() == 1 && !studentGiven && list.isEmpty() &&
+        at.isEmpty())
+        return reviews(args[0], say);
+    say.o.err += kUsageText;
+    return kUsage;
+}
+
 } // namespace
 
 int runTool(const QStringList& argsIn, ToolOutput& output)
@@ -217,6 +344,8 @@ int runTool(const QStringList& argsIn, ToolOutput& output)
         return kDone;
     }
     const QString command = args.takeFirst();
+    if (command == QLatin1String("due") || command == QLatin1String("reviews"))
+        return reviewCommand(command, args, say);
     QString list, settingsDir;
     if (!takeOption(args, QStringLiteral("--list"), list) ||
         !takeOption(args, QStringLiteral("--settings-dir"), settingsDir)) {

@@ -10,5 +10,6 @@ struct ToolOutput {
 
 // Exit statuses: 0 done, 1 the command failed (the message says why),
 // 2 the command line was wrong; check gives 3 for a file that opens with
-// "There was an Error Reading this File!".
+// "There was an Error Reading this File!", and 4 for a quiz whose review log
+// has damaged lines (each named on standard error).
 int runTool(const QStringList& args, ToolOutput& output);
