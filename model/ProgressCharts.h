@@ -22,8 +22,8 @@ enum class Period { FourWeeks, Term, Year, All };
 std::optional<int> periodDays(Period p);
 
 struct Filter {
-    QString student;         // empty: the class
-    std::optional<int> list; // none: every list
+    QString student;              // empty: the class
+    std::optional<int> list = {}; // none: every list
     Period period = Period::Term;
 };
 

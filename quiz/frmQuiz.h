@@ -28,6 +28,7 @@ public:
     QPushButton* cmdBegin;
     QPushButton* cmdMistakes;
     QPushButton* cmdDue;
+    QPushButton* cmdCharts; // the student's own progress charts
     QPushButton* cmdCorrect;
     QPushButton* cmdReveal;
     QPushButton* cmdIncorrect;
@@ -70,6 +71,7 @@ private:
     void endStep(bool outer);
     void announce(const QString& text);
     void showDueStatus();
+    void showCharts();
 
     bool m_stepping = false;
     std::array<bool, 2> m_shownInStep = {false, false}; // rtbA, rtbB

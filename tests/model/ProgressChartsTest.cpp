@@ -94,7 +94,7 @@ TEST_F(ProgressTest, ClassAverageIsTheShareOfCorrectPerListAndWeek)
     review(kBen, 1, 1, true, at("2026-03-16"));
     review(kBen, 1, 2, false, at("2026-03-17"));
     review(kBen, 1, 3, false, at("2026-03-18"));
-    const ChartTable t = data().classWeeks({.period = Period::FourWeeks});
+    const ChartTable t = data().classWeeks({.student = {}, .period = Period::FourWeeks});
     EXPECT_EQ(t.columns, QStringList({"Capitals", "Spanish"}));
     EXPECT_EQ(t.kind, ChartKind::Lines);
     EXPECT_EQ(t.rows.back().label, "2026-03-16");
@@ -107,7 +107,7 @@ TEST_F(ProgressTest, ClassAverageIsTheShareOfCorrectPerListAndWeek)
     EXPECT_TRUE(t.summary.contains("50 % of 8 answers")) << t.summary.toStdString();
 
     // One list: only its column; one student: only their answers.
-    const ChartTable spanish = data().classWeeks({.list = 1, .period = Period::FourWeeks});
+    const ChartTable spanish = data().classWeeks({.student = {}, .list = 1, .period = Period::FourWeeks});
     EXPECT_EQ(spanish.columns, QStringList({"Spanish"}));
     EXPECT_EQ(cell(spanish, "2026-03-16", 0), 33);
     const ChartTable anna = data().classWeeks({.student = kAnna, .period = Period::FourWeeks});
@@ -197,7 +197,7 @@ TEST_F(ProgressTest, HardestCardsComeWithTheirQuestionText)
     EXPECT_EQ(t.rows[2].label, "Capital 5");
     EXPECT_EQ(t.rows[2].values[0], 0);
     EXPECT_GT(*t.rows[0].values[1], *t.rows[2].values[1]);
-    EXPECT_EQ(data().hardestCards({.list = 0}).rows.size(), 2u);
+    EXPECT_EQ(data().hardestCards({.student = {}, .list = 0}).rows.size(), 2u);
     EXPECT_EQ(data().hardestCards({.student = kBen}).rows.size(), 1u);
 }
 
