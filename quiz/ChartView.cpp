@@ -97,9 +97,13 @@ QWidget* makeQtChart(const ChartTable& t, QWidget* parent)
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->setAnimationOptions(QChart::NoAnimation);
 
+    // Days on the axis as "15 Dec"; the table keeps the full date.
     QStringList categories;
-    for (const progress::ChartRow& r : t.rows)
-        categories << shortLabel(r.label, 28);
+    for (const progress::ChartRow& r : t.rows) {
+        const QDate d = QDate::fromString(r.label, Qt::ISODate);
+        categories << (d.isValid() ? QLocale().toString(d, QStringLiteral("d MMM"))
+                                   : shortLabel(r.label, 28));
+    }
     auto* axisX = new QBarCategoryAxis;
     axisX->append(categories);
     axisX->setLabelsFont(base);
@@ -111,6 +115,8 @@ QWidget* makeQtChart(const ChartTable& t, QWidget* parent)
     axisY->setLabelFormat(QStringLiteral("%d"));
     if (t.percent)
         axisY->setTitleText(QStringLiteral("%"));
+    else
+        axisY->applyNiceNumbers(); // whole counts on the ticks
 
     const int charted = std::min<int>(t.chartedColumns, int(t.columns.size()));
     if (t.kind == ChartKind::Lines) {
@@ -125,7 +131,7 @@ QWidget* makeQtChart(const ChartTable& t, QWidget* parent)
             s->setPen(pen);
             s->setPointsVisible(true);
             // The numbers on the line while they can still be read.
-            if (charted <= 3) {
+            if (size_t(charted) * t.rows.size() <= 24) {
                 s->setPointLabelsVisible(true);
                 s->setPointLabelsFormat(QStringLiteral("@yPoint"));
                 s->setPointLabelsFont(base);
@@ -140,7 +146,13 @@ QWidget* makeQtChart(const ChartTable& t, QWidget* parent)
         }
         chart->legend()->setVisible(charted > 1);
     } else {
-        const bool across = !t.groupHeading.isEmpty(); // long texts read better beside bars
+        // Long texts read better beside bars.
+        bool across = !t.groupHeading.isEmpty();
+        for (const QString& c : categories)
+            across = across || c.size() > 10;
+        // Many days: numbered from today, every fifth labelled, since a
+        // date under each bar has no room.
+        const bool manyDays = !across && t.rows.size() > 12;
         QAbstractBarSeries* series =
             across ? static_cast<QAbstractBarSeries*>(new QHorizontalBarSeries) : new QBarSeries;
         for (int c = 0; c < charted; ++c) {
@@ -170,12 +182,29 @@ QWidget* makeQtChart(const ChartTable& t, QWidget* parent)
             }
             chart->addAxis(axisX, Qt::AlignLeft);
             chart->addAxis(axisY, Qt::AlignBottom);
+        } else if (manyDays) {
+            auto* days = new QValueAxis;
+            days->setRange(-0.5, double(t.rows.size()) - 0.5);
+            days->setTickType(QValueAxis::TicksDynamic);
+            days->setTickAnchor(0);
+            days->setTickInterval(5);
+            days->setLabelFormat(QStringLiteral("%d"));
+            days->setLabelsFont(base);
+            days->setTitleText(QCoreApplication::translate("Progress", "Days from today"));
+            days->setTitleFont(base);
+            delete axisX;
+            chart->addAxis(days, Qt::AlignBottom);
+            chart->addAxis(axisY, Qt::AlignLeft);
+            series->attachAxis(days);
+            series->attachAxis(axisY);
         } else {
             chart->addAxis(axisX, Qt::AlignBottom);
             chart->addAxis(axisY, Qt::AlignLeft);
         }
-        series->attachAxis(axisX);
-        series->attachAxis(axisY);
+        if (!manyDays) {
+            series->attachAxis(axisX);
+            series->attachAxis(axisY);
+        }
         chart->legend()->setVisible(charted > 1);
     }
     auto* view = new QChartView(chart, parent);

@@ -219,6 +219,9 @@ void frmCharts::showCharts()
         QTableWidget* table = charts::makeTable(t, page);
         page->addWidget(chart);
         page->addWidget(table);
+        // The chart the larger part; the table beside it scrolls.
+        const int wide = std::max(tabCharts->width(), 400);
+        page->setSizes({wide * 3 / 5, wide * 2 / 5});
         page->setStretchFactor(0, 3);
         page->setStretchFactor(1, 2);
         tabCharts->addTab(page, t.title);

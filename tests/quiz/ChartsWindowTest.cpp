@@ -17,6 +17,7 @@
 #include <QChart>
 #include <QComboBox>
 #include <QFile>
+#include <QHorizontalBarSeries>
 #include <QImage>
 #include <QLabel>
 #include <QLineSeries>
@@ -97,7 +98,8 @@ std::vector<QStringList> drawnNumbers(QWidget* chartWidget, const progress::Char
             EXPECT_EQ(series.size(), 1);
             const auto sets = static_cast<QAbstractBarSeries*>(series[0])->barSets();
             EXPECT_EQ(sets.size(), t.chartedColumns);
-            const bool reversed = !t.groupHeading.isEmpty(); // first row drawn on top
+            // Horizontal bars draw the first row on top.
+            const bool reversed = qobject_cast<QHorizontalBarSeries*>(series[0]) != nullptr;
             for (int c = 0; c < sets.size() && c < t.chartedColumns; ++c)
                 for (int i = 0; i < sets[c]->count(); ++i)
                     out[size_t(c)][reversed ? sets[c]->count() - 1 - i : i] =
