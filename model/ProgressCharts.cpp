@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <future>
 #include <map>
 #include <unordered_map>
 #include <unordered_set>
@@ -120,37 +121,49 @@ QByteArray tableCsv(const ChartTable& table, bool bom)
 ProgressData ProgressData::load(const QuizDocument& doc, const StudentRoster& roster, const QString& student,
                                 const ReviewOptions& options, int64_t today)
 {
+    StudentRoster shown = roster;
+    if (!student.isEmpty()) {
+        // Only the student's own: the class's names are not theirs to see.
+        shown = StudentRoster();
+        for (size_t i = 0; i < roster.strStudent.size(); ++i)
+            if (roster.strStudent[i] == student)
+                shown.strStudent[i] = student;
+    }
+    // The card ids and the marks are worked out while the log is read.
+    auto ids = std::async(std::launch::async, [&doc] { return QuizCardIds(doc); });
+    auto marks = std::async(std::launch::async, [&doc, &shown] { return ResultsTable::build(doc, shown); });
     LogContents log;
     // A quiz never saved has no log yet.
     if (!doc.boolNewFile && !doc.strQuizFile.isEmpty())
         log = readReviewFolder(reviewFolderFor(doc.strQuizFile), student.isEmpty() ? nullptr : &student);
-    if (!student.isEmpty()) {
-        // Only the student's own: the class's names are not theirs to see.
-        StudentRoster one;
-        for (size_t i = 0; i < roster.strStudent.size(); ++i)
-            if (roster.strStudent[i] == student)
-                one.strStudent[i] = student;
-        ProgressData d = fromLog(doc, one, log, options, today);
-        if (d.m_students.empty()) {
-            Student s;
-            s.name = student;
-            d.m_students.push_back(std::move(s));
-            d.m_names << student;
-        }
-        return d;
+    ProgressData d = assemble(doc, log, options, today, ids.get(), marks.get());
+    if (!student.isEmpty() && d.m_students.empty()) {
+        Student s;
+        s.name = student;
+        s.memory.assign(d.m_offsets.empty() ? 0 : d.m_offsets.back() + d.m_ids->lists().back().size(), -1);
+        s.recall.assign(s.memory.size(), 0.0f);
+        d.m_students.push_back(std::move(s));
+        d.m_names << student;
     }
-    return fromLog(doc, roster, log, options, today);
+    return d;
 }
 
 ProgressData ProgressData::fromLog(const QuizDocument& doc, const StudentRoster& roster,
                                    const LogContents& log, const ReviewOptions& options, int64_t today)
 {
+    return assemble(doc, log, options, today, QuizCardIds(doc), ResultsTable::build(doc, roster));
+}
+
+ProgressData ProgressData::assemble(const QuizDocument& doc, const LogContents& log,
+                                    const ReviewOptions& options, int64_t today, QuizCardIds ids,
+                                    ResultsTable marks)
+{
     ProgressData d;
     d.m_doc = &doc;
     d.m_today = today;
     d.m_firstReviewDay = today;
-    d.m_ids.emplace(doc);
-    d.m_marks = ResultsTable::build(doc, roster);
+    d.m_ids.emplace(std::move(ids));
+    d.m_marks = std::move(marks);
     for (const QuizList& l : doc.lists)
         d.m_listNames << l.strListName;
 
@@ -181,17 +194,30 @@ ProgressData ProgressData::fromLog(const QuizDocument& doc, const StudentRoster&
         }
     }
 
+    size_t quizCards = 0;
+    for (const auto& l : idLists) {
+        d.m_offsets.push_back(quizCards);
+        quizCards += l.size();
+    }
     const EditHistory edits(log.edits);
-    const QuizCardIds* ids = &*d.m_ids;
+    const QuizCardIds* quiz = &*d.m_ids;
     std::vector<int64_t> firstDays(d.m_students.size(), today);
     forEachInParallel(d.m_students.size(), [&](size_t i) {
         Student& st = d.m_students[i];
         const auto it = filesOf.find(st.name);
-        if (it == filesOf.end()) {
-            st.schedule = scheduleStudent({}, edits, ids, options);
+        st.schedule = scheduleStudent(it == filesOf.end() ? std::vector<const LogFile*>{} : it->second, edits,
+                                      quiz, options);
+        st.memory.assign(quizCards, -1);
+        st.recall.assign(quizCards, 0.0f);
+        const CardMemory* base = st.schedule.cards().data();
+        for (size_t l = 0; l < idLists.size(); ++l)
+            for (size_t c = 1; c < idLists[l].size(); ++c)
+                if (const CardMemory* m = st.schedule.find(idLists[l][c])) {
+                    st.memory[d.m_offsets[l] + c] = int32_t(m - base);
+                    st.recall[d.m_offsets[l] + c] = float(st.schedule.retrievability(*m, today));
+                }
+        if (it == filesOf.end())
             return;
-        }
-        st.schedule = scheduleStudent(it->second, edits, ids, options);
         size_t n = 0;
         for (const LogFile* f : it->second)
             n += f->reviews.size();
@@ -199,7 +225,7 @@ ProgressData ProgressData::fromLog(const QuizDocument& doc, const StudentRoster&
         int64_t first = today;
         for (const LogFile* f : it->second)
             for (const Review& r : f->reviews) {
-                const uint64_t id = edits.empty() ? r.card : edits.resolve(r.card, r.time.utcMs, ids);
+                const uint64_t id = edits.empty() ? r.card : edits.resolve(r.card, r.time.utcMs, quiz);
                 const auto l = listOf.find(id);
                 if (l == listOf.end())
                     continue; // a card no longer in the quiz
@@ -258,12 +284,18 @@ ChartTable ProgressData::classWeeks(const Filter& f) const
     t.kind = ChartKind::Lines;
     t.rowHeading = tr("Week of");
     std::vector<int> lists;
+    // Over every list, the class's own line comes first; a line per list is
+    // drawn beside it while they can be told apart, the table has them all.
+    const bool together = !f.list;
+    if (together)
+        t.columns << tr("All lists");
     for (int l = 0; l < int(m_listNames.size()); ++l)
         if (listIn(f, l)) {
             lists.push_back(l);
             t.columns << m_listNames[l];
         }
-    t.chartedColumns = int(lists.size());
+    constexpr int kMostLines = 8;
+    t.chartedColumns = together ? (lists.size() <= size_t(kMostLines) ? int(t.columns.size()) : 1) : 1;
     const int64_t first = weekStart(firstDayOf(f));
     const int64_t from = firstDayOf(f);
     const size_t weeks = size_t((weekStart(m_today) - first) / 7 + 1);
@@ -284,6 +316,14 @@ ChartTable ProgressData::classWeeks(const Filter& f) const
     for (size_t w = 0; w < weeks; ++w) {
         ChartRow r;
         r.label = dayText(first + int64_t(w) * 7);
+        if (together) {
+            int all = 0, right = 0;
+            for (int l : lists) {
+                all += counts[size_t(l)][w].first;
+                right += counts[size_t(l)][w].second;
+            }
+            r.values.push_back(all ? std::optional<double>(percentOf(double(right) / all)) : std::nullopt);
+        }
         for (int l : lists) {
             const auto& c = counts[size_t(l)][w];
             r.values.push_back(c.first ? std::optional<double>(percentOf(double(c.second) / c.first))
@@ -323,10 +363,11 @@ ChartTable ProgressData::knownGrid(const Filter& f) const
         for (int l : lists) {
             double sum = 0;
             int cards = 0, seen = 0;
+            const size_t at = m_offsets[size_t(l)];
             for (size_t c = 1; c < ids[size_t(l)].size(); ++c) {
                 ++cards;
-                if (const CardMemory* m = s->schedule.find(ids[size_t(l)][c])) {
-                    sum += s->schedule.retrievability(*m, m_today);
+                if (s->memory[at + c] >= 0) {
+                    sum += s->recall[at + c];
                     ++seen;
                 }
             }
@@ -484,8 +525,8 @@ ChartTable ProgressData::retrievabilityBands(const Filter& f) const
             for (size_t c = 1; c < ids[l].size(); ++c) {
                 if (!seen.insert(ids[l][c]).second)
                     continue; // one card, however many lists hold it
-                const CardMemory* m = s->schedule.find(ids[l][c]);
-                ++counts[size_t(m ? bandOf(s->schedule.retrievability(*m, m_today)) : 0)];
+                const size_t at = m_offsets[l] + c;
+                ++counts[size_t(s->memory[at] >= 0 ? bandOf(s->recall[at]) : 0)];
             }
         }
     }
@@ -525,7 +566,7 @@ ChartTable ProgressData::dueNext30(const Filter& f) const
             for (size_t c = 1; c < ids[l].size(); ++c) {
                 if (!seen.insert(ids[l][c]).second)
                     continue;
-                const CardMemory* m = s->schedule.find(ids[l][c]);
+                const CardMemory* m = memoryOf(*s, l, c);
                 if (!m)
                     continue;
                 // Today's row holds every card already overdue as well.
@@ -570,7 +611,7 @@ ChartTable ProgressData::hardestCards(const Filter& f) const
         for (size_t c = 1; c < ids[l].size(); ++c) {
             Hard h{int(l), int(c)};
             for (const Student* s : students)
-                if (const CardMemory* m = s->schedule.find(ids[l][c])) {
+                if (const CardMemory* m = memoryOf(*s, l, c)) {
                     h.lapses += m->lapses;
                     h.reviews += m->reviews;
                     h.difficulty += m->state.difficulty;
@@ -592,10 +633,17 @@ ChartTable ProgressData::hardestCards(const Filter& f) const
     constexpr size_t kShown = 10;
     if (cards.size() > kShown)
         cards.resize(kShown);
-    for (const Hard& h : cards)
-        t.rows.push_back({questionLine(m_doc->card(h.list, h.card).varQuestion),
+    // Each side is read as RTF: the few shown side by side.
+    std::vector<QString> questions(cards.size());
+    forEachInParallel(cards.size(), [&](size_t i) {
+        questions[i] = questionLine(m_doc->card(cards[i].list, cards[i].card).varQuestion);
+    });
+    for (size_t i = 0; i < cards.size(); ++i) {
+        const Hard& h = cards[i];
+        t.rows.push_back({questions[i],
                           m_listNames[h.list],
                           {double(h.lapses), std::round(h.difficulty * 10) / 10, double(h.reviews)}});
+    }
     t.maxValue = maxOf(t.rows, 1, 1);
     t.summary =
         cards.empty()

@@ -112,7 +112,20 @@ private:
         int slot = -1; // in the roster, -1 when only the log knows the name
         StudentSchedule schedule;
         std::vector<Verdict> verdicts;
+        // Per card of the quiz (at m_offsets[list] + card): its place in
+        // schedule.cards(), -1 when never reviewed, and its recall today;
+        // worked out once, so every chart of a class is a pass of sums.
+        std::vector<int32_t> memory;
+        std::vector<float> recall;
     };
+    const CardMemory* memoryOf(const Student& s, size_t list, size_t card) const
+    {
+        const int32_t i = s.memory[m_offsets[list] + card];
+        return i < 0 ? nullptr : &s.schedule.cards()[size_t(i)];
+    }
+    static ProgressData assemble(const QuizDocument& doc, const LogContents& log,
+                                 const ReviewOptions& options, int64_t today, QuizCardIds ids,
+                                 ResultsTable marks);
     const Student* student(const QString& name) const;
     bool listIn(const Filter& f, int list) const { return !f.list || *f.list == list; }
     int64_t firstDayOf(const Filter& f) const;
@@ -122,6 +135,7 @@ private:
     std::optional<QuizCardIds> m_ids;
     ResultsTable m_marks;
     std::vector<Student> m_students;
+    std::vector<size_t> m_offsets; // of each list's cards in Student::memory
     QStringList m_names;
     QStringList m_listNames;
     int64_t m_today = 0;

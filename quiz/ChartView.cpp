@@ -144,7 +144,9 @@ QWidget* makeQtChart(const ChartTable& t, QWidget* parent)
             s->attachAxis(axisX);
             s->attachAxis(axisY);
         }
-        chart->legend()->setVisible(charted > 1);
+        // Past a dozen lines the legend is a list of names the table beside
+        // holds better.
+        chart->legend()->setVisible(charted > 1 && charted <= 12);
     } else {
         // Long texts read better beside bars.
         bool across = !t.groupHeading.isEmpty();
@@ -470,7 +472,18 @@ QTableWidget* makeTable(const ChartTable& t, QWidget* parent)
             table->setItem(r, lead + c, item);
         }
     }
-    table->resizeColumnsToContents();
+    // Widths from the texts' measures: asking every cell is slow for a class.
+    const QFontMetrics fm(table->font());
+    const int pad = fm.averageCharWidth() * 2;
+    for (int c = 0; c < heading.size(); ++c) {
+        int w = fm.horizontalAdvance(heading[c]);
+        if (c < lead)
+            for (const progress::ChartRow& row : t.rows)
+                w = std::max(w, fm.horizontalAdvance(c == 0 ? row.label : row.group));
+        else
+            w = std::max(w, fm.horizontalAdvance(QStringLiteral("100.0")));
+        table->setColumnWidth(c, std::min(w + pad, fm.averageCharWidth() * 40));
+    }
     kit::setAccessibleName(table, QCoreApplication::translate("Progress", "%1: table").arg(t.title));
     kit::setAccessibleDescription(table, t.summary);
     return table;

@@ -167,6 +167,7 @@ frmCharts::frmCharts(QWidget* owner, const QString& onlyStudent)
     connect(cmdPrint, &QPushButton::clicked, this, &frmCharts::printChart);
     connect(cmdSave, &QPushButton::clicked, this, &frmCharts::saveChart);
     connect(cmdExport, &QPushButton::clicked, this, &frmCharts::exportTable);
+    connect(tabCharts, &QTabWidget::currentChanged, this, &frmCharts::buildTab);
     for (QComboBox* box : {cboStudent, cboList, cboPeriod})
         connect(box, &QComboBox::currentIndexChanged, this, &frmCharts::showCharts);
 
@@ -208,6 +209,9 @@ void frmCharts::showCharts()
     lblNotice->setAccessibleName(notice.isEmpty() ? QCoreApplication::translate("frmCharts", "Notice")
                                                   : notice);
 
+    // Each tab's chart and table are made when the tab is first shown: a
+    // class's overview opens with one chart to draw, not all of them.
+    m_building = true;
     int select = 0;
     for (size_t i = 0; i < m_tables.size(); ++i) {
         const progress::ChartTable& t = m_tables[i];
@@ -215,33 +219,47 @@ void frmCharts::showCharts()
         page->setObjectName(QStringLiteral("page_") + t.key);
         page->setChildrenCollapsible(false);
         page->setFont(font());
-        QWidget* chart = charts::makeChart(t, page);
-        QTableWidget* table = charts::makeTable(t, page);
-        page->addWidget(chart);
-        page->addWidget(table);
-        // The chart the larger part; the table beside it scrolls.
-        const int wide = std::max(tabCharts->width(), 400);
-        page->setSizes({wide * 3 / 5, wide * 2 / 5});
-        page->setStretchFactor(0, 3);
-        page->setStretchFactor(1, 2);
         tabCharts->addTab(page, t.title);
-        m_charts.push_back(chart);
-        m_tableWidgets.push_back(table);
+        m_charts.push_back(nullptr);
+        m_tableWidgets.push_back(nullptr);
         if (t.key == shownKey)
             select = int(i);
     }
+    m_building = false;
     tabCharts->setCurrentIndex(select);
+    buildTab(select);
+}
+
+void frmCharts::buildTab(int i)
+{
+    if (m_building || i < 0 || i >= int(m_tables.size()) || m_charts[size_t(i)])
+        return;
+    const progress::ChartTable& t = m_tables[size_t(i)];
+    auto* page = static_cast<QSplitter*>(tabCharts->widget(i));
+    QWidget* chart = charts::makeChart(t, page);
+    QTableWidget* table = charts::makeTable(t, page);
+    page->addWidget(chart);
+    page->addWidget(table);
+    // The chart the larger part; the table beside it scrolls.
+    const int wide = std::max(tabCharts->width(), 400);
+    page->setSizes({wide * 3 / 5, wide * 2 / 5});
+    page->setStretchFactor(0, 3);
+    page->setStretchFactor(1, 2);
+    m_charts[size_t(i)] = chart;
+    m_tableWidgets[size_t(i)] = table;
 }
 
 QWidget* frmCharts::currentChart() const
 {
     const int i = tabCharts->currentIndex();
+    const_cast<frmCharts*>(this)->buildTab(i);
     return i >= 0 && i < int(m_charts.size()) ? m_charts[size_t(i)] : nullptr;
 }
 
 QTableWidget* frmCharts::currentTable() const
 {
     const int i = tabCharts->currentIndex();
+    const_cast<frmCharts*>(this)->buildTab(i);
     return i >= 0 && i < int(m_tableWidgets.size()) ? m_tableWidgets[size_t(i)] : nullptr;
 }
 

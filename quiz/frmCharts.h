@@ -56,6 +56,7 @@ protected:
 
 private:
     void showCharts();
+    void buildTab(int index);
     QString suggestedName(const QString& extension) const;
 
     QString m_onlyStudent;
@@ -63,4 +64,5 @@ private:
     std::vector<progress::ChartTable> m_tables;
     std::vector<QWidget*> m_charts;
     std::vector<QTableWidget*> m_tableWidgets;
+    bool m_building = false;
 };

@@ -95,13 +95,16 @@ TEST_F(ProgressTest, ClassAverageIsTheShareOfCorrectPerListAndWeek)
     review(kBen, 1, 2, false, at("2026-03-17"));
     review(kBen, 1, 3, false, at("2026-03-18"));
     const ChartTable t = data().classWeeks({.student = {}, .period = Period::FourWeeks});
-    EXPECT_EQ(t.columns, QStringList({"Capitals", "Spanish"}));
+    EXPECT_EQ(t.columns, QStringList({"All lists", "Capitals", "Spanish"}));
+    EXPECT_EQ(t.chartedColumns, 3);
     EXPECT_EQ(t.kind, ChartKind::Lines);
     EXPECT_EQ(t.rows.back().label, "2026-03-16");
     EXPECT_EQ(cell(t, "2026-03-09", 0), 60);
-    EXPECT_EQ(cell(t, "2026-03-09", 1), std::nullopt);
-    EXPECT_EQ(cell(t, "2026-03-16", 0), std::nullopt);
-    EXPECT_EQ(cell(t, "2026-03-16", 1), 33);
+    EXPECT_EQ(cell(t, "2026-03-09", 1), 60);
+    EXPECT_EQ(cell(t, "2026-03-09", 2), std::nullopt);
+    EXPECT_EQ(cell(t, "2026-03-16", 1), std::nullopt);
+    EXPECT_EQ(cell(t, "2026-03-16", 2), 33);
+    EXPECT_EQ(cell(t, "2026-03-16", 0), 33);
     // Four weeks back from 20 March begin on 21 February: the week of 16 February.
     EXPECT_EQ(t.rows.front().label, "2026-02-16");
     EXPECT_TRUE(t.summary.contains("50 % of 8 answers")) << t.summary.toStdString();
@@ -109,9 +112,17 @@ TEST_F(ProgressTest, ClassAverageIsTheShareOfCorrectPerListAndWeek)
     // One list: only its column; one student: only their answers.
     const ChartTable spanish = data().classWeeks({.student = {}, .list = 1, .period = Period::FourWeeks});
     EXPECT_EQ(spanish.columns, QStringList({"Spanish"}));
+    EXPECT_EQ(spanish.chartedColumns, 1);
     EXPECT_EQ(cell(spanish, "2026-03-16", 0), 33);
     const ChartTable anna = data().classWeeks({.student = kAnna, .period = Period::FourWeeks});
     EXPECT_EQ(cell(anna, "2026-03-09", 0), 75);
+
+    // Past eight lists only the class's own line is drawn.
+    for (int l = 0; l < 7; ++l)
+        addQuizList(doc, QStringLiteral("More %1").arg(l));
+    const ChartTable many = data().classWeeks({.student = {}, .period = Period::FourWeeks});
+    EXPECT_EQ(many.columns.size(), 10);
+    EXPECT_EQ(many.chartedColumns, 1);
 }
 
 TEST_F(ProgressTest, PeriodLeavesOutOlderAnswers)
@@ -255,7 +266,7 @@ TEST_F(ProgressTest, AStudentsLoadReadsOnlyTheirFiles)
     EXPECT_EQ(anna.marksGrid({}).rows.size(), 1u);
     const ProgressData all = ProgressData::load(doc, roster, {}, {}, day("2026-03-20"));
     EXPECT_EQ(all.students(), QStringList({kAnna, kBen}));
-    EXPECT_EQ(cell(all.classWeeks({}), "2026-03-16", 0), 50);
+    EXPECT_EQ(cell(all.classWeeks({}), "2026-03-16", 1), 50);
 }
 
 } // namespace

@@ -162,7 +162,7 @@ TEST_F(ChartsWindow, FiltersChosenByKeysChangeWhatIsDrawn)
     EXPECT_EQ(tabTitles(w), (QStringList{"Class average by week", "How well each list is known now",
                                          "Today's marks", "Hardest cards"}));
     EXPECT_TRUE(w.lblNotice->text().isEmpty());
-    EXPECT_EQ(charts::chartOf(w.currentChart())->series().size(), 3); // a line per list
+    EXPECT_EQ(charts::chartOf(w.currentChart())->series().size(), 4); // the class's and a line per list
     EXPECT_EQ(w.shownTables()[0].rows.size(), 14u);                   // a term's weeks
 
     // Alt+L to the list box, Down to the first list: one line.
@@ -293,7 +293,7 @@ TEST_F(ChartsWindow, PngAndCsvGoOutThroughTheSaveDialog)
     ui::verifyModals();
     const QByteArray text = file(csv);
     EXPECT_EQ(text, progress::tableCsv(w.shownTables()[0], true));
-    EXPECT_TRUE(text.startsWith("\xEF\xBB\xBFWeek of,Capitals,Rivers,Spanish\r\n"));
+    EXPECT_TRUE(text.startsWith("\xEF\xBB\xBFWeek of,All lists,Capitals,Rivers,Spanish\r\n"));
 }
 
 TEST_F(ChartsWindow, PrintedThroughThePrintDialog)
