@@ -12,7 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QTabWidget>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -111,7 +111,7 @@ void BM_ClassOverviewWindow(benchmark::State& state)
         frmCharts w(nullptr);
         w.show();
         QApplication::processEvents();
-        benchmark::DoNotOptimize(w.tabCharts->count());
+        benchmark::DoNotOptimize(w.stkCharts->count());
     }
 }
 BENCHMARK(BM_ClassOverviewWindow)->Unit(benchmark::kMillisecond);
@@ -146,7 +146,7 @@ void BM_StudentChartsWindow(benchmark::State& state)
         frmCharts w(nullptr, f.student);
         w.show();
         QApplication::processEvents();
-        benchmark::DoNotOptimize(w.tabCharts->count());
+        benchmark::DoNotOptimize(w.stkCharts->count());
     }
 }
 BENCHMARK(BM_StudentChartsWindow)->Unit(benchmark::kMillisecond);

@@ -435,7 +435,9 @@ QWidget* makeChart(const ChartTable& t, QWidget* parent)
     cells->setFont(parent ? parent->font() : QFont());
     area->setWidget(cells);
     area->setWidgetResizable(true);
-    area->setFocusPolicy(Qt::StrongFocus);
+    // The cells take the focus, so a reader hears the chart once.
+    area->setFocusPolicy(Qt::NoFocus);
+    cells->setFocusPolicy(Qt::StrongFocus);
     describe(area, t);
     return area;
 }

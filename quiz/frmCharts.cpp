@@ -17,7 +17,7 @@
 #include <QPrinter>
 #include <QResizeEvent>
 #include <QSplitter>
-#include <QTabWidget>
+#include <QStackedWidget>
 #include <QTableWidget>
 
 namespace {
@@ -98,7 +98,19 @@ frmCharts::frmCharts(QWidget* owner, const QString& onlyStudent)
              .hint = QT_TRANSLATE_NOOP("frmCharts", "How far back the charts of past weeks and days go."),
              .accessible = QT_TRANSLATE_NOOP("frmCharts", "Period"),
              .into = cboPeriod},
-            {.name = "lblNotice", .kind = Kind::Message, .place = {120, 480, 11160, 252}, .into = lblNotice},
+            {.name = "lblChart",
+             .kind = Kind::Label,
+             .caption = QT_TRANSLATE_NOOP("frmCharts", "C&hart:"),
+             .place = {120, 510, 780, 252},
+             .buddy = "cboChart",
+             .into = lblChart},
+            {.name = "cboChart",
+             .kind = Kind::DropDown,
+             .place = {900, 480, 4200, 300},
+             .hint = QT_TRANSLATE_NOOP("frmCharts", "The chart to show; its table stands beside it."),
+             .accessible = QT_TRANSLATE_NOOP("frmCharts", "Chart"),
+             .into = cboChart},
+            {.name = "lblNotice", .kind = Kind::Message, .place = {5280, 480, 6000, 300}, .into = lblNotice},
             {.name = "cmdPrint",
              .kind = Kind::Button,
              .caption = "&Print",
@@ -129,13 +141,16 @@ frmCharts::frmCharts(QWidget* owner, const QString& onlyStudent)
     for (QPushButton* b : {cmdPrint, cmdSave, cmdExport})
         b->setToolTip(b->accessibleDescription());
     lblNotice->setWordWrap(true);
-    tabCharts = new QTabWidget(this);
-    tabCharts->setObjectName(QStringLiteral("tabCharts"));
-    tabCharts->setAccessibleName(QCoreApplication::translate("frmCharts", "Charts"));
-    tabCharts->setGeometry(twipsRect(120, kTabsTop, kClientWidth - 240, kButtonsTop - kTabsTop - 120));
+    // The charts one above another, chosen in the chart box: a tab bar
+    // would tell a screen reader each chart's name twice.
+    stkCharts = new QStackedWidget(this);
+    stkCharts->setObjectName(QStringLiteral("stkCharts"));
+    stkCharts->setAccessibleName(QCoreApplication::translate("frmCharts", "Charts"));
+    stkCharts->setGeometry(twipsRect(120, kTabsTop, kClientWidth - 240, kButtonsTop - kTabsTop - 120));
     // In the reading order: after the filters, before the buttons.
-    setTabOrder(cboPeriod, tabCharts);
-    setTabOrder(tabCharts, cmdPrint);
+    setTabOrder(cboPeriod, cboChart);
+    setTabOrder(cboChart, stkCharts);
+    setTabOrder(stkCharts, cmdPrint);
     CommonDialog1 = std::make_unique<CommonDialog>(this);
 
     setMinimumSize(size());
@@ -167,7 +182,12 @@ frmCharts::frmCharts(QWidget* owner, const QString& onlyStudent)
     connect(cmdPrint, &QPushButton::clicked, this, &frmCharts::printChart);
     connect(cmdSave, &QPushButton::clicked, this, &frmCharts::saveChart);
     connect(cmdExport, &QPushButton::clicked, this, &frmCharts::exportTable);
-    connect(tabCharts, &QTabWidget::currentChanged, this, &frmCharts::buildTab);
+    connect(cboChart, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (m_building)
+            return;
+        buildTab(i);
+        stkCharts->setCurrentIndex(i);
+    });
     for (QComboBox* box : {cboStudent, cboList, cboPeriod})
         connect(box, &QComboBox::currentIndexChanged, this, &frmCharts::showCharts);
 
@@ -192,14 +212,16 @@ progress::Filter frmCharts::filter() const
 
 void frmCharts::showCharts()
 {
-    const int shown = tabCharts->currentIndex();
+    const int shown = stkCharts->currentIndex();
     const QString shownKey =
         shown >= 0 && shown < int(m_tables.size()) ? m_tables[size_t(shown)].key : QString();
-    while (tabCharts->count() > 0) {
-        QWidget* page = tabCharts->widget(0);
-        tabCharts->removeTab(0);
+    m_building = true;
+    while (stkCharts->count() > 0) {
+        QWidget* page = stkCharts->widget(0);
+        stkCharts->removeWidget(page);
         delete page;
     }
+    cboChart->clear();
     m_charts.clear();
     m_tableWidgets.clear();
     m_tables = m_data.charts(filter());
@@ -211,7 +233,6 @@ void frmCharts::showCharts()
 
     // Each tab's chart and table are made when the tab is first shown: a
     // class's overview opens with one chart to draw, not all of them.
-    m_building = true;
     int select = 0;
     for (size_t i = 0; i < m_tables.size(); ++i) {
         const progress::ChartTable& t = m_tables[i];
@@ -219,15 +240,17 @@ void frmCharts::showCharts()
         page->setObjectName(QStringLiteral("page_") + t.key);
         page->setChildrenCollapsible(false);
         page->setFont(font());
-        tabCharts->addTab(page, t.title);
+        stkCharts->addWidget(page);
+        cboChart->addItem(t.title);
         m_charts.push_back(nullptr);
         m_tableWidgets.push_back(nullptr);
         if (t.key == shownKey)
             select = int(i);
     }
     m_building = false;
-    tabCharts->setCurrentIndex(select);
     buildTab(select);
+    cboChart->setCurrentIndex(select);
+    stkCharts->setCurrentIndex(select);
 }
 
 void frmCharts::buildTab(int i)
@@ -235,13 +258,13 @@ void frmCharts::buildTab(int i)
     if (m_building || i < 0 || i >= int(m_tables.size()) || m_charts[size_t(i)])
         return;
     const progress::ChartTable& t = m_tables[size_t(i)];
-    auto* page = static_cast<QSplitter*>(tabCharts->widget(i));
+    auto* page = static_cast<QSplitter*>(stkCharts->widget(i));
     QWidget* chart = charts::makeChart(t, page);
     QTableWidget* table = charts::makeTable(t, page);
     page->addWidget(chart);
     page->addWidget(table);
     // The chart the larger part; the table beside it scrolls.
-    const int wide = std::max(tabCharts->width(), 400);
+    const int wide = std::max(stkCharts->width(), 400);
     page->setSizes({wide * 3 / 5, wide * 2 / 5});
     page->setStretchFactor(0, 3);
     page->setStretchFactor(1, 2);
@@ -251,14 +274,14 @@ void frmCharts::buildTab(int i)
 
 QWidget* frmCharts::currentChart() const
 {
-    const int i = tabCharts->currentIndex();
+    const int i = stkCharts->currentIndex();
     const_cast<frmCharts*>(this)->buildTab(i);
     return i >= 0 && i < int(m_charts.size()) ? m_charts[size_t(i)] : nullptr;
 }
 
 QTableWidget* frmCharts::currentTable() const
 {
-    const int i = tabCharts->currentIndex();
+    const int i = stkCharts->currentIndex();
     const_cast<frmCharts*>(this)->buildTab(i);
     return i >= 0 && i < int(m_tableWidgets.size()) ? m_tableWidgets[size_t(i)] : nullptr;
 }
@@ -266,11 +289,11 @@ QTableWidget* frmCharts::currentTable() const
 void frmCharts::resizeEvent(QResizeEvent* e)
 {
     CramdeckDialog::resizeEvent(e);
-    if (!tabCharts)
+    if (!stkCharts)
         return;
     const int margin = twips(120);
     const int buttonsTop = height() - (twips(kClientHeight) - twips(kButtonsTop));
-    tabCharts->setGeometry(margin, twips(kTabsTop), width() - 2 * margin,
+    stkCharts->setGeometry(margin, twips(kTabsTop), width() - 2 * margin,
                            buttonsTop - margin - twips(kTabsTop));
     for (QPushButton* b : {cmdPrint, cmdSave, cmdExport})
         b->move(b->x(), buttonsTop);
@@ -280,7 +303,7 @@ void frmCharts::resizeEvent(QResizeEvent* e)
 
 QString frmCharts::suggestedName(const QString& extension) const
 {
-    const int i = tabCharts->currentIndex();
+    const int i = stkCharts->currentIndex();
     const QString title = i >= 0 && i < int(m_tables.size()) ? m_tables[size_t(i)].title : QString();
     QString who = m_onlyStudent.isEmpty() ? cboStudent->currentData().toString() : m_onlyStudent;
     const QString base = QFileInfo(module1().doc.strQuizFile).completeBaseName();
@@ -293,7 +316,7 @@ QString frmCharts::suggestedName(const QString& extension) const
 
 void frmCharts::printChart()
 {
-    const int i = tabCharts->currentIndex();
+    const int i = stkCharts->currentIndex();
     if (i < 0 || i >= int(m_tables.size()))
         return;
     CommonDialog1->Flags =
@@ -313,7 +336,7 @@ void frmCharts::printChart()
 
 bool frmCharts::saveChartTo(const QString& path) const
 {
-    const int i = tabCharts->currentIndex();
+    const int i = stkCharts->currentIndex();
     if (i < 0 || i >= int(m_tables.size()))
         return false;
     QByteArray bytes;
@@ -338,7 +361,7 @@ bool frmCharts::saveChartTo(const QString& path) const
 
 bool frmCharts::exportTableTo(const QString& path) const
 {
-    const int i = tabCharts->currentIndex();
+    const int i = stkCharts->currentIndex();
     if (i < 0 || i >= int(m_tables.size()))
         return false;
     return SafeFile::write(path, path + QStringLiteral(".tmp"), progress::tableCsv(m_tables[size_t(i)], true),
@@ -376,4 +399,9 @@ void frmCharts::exportTable()
         return;
     if (!exportTableTo(CommonDialog1->FileName))
         showMessage(QString::fromLatin1(SheetText::kNotSaved), this);
+}
+
+void frmCharts::showChart(int i)
+{
+    cboChart->setCurrentIndex(i);
 }

@@ -7,7 +7,7 @@
 class CommonDialog;
 class QComboBox;
 class QLabel;
-class QTabWidget;
+class QStackedWidget;
 class QTableWidget;
 
 // The progress charts of the open quiz: the class's for the teacher, or one
@@ -28,17 +28,21 @@ public:
     QComboBox* cboList;
     QLabel* lblPeriod;
     QComboBox* cboPeriod;
+    QLabel* lblChart;
+    QComboBox* cboChart;
     QLabel* lblNotice;
     QPushButton* cmdPrint;
     QPushButton* cmdSave;
     QPushButton* cmdExport;
     QPushButton* cmdOkay;
-    QTabWidget* tabCharts = nullptr;
+    QStackedWidget* stkCharts = nullptr; // one page per chart, as cboChart lists them
     std::unique_ptr<CommonDialog> CommonDialog1;
 
     progress::Filter filter() const;
     const std::vector<progress::ChartTable>& shownTables() const { return m_tables; }
-    // The shown tab's chart widget and table.
+    // Shows chart i (as the chart box lists them).
+    void showChart(int i);
+    // The shown chart's widget and table.
     QWidget* currentChart() const;
     QTableWidget* currentTable() const;
 

@@ -5,7 +5,7 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QTabWidget>
+#include <QStackedWidget>
 
 int main(int argc, char** argv)
 {
@@ -19,6 +19,6 @@ int main(int argc, char** argv)
     if (args.size() > 1)
         w.cboStudent->setCurrentIndex(std::max(0, w.cboStudent->findText(args[1])));
     if (args.size() > 2)
-        w.tabCharts->setCurrentIndex(args[2].toInt());
+        w.showChart(args[2].toInt());
     return w.exec();
 }

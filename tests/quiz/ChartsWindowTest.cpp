@@ -23,7 +23,7 @@
 #include <QLineSeries>
 #include <QPrintDialog>
 #include <QSpinBox>
-#include <QTabWidget>
+#include <QStackedWidget>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -65,8 +65,8 @@ protected:
     static QStringList tabTitles(const frmCharts& w)
     {
         QStringList out;
-        for (int i = 0; i < w.tabCharts->count(); ++i)
-            out << w.tabCharts->tabText(i);
+        for (int i = 0; i < w.stkCharts->count(); ++i)
+            out << w.cboChart->itemText(i);
         return out;
     }
     static QByteArray file(const QString& path)
@@ -138,9 +138,9 @@ std::vector<QStringList> tableNumbers(QTableWidget* table, const progress::Chart
 
 void expectEveryTableMatchesItsChart(frmCharts& w)
 {
-    ASSERT_EQ(w.tabCharts->count(), int(w.shownTables().size()));
-    for (int i = 0; i < w.tabCharts->count(); ++i) {
-        w.tabCharts->setCurrentIndex(i);
+    ASSERT_EQ(w.stkCharts->count(), int(w.shownTables().size()));
+    for (int i = 0; i < w.stkCharts->count(); ++i) {
+        w.showChart(i);
         const progress::ChartTable& t = w.shownTables()[size_t(i)];
         SCOPED_TRACE(t.key.toStdString());
         QTableWidget* table = w.currentTable();
@@ -181,8 +181,14 @@ TEST_F(ChartsWindow, FiltersChosenByKeysChangeWhatIsDrawn)
     EXPECT_EQ(w.currentTable()->rowCount(), 5);
     expectEveryTableMatchesItsChart(w);
 
-    // The second tab stays in view while the student changes.
-    w.tabCharts->setCurrentIndex(1);
+    // Alt+H to the chart box, Down: the next chart and its table. It
+    // stays in view while the student changes.
+    w.showChart(0);
+    alt(w, Qt::Key_H);
+    EXPECT_EQ(QApplication::focusWidget(), w.cboChart);
+    press(Qt::Key_Down);
+    EXPECT_EQ(w.stkCharts->currentIndex(), 1);
+    EXPECT_EQ(w.currentTable()->objectName(), "table_knownGrid");
     alt(w, Qt::Key_T);
     EXPECT_EQ(QApplication::focusWidget(), w.cboStudent);
     press(Qt::Key_Down);
@@ -196,7 +202,7 @@ TEST_F(ChartsWindow, FiltersChosenByKeysChangeWhatIsDrawn)
     // All lists again: a student's bands count all 24 cards.
     alt(w, Qt::Key_L);
     press(Qt::Key_Home);
-    w.tabCharts->setCurrentIndex(2);
+    w.showChart(2);
     double cards = 0;
     for (const progress::ChartRow& r : w.shownTables()[2].rows)
         cards += *r.values[0];
@@ -212,7 +218,7 @@ TEST_F(ChartsWindow, TablesAreNamedForScreenReadersAndKeysAreUnique)
     EXPECT_EQ(table->accessibleName(), w.shownTables().back().title + QStringLiteral(": table"));
     EXPECT_EQ(table->accessibleDescription(), w.shownTables().back().summary);
     // The grid writes its numbers, not only its colours.
-    w.tabCharts->setCurrentIndex(1);
+    w.showChart(1);
     auto* cells = w.currentChart()->findChild<charts::CellChart*>();
     ASSERT_NE(cells, nullptr);
     EXPECT_EQ(cells->cellText(0, 0), w.currentTable()->item(0, 1)->text());
@@ -232,7 +238,7 @@ TEST_F(ChartsWindow, TablesAreNamedForScreenReadersAndKeysAreUnique)
     QStringList unique = keys;
     unique.removeDuplicates();
     EXPECT_EQ(keys.size(), unique.size()) << keys.join(QLatin1Char(',')).toStdString();
-    EXPECT_EQ(keys.size(), 7);
+    EXPECT_EQ(keys.size(), 8);
     for (QPushButton* b : {w.cmdPrint, w.cmdSave, w.cmdExport})
         EXPECT_FALSE(b->toolTip().isEmpty());
 }
@@ -255,7 +261,7 @@ TEST_F(ChartsWindow, SavedPdfCarriesTheTitleAndTheNumbers)
 {
     frmCharts w(nullptr);
     showActive(w);
-    w.tabCharts->setCurrentIndex(1);
+    w.showChart(1);
     const QString pdf = dir.filePath(QStringLiteral("grid.pdf"));
     ui::expectModal(QStringLiteral("Save Chart"), ui::answerFileDialog(pdf));
     alt(w, Qt::Key_S);
@@ -300,7 +306,7 @@ TEST_F(ChartsWindow, PrintedThroughThePrintDialog)
 {
     frmCharts w(nullptr);
     showActive(w);
-    w.tabCharts->setCurrentIndex(3);
+    w.showChart(3);
     const QString out = dir.filePath(QStringLiteral("hardest.pdf"));
     ui::expectModal(QStringLiteral("Print"), [&](QWidget* d) {
         ui::type(d, QStringLiteral("filename"), out);
@@ -340,7 +346,7 @@ TEST_F(ChartsWindow, AClassOfFiftyOnAHundredListsFitsOneA4Page)
                         1, RunKind::Begin});
     }
     frmCharts w(nullptr);
-    w.tabCharts->setCurrentIndex(1);
+    w.showChart(1);
     ASSERT_EQ(w.shownTables()[1].rows.size(), 50u);
     ASSERT_EQ(w.shownTables()[1].columns.size(), 100);
     const QString pdf = dir.filePath(QStringLiteral("class.pdf"));
