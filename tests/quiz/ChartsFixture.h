@@ -71,11 +71,14 @@ inline void makeClass(const QString& dir, bool withLog = true, int cardsPerList 
             for (int l = 0; l < int(kLists.size()); ++l) {
                 if (s == 2 && l == 2)
                     continue;
-                const int card = 1 + int(random() % uint32_t(cardsPerList));
-                const bool right = int(random() % 10) < (s == 0 && l == 0 ? 9 : 6);
-                const QDateTime at = start.addDays(d).addSecs(int(random() % 30000));
-                log.record(kStudents[s], {reviewTimeOf(at), cardId(m.doc.card(l, card)),
-                                          right ? kRatingGood : kRatingAgain, 2000, RunKind::Begin});
+                // A list or two a session, some cards twice.
+                for (int again = int(random() % 3); again >= 0; --again) {
+                    const int card = 1 + int(random() % uint32_t(cardsPerList));
+                    const bool right = int(random() % 10) < (s == 0 && l == 0 ? 9 : 6);
+                    const QDateTime at = start.addDays(d).addSecs(int(random() % 30000));
+                    log.record(kStudents[s], {reviewTimeOf(at), cardId(m.doc.card(l, card)),
+                                              right ? kRatingGood : kRatingAgain, 2000, RunKind::Begin});
+                }
             }
         }
 }
