@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <future>
 #include <map>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -129,14 +129,20 @@ ProgressData ProgressData::load(const QuizDocument& doc, const StudentRoster& ro
             if (roster.strStudent[i] == student)
                 shown.strStudent[i] = student;
     }
-    // The card ids and the marks are worked out while the log is read.
-    auto ids = std::async(std::launch::async, [&doc] { return QuizCardIds(doc); });
-    auto marks = std::async(std::launch::async, [&doc, &shown] { return ResultsTable::build(doc, shown); });
+    // The card ids and the marks are worked out while the log is read
+    // (plain threads: a future would make the programs need the dynamic
+    // loader by name, for its thread-local state).
+    std::optional<QuizCardIds> ids;
+    ResultsTable marks;
+    std::thread idsThread([&] { ids.emplace(doc); });
+    std::thread marksThread([&] { marks = ResultsTable::build(doc, shown); });
     LogContents log;
     // A quiz never saved has no log yet.
     if (!doc.boolNewFile && !doc.strQuizFile.isEmpty())
         log = readReviewFolder(reviewFolderFor(doc.strQuizFile), student.isEmpty() ? nullptr : &student);
-    ProgressData d = assemble(doc, log, options, today, ids.get(), marks.get());
+    idsThread.join();
+    marksThread.join();
+    ProgressData d = assemble(doc, log, options, today, std::move(*ids), std::move(marks));
     if (!student.isEmpty() && d.m_students.empty()) {
         Student s;
         s.name = student;
@@ -199,6 +205,14 @@ ProgressData ProgressData::assemble(const QuizDocument& doc, const LogContents& 
         d.m_offsets.push_back(quizCards);
         quizCards += l.size();
     }
+    // Every card's place by its id, so a student's cards are placed in one
+    // pass over what they reviewed, not a search per card of the quiz.
+    std::vector<std::pair<uint64_t, uint32_t>> places;
+    places.reserve(quizCards);
+    for (size_t l = 0; l < idLists.size(); ++l)
+        for (size_t c = 1; c < idLists[l].size(); ++c)
+            places.emplace_back(idLists[l][c], uint32_t(d.m_offsets[l] + c));
+    std::sort(places.begin(), places.end());
     const EditHistory edits(log.edits);
     const QuizCardIds* quiz = &*d.m_ids;
     std::vector<int64_t> firstDays(d.m_students.size(), today);
@@ -209,13 +223,18 @@ ProgressData ProgressData::assemble(const QuizDocument& doc, const LogContents& 
                                       quiz, options);
         st.memory.assign(quizCards, -1);
         st.recall.assign(quizCards, 0.0f);
-        const CardMemory* base = st.schedule.cards().data();
-        for (size_t l = 0; l < idLists.size(); ++l)
-            for (size_t c = 1; c < idLists[l].size(); ++c)
-                if (const CardMemory* m = st.schedule.find(idLists[l][c])) {
-                    st.memory[d.m_offsets[l] + c] = int32_t(m - base);
-                    st.recall[d.m_offsets[l] + c] = float(st.schedule.retrievability(*m, today));
-                }
+        const auto& memories = st.schedule.cards();
+        for (size_t k = 0; k < memories.size(); ++k) {
+            auto at =
+                std::lower_bound(places.begin(), places.end(), std::make_pair(memories[k].card, uint32_t(0)));
+            if (at == places.end() || at->first != memories[k].card)
+                continue; // a card no longer in the quiz
+            const float recall = float(st.schedule.retrievability(memories[k], today));
+            for (; at != places.end() && at->first == memories[k].card; ++at) {
+                st.memory[at->second] = int32_t(k);
+                st.recall[at->second] = recall;
+            }
+        }
         if (it == filesOf.end())
             return;
         size_t n = 0;
