@@ -270,6 +270,8 @@ TEST_F(ChartsWindow, SavedPdfCarriesTheTitleAndTheNumbers)
     ASSERT_EQ(pages.size(), 1u);
     const QString text = pages[0].join(QLatin1Char('\n'));
     EXPECT_TRUE(text.contains(w.shownTables()[1].title)) << text.toStdString();
+    // The table's heading: the grid writes its list names upright.
+    EXPECT_TRUE(pages[0].contains("Student Capitals Rivers Spanish")) << text.toStdString();
     // Every student's row of the table, with the numbers the chart has.
     for (const progress::ChartRow& r : w.shownTables()[1].rows) {
         QStringList numbers{r.label};
@@ -355,6 +357,7 @@ TEST_F(ChartsWindow, AClassOfFiftyOnAHundredListsFitsOneA4Page)
     ASSERT_EQ(pages.size(), 1u);
     const QString text = pages[0].join(QLatin1Char('\n'));
     EXPECT_TRUE(text.contains("Student 50")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Student List 1 List 2 List 3 ")) << text.toStdString();
     EXPECT_TRUE(text.contains("List 100")) << text.toStdString();
 }
 
