@@ -330,6 +330,9 @@ void frmCharts::printChart()
     if (!printer || !printer->isValid())
         return;
     printer->setDocName(m_tables[size_t(i)].title);
+    // A wide table (a class's lists) reads across the page's long side.
+    if (m_tables[size_t(i)].columns.size() > 12)
+        printer->setPageOrientation(QPageLayout::Landscape);
     printer->setCopyCount(std::max(1, CommonDialog1->Copies));
     charts::printChart(*printer, currentChart(), m_tables[size_t(i)]);
 }

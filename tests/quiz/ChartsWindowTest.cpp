@@ -22,6 +22,8 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QPrintDialog>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -359,6 +361,25 @@ TEST_F(ChartsWindow, AClassOfFiftyOnAHundredListsFitsOneA4Page)
     EXPECT_TRUE(text.contains("Student 50")) << text.toStdString();
     EXPECT_TRUE(text.contains("Student List 1 List 2 List 3 ")) << text.toStdString();
     EXPECT_TRUE(text.contains("List 100")) << text.toStdString();
+
+    // Printed through the print dialog too, on the page's long side.
+    showActive(w);
+    const QString printed = dir.filePath(QStringLiteral("printed.pdf"));
+    ui::expectModal(QStringLiteral("Print"), [&](QWidget* d) {
+        ui::type(d, QStringLiteral("filename"), printed);
+        ui::key(ui::findNamed(d, QStringLiteral("filename")), Qt::Key_Return);
+    });
+    alt(w, Qt::Key_P);
+    ui::verifyModals();
+    const auto printedPages = pdfPageLines(printed);
+    ASSERT_EQ(printedPages.size(), 1u);
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {printed});
+    ASSERT_TRUE(info.waitForFinished(10000));
+    const QString size = QString::fromLatin1(info.readAllStandardOutput());
+    EXPECT_TRUE(size.contains(QRegularExpression(QStringLiteral("Page size: +84[12][.0-9]* x 595"))))
+        << size.toStdString();
+    EXPECT_TRUE(printedPages[0].join(QLatin1Char('\n')).contains("Student List 1 List 2 List 3 "));
 }
 
 TEST_F(ChartsWindow, TheResultsWindowOpensThemWithAltH)
