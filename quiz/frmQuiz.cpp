@@ -5,6 +5,7 @@
 #include "ReadAloud.h"
 #include "RichTextBox.h"
 #include "SharedState.h"
+#include "frmCharts.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -57,6 +58,12 @@ frmQuiz::frmQuiz(QWidget* owner, std::unique_ptr<UniformSource> random)
                      .place = {2520, 48, 612, 300},
                      .accessible = QT_TRANSLATE_NOOP("frmQuiz", "Quiz the cards due"),
                      .into = cmdDue},
+                    {.name = "cmdCharts",
+                     .kind = Kind::Button,
+                     .caption = QT_TRANSLATE_NOOP("frmQuiz", "C&harts"),
+                     .place = {6972, 48, 720, 300},
+                     .accessible = QT_TRANSLATE_NOOP("frmQuiz", "My progress charts"),
+                     .into = cmdCharts},
                     {.name = "cmdCorrect",
                      .kind = Kind::PictureButton,
                      .caption = "C&orrect",
@@ -152,6 +159,9 @@ frmQuiz::frmQuiz(QWidget* owner, std::unique_ptr<UniformSource> random)
     connect(cmdIncorrect, &QPushButton::clicked, this, [this] { step(&QuizEngine::incorrect); });
     connect(cmdNext, &QPushButton::clicked, this, [this] { step(&QuizEngine::next); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { step(&QuizEngine::done); });
+    connect(cmdCharts, &QPushButton::clicked, this, &frmQuiz::showCharts);
+    cmdCharts->setToolTip(tr("Your progress in charts, each with its table."));
+    kit::setAccessibleDescription(cmdCharts, cmdCharts->toolTip());
 
     m_readAloud = new ReadAloud(this, cmdSpeak, chkReadAloud);
     const bool outer = beginStep();
@@ -199,7 +209,7 @@ void frmQuiz::layoutForStyle(bool overUnder, bool reverse)
     placeBox(rtbB, b);
     // Beside the question's label, up to the answer's when that stands on
     // the same line.
-    lblDue->setGeometry(twipsRect(3228, 96, (overUnder ? 7692 : 4560) - 3228, 252));
+    lblDue->setGeometry(twipsRect(3228, 96, (overUnder ? 6900 : 4560) - 3228, 252));
     lblB->move(twips(labelB.x()), twips(labelB.y()));
     txtTypeInAnswer->setGeometry(twipsRect(typeIn.left, typeIn.top, typeIn.width, typeIn.height));
 }
@@ -414,4 +424,16 @@ void showQuizWindow(QWidget* owner)
 {
     frmQuiz window(owner);
     window.exec();
+}
+
+void frmQuiz::showCharts()
+{
+    // A student's charts are their own: without a name there is nothing to show.
+    const QString student = m_engine->currentStudent();
+    if (student.isEmpty()) {
+        ::showMessage(tr("Pick your name first: the charts show one student's progress."), this);
+        return;
+    }
+    frmCharts charts(this, student);
+    charts.exec();
 }

@@ -31,6 +31,7 @@ public:
     QPushButton* cmdBegin;
     QPushButton* cmdMistakes;
     QPushButton* cmdDue;
+    QPushButton* cmdCharts; // the student's own progress charts
     QPushButton* cmdCorrect;
     QPushButton* cmdReveal;
     QPushButton* cmdIncorrect;
@@ -78,6 +79,7 @@ private:
     static QString sentences(const QStringList& parts);
     void sayInTypeIn(const QString& text);
     void showDueStatus();
+    void showCharts();
 
     bool m_stepping = false;
     std::array<bool, 2> m_shownInStep = {false, false}; // rtbA, rtbB

@@ -9,6 +9,7 @@
 #include "ResultsReport.h"
 #include "RichTextBox.h"
 #include "SharedState.h"
+#include "frmCharts.h"
 #include "frmDel.h"
 
 #include <QDir>
@@ -87,6 +88,13 @@ frmResults::frmResults(QWidget* owner)
                      .accessible = "Export scores",
                      .icon = "export",
                      .into = cmdExport},
+                    {.name = "cmdCharts",
+                     .kind = Kind::PictureButton,
+                     .caption = QT_TRANSLATE_NOOP("frmResults", "C&harts"),
+                     .place = {120, 3480},
+                     .accessible = QT_TRANSLATE_NOOP("frmResults", "Progress charts"),
+                     .icon = "charts",
+                     .into = cmdCharts},
                     {.name = "rtbDetails",
                      .kind = Kind::RichText,
                      .place = {kBoxLeft, kBoxTop, kBoxWidth, kBoxHeight},
@@ -97,6 +105,8 @@ frmResults::frmResults(QWidget* owner)
     // its description for screen readers.
     cmdExport->setToolTip(QStringLiteral("Save the scores as CSV for a mark book."));
     kit::setAccessibleDescription(cmdExport, cmdExport->toolTip());
+    cmdCharts->setToolTip(tr("Show the class's progress in charts, each with its table."));
+    kit::setAccessibleDescription(cmdCharts, cmdCharts->toolTip());
     CommonDialog1 = std::make_unique<CommonDialog>(this);
 
     // A long report reads better in a larger window: it opens at its
@@ -114,6 +124,11 @@ frmResults::frmResults(QWidget* owner)
     connect(cmdExport, &QPushButton::clicked, this, [this] {
         CommonDialog dialog(this);
         SheetCommands::exportResults(this, dialog);
+    });
+
+    connect(cmdCharts, &QPushButton::clicked, this, [this] {
+        frmCharts charts(this);
+        charts.exec();
     });
 
     buildReport();

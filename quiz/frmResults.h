@@ -21,6 +21,8 @@ public:
     QPushButton* cmdSave;
     // Saves the scores as CSV for a mark book.
     QPushButton* cmdExport;
+    // Opens the progress charts of the class.
+    QPushButton* cmdCharts;
     RichTextBox* rtbDetails;
     std::unique_ptr<CommonDialog> CommonDialog1;
 

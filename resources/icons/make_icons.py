@@ -69,6 +69,8 @@ ICONS = {
     "help": ("#1971c2", f'<path d="M17 18a7 7 0 1 1 10 6c-2 1-3 3-3 5" {S}/><circle cx="24" cy="37" r="3" {F}/>'),
     "about": ("#1971c2", f'<circle cx="24" cy="14" r="3" {F}/><path d="M24 22v16" {S}/>'),
     "results": ("#0c8599", f'<path d="M10 38h28" {S}/><rect x="12" y="24" width="6" height="12" {F}/><rect x="21" y="14" width="6" height="22" {F}/><rect x="30" y="19" width="6" height="17" {F}/>'),
+    # A line of progress rising over its axes: the progress charts.
+    "charts": ("#0c8599", f'<path d="M10 9v29h29" {S}/><path d="M15 31l7-9 6 5 9-13" {S}/><circle cx="37" cy="14" r="3" {F}/>'),
     "add": ("#2f9e44", f'<circle cx="20" cy="17" r="6" {F}/><path d="M9 38c0-8 5-12 11-12s11 4 11 12z" {F}/><path d="M38 22v12M32 28h12" {S}/>'),
     "remove": ("#c92a2a", f'<circle cx="20" cy="17" r="6" {F}/><path d="M9 38c0-8 5-12 11-12s11 4 11 12z" {F}/><path d="M32 28h12" {S}/>'),
     "clear": ("#e8590c", f'<path d="M14 34l14-20 8 6-14 20z" {F}/><path d="M10 40h28" {S}/>'),

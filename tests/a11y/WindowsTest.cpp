@@ -7,6 +7,7 @@
 #include "frmAbout.h"
 #include "frmAddStudent.h"
 #include "frmChangePassword.h"
+#include "frmCharts.h"
 #include "frmDel.h"
 #include "frmEdit.h"
 #include "frmMain.h"
@@ -59,6 +60,10 @@ const WindowCase kWindows[] = {
     {"Message", [] { return new frmMsg(nullptr, QStringLiteral("File not Opened.")); }, {}},
     {"Quiz", [] { return new frmQuiz(nullptr); }, {}},
     {"Results", [] { return new frmResults(nullptr); }, {}},
+    {"Charts",
+     [] { return new frmCharts(nullptr); },
+     {{"Print chart", "Print the chart shown and its table."},
+      {"Period", "How far back the charts of past weeks and days go."}}},
     {"Editor", [] { return new frmEdit(nullptr); }, {}},
     {"Options",
      [] { return new frmOptions(nullptr); },

@@ -2,11 +2,13 @@
 // Printing through a real print system: a CUPS daemon with a cups-pdf queue
 // takes the jobs, runs them through its filters and writes what a printer
 // would have printed; the pages are then read back as a reader sees them.
+#include "ChartsFixture.h"
 #include "CupsQueue.h"
 #include "RichTextBox.h"
 #include "SharedState.h"
 #include "TempDir.h"
 #include "Ui.h"
+#include "frmCharts.h"
 #include "frmResults.h"
 
 #include <QComboBox>
@@ -147,4 +149,27 @@ TEST_F(CupsPrint, ACardPrintsWithItsTextAsTheBoxShowsIt)
         << lines.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(lines.contains(QStringLiteral("Think before you turn the card.")))
         << lines.join(QLatin1Char('\n')).toStdString();
+}
+
+// A chart and its table through the real queue: the title and the table's
+// numbers are on the printed page.
+TEST_F(CupsPrint, AChartPrintsWithItsTitleAndTable)
+{
+    chartsfixture::makeClass(m_dir.path(), false);
+    frmCharts w(nullptr);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const QStringList before = m_queue.pdfs();
+    ui::expectModal(QStringLiteral("Print"), printOn(QString::fromLatin1(CupsQueue::kPrinter), 1));
+    ui::click(&w, QStringLiteral("cmdPrint"));
+    ui::verifyModals();
+    const QStringList jobs = m_queue.waitForNew(before, 1);
+    ASSERT_EQ(jobs.size(), 1) << m_queue.log().toStdString();
+    const QStringList lines = printed(jobs[0]);
+    const QString all = lines.join(QLatin1Char('\n'));
+    EXPECT_TRUE(all.contains(QStringLiteral("Today's marks"))) << all.toStdString();
+    // Ben's row of the table: three of eight Rivers questions marked.
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const QString& l) {
+        return l.startsWith(QLatin1String("Ben")) && l.contains(QLatin1String("62"));
+    })) << all.toStdString();
 }
