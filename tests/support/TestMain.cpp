@@ -1,4 +1,5 @@
 // The test main: an offscreen QApplication so windows are real but invisible.
+#include "Translations.h"
 #include "Ui.h"
 
 #include <QApplication>
@@ -38,6 +39,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Cramdeck"));
     QApplication::setApplicationVersion(QStringLiteral(CRAMDECK_VERSION));
+    // English as the program speaks it, whatever the language of the machine.
+    Translations::installEnglish(app);
     QApplication::setQuitOnLastWindowClosed(false);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ModalWatch);
