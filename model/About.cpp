@@ -1,11 +1,12 @@
 #include "About.h"
+#include "MsgText.h"
 
 #include <QVersionNumber>
 
 QString versionLine(const QString& version)
 {
     const QVersionNumber v = QVersionNumber::fromString(version);
-    return QStringLiteral("Version %1.%2.%3")
+    return QCoreApplication::translate("Cramdeck", "Version %1.%2.%3")
         .arg(v.majorVersion())
         .arg(v.minorVersion())
         .arg(v.microVersion());

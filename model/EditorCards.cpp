@@ -1,11 +1,12 @@
 #include "EditorCards.h"
 
+#include "MsgText.h"
 #include "QuizFile.h"
 
 QString editorCaption(const QuizDocument& doc, int record)
 {
     const QuizList& list = doc.list(doc.intList);
-    return QStringLiteral("Cramdeck Quiz Editor: %1 %2 of %3")
+    return QCoreApplication::translate("Cramdeck", "Cramdeck Quiz Editor: %1 %2 of %3")
         .arg(list.strListName)
         .arg(record)
         .arg(list.intLastCard());
@@ -14,8 +15,8 @@ QString editorCaption(const QuizDocument& doc, int record)
 QString cardBoxName(const QString& side, int record, int lastCard)
 {
     if (record == 0)
-        return QStringLiteral("%1, info card").arg(side);
-    return QStringLiteral("%1, card %2 of %3").arg(side).arg(record).arg(lastCard);
+        return QCoreApplication::translate("Cramdeck", "%1, info card").arg(side);
+    return QCoreApplication::translate("Cramdeck", "%1, card %2 of %3").arg(side).arg(record).arg(lastCard);
 }
 
 std::optional<CardSide> storeCardSides(QuizDocument& doc, int record, const QByteArray& question,
