@@ -1,13 +1,14 @@
 #include "MessageWindow.h"
 
+#include "MsgText.h"
+
 #include <QLabel>
 #include <QRegularExpression>
 #include <QScreen>
 
 #include <algorithm>
 
-frmMsg::frmMsg(QWidget* owner, const QString& message)
-    : CramdeckDialog(owner, QStringLiteral("Cramdeck"), 3588, 1500)
+frmMsg::frmMsg(QWidget* owner, const QString& message) : CramdeckDialog(owner, tr("Cramdeck"), 3588, 1500)
 {
     setObjectName(QStringLiteral("frmMsg"));
     using namespace kit;
@@ -15,7 +16,7 @@ frmMsg::frmMsg(QWidget* owner, const QString& message)
           {
               {.name = "cmdOkay",
                .kind = Kind::PictureButton,
-               .caption = "&Okay",
+               .caption = QT_TR_NOOP("&Okay"),
                .place = {120, 120},
                .icon = "okay",
                .into = cmdOkay},
@@ -68,5 +69,5 @@ void showMessage(const QString& text, QWidget* owner)
 
 QString twoLines(const char* first, const char* second)
 {
-    return QString::fromLatin1(first) + QLatin1Char('\r') + QString::fromLatin1(second);
+    return Msg::tr(first) + QLatin1Char('\r') + Msg::tr(second);
 }
