@@ -11,6 +11,7 @@
 #include "SheetReader.h"
 #include "SheetText.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -21,13 +22,19 @@ constexpr int kFailed = 1;
 constexpr int kUsage = 2;
 constexpr int kReadError = 3;
 
-const char kUsageText[] = "Usage: cramdeck-tool COMMAND ...\n"
-                          "  info FILE.cdk                          the lists and their question counts\n"
-                          "  check FILE.cdk                         read the file as Cramdeck does\n"
-                          "  import SHEET FILE.cdk [--list NAME]    cards from a spreadsheet into the quiz\n"
-                          "  export FILE.cdk --list NAME            a list as CSV on standard output\n"
-                          "  results FILE.cdk [--settings-dir DIR]  every student's scores as CSV\n"
-                          "  --help, --version\n";
+const char kUsageText[] = QT_TRANSLATE_NOOP(
+    "cramdeck-tool", "Usage: cramdeck-tool COMMAND ...\n"
+                     "  info FILE.cdk                          the lists and their question counts\n"
+                     "  check FILE.cdk                         read the file as Cramdeck does\n"
+                     "  import SHEET FILE.cdk [--list NAME]    cards from a spreadsheet into the quiz\n"
+                     "  export FILE.cdk --list NAME            a list as CSV on standard output\n"
+                     "  results FILE.cdk [--settings-dir DIR]  every student's scores as CSV\n"
+                     "  --help, --version\n");
+
+QByteArray usageText()
+{
+    return QCoreApplication::translate("cramdeck-tool", kUsageText).toUtf8();
+}
 
 struct Line {
     ToolOutput& o;
@@ -62,7 +69,7 @@ bool readQuiz(const QString& path, QuizDocument& doc, QuizReadResult& r, Line& s
 {
     r = readQuizFile(path, doc);
     if (r.code == QuizRead::CannotOpen || r.code == QuizRead::Invalid) {
-        say.err(path + QStringLiteral(": ") + QString::fromLatin1(Msg::NotQuiz));
+        say.err(path + QStringLiteral(": ") + Msg::tr(Msg::NotQuiz));
         return false;
     }
     doc.strQuizFile = path;
@@ -79,7 +86,7 @@ int info(const QString& path, Line& say)
     for (const QString& e : r.entries)
         say.out(e);
     if (r.code == QuizRead::TrailerWrong)
-        say.err(path + QStringLiteral(": ") + QString::fromLatin1(Msg::ReadError));
+        say.err(path + QStringLiteral(": ") + Msg::tr(Msg::ReadError));
     return kDone;
 }
 
@@ -90,10 +97,11 @@ int check(const QString& path, Line& say)
     if (!readQuiz(path, doc, r, say))
         return kFailed;
     if (r.code == QuizRead::TrailerWrong) {
-        say.err(path + QStringLiteral(": ") + QString::fromLatin1(Msg::ReadError));
+        say.err(path + QStringLiteral(": ") + Msg::tr(Msg::ReadError));
         return kReadError;
     }
-    say.out(path + QStringLiteral(": ") + QString::number(doc.lists.size()) + QStringLiteral(" Lists"));
+    say.out(path + QStringLiteral(": ") +
+            QCoreApplication::translate("cramdeck-tool", "%n List(s)", nullptr, int(doc.lists.size())));
     return kDone;
 }
 
@@ -101,7 +109,7 @@ int import(const QString& sheetPath, const QString& quizPath, QString listName, 
 {
     const SheetReader::Result sheet = SheetReader::readFile(sheetPath);
     if (sheet.status != SheetReader::Status::Ok) {
-        say.err(sheetPath + QStringLiteral(": ") + QString::fromLatin1(SheetText::forSheet(sheet.status)));
+        say.err(sheetPath + QStringLiteral(": ") + Msg::tr(SheetText::forSheet(sheet.status)));
         return kFailed;
     }
     const CardImport::Cards cards = CardImport::cardsFromRows(sheet.rows);
@@ -112,8 +120,8 @@ int import(const QString& sheetPath, const QString& quizPath, QString listName, 
     if (listName.isEmpty())
         listName = QFileInfo(sheetPath).completeBaseName();
     if (!CardImport::listNameStorable(listName)) {
-        say.err(listName + QStringLiteral(": ") + QString::fromLatin1(kListNameUnstorable1) +
-                QLatin1Char(' ') + QString::fromLatin1(kListNameUnstorable2));
+        say.err(listName + QStringLiteral(": ") + Msg::tr(kListNameUnstorable1) + QLatin1Char(' ') +
+                Msg::tr(kListNameUnstorable2));
         return kFailed;
     }
 
@@ -124,7 +132,7 @@ int import(const QString& sheetPath, const QString& quizPath, QString listName, 
             return kFailed;
         // A file cut short would be saved without what was lost: refuse it.
         if (r.code == QuizRead::TrailerWrong) {
-            say.err(quizPath + QStringLiteral(": ") + QString::fromLatin1(Msg::ReadError));
+            say.err(quizPath + QStringLiteral(": ") + Msg::tr(Msg::ReadError));
             return kFailed;
         }
     } else {
@@ -141,7 +149,7 @@ int import(const QString& sheetPath, const QString& quizPath, QString listName, 
     if (existing >= 0) {
         outcome = CardImport::appendToList(doc, existing, cards.cards);
     } else if (int(doc.lists.size()) >= kMaxCreatedLists) {
-        say.err(quizPath + QStringLiteral(": ") + QString::fromLatin1(SheetText::kNoMoreLists));
+        say.err(quizPath + QStringLiteral(": ") + Msg::tr(SheetText::kNoMoreLists));
         return kFailed;
     } else {
         outcome = CardImport::intoNewLists(doc, listName, cards.cards);
@@ -151,7 +159,7 @@ int import(const QString& sheetPath, const QString& quizPath, QString listName, 
         return kFailed;
     }
     if (writeQuizFile(doc) != QuizWrite::Ok) {
-        say.err(quizPath + QStringLiteral(": ") + QString::fromLatin1(Msg::WriteFile));
+        say.err(quizPath + QStringLiteral(": ") + Msg::tr(Msg::WriteFile));
         return kFailed;
     }
     say.out(oneLine(CardImport::describe(outcome, cards.headingSkipped)));
@@ -169,7 +177,7 @@ int exportList(const QString& path, const QString& listName, Line& say)
             say.o.out += CsvExport::listCsv(l, false);
             return kDone;
         }
-    say.err(path + QStringLiteral(": no List named ") + listName);
+    say.err(path + QCoreApplication::translate("cramdeck-tool", ": no List named ") + listName);
     return kFailed;
 }
 
@@ -189,7 +197,7 @@ int results(const QString& path, const QString& settingsDir, Line& say)
     const SettingsReadResult s = readSettingsFile(dir);
     if (s.code != SettingsRead::Ok) {
         say.err(QDir(dir).filePath(QString::fromLatin1(kSettingsFileName)) + QStringLiteral(": ") +
-                QString::fromLatin1(Msg::FatalIni));
+                Msg::tr(Msg::FatalIni));
         return kFailed;
     }
     StudentRoster roster;
@@ -205,11 +213,11 @@ int runTool(const QStringList& argsIn, ToolOutput& output)
     Line say{output};
     QStringList args = argsIn;
     if (args.isEmpty()) {
-        output.err += kUsageText;
+        output.err += usageText();
         return kUsage;
     }
     if (args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
-        output.out += kUsageText;
+        output.out += usageText();
         return kDone;
     }
     if (args.first() == QLatin1String("--version")) {
@@ -220,15 +228,15 @@ int runTool(const QStringList& argsIn, ToolOutput& output)
     QString list, settingsDir;
     if (!takeOption(args, QStringLiteral("--list"), list) ||
         !takeOption(args, QStringLiteral("--settings-dir"), settingsDir)) {
-        output.err += kUsageText;
+        output.err += usageText();
         return kUsage;
     }
     const bool listGiven = argsIn.contains(QStringLiteral("--list"));
     const bool settingsGiven = argsIn.contains(QStringLiteral("--settings-dir"));
     for (const QString& a : args)
         if (a.startsWith(QLatin1String("--"))) {
-            say.err(QStringLiteral("unknown option ") + a);
-            output.err += kUsageText;
+            say.err(QCoreApplication::translate("cramdeck-tool", "unknown option ") + a);
+            output.err += usageText();
             return kUsage;
         }
     if (command == QLatin1String("info") && args.size() == 1 && !listGiven && !settingsGiven)
@@ -242,6 +250,6 @@ int runTool(const QStringList& argsIn, ToolOutput& output)
         return exportList(args[0], list, say);
     if (command == QLatin1String("results") && args.size() == 1 && !listGiven)
         return results(args[0], settingsDir, say);
-    output.err += kUsageText;
+    output.err += usageText();
     return kUsage;
 }
