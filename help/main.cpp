@@ -1,4 +1,5 @@
 #include "HelpWindow.h"
+#include "Translations.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -9,16 +10,18 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("cramdeck-help"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Cramdeck Help"));
+    QApplication::setApplicationDisplayName(QCoreApplication::translate("HelpWindow", "Cramdeck Help"));
     QApplication::setApplicationVersion(QStringLiteral(CRAMDECK_VERSION));
+    Translations::install(app);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Shows the Cramdeck help."));
+    parser.setApplicationDescription(QCoreApplication::translate("HelpWindow", "Shows the Cramdeck help."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("PATH"),
-                                 QStringLiteral("Help file to show (default: the built-in help)."),
-                                 QStringLiteral("[PATH]"));
+    parser.addPositionalArgument(
+        QStringLiteral("PATH"),
+        QCoreApplication::translate("HelpWindow", "Help file to show (default: the built-in help)."),
+        QStringLiteral("[PATH]"));
     parser.process(app);
 
     HelpWindow window(parser.positionalArguments().value(0));
