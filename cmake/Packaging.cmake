@@ -25,6 +25,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 # image and icon plugins are loaded at run time, so they are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
+# Qt's own texts (its dialogs' buttons) in the desktop's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "libreoffice-writer")
 
 # The documents every Debian package carries: its copyright and its

@@ -2,6 +2,7 @@
 # Installs the Debian packages the build and tests need, only those missing.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev
+          qt6-tools-dev qt6-l10n-tools qt6-translations-l10n python3
           libsodium-dev liborcus-dev libgtest-dev libbenchmark-dev fonts-dejavu-core clang-format
           desktop-file-utils appstream dpkg-dev xvfb xdotool dbus-daemon at-spi2-core python3-pyatspi
           libx11-dev
