@@ -33,19 +33,14 @@ std::vector<OptionRow> makeTable()
          QT_TRANSLATE_NOOP("frmOptions", "Check this box to accept Answers whatever their Capitals."), true},
         {&S::boolIgnoreAccents, 0, "IgnoreAccents", false, OptionPlace::TeacherRules, "chkIgnoreAccents",
          QT_TRANSLATE_NOOP("frmOptions", "Ignore Accents and Mar&ks in Answers"),
-         QT_TRANSLATE_NOOP(
-             "frmOptions",
-             QT_TRANSLATE_NOOP(
-                 "frmOptions",
-                 "Check this box to accept Answers without their Accents (cafe for caf\u00e9).")),
+         QT_TRANSLATE_NOOP("frmOptions",
+                           "Check this box to accept Answers without their Accents (cafe for caf\u00e9)."),
          true},
         {&S::boolAcceptSlip, 0, "AcceptSlip", false, OptionPlace::TeacherRules, "chkAcceptSlip",
          QT_TRANSLATE_NOOP("frmOptions", "Accept One Slip in Ans&wers of Five Letters or More"),
          QT_TRANSLATE_NOOP(
              "frmOptions",
-             QT_TRANSLATE_NOOP(
-                 "frmOptions",
-                 "Check this box to accept one Letter missing, extra, wrong or swapped in long Answers.")),
+             "Check this box to accept one Letter missing, extra, wrong or swapped in long Answers."),
          true},
         {&S::strProgramDir, 9, "ProgramDir", QString()},
         {&S::strQuizDir, 10, "QuizDir", QString()},
