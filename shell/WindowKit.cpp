@@ -258,7 +258,7 @@ void setHintText(QLabel* label, const QString& text)
 {
     if (label->text() != text)
         label->setText(text);
-    const QString name = text.isEmpty() ? QStringLiteral("Hint") : text;
+    const QString name = text.isEmpty() ? QCoreApplication::translate("CramdeckDialog", "Hint") : text;
     if (label->accessibleName() != name)
         label->setAccessibleName(name);
 }
