@@ -52,7 +52,7 @@ bool installCatalog(QCoreApplication& app, const QString& path)
 
 QStringList desktopLanguages(const Environment& env)
 {
-    // LANGUAGE counts only when a locale is set at all, as gettext has it.
+    // Under the C or POSIX locale LANGUAGE does not count, as gettext has it.
     QString locale;
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const QByteArray value = env(name);
