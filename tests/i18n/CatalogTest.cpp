@@ -121,11 +121,18 @@ TEST(Catalogs, EveryCatalogHoldsEveryTextOfItsKindAndIsBuiltIntoTheProgram)
         const QString qm = Translations::builtInFolder() + QLatin1Char('/') +
                            QString(file).replace(QLatin1String(".ts"), QLatin1String(".qm"));
         ASSERT_TRUE(built.load(qm)) << qm.toStdString();
-        EXPECT_FALSE(built.isEmpty());
-        for (const Message& m : held)
-            if (m.plural && !m.forms.isEmpty() && !m.forms.first().isEmpty())
-                EXPECT_EQ(built.translate(m.context.toUtf8(), m.source.toUtf8(), nullptr, 1), m.forms.first())
-                    << m.source.toStdString();
+        // What the catalog translates, the built one says; a new catalog
+        // without translations yet is empty.
+        int translated = 0;
+        for (const Message& m : held) {
+            if (m.forms.isEmpty() || m.forms.first().isEmpty())
+                continue;
+            ++translated;
+            EXPECT_EQ(built.translate(m.context.toUtf8(), m.source.toUtf8(), nullptr, 1), m.forms.first())
+                << m.source.toStdString();
+        }
+        if (translated > 0)
+            EXPECT_FALSE(built.isEmpty());
     }
 }
 
