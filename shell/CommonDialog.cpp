@@ -45,12 +45,14 @@ private:
     {
         if ((m_flags & CommonDialog::OFNPathMustExist) && !info.absoluteDir().exists()) {
             warn(info.absolutePath() +
-                 QStringLiteral("\nThis folder does not exist.\nCheck the path and try again."));
+                 QCoreApplication::translate("CommonDialog",
+                                             "\nThis folder does not exist.\nCheck the path and try again."));
             return false;
         }
         if (acceptMode() == AcceptSave && (m_flags & CommonDialog::OFNNoReadOnlyReturn) && info.exists() &&
             CommonDialog::isReadOnly(info.absoluteFilePath())) {
-            warn(info.fileName() + QStringLiteral("\nThis file is read-only.\nChoose another name."));
+            warn(info.fileName() + QCoreApplication::translate(
+                                       "CommonDialog", "\nThis file is read-only.\nChoose another name."));
             return false;
         }
         return true;
