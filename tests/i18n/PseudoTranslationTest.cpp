@@ -218,3 +218,27 @@ TEST(PseudoTranslationOfTheLoader, ListEntriesAndTheQuizCaptionAreTranslated)
 }
 
 } // namespace
+
+// What the quiz says in its message window comes through the catalog too.
+TEST(PseudoTranslationOfTheQuiz, TheQuizMessagesAreTranslated)
+{
+    QTranslator catalog;
+    ASSERT_TRUE(catalog.load(QStringLiteral(CRAMDECK_PSEUDO_CATALOG)));
+    QCoreApplication::installTranslator(&catalog);
+    Module1& m = module1();
+    m.reset();
+    m.colours.fill();
+    m.doc.boolFileOpen = true;
+    m.doc.lists.push_back(aList());
+    m.doc.intList = 0;
+    m.doc.boolListSelected = true;
+    frmQuiz window(nullptr);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const QStringList said =
+        ui::collectMessages([&window] { ui::click(&window, QStringLiteral("cmdReveal")); });
+    ASSERT_FALSE(said.isEmpty()) << "Reveal before Begin says nothing";
+    for (const QString& text : said)
+        EXPECT_TRUE(text.contains(QStringLiteral("[!"))) << text.toStdString();
+    QCoreApplication::removeTranslator(&catalog);
+}
