@@ -114,9 +114,10 @@ TEST(Catalogs, EveryCatalogHoldsEveryTextOfItsKindAndIsBuiltIntoTheProgram)
         // English is the source language: it holds the texts with a count.
         const bool english = file == QLatin1String("cramdeck_en.ts");
         for (const Message& m : allTexts())
-            if (!english || m.plural)
+            if (!english || m.plural) {
                 EXPECT_TRUE(have.count(m)) << m.context.toStdString() << ": " << m.source.toStdString()
                                            << " is missing: run the update_translations target";
+            }
         QTranslator built;
         const QString qm = Translations::builtInFolder() + QLatin1Char('/') +
                            QString(file).replace(QLatin1String(".ts"), QLatin1String(".qm"));
@@ -131,8 +132,9 @@ TEST(Catalogs, EveryCatalogHoldsEveryTextOfItsKindAndIsBuiltIntoTheProgram)
             EXPECT_EQ(built.translate(m.context.toUtf8(), m.source.toUtf8(), nullptr, 1), m.forms.first())
                 << m.source.toStdString();
         }
-        if (translated > 0)
+        if (translated > 0) {
             EXPECT_FALSE(built.isEmpty());
+        }
     }
 }
 

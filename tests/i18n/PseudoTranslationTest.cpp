@@ -45,11 +45,6 @@ struct WindowCase {
     std::function<QDialog*()> make;
 };
 
-void PrintTo(const WindowCase& c, std::ostream* os)
-{
-    *os << c.label;
-}
-
 const WindowCase kWindows[] = {
     {"MainWindow", [] { return new frmMain; }},
     {"Loader", [] { return new frmOpen(nullptr); }},
