@@ -6,17 +6,17 @@
 QString editorCaption(const QuizDocument& doc, int record)
 {
     const QuizList& list = doc.list(doc.intList);
+    // One arg() for all: a list name holding "%2" stays as it is.
     return QCoreApplication::translate("Cramdeck", "Cramdeck Quiz Editor: %1 %2 of %3")
-        .arg(list.strListName)
-        .arg(record)
-        .arg(list.intLastCard());
+        .arg(list.strListName, QString::number(record), QString::number(list.intLastCard()));
 }
 
 QString cardBoxName(const QString& side, int record, int lastCard)
 {
     if (record == 0)
         return QCoreApplication::translate("Cramdeck", "%1, info card").arg(side);
-    return QCoreApplication::translate("Cramdeck", "%1, card %2 of %3").arg(side).arg(record).arg(lastCard);
+    return QCoreApplication::translate("Cramdeck", "%1, card %2 of %3")
+        .arg(side, QString::number(record), QString::number(lastCard));
 }
 
 std::optional<CardSide> storeCardSides(QuizDocument& doc, int record, const QByteArray& question,
