@@ -5,6 +5,7 @@
 #include "QuizHandoff.h"
 #include "SessionEnd.h"
 #include "SettingsPlace.h"
+#include "Translations.h"
 #include "frmMain.h"
 
 #include <QApplication>
@@ -31,18 +32,21 @@ struct CommandLine {
 CommandLine parseCommandLine(const QCoreApplication& app)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Cramdeck, the flash-card trainer."));
+    parser.setApplicationDescription(
+        QCoreApplication::translate("Cramdeck", "Cramdeck, the flash-card trainer."));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption settingsDir(
         QStringLiteral("settings-dir"),
-        QStringLiteral("Keep the settings (cramdeck.ini) in DIR instead of the folder named by "
-                       "CRAMDECK_SETTINGS_DIR, %1 or the per-user configuration folder.")
+        QCoreApplication::translate("Cramdeck",
+                                    "Keep the settings (cramdeck.ini) in DIR instead of the folder named by "
+                                    "CRAMDECK_SETTINGS_DIR, %1 or the per-user configuration folder.")
             .arg(QString::fromLatin1(kSystemSettingsDirFile)),
         QStringLiteral("DIR"));
     parser.addOption(settingsDir);
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Quiz file (.cdk) to open at start."),
-                                 QStringLiteral("[FILE]"));
+    parser.addPositionalArgument(
+        QStringLiteral("FILE"), QCoreApplication::translate("Cramdeck", "Quiz file (.cdk) to open at start."),
+        QStringLiteral("[FILE]"));
     parser.process(app);
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
@@ -77,11 +81,13 @@ int main(int argc, char** argv)
     if (asksForHelpOrVersion(argc, argv)) {
         QCoreApplication plain(argc, argv);
         nameApplication();
+        Translations::install(plain);
         parseCommandLine(plain);
     }
 
     QApplication app(argc, argv);
     nameApplication();
+    Translations::install(app);
     // The window toolkit's own options are gone from the arguments now.
     const CommandLine cl = parseCommandLine(app);
     QApplication::setApplicationName(QStringLiteral("Cramdeck"));
@@ -95,7 +101,7 @@ int main(int argc, char** argv)
     frmMain main;
     if (!enterSettingsDir(place)) {
         std::fprintf(stderr, "cramdeck: cannot use the settings folder %s\n", qPrintable(place.dir));
-        showMessage(QString::fromLatin1(Msg::FatalIni) + QChar(13) + place.dir, &main);
+        showMessage(Msg::tr(Msg::FatalIni) + QChar(13) + place.dir, &main);
         return 1;
     }
     StartupResult started = StartupResult::Fatal;

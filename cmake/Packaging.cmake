@@ -32,6 +32,8 @@ if(CRAMDECK_SPEECH)
   string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS
          ", qt6-speech-speechd-plugin, speech-dispatcher, speech-dispatcher-espeak-ng")
 endif()
+# Qt's own texts (its dialogs' buttons) in the desktop's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "libreoffice-writer")
 
 # The documents every Debian package carries: its copyright and its

@@ -170,7 +170,7 @@ void EditorComboBox::showPopup()
     QComboBox::showPopup();
 }
 
-frmEdit::frmEdit(QWidget* owner) : CramdeckDialog(owner, QStringLiteral("Cramdeck Quiz Editor"), 7776, 5748)
+frmEdit::frmEdit(QWidget* owner) : CramdeckDialog(owner, tr("Cramdeck Quiz Editor"), 7776, 5748)
 {
     setObjectName(QStringLiteral("frmEdit"));
     setWindowIcon(cramdeckIcon(QStringLiteral("edit")));
@@ -183,161 +183,162 @@ frmEdit::frmEdit(QWidget* owner) : CramdeckDialog(owner, QStringLiteral("Cramdec
         return Twips{6180 + column * 312, 24 + row * 312, 288, 288};
     };
     // Tab order: the two boxes, the column of buttons, then the toolbar.
-    build(this, {
-                    {.name = "rtbA", .kind = Kind::RichText, .accessible = "Question", .into = rtbA},
-                    {.name = "rtbB", .kind = Kind::RichText, .accessible = "Answer", .into = rtbB},
-                    {.name = "cmdLaunch",
-                     .kind = Kind::PictureButton,
-                     .caption = "&WordPad",
-                     .place = {120, 120, 972, 852},
-                     .accessible = "Start word processor",
-                     .icon = "wordpad",
-                     .into = cmdLaunch},
-                    {.name = "cmdNext",
-                     .kind = Kind::PictureButton,
-                     .caption = "&Next",
-                     .place = {120, 1032, 972, 852},
-                     .accessible = "Next card",
-                     .icon = "next",
-                     .into = cmdNext},
-                    {.name = "cmdPrevious",
-                     .kind = Kind::PictureButton,
-                     .caption = "&Previous",
-                     .place = {120, 1944, 972, 852},
-                     .accessible = "Previous card",
-                     .icon = "previous",
-                     .into = cmdPrevious},
-                    {.name = "cmdRename",
-                     .kind = Kind::Button,
-                     .caption = "&Rename",
-                     .place = {120, 2928, 972, 372},
-                     .accessible = "Rename list",
-                     .boldPoints = 7.8,
-                     .into = cmdRename},
-                    {.name = "cmdNextList",
-                     .kind = Kind::Button,
-                     .caption = "Next &List",
-                     .place = {120, 3372, 972, 372},
-                     .boldPoints = 7.8,
-                     .into = cmdNextList},
-                    {.name = "cmdDelete",
-                     .kind = Kind::Button,
-                     .caption = "Delete",
-                     .place = {120, 3816, 972, 372},
-                     .accessible = "Delete card",
-                     .boldPoints = 7.8,
-                     .into = cmdDelete},
-                    {.name = "cboReadAloudLanguage",
-                     .kind = Kind::DropDown,
-                     .place = {96, 4272, 1032, 330},
-                     .accessible = "Read-aloud language",
-                     .into = cboReadAloudLanguage},
-                    {.name = "cmdDone",
-                     .kind = Kind::PictureButton,
-                     .caption = "&Done",
-                     .place = {120, 4800, 972, 852},
-                     .icon = "done",
-                     .into = cmdDone},
-                    {.name = "cboFontName",
-                     .kind = Kind::ComboBox,
-                     .place = {1200, 96, 2040, 330},
-                     .accessible = "Font name",
-                     .into = cboFontName,
-                     .make = fontBox},
-                    {.name = "cboFontSize",
-                     .kind = Kind::DropDown,
-                     .place = {3300, 96, 660, 330},
-                     .accessible = "Font size",
-                     .into = cboFontSize,
-                     .make = dropDown},
-                    {.name = "cboFontColor",
-                     .kind = Kind::DropDown,
-                     .place = {4020, 96, 1020, 330},
-                     .accessible = "Text colour",
-                     .into = cboFontColor,
-                     .make = dropDown},
-                    {.name = "cboBackGround",
-                     .kind = Kind::DropDown,
-                     .place = {5100, 96, 1020, 330},
-                     .accessible = "Background colour",
-                     .into = cboBackGround,
-                     .make = dropDown},
-                    {.name = "cmdBold",
-                     .kind = Kind::ToolButton,
-                     .place = cell(0, 0),
-                     .accessible = "Bold",
-                     .icon = "bold",
-                     .into = cmdBold},
-                    {.name = "cmdItalics",
-                     .kind = Kind::ToolButton,
-                     .place = cell(1, 0),
-                     .accessible = "Italic",
-                     .icon = "italic",
-                     .into = cmdItalics},
-                    {.name = "cmdUnderline",
-                     .kind = Kind::ToolButton,
-                     .place = cell(2, 0),
-                     .accessible = "Underline",
-                     .icon = "underline",
-                     .into = cmdUnderline},
-                    {.name = "cmdStrikethrough",
-                     .kind = Kind::ToolButton,
-                     .place = cell(3, 0),
-                     .accessible = "Strikethrough",
-                     .icon = "strikethrough",
-                     .into = cmdStrikethrough},
-                    {.name = "cmdNormal",
-                     .kind = Kind::ToolButton,
-                     .caption = "N",
-                     .place = cell(4, 0),
-                     .accessible = "Normal",
-                     .boldPoints = 7.8,
-                     .into = cmdNormal},
-                    {.name = "cmdLeft",
-                     .kind = Kind::ToolButton,
-                     .place = cell(0, 1),
-                     .accessible = "Left",
-                     .icon = "alignleft",
-                     .into = cmdLeft},
-                    {.name = "cmdCenter",
-                     .kind = Kind::ToolButton,
-                     .place = cell(1, 1),
-                     .accessible = "Center",
-                     .icon = "aligncenter",
-                     .into = cmdCenter},
-                    {.name = "cmdRight",
-                     .kind = Kind::ToolButton,
-                     .place = cell(2, 1),
-                     .accessible = "Right",
-                     .icon = "alignright",
-                     .into = cmdRight},
-                    {.name = "cmdBullets",
-                     .kind = Kind::ToolButton,
-                     .place = cell(3, 1),
-                     .accessible = "Bullets",
-                     .icon = "bullets",
-                     .into = cmdBullets},
-                    {.name = "cmdFont",
-                     .kind = Kind::ToolButton,
-                     .place = cell(4, 1),
-                     .accessible = "Font",
-                     .icon = "font",
-                     .into = cmdFont},
-                    {.name = "lblA",
-                     .kind = Kind::Label,
-                     .caption = "Question",
-                     .place = {1320, 480, 1800, 240},
-                     .boldPoints = 8.4,
-                     .buddy = "rtbA",
-                     .into = lblA},
-                    {.name = "lblB",
-                     .kind = Kind::Label,
-                     .caption = "Answer",
-                     .boldPoints = 8.4,
-                     .buddy = "rtbB",
-                     .into = lblB},
-                    {.name = "rtbTemp", .kind = Kind::RichText, .into = rtbTemp},
-                });
+    build(this,
+          {
+              {.name = "rtbA", .kind = Kind::RichText, .accessible = QT_TR_NOOP("Question"), .into = rtbA},
+              {.name = "rtbB", .kind = Kind::RichText, .accessible = QT_TR_NOOP("Answer"), .into = rtbB},
+              {.name = "cmdLaunch",
+               .kind = Kind::PictureButton,
+               .caption = QT_TR_NOOP("&WordPad"),
+               .place = {120, 120, 972, 852},
+               .accessible = QT_TR_NOOP("Start word processor"),
+               .icon = "wordpad",
+               .into = cmdLaunch},
+              {.name = "cmdNext",
+               .kind = Kind::PictureButton,
+               .caption = QT_TR_NOOP("&Next"),
+               .place = {120, 1032, 972, 852},
+               .accessible = QT_TR_NOOP("Next card"),
+               .icon = "next",
+               .into = cmdNext},
+              {.name = "cmdPrevious",
+               .kind = Kind::PictureButton,
+               .caption = QT_TR_NOOP("&Previous"),
+               .place = {120, 1944, 972, 852},
+               .accessible = QT_TR_NOOP("Previous card"),
+               .icon = "previous",
+               .into = cmdPrevious},
+              {.name = "cmdRename",
+               .kind = Kind::Button,
+               .caption = QT_TR_NOOP("&Rename"),
+               .place = {120, 2928, 972, 372},
+               .accessible = QT_TR_NOOP("Rename list"),
+               .boldPoints = 7.8,
+               .into = cmdRename},
+              {.name = "cmdNextList",
+               .kind = Kind::Button,
+               .caption = QT_TR_NOOP("Next &List"),
+               .place = {120, 3372, 972, 372},
+               .boldPoints = 7.8,
+               .into = cmdNextList},
+              {.name = "cmdDelete",
+               .kind = Kind::Button,
+               .caption = QT_TR_NOOP("Delete"),
+               .place = {120, 3816, 972, 372},
+               .accessible = QT_TR_NOOP("Delete card"),
+               .boldPoints = 7.8,
+               .into = cmdDelete},
+              {.name = "cboReadAloudLanguage",
+               .kind = Kind::DropDown,
+               .place = {96, 4272, 1032, 330},
+               .accessible = QT_TR_NOOP("Read-aloud language"),
+               .into = cboReadAloudLanguage},
+              {.name = "cmdDone",
+               .kind = Kind::PictureButton,
+               .caption = QT_TR_NOOP("&Done"),
+               .place = {120, 4800, 972, 852},
+               .icon = "done",
+               .into = cmdDone},
+              {.name = "cboFontName",
+               .kind = Kind::ComboBox,
+               .place = {1200, 96, 2040, 330},
+               .accessible = QT_TR_NOOP("Font name"),
+               .into = cboFontName,
+               .make = fontBox},
+              {.name = "cboFontSize",
+               .kind = Kind::DropDown,
+               .place = {3300, 96, 660, 330},
+               .accessible = QT_TR_NOOP("Font size"),
+               .into = cboFontSize,
+               .make = dropDown},
+              {.name = "cboFontColor",
+               .kind = Kind::DropDown,
+               .place = {4020, 96, 1020, 330},
+               .accessible = QT_TR_NOOP("Text colour"),
+               .into = cboFontColor,
+               .make = dropDown},
+              {.name = "cboBackGround",
+               .kind = Kind::DropDown,
+               .place = {5100, 96, 1020, 330},
+               .accessible = QT_TR_NOOP("Background colour"),
+               .into = cboBackGround,
+               .make = dropDown},
+              {.name = "cmdBold",
+               .kind = Kind::ToolButton,
+               .place = cell(0, 0),
+               .accessible = QT_TR_NOOP("Bold"),
+               .icon = "bold",
+               .into = cmdBold},
+              {.name = "cmdItalics",
+               .kind = Kind::ToolButton,
+               .place = cell(1, 0),
+               .accessible = QT_TR_NOOP("Italic"),
+               .icon = "italic",
+               .into = cmdItalics},
+              {.name = "cmdUnderline",
+               .kind = Kind::ToolButton,
+               .place = cell(2, 0),
+               .accessible = QT_TR_NOOP("Underline"),
+               .icon = "underline",
+               .into = cmdUnderline},
+              {.name = "cmdStrikethrough",
+               .kind = Kind::ToolButton,
+               .place = cell(3, 0),
+               .accessible = QT_TR_NOOP("Strikethrough"),
+               .icon = "strikethrough",
+               .into = cmdStrikethrough},
+              {.name = "cmdNormal",
+               .kind = Kind::ToolButton,
+               .caption = QT_TR_NOOP("N"),
+               .place = cell(4, 0),
+               .accessible = QT_TR_NOOP("Normal"),
+               .boldPoints = 7.8,
+               .into = cmdNormal},
+              {.name = "cmdLeft",
+               .kind = Kind::ToolButton,
+               .place = cell(0, 1),
+               .accessible = QT_TR_NOOP("Left"),
+               .icon = "alignleft",
+               .into = cmdLeft},
+              {.name = "cmdCenter",
+               .kind = Kind::ToolButton,
+               .place = cell(1, 1),
+               .accessible = QT_TR_NOOP("Center"),
+               .icon = "aligncenter",
+               .into = cmdCenter},
+              {.name = "cmdRight",
+               .kind = Kind::ToolButton,
+               .place = cell(2, 1),
+               .accessible = QT_TR_NOOP("Right"),
+               .icon = "alignright",
+               .into = cmdRight},
+              {.name = "cmdBullets",
+               .kind = Kind::ToolButton,
+               .place = cell(3, 1),
+               .accessible = QT_TR_NOOP("Bullets"),
+               .icon = "bullets",
+               .into = cmdBullets},
+              {.name = "cmdFont",
+               .kind = Kind::ToolButton,
+               .place = cell(4, 1),
+               .accessible = QT_TR_NOOP("Font"),
+               .icon = "font",
+               .into = cmdFont},
+              {.name = "lblA",
+               .kind = Kind::Label,
+               .caption = QT_TR_NOOP("Question"),
+               .place = {1320, 480, 1800, 240},
+               .boldPoints = 8.4,
+               .buddy = "rtbA",
+               .into = lblA},
+              {.name = "lblB",
+               .kind = Kind::Label,
+               .caption = QT_TR_NOOP("Answer"),
+               .boldPoints = 8.4,
+               .buddy = "rtbB",
+               .into = lblB},
+              {.name = "rtbTemp", .kind = Kind::RichText, .into = rtbTemp},
+          });
     setCancelButton(cmdDone);
     QFont launchFont = cmdLaunch->font();
     launchFont.setBold(false);
@@ -510,27 +511,28 @@ void frmEdit::buildSheetMenus()
             SheetCommands::printWorksheet(this, dialog, module1().doc.intList, kind);
         };
     };
-    auto text = [](const char* t) { return [t] { return QString::fromLatin1(t); }; };
+    auto text = [](const char* t) { return [t] { return tr(t); }; };
     const std::vector<SheetCommands::MenuCommand> commands = {
-        {QStringLiteral("mnuImportSheet"), QStringLiteral("&Import Cards from a Spreadsheet..."),
-         text("Add the cards of a spreadsheet to the end of this List."),
+        {QStringLiteral("mnuImportSheet"), tr("&Import Cards from a Spreadsheet..."),
+         text(QT_TR_NOOP("Add the cards of a spreadsheet to the end of this List.")),
          [this] {
              storeCurrentCard();
              CommonDialog dialog(this);
              if (SheetCommands::importIntoList(this, dialog, module1().doc.intList))
                  setCaption();
          }},
-        {QStringLiteral("mnuExportList"), QStringLiteral("E&xport List as CSV..."),
-         text("Save this List for a spreadsheet."),
+        {QStringLiteral("mnuExportList"), tr("E&xport List as CSV..."),
+         text(QT_TR_NOOP("Save this List for a spreadsheet.")),
          [this] {
              storeCurrentCard();
              CommonDialog dialog(this);
              SheetCommands::exportList(this, dialog, module1().doc.intList);
          }},
-        {QStringLiteral("mnuPrintTable"), QStringLiteral("Print &Worksheet..."),
-         text("Print this List: questions beside answers."), print(Worksheet::Kind::Table)},
-        {QStringLiteral("mnuPrintKey"), QStringLiteral("Print Questions with Answer &Key..."),
-         text("Print the questions, with the answers on a last page."), print(Worksheet::Kind::AnswerKey)}};
+        {QStringLiteral("mnuPrintTable"), tr("Print &Worksheet..."),
+         text(QT_TR_NOOP("Print this List: questions beside answers.")), print(Worksheet::Kind::Table)},
+        {QStringLiteral("mnuPrintKey"), tr("Print Questions with Answer &Key..."),
+         text(QT_TR_NOOP("Print the questions, with the answers on a last page.")),
+         print(Worksheet::Kind::AnswerKey)}};
     SheetCommands::addContextMenu(rtbA->textEdit(), nullptr, commands);
     SheetCommands::addContextMenu(rtbB->textEdit(), nullptr, commands);
 }
@@ -541,8 +543,8 @@ void frmEdit::setCaption()
     setWindowTitle(editorCaption(doc, m_intRecord));
     // The title is not read again on a step; the focused box's new name is.
     const int last = doc.list(doc.intList).intLastCard();
-    kit::setAccessibleName(rtbA, cardBoxName(QStringLiteral("Question"), m_intRecord, last));
-    kit::setAccessibleName(rtbB, cardBoxName(QStringLiteral("Answer"), m_intRecord, last));
+    kit::setAccessibleName(rtbA, cardBoxName(tr("Question"), m_intRecord, last));
+    kit::setAccessibleName(rtbB, cardBoxName(tr("Answer"), m_intRecord, last));
 }
 
 void frmEdit::showStyleAtCaret()
@@ -562,8 +564,10 @@ bool frmEdit::storeCurrentCard()
     if (!tooLong)
         return true;
     const bool question = *tooLong == CardSide::Question;
-    showMessage(question ? twoLines("Question too long!", "Please shorten it.")
-                         : twoLines("Answer too long!", "Please shorten it."),
+    showMessage(question ? twoLines(QT_TRANSLATE_NOOP("Cramdeck", "Question too long!"),
+                                    QT_TRANSLATE_NOOP("Cramdeck", "Please shorten it."))
+                         : twoLines(QT_TRANSLATE_NOOP("Cramdeck", "Answer too long!"),
+                                    QT_TRANSLATE_NOOP("Cramdeck", "Please shorten it.")),
                 this);
     // The author stays on the card, in the side to shorten.
     (question ? rtbA : rtbB)->SetFocus();
@@ -640,10 +644,14 @@ void frmEdit::cmdNextList_Click()
 void frmEdit::cmdDelete_Click()
 {
     if (!canDeleteRecord(m_intRecord)) {
-        showMessage(twoLines("You cannot delete", "this one."), this);
+        showMessage(twoLines(QT_TRANSLATE_NOOP("Cramdeck", "You cannot delete"),
+                             QT_TRANSLATE_NOOP("Cramdeck", "this one.")),
+                    this);
         return;
     }
-    if (!confirmDelete(twoLines("Are you sure you want", "to delete this one?"), this))
+    if (!confirmDelete(twoLines(QT_TRANSLATE_NOOP("Cramdeck", "Are you sure you want"),
+                                QT_TRANSLATE_NOOP("Cramdeck", "to delete this one?")),
+                       this))
         return;
     m_intRecord = deleteRecord(module1().doc, m_intRecord);
     showCurrentCard();
@@ -676,7 +684,7 @@ void frmEdit::cmdDone_Click()
 void frmEdit::cmdLaunch_Click()
 {
     if (!startWordProcessor())
-        showMessage(QStringLiteral("Error Loading Editor!"), this);
+        showMessage(tr("Error Loading Editor!"), this);
 }
 
 void frmEdit::boxGotFocus(bool boxA)
@@ -822,7 +830,7 @@ void frmEdit::cmdFont_Click()
     const int len = box->SelLength();
     if (len == 0) {
         m_reformatting = false;
-        showMessage(QStringLiteral("You must select text first."), this);
+        showMessage(tr("You must select text first."), this);
         box->SetFocus();
         return;
     }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "HelpWindow.h"
+#include "Translations.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -16,12 +17,13 @@ void nameApplication()
 QString parseCommandLine(const QCoreApplication& app)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Shows the Cramdeck help."));
+    parser.setApplicationDescription(QCoreApplication::translate("HelpWindow", "Shows the Cramdeck help."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("PATH"),
-                                 QStringLiteral("Help file to show (default: the built-in help)."),
-                                 QStringLiteral("[PATH]"));
+    parser.addPositionalArgument(
+        QStringLiteral("PATH"),
+        QCoreApplication::translate("HelpWindow", "Help file to show (default: the built-in help)."),
+        QStringLiteral("[PATH]"));
     parser.process(app);
     return parser.positionalArguments().value(0);
 }
@@ -54,7 +56,8 @@ int main(int argc, char** argv)
 
     QApplication app(argc, argv);
     nameApplication();
-    QApplication::setApplicationDisplayName(QStringLiteral("Cramdeck Help"));
+    Translations::install(app);
+    QApplication::setApplicationDisplayName(QCoreApplication::translate("HelpWindow", "Cramdeck Help"));
     // The window toolkit's own options are gone from the arguments now.
     HelpWindow window(parseCommandLine(app));
     window.exec();

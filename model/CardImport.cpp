@@ -2,6 +2,7 @@
 #include "CardImport.h"
 
 #include "CodePage.h"
+#include "MsgText.h"
 #include "QuizDocument.h"
 #include "RtfWriter.h"
 
@@ -343,7 +344,7 @@ namespace {
 
 QString cardsText(int n)
 {
-    return QString::number(n) + (n == 1 ? QStringLiteral(" Card") : QStringLiteral(" Cards"));
+    return QCoreApplication::translate("Cramdeck", "%n Card(s)", nullptr, n);
 }
 
 } // namespace
@@ -354,12 +355,13 @@ QString describe(const Outcome& outcome, bool headingSkipped)
     QString text;
     const auto& p = outcome.placed;
     if (p.empty()) {
-        text = QStringLiteral("No Cards were added.");
+        text = QCoreApplication::translate("Cramdeck", "No Cards were added.");
     } else if (p.size() == 1) {
-        text = cardsText(p[0].count) + QStringLiteral(" went into ") + p[0].name + QLatin1Char('.');
+        text = cardsText(p[0].count) + QCoreApplication::translate("Cramdeck", " went into ") + p[0].name +
+               QLatin1Char('.');
     } else {
-        text = cardsText(outcome.total()) + QStringLiteral(" went into ") + QString::number(p.size()) +
-               QStringLiteral(" Lists:") + cr;
+        text = cardsText(outcome.total()) + QCoreApplication::translate("Cramdeck", " went into ") +
+               QString::number(p.size()) + QCoreApplication::translate("Cramdeck", " Lists:") + cr;
         // Runs of new lists with the same count are told as one.
         QStringList parts;
         for (size_t i = 0; i < p.size();) {
@@ -367,19 +369,22 @@ QString describe(const Outcome& outcome, bool headingSkipped)
             while (j + 1 < p.size() && p[j + 1].count == p[i].count && p[j + 1].created && p[i].created)
                 ++j;
             if (j > i + 1)
-                parts.append(QString::number(p[i].count) + QStringLiteral(" each into ") + p[i].name +
-                             QStringLiteral(" to ") + p[j].name);
+                parts.append(QString::number(p[i].count) +
+                             QCoreApplication::translate("Cramdeck", " each into ") + p[i].name +
+                             QCoreApplication::translate("Cramdeck", " to ") + p[j].name);
             else
                 for (size_t k = i; k <= j; ++k)
-                    parts.append(QString::number(p[k].count) + QStringLiteral(" into ") + p[k].name);
+                    parts.append(QString::number(p[k].count) +
+                                 QCoreApplication::translate("Cramdeck", " into ") + p[k].name);
             i = j + 1;
         }
         text += parts.join(QStringLiteral(", ")) + QLatin1Char('.');
     }
     if (outcome.leftOut > 0)
-        text += cr + cardsText(outcome.leftOut) + QStringLiteral(" did not fit: a Quiz holds 100 Lists.");
+        text += cr + cardsText(outcome.leftOut) +
+                QCoreApplication::translate("Cramdeck", " did not fit: a Quiz holds 100 Lists.");
     if (headingSkipped)
-        text += cr + QStringLiteral("The heading row was left out.");
+        text += cr + QCoreApplication::translate("Cramdeck", "The heading row was left out.");
     return text;
 }
 

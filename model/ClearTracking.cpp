@@ -3,11 +3,14 @@
 
 QStringList clearChoiceTexts(bool allChoices)
 {
-    QStringList texts = {QStringLiteral("Clear Tracking for This Student in Current List.")};
+    QStringList texts = {
+        QCoreApplication::translate("Cramdeck", "Clear Tracking for This Student in Current List.")};
     if (allChoices)
-        texts << QStringLiteral("Clear Tracking for This Student in Current Quiz (All Lists).")
-              << QStringLiteral("Clear Tracking for All Students in Current List.")
-              << QStringLiteral("Clear Tracking for All Students in Current Quiz (All Lists).");
+        texts << QCoreApplication::translate("Cramdeck",
+                                             "Clear Tracking for This Student in Current Quiz (All Lists).")
+              << QCoreApplication::translate("Cramdeck", "Clear Tracking for All Students in Current List.")
+              << QCoreApplication::translate("Cramdeck",
+                                             "Clear Tracking for All Students in Current Quiz (All Lists).");
     return texts;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 #include "QuizDocument.h"
 
+#include "MsgText.h"
 #include <QStringList>
 
 // The clear choices of the Options window, by their position in its list.
@@ -16,7 +17,8 @@ QStringList clearChoiceTexts(bool allChoices);
 void clearMistakeMarks(QuizDocument& doc, int choice, int student);
 
 namespace Msg {
-inline constexpr char NoQuiz1[] = "You do not have";
-inline constexpr char NoQuiz2[] = "a Quiz file Open.";
-inline constexpr char ClearQuestion[] = "Are you sure you want to clear Mistake Tracking information?";
+inline constexpr char NoQuiz1[] = QT_TRANSLATE_NOOP("Cramdeck", "You do not have");
+inline constexpr char NoQuiz2[] = QT_TRANSLATE_NOOP("Cramdeck", "a Quiz file Open.");
+inline constexpr char ClearQuestion[] =
+    QT_TRANSLATE_NOOP("Cramdeck", "Are you sure you want to clear Mistake Tracking information?");
 } // namespace Msg

@@ -1,23 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "EditorCards.h"
 
+#include "MsgText.h"
 #include "QuizFile.h"
 #include "ReviewLog.h"
 
 QString editorCaption(const QuizDocument& doc, int record)
 {
     const QuizList& list = doc.list(doc.intList);
-    return QStringLiteral("Cramdeck Quiz Editor: %1 %2 of %3")
-        .arg(list.strListName)
-        .arg(record)
-        .arg(list.intLastCard());
+    // One arg() for all: a list name holding "%2" stays as it is.
+    return QCoreApplication::translate("Cramdeck", "Cramdeck Quiz Editor: %1 %2 of %3")
+        .arg(list.strListName, QString::number(record), QString::number(list.intLastCard()));
 }
 
 QString cardBoxName(const QString& side, int record, int lastCard)
 {
     if (record == 0)
-        return QStringLiteral("%1, info card").arg(side);
-    return QStringLiteral("%1, card %2 of %3").arg(side).arg(record).arg(lastCard);
+        return QCoreApplication::translate("Cramdeck", "%1, info card").arg(side);
+    return QCoreApplication::translate("Cramdeck", "%1, card %2 of %3")
+        .arg(side, QString::number(record), QString::number(lastCard));
 }
 
 std::optional<CardSide> storeCardSides(QuizDocument& doc, int record, const QByteArray& question,

@@ -88,8 +88,7 @@ StartupResult runStartup(Module1& m, Reporter& reporter, const QString& settings
     if (lock == InstanceLock::CannotCreate) {
         // Not a second instance: the lock itself could not be made, and
         // without it the settings file could be written by two at once.
-        reporter.report(QString::fromLatin1(Msg::LockFile) + QChar(13) +
-                        QFileInfo(instanceLockPath()).absolutePath());
+        reporter.report(Msg::tr(Msg::LockFile) + QChar(13) + QFileInfo(instanceLockPath()).absolutePath());
         return StartupResult::Fatal;
     }
     m.colours.fill();
@@ -117,7 +116,7 @@ StartupResult runStartup(Module1& m, Reporter& reporter, const QString& settings
     }
     // The file the program could neither read nor make, for whoever has to
     // mend it.
-    reporter.report(QString::fromLatin1(Msg::FatalIni) + QChar(13) +
+    reporter.report(Msg::tr(Msg::FatalIni) + QChar(13) +
                     QDir::current().absoluteFilePath(QString::fromLatin1(kSettingsFileName)));
     return StartupResult::Fatal;
 }
@@ -140,7 +139,7 @@ void saveBeforeTheEnd(QuizDocument& doc, Reporter& reporter)
     const bool saved = saveQuizFile(doc, held);
     const bool pending = doc.boolFileOpen && (doc.boolModified || doc.boolNewFile);
     if (!saved && pending && !held.texts.isEmpty() &&
-        held.texts.first().startsWith(QString::fromLatin1(Msg::WriteFile))) {
+        held.texts.first().startsWith(Msg::tr(Msg::WriteFile))) {
         const QString cr(QChar(13));
         const QString file = QFileInfo(doc.strQuizFile).absoluteFilePath();
         const WriteBlock block = writeBlock(file);
@@ -164,7 +163,7 @@ void runQuit(Module1& m, Reporter& reporter)
 {
     saveBeforeTheEnd(m.doc, reporter);
     if (!writeSettings(m))
-        reporter.report(QString::fromLatin1(Msg::WriteIni));
+        reporter.report(Msg::tr(Msg::WriteIni));
 }
 
 bool saveQuizFile(QuizDocument& doc, Reporter& reporter)
@@ -184,14 +183,13 @@ bool saveQuizFile(QuizDocument& doc, Reporter& reporter)
         return true;
     case QuizWrite::Conflict:
         // The work is safe in the copy; the document now holds the file.
-        reporter.report(QString::fromLatin1(Msg::ChangedElsewhere) + cr +
-                        QString::fromLatin1(Msg::SavedAsCopy).arg(copyName));
+        reporter.report(Msg::tr(Msg::ChangedElsewhere) + cr + Msg::tr(Msg::SavedAsCopy).arg(copyName));
         break;
     case QuizWrite::TargetMissing:
         // From now on the document is the copy, so later saves update it
         // instead of leaving one copy after another.
-        reporter.report(QString::fromLatin1(Msg::WriteFile) + cr + QString::fromLatin1(Msg::FileRemoved) +
-                        cr + QString::fromLatin1(Msg::SavedAsCopy).arg(copyName));
+        reporter.report(Msg::tr(Msg::WriteFile) + cr + Msg::tr(Msg::FileRemoved) + cr +
+                        Msg::tr(Msg::SavedAsCopy).arg(copyName));
         doc.strQuizFile = copy;
         doc.diskStamp = FileStamp::ofPath(copy);
         doc.listsAsLoaded = doc.lists;
@@ -199,20 +197,20 @@ bool saveQuizFile(QuizDocument& doc, Reporter& reporter)
         doc.boolNewFile = false;
         return false;
     case QuizWrite::Locked:
-        reporter.report(QString::fromLatin1(Msg::WriteFile) + cr + QString::fromLatin1(Msg::FileLocked));
+        reporter.report(Msg::tr(Msg::WriteFile) + cr + Msg::tr(Msg::FileLocked));
         return false;
     case QuizWrite::TooLong: {
-        QString text = QString::fromLatin1(Msg::WriteFile);
+        QString text = Msg::tr(Msg::WriteFile);
         // Nothing was written; the user needs to know which card to shorten.
         if (const std::optional<OversizedSide> side = findOversizedSide(doc))
-            text += cr + QStringLiteral("Card %1 in list %2 is too long.")
+            text += cr + QCoreApplication::translate("Cramdeck", "Card %1 in list %2 is too long.")
                              .arg(side->card)
                              .arg(doc.list(side->list).strListName);
         reporter.report(text);
         return false;
     }
     default:
-        reporter.report(QString::fromLatin1(Msg::WriteFile));
+        reporter.report(Msg::tr(Msg::WriteFile));
         return false;
     }
     doc.boolModified = false;
@@ -234,7 +232,7 @@ QuizLoadOutcome loadQuizFile(QuizDocument& doc, Reporter& reporter)
     if (missing || r.code == QuizRead::CannotOpen || r.code == QuizRead::Invalid) {
         reporter.report(missing ? QCoreApplication::translate("Cramdeck", missing) + QChar(13) +
                                       where.absoluteFilePath()
-                                : QString::fromLatin1(Msg::NotQuiz));
+                                : Msg::tr(Msg::NotQuiz));
         doc.boolFileOpen = false;
         doc.strQuizFile.clear();
         doc.boolListSelected = false;
@@ -243,7 +241,7 @@ QuizLoadOutcome loadQuizFile(QuizDocument& doc, Reporter& reporter)
     // A colour index the program never writes is shown as White and kept
     // as it is; the user is told the file holds something unexpected.
     if (r.code == QuizRead::TrailerWrong || r.colourOutOfRange)
-        reporter.report(QString::fromLatin1(Msg::ReadError));
+        reporter.report(Msg::tr(Msg::ReadError));
     // A loaded document is on disk as it is: whatever a previous document
     // had pending was dropped with it.
     doc.boolFileOpen = true;

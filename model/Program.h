@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "MsgText.h"
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
@@ -50,20 +51,25 @@ QString instanceLockPath();
 void releaseInstanceLock();
 
 namespace Msg {
-inline constexpr char FatalIni[] = "Fatal .ini file error!"; // then the file or folder
-inline constexpr char WriteIni[] = "Error writing .ini file.";
-inline constexpr char WriteFile[] = "Error writing file!";
-inline constexpr char ReadError[] = "There was an Error Reading this File!";
-inline constexpr char NotQuiz[] = "This is not a Cramdeck 1.0 File!";
+inline constexpr char FatalIni[] =
+    QT_TRANSLATE_NOOP("Cramdeck", "Fatal .ini file error!"); // then the file or folder
+inline constexpr char WriteIni[] = QT_TRANSLATE_NOOP("Cramdeck", "Error writing .ini file.");
+inline constexpr char WriteFile[] = QT_TRANSLATE_NOOP("Cramdeck", "Error writing file!");
+inline constexpr char ReadError[] = QT_TRANSLATE_NOOP("Cramdeck", "There was an Error Reading this File!");
+inline constexpr char NotQuiz[] = QT_TRANSLATE_NOOP("Cramdeck", "This is not a Cramdeck 1.0 File!");
 // Then the path, on a line of its own.
 inline constexpr char NotFound[] = QT_TRANSLATE_NOOP("Cramdeck", "The file was not found.");
 inline constexpr char FileReadOnly[] = QT_TRANSLATE_NOOP("Cramdeck", "The file is read-only.");
 inline constexpr char FolderReadOnly[] = QT_TRANSLATE_NOOP("Cramdeck", "Its folder is read-only.");
 inline constexpr char KeptInCopy[] = QT_TRANSLATE_NOOP("Cramdeck", "Your work was saved as \"%1\".");
 inline constexpr char IsFolder[] = QT_TRANSLATE_NOOP("Cramdeck", "This is a folder, not a Quiz File.");
-inline constexpr char ChangedElsewhere[] = "This quiz was changed on another computer.";
-inline constexpr char SavedAsCopy[] = "Your work was saved beside it as \"%1\".";
-inline constexpr char FileRemoved[] = "The quiz file was removed.";
-inline constexpr char FileLocked[] = "The quiz file is in use on another computer. Try again.";
-inline constexpr char LockFile[] = "Error creating lock file!"; // then the lock's folder
+inline constexpr char ChangedElsewhere[] =
+    QT_TRANSLATE_NOOP("Cramdeck", "This quiz was changed on another computer.");
+inline constexpr char SavedAsCopy[] =
+    QT_TRANSLATE_NOOP("Cramdeck", "Your work was saved beside it as \"%1\".");
+inline constexpr char FileRemoved[] = QT_TRANSLATE_NOOP("Cramdeck", "The quiz file was removed.");
+inline constexpr char FileLocked[] =
+    QT_TRANSLATE_NOOP("Cramdeck", "The quiz file is in use on another computer. Try again.");
+inline constexpr char LockFile[] =
+    QT_TRANSLATE_NOOP("Cramdeck", "Error creating lock file!"); // then the lock's folder
 } // namespace Msg

@@ -31,8 +31,8 @@ double ClockSeededUniform::draw()
 
 QString quizCaption(const QString& listName, int questions)
 {
-    return QStringLiteral("Cramdeck Quiz : ") + listName + QStringLiteral(" (") + QString::number(questions) +
-           QStringLiteral(" Questions)");
+    return QCoreApplication::translate("QuizText", "Cramdeck Quiz : %1 (%n Questions)", nullptr, questions)
+        .arg(listName);
 }
 
 QString firstLine(const QString& plain)
@@ -68,7 +68,7 @@ QString runResult(int right, int asked)
 namespace {
 QString twoLineText(const char* a, const char* b)
 {
-    return QString::fromLatin1(a) + QChar(13) + QString::fromLatin1(b);
+    return QuizText::tr(a) + QChar(13) + QuizText::tr(b);
 }
 
 // What an operation of the model reports appears in the quiz window's own
@@ -154,7 +154,7 @@ bool QuizEngine::startQuizRun()
 {
     const int n = questionCount();
     if (n == 0) {
-        m_view.showMessage(QString::fromLatin1(QuizText::NoQuestions));
+        m_view.showMessage(QuizText::tr(QuizText::NoQuestions));
         return false;
     }
     m_view.setLamp(true);
@@ -296,7 +296,7 @@ void QuizEngine::reveal()
         return;
     }
     if (!m_boolQuizRunning) {
-        m_view.showMessage(QString::fromLatin1(QuizText::PressBegin));
+        m_view.showMessage(QuizText::tr(QuizText::PressBegin));
         return;
     }
     if (m_boolAnswerShown)
@@ -340,7 +340,7 @@ bool QuizEngine::verdictApplies()
         return false;
     }
     if (!m_boolQuizRunning) {
-        m_view.showMessage(QString::fromLatin1(QuizText::PressBegin));
+        m_view.showMessage(QuizText::tr(QuizText::PressBegin));
         return false;
     }
     if (!m_boolAnswerShown) {

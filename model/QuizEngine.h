@@ -66,12 +66,13 @@ private:
 };
 
 namespace QuizText {
-inline constexpr char MustFinish1[] = "You must finish";
-inline constexpr char MustFinish2[] = "the Quiz first.";
-inline constexpr char NoQuestions[] = "There are no Questions!";
-inline constexpr char PressBegin[] = "Press Begin or Mistake to commence this Quiz.";
-inline constexpr char Congrats1[] = "Congratulations!";
-inline constexpr char Congrats2[] = "You did it!";
+inline constexpr char MustFinish1[] = QT_TRANSLATE_NOOP("QuizText", "You must finish");
+inline constexpr char MustFinish2[] = QT_TRANSLATE_NOOP("QuizText", "the Quiz first.");
+inline constexpr char NoQuestions[] = QT_TRANSLATE_NOOP("QuizText", "There are no Questions!");
+inline constexpr char PressBegin[] =
+    QT_TRANSLATE_NOOP("QuizText", "Press Begin or Mistake to commence this Quiz.");
+inline constexpr char Congrats1[] = QT_TRANSLATE_NOOP("QuizText", "Congratulations!");
+inline constexpr char Congrats2[] = QT_TRANSLATE_NOOP("QuizText", "You did it!");
 // The verdicts, after the typed text.
 inline constexpr char Correct[] = QT_TRANSLATE_NOOP("QuizText", " CORRECT");
 inline constexpr char Incorrect[] = QT_TRANSLATE_NOOP("QuizText", " INCORRECT");

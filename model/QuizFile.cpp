@@ -2,6 +2,7 @@
 #include "QuizFile.h"
 
 #include "CodePage.h"
+#include "MsgText.h"
 #include "QuizMerge.h"
 #include "SafeFile.h"
 #include "ShareLock.h"
@@ -292,7 +293,7 @@ char* putSide(char* p, const QByteArray& text)
 
 QString loaderEntry(const QString& name, int lastCard)
 {
-    return name + QStringLiteral(" (") + QString::number(lastCard) + QStringLiteral(" Questions)");
+    return QCoreApplication::translate("Cramdeck", "%1 (%n Questions)", nullptr, lastCard).arg(name);
 }
 
 namespace {

@@ -21,10 +21,11 @@ ResultsReport renderResultsReport(const QString& quizFile, const ResultsTable& t
     for (size_t i = 0; i < lists.size(); ++i) {
         r.pieces.push_back({kLf + lists[i].name + kLf, true});
         if (lists[i].questions <= 0) {
-            r.pieces.push_back({QString::fromLatin1(kNoQuestions) + kLf});
+            r.pieces.push_back({Msg::tr(kNoQuestions) + kLf});
             continue;
         }
-        const QString ofN = QStringLiteral(" of ") + QString::number(lists[i].questions) + kTab;
+        const QString ofN =
+            QCoreApplication::translate("Cramdeck", " of ") + QString::number(lists[i].questions) + kTab;
         for (const StudentResults& s : students) {
             const ListScore& score = s.scores[i];
             r.pieces.push_back({s.name + kTab});
@@ -47,7 +48,7 @@ ResultsReport buildResultsReport(const QuizDocument& doc, const StudentRoster& r
         ResultsReport r;
         r.fontName = QString::fromLatin1(kReportFont);
         r.fontSize = 12;
-        r.pieces.push_back({QString::fromLatin1(kNoQuizOpen)});
+        r.pieces.push_back({Msg::tr(kNoQuizOpen)});
         return r;
     }
     return renderResultsReport(doc.strQuizFile, ResultsTable::build(doc, roster));

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include "MsgText.h"
 #include <vector>
 
 // The results report as the results window writes it into its box: pieces of
@@ -25,8 +26,8 @@ struct ResultsReport {
     std::vector<ReportPiece> pieces;
 };
 
-inline constexpr char kNoQuizOpen[] = "There is no Quiz Open.";
-inline constexpr char kNoQuestions[] = "No Questions";
+inline constexpr char kNoQuizOpen[] = QT_TRANSLATE_NOOP("Cramdeck", "There is no Quiz Open.");
+inline constexpr char kNoQuestions[] = QT_TRANSLATE_NOOP("Cramdeck", "No Questions");
 inline constexpr char kReportFont[] = "Times New Roman";
 
 // The table as the report shows it, under the quiz file's path.

@@ -27,15 +27,13 @@ QString nameCheckMessage(NameCheck c)
 {
     switch (c) {
     case NameCheck::ReservedOpen:
-        return QString::fromLatin1(Msg::NameOpen);
+        return Msg::tr(Msg::NameOpen);
     case NameCheck::Duplicate:
-        return QString::fromLatin1(Msg::NameTaken);
+        return Msg::tr(Msg::NameTaken);
     case NameCheck::TooLong:
-        return QString::fromLatin1(Msg::NameTooLong1) + QLatin1Char('\r') +
-               QString::fromLatin1(Msg::NameTooLong2);
+        return Msg::tr(Msg::NameTooLong1) + QLatin1Char('\r') + Msg::tr(Msg::NameTooLong2);
     case NameCheck::NotStorable:
-        return QString::fromLatin1(Msg::NameUnstorable1) + QLatin1Char('\r') +
-               QString::fromLatin1(Msg::NameUnstorable2);
+        return Msg::tr(Msg::NameUnstorable1) + QLatin1Char('\r') + Msg::tr(Msg::NameUnstorable2);
     case NameCheck::Accept:
     case NameCheck::Empty:
         break;

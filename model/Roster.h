@@ -3,6 +3,7 @@
 #include "QuizDocument.h"
 #include "StudentRoster.h"
 
+#include "MsgText.h"
 #include <QString>
 
 // The checks of a new student name, in the order they are made.
@@ -27,14 +28,19 @@ int selectedSlot(int entryIndex, const QString& boxText, const QString& entryTex
 void resetSlotMarks(QuizDocument& doc, int slot);
 
 namespace Msg {
-inline constexpr char StudentThere1[] = "There is a Student";
-inline constexpr char StudentThere2[] = "in that spot!";
-inline constexpr char NameOpen[] = "You cannot name a Student 'Open:'";
-inline constexpr char NameTaken[] = "There is already a Student with that name.";
-inline constexpr char NameUnstorable1[] = "A Student name cannot hold a double quote";
-inline constexpr char NameUnstorable2[] = "or a character outside Western European text.";
-inline constexpr char NameTooLong1[] = "A Student name can be at most";
-inline constexpr char NameTooLong2[] = "65534 characters long.";
-inline constexpr char RemoveStudent[] = "Are you sure you wish to Remove this Student?";
-inline constexpr char SelectStudent[] = "For Mistake Tracking to work you must select a Student.";
+inline constexpr char StudentThere1[] = QT_TRANSLATE_NOOP("Cramdeck", "There is a Student");
+inline constexpr char StudentThere2[] = QT_TRANSLATE_NOOP("Cramdeck", "in that spot!");
+inline constexpr char NameOpen[] = QT_TRANSLATE_NOOP("Cramdeck", "You cannot name a Student 'Open:'");
+inline constexpr char NameTaken[] =
+    QT_TRANSLATE_NOOP("Cramdeck", "There is already a Student with that name.");
+inline constexpr char NameUnstorable1[] =
+    QT_TRANSLATE_NOOP("Cramdeck", "A Student name cannot hold a double quote");
+inline constexpr char NameUnstorable2[] =
+    QT_TRANSLATE_NOOP("Cramdeck", "or a character outside Western European text.");
+inline constexpr char NameTooLong1[] = QT_TRANSLATE_NOOP("Cramdeck", "A Student name can be at most");
+inline constexpr char NameTooLong2[] = QT_TRANSLATE_NOOP("Cramdeck", "65534 characters long.");
+inline constexpr char RemoveStudent[] =
+    QT_TRANSLATE_NOOP("Cramdeck", "Are you sure you wish to Remove this Student?");
+inline constexpr char SelectStudent[] =
+    QT_TRANSLATE_NOOP("Cramdeck", "For Mistake Tracking to work you must select a Student.");
 } // namespace Msg

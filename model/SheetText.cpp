@@ -20,8 +20,8 @@ const char* forSheet(SheetReader::Status status)
 QString forCards(const CardImport::Cards& cards)
 {
     if (cards.status == CardImport::Status::TooLong)
-        return QString::fromLatin1(kTooLong).arg(cards.tooLongRow);
-    return QString::fromLatin1(kNoCards);
+        return Msg::tr(kTooLong).arg(cards.tooLongRow);
+    return Msg::tr(kNoCards);
 }
 
 } // namespace SheetText

@@ -148,8 +148,8 @@ std::unique_ptr<QTextDocument> build(const QuizDocument& doc, int list, Kind kin
                        tableFormat({QTextLength(QTextLength::PercentageLength, 6),
                                     QTextLength(QTextLength::PercentageLength, withAnswers ? 47 : 44),
                                     QTextLength(QTextLength::PercentageLength, withAnswers ? 47 : 50)}));
-    headerCell(table, 1, QStringLiteral("Question"));
-    headerCell(table, 2, QStringLiteral("Answer"));
+    headerCell(table, 1, QCoreApplication::translate("Cramdeck", "Question"));
+    headerCell(table, 2, QCoreApplication::translate("Cramdeck", "Answer"));
     for (int j = 1; j <= n; ++j) {
         QTextCursor c = table->cellAt(j, 0).firstCursorPosition();
         c.insertText(QString::number(j), numberFormat());
@@ -169,11 +169,11 @@ std::unique_ptr<QTextDocument> build(const QuizDocument& doc, int list, Kind kin
     QTextBlockFormat pageBreak;
     pageBreak.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     at.insertBlock(pageBreak, QTextCharFormat());
-    heading(at, l.strListName + QStringLiteral(": ") + QString::fromLatin1(kAnswerKeyTitle), fileName);
+    heading(at, l.strListName + QStringLiteral(": ") + Msg::tr(kAnswerKeyTitle), fileName);
     QTextTable* key = at.insertTable(n + 1, 2,
                                      tableFormat({QTextLength(QTextLength::PercentageLength, 6),
                                                   QTextLength(QTextLength::PercentageLength, 94)}));
-    headerCell(key, 1, QStringLiteral("Answer"));
+    headerCell(key, 1, QCoreApplication::translate("Cramdeck", "Answer"));
     for (int j = 1; j <= n; ++j) {
         QTextCursor c = key->cellAt(j, 0).firstCursorPosition();
         c.insertText(QString::number(j), numberFormat());

@@ -2,6 +2,7 @@
 #pragma once
 #include <QString>
 
+#include "MsgText.h"
 #include <memory>
 
 class QTextDocument;
@@ -16,7 +17,7 @@ enum class Kind {
     AnswerKey, // questions with room to write, the answers on a last page
 };
 
-inline constexpr char kAnswerKeyTitle[] = "Answer Key";
+inline constexpr char kAnswerKeyTitle[] = QT_TRANSLATE_NOOP("Cramdeck", "Answer Key");
 
 // Card sides keep their own formatting; plain-text sides are shown as text.
 std::unique_ptr<QTextDocument> build(const QuizDocument& doc, int list, Kind kind);

@@ -10,7 +10,7 @@ namespace {
 QString programTitle()
 {
     const QString name = QCoreApplication::applicationName();
-    return name.isEmpty() ? QStringLiteral("Cramdeck") : name;
+    return name.isEmpty() ? QCoreApplication::translate("frmAbout", "Cramdeck") : name;
 }
 QString programVersion()
 {
@@ -22,14 +22,14 @@ QString programVersion()
 frmAbout::frmAbout(QWidget* owner) : CramdeckDialog(owner, QString(), 5040, 1620)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About ") + programTitle());
+    setWindowTitle(tr("About ") + programTitle());
     using namespace kit;
     build(
         this,
         {
             {.name = "cmdOK",
              .kind = Kind::PictureButton,
-             .caption = "&Okay",
+             .caption = QT_TR_NOOP("&Okay"),
              .place = {120, 120},
              .icon = "okay",
              .into = cmdOK},

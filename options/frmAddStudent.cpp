@@ -9,23 +9,23 @@
 #include <QLineEdit>
 
 frmAddStudent::frmAddStudent(QWidget* owner, int slot)
-    : CramdeckDialog(owner, QStringLiteral("New Student"), 4680, 2040), m_slot(slot)
+    : CramdeckDialog(owner, tr("New Student"), 4680, 2040), m_slot(slot)
 {
     setObjectName(QStringLiteral("frmAddStudent"));
     using namespace kit;
     build(this, {
                     {.name = "cmdOK",
                      .kind = Kind::PictureButton,
-                     .caption = "&Okay",
+                     .caption = QT_TR_NOOP("&Okay"),
                      .place = {120, 120},
-                     .hint = "I like it like that!",
+                     .hint = QT_TR_NOOP("I like it like that!"),
                      .icon = "okay",
                      .into = cmdOK},
                     {.name = "cmdCancel",
                      .kind = Kind::PictureButton,
-                     .caption = "&Cancel",
+                     .caption = QT_TR_NOOP("&Cancel"),
                      .place = {120, 1080},
-                     .hint = "Forget it.",
+                     .hint = QT_TR_NOOP("Forget it."),
                      .icon = "cancel",
                      .into = cmdCancel},
                     {.name = "lblRename",
@@ -35,8 +35,8 @@ frmAddStudent::frmAddStudent(QWidget* owner, int slot)
                     {.name = "txtName",
                      .kind = Kind::TextBox,
                      .place = {1140, 1200, 3420, 420},
-                     .hint = "Type new Student Name here.",
-                     .accessible = "Student Name",
+                     .hint = QT_TR_NOOP("Type new Student Name here."),
+                     .accessible = QT_TR_NOOP("Student Name"),
                      .into = txtName},
                 });
     setDefaultButton(cmdOK);

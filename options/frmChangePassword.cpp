@@ -8,7 +8,7 @@
 #include <QLineEdit>
 
 frmChangePassword::frmChangePassword(QWidget* owner, const QString& prompt)
-    : CramdeckDialog(owner, QStringLiteral("Delete Password"), 4680, 2040)
+    : CramdeckDialog(owner, tr("Delete Password"), 4680, 2040)
 {
     setObjectName(QStringLiteral("frmChangePassword"));
     using namespace kit;
@@ -16,18 +16,18 @@ frmChangePassword::frmChangePassword(QWidget* owner, const QString& prompt)
                     {.name = "txtPassword",
                      .kind = Kind::PasswordBox,
                      .place = {1140, 1140, 3420, 480},
-                     .accessible = "Old password",
+                     .accessible = QT_TR_NOOP("Old password"),
                      .boldPoints = 12,
                      .into = txtPassword},
                     {.name = "cmdOK",
                      .kind = Kind::PictureButton,
-                     .caption = "&Okay",
+                     .caption = QT_TR_NOOP("&Okay"),
                      .place = {120, 120},
                      .icon = "okay",
                      .into = cmdOK},
                     {.name = "cmdCancel",
                      .kind = Kind::PictureButton,
-                     .caption = "&Cancel",
+                     .caption = QT_TR_NOOP("&Cancel"),
                      .place = {120, 1080},
                      .icon = "cancel",
                      .into = cmdCancel},

@@ -29,13 +29,14 @@
 #include "frmResults.h"
 
 namespace {
-constexpr char kHelpError[] = "Error Loading Help File!";
-constexpr char kPasswordNotice[] = "When you exit Options the Password will be enabled.";
-constexpr char kPasswordDeleted[] = "Password Deleted!";
+constexpr char kHelpError[] = QT_TRANSLATE_NOOP("frmOptions", "Error Loading Help File!");
+constexpr char kPasswordNotice[] =
+    QT_TRANSLATE_NOOP("frmOptions", "When you exit Options the Password will be enabled.");
+constexpr char kPasswordDeleted[] = QT_TRANSLATE_NOOP("frmOptions", "Password Deleted!");
 
 } // namespace
 
-frmOptions::frmOptions(QWidget* owner) : CramdeckDialog(owner, QStringLiteral("Cramdeck Options"), 7800, 5520)
+frmOptions::frmOptions(QWidget* owner) : CramdeckDialog(owner, tr("Cramdeck Options"), 7800, 5520)
 {
     setObjectName(QStringLiteral("frmOptions"));
     setWindowIcon(cramdeckIcon(QStringLiteral("options")));
@@ -44,41 +45,41 @@ frmOptions::frmOptions(QWidget* owner) : CramdeckDialog(owner, QStringLiteral("C
     std::vector<Control> table = {
         {.name = "cmdOkay",
          .kind = Kind::PictureButton,
-         .caption = "&Done",
+         .caption = QT_TR_NOOP("&Done"),
          .place = {120, 120},
-         .hint = "I like it like that!",
+         .hint = QT_TR_NOOP("I like it like that!"),
          .icon = "done",
          .into = cmdOkay},
         {.name = "cmdAbout",
          .kind = Kind::PictureButton,
-         .caption = "&About",
+         .caption = QT_TR_NOOP("&About"),
          .place = {120, 960},
-         .hint = "About Cramdeck.",
+         .hint = QT_TR_NOOP("About Cramdeck."),
          .icon = "about",
          .into = cmdAbout},
         {.name = "cmdHelp",
          .kind = Kind::PictureButton,
-         .caption = "&Help",
+         .caption = QT_TR_NOOP("&Help"),
          .place = {120, 1800},
          .icon = "help",
          .into = cmdHelp},
         {.name = "lblOptions", .kind = Kind::HintLabel, .place = {1140, 120, 6540, 540}, .into = lblOptions},
         {.name = "frmQuizStyle",
          .kind = Kind::Frame,
-         .caption = "Qui&z Style",
+         .caption = QT_TR_NOOP("Qui&z Style"),
          .place = {1140, 660, 2400, 1140},
-         .hint = "How do you want the Question and Answer Boxes displayed?",
-         .accessible = "Quiz Style",
+         .hint = QT_TR_NOOP("How do you want the Question and Answer Boxes displayed?"),
+         .accessible = QT_TR_NOOP("Quiz Style"),
          .into = frmQuizStyle},
         {.name = "optOverUnder",
          .kind = Kind::OptionButton,
-         .caption = "&Over/Under",
+         .caption = QT_TR_NOOP("&Over/Under"),
          .place = {120, 300, 2160, 270},
          .parent = "frmQuizStyle",
          .into = optOverUnder},
         {.name = "optSideBySide",
          .kind = Kind::OptionButton,
-         .caption = "&Side by Side",
+         .caption = QT_TR_NOOP("&Side by Side"),
          .place = {120, 780, 2160, 270},
          .parent = "frmQuizStyle",
          .into = optSideBySide},
@@ -99,66 +100,66 @@ frmOptions::frmOptions(QWidget* owner) : CramdeckDialog(owner, QStringLiteral("C
     table.push_back({.name = "Line1", .kind = Kind::Line, .place = {1140, rules + 60, 6540, 30}});
     table.push_back({.name = "Label1",
                      .kind = Kind::Label,
-                     .caption = "&Password",
+                     .caption = QT_TR_NOOP("&Password"),
                      .place = {1140, rules + 240, 1020, 300},
                      .buddy = "txtPassword",
                      .into = Label1});
     table.push_back({.name = "txtPassword",
                      .kind = Kind::PasswordBox,
                      .place = {2160, rules + 180, 2820, 420},
-                     .hint = "Enter Password for protecting Advanced Features.",
-                     .accessible = "Password",
+                     .hint = QT_TR_NOOP("Enter Password for protecting Advanced Features."),
+                     .accessible = QT_TR_NOOP("Password"),
                      .boldPoints = 12,
                      .into = txtPassword});
     table.push_back({.name = "cmdNewPassword",
                      .kind = Kind::Button,
-                     .caption = "De&lete Password",
+                     .caption = QT_TR_NOOP("De&lete Password"),
                      .place = {5100, rules + 180, 2580, 420},
-                     .hint = "Clear the current Password.",
+                     .hint = QT_TR_NOOP("Clear the current Password."),
                      .into = cmdNewPassword});
     const int foot = addColumn(table, {.left = 1140, .top = rules + 720, .width = 6540},
                                rowsFor(OptionPlace::TeacherRules));
     const std::vector<Control> below = {
         {.name = "lblStudentName",
          .kind = Kind::Label,
-         .caption = "Student &Name",
+         .caption = QT_TR_NOOP("Student &Name"),
          .place = {1140, foot + 60, 3000, 270},
-         .hint = "Select current Student in box below.",
+         .hint = QT_TR_NOOP("Select current Student in box below."),
          .buddy = "cboStudents",
          .into = lblStudentName},
         {.name = "cboStudents",
          .kind = Kind::ComboBox,
          .place = {1140, foot + 360, 6540, 380},
-         .accessible = "Student Name",
+         .accessible = QT_TR_NOOP("Student Name"),
          .into = cboStudents},
         {.name = "cboClear",
          .kind = Kind::ComboBox,
          .place = {120, foot + 900, 7560, 380},
-         .accessible = "Clear Mistake Tracking",
+         .accessible = QT_TR_NOOP("Clear Mistake Tracking"),
          .into = cboClear},
         {.name = "cmdViewResults",
          .kind = Kind::Button,
-         .caption = "&View Quiz Results",
+         .caption = QT_TR_NOOP("&View Quiz Results"),
          .place = {120, foot + 1380, 2340, 420},
-         .hint = "See a list of Student Scores on Quizzes.",
+         .hint = QT_TR_NOOP("See a list of Student Scores on Quizzes."),
          .into = cmdViewResults},
         {.name = "cmdNewStudent",
          .kind = Kind::Button,
-         .caption = "Add N&ew Student",
+         .caption = QT_TR_NOOP("Add N&ew Student"),
          .place = {2580, foot + 1380, 2220, 420},
-         .hint = "Add a New Student to Open: slot in Student List.",
+         .hint = QT_TR_NOOP("Add a New Student to Open: slot in Student List."),
          .into = cmdNewStudent},
         {.name = "cmdRemoveStudent",
          .kind = Kind::Button,
-         .caption = "&Remove Student",
+         .caption = QT_TR_NOOP("&Remove Student"),
          .place = {4920, foot + 1380, 2040, 420},
-         .hint = "Remove current Student from list of Students.",
+         .hint = QT_TR_NOOP("Remove current Student from list of Students."),
          .into = cmdRemoveStudent},
         {.name = "cmdGoClear",
          .kind = Kind::Button,
-         .caption = "&Clear",
+         .caption = QT_TR_NOOP("&Clear"),
          .place = {7020, foot + 1380, 660, 420},
-         .hint = "Select Mistake Tracking to clear and press Me.",
+         .hint = QT_TR_NOOP("Select Mistake Tracking to clear and press Me."),
          .into = cmdGoClear},
     };
     table.insert(table.end(), below.begin(), below.end());
@@ -253,7 +254,7 @@ int frmOptions::selectedStudentSlot() const
 void frmOptions::showPasswordNotice()
 {
     if (m_lock.takeNotice(module1().settings.strPassword))
-        showMessage(QString::fromLatin1(kPasswordNotice), this);
+        showMessage(tr(kPasswordNotice), this);
 }
 
 void frmOptions::passwordBoxLeft()
@@ -279,7 +280,7 @@ void frmOptions::cmdOkay_Click()
     // Text typed over the box selects no student.
     if (m.settings.boolTrackMistakes &&
         (cboStudents->currentText() == QLatin1String(kOpenSlot) || slot < 0)) {
-        showMessage(QString::fromLatin1(Msg::SelectStudent), this);
+        showMessage(Msg::tr(Msg::SelectStudent), this);
         return;
     }
     if (slot >= 0)
@@ -303,10 +304,10 @@ void frmOptions::txtPassword_Change()
 void frmOptions::cmdNewPassword_Click()
 {
     Module1& m = module1();
-    if (!askOldPassword(this, QStringLiteral("Enter Old Password.")))
+    if (!askOldPassword(this, tr("Enter Old Password.")))
         return;
     m_lock.deletePassword(m.settings.strPassword);
-    showMessage(QString::fromLatin1(kPasswordDeleted), this);
+    showMessage(tr(kPasswordDeleted), this);
     setAdvancedFeatures(true);
     txtPassword->clear();
 }
@@ -340,7 +341,7 @@ void frmOptions::cmdRemoveStudent_Click()
     const int slot = selectedStudentSlot();
     if (slot < 0)
         return;
-    if (!confirmDelete(QString::fromLatin1(Msg::RemoveStudent), this))
+    if (!confirmDelete(Msg::tr(Msg::RemoveStudent), this))
         return;
     m.roster.intStudent = int16_t(slot);
     m.roster.strStudent[size_t(slot)] = QString::fromLatin1(kOpenSlot);
@@ -356,7 +357,7 @@ void frmOptions::cmdGoClear_Click()
         showMessage(twoLines(Msg::NoQuiz1, Msg::NoQuiz2), this);
         return;
     }
-    if (!confirmDelete(QString::fromLatin1(Msg::ClearQuestion), this))
+    if (!confirmDelete(Msg::tr(Msg::ClearQuestion), this))
         return;
     const int i = cboClear->currentIndex();
     clearMistakeMarks(m.doc, selectedSlot(i, cboClear->currentText(), cboClear->itemText(i)),
@@ -374,7 +375,7 @@ void frmOptions::cboClear_Change()
 void openHelp(QWidget* owner, const QString& viewer, const QString& helpFile)
 {
     if (!QProcess::startDetached(viewer, {helpFile}))
-        showMessage(QString::fromLatin1(kHelpError), owner);
+        showMessage(frmOptions::tr(kHelpError), owner);
 }
 
 void openProgramHelp(QWidget* owner)

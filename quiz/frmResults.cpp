@@ -23,8 +23,8 @@
 #include <algorithm>
 
 namespace {
-constexpr char kNotSaved[] = "File was not saved.";
-constexpr char kSaveTitle[] = "Save Results";
+constexpr char kNotSaved[] = QT_TRANSLATE_NOOP("frmResults", "File was not saved.");
+constexpr char kSaveTitle[] = QT_TRANSLATE_NOOP("frmResults", "Save Results");
 constexpr char kRtfFilter[] = QT_TRANSLATE_NOOP("frmResults", "RTF (*.rtf)|*.rtf");
 constexpr char kRtfExtension[] = "rtf";
 // The report box keeps the designed distance to the window's right and
@@ -56,36 +56,36 @@ QString copyFileName(const QString& first, int copy)
 } // namespace
 
 frmResults::frmResults(QWidget* owner)
-    : CramdeckDialog(owner, QStringLiteral("Cramdeck Quiz Results"), kClientWidth, kClientHeight)
+    : CramdeckDialog(owner, tr("Cramdeck Quiz Results"), kClientWidth, kClientHeight)
 {
     setObjectName(QStringLiteral("frmResults"));
     using namespace kit;
     build(this, {
                     {.name = "cmdOkay",
                      .kind = Kind::PictureButton,
-                     .caption = "&Okay",
+                     .caption = QT_TR_NOOP("&Okay"),
                      .place = {120, 120},
                      .icon = "okay",
                      .into = cmdOkay},
                     {.name = "cmdPrint",
                      .kind = Kind::PictureButton,
-                     .caption = "&Print",
+                     .caption = QT_TR_NOOP("&Print"),
                      .place = {120, 960},
-                     .accessible = "Print results",
+                     .accessible = QT_TR_NOOP("Print results"),
                      .icon = "print",
                      .into = cmdPrint},
                     {.name = "cmdSave",
                      .kind = Kind::PictureButton,
-                     .caption = "&Save",
+                     .caption = QT_TR_NOOP("&Save"),
                      .place = {120, 1800},
-                     .accessible = "Save results",
+                     .accessible = QT_TR_NOOP("Save results"),
                      .icon = "save",
                      .into = cmdSave},
                     {.name = "cmdExport",
                      .kind = Kind::PictureButton,
-                     .caption = "&Export",
+                     .caption = QT_TR_NOOP("&Export"),
                      .place = {120, 2640},
-                     .accessible = "Export scores",
+                     .accessible = QT_TR_NOOP("Export scores"),
                      .icon = "export",
                      .into = cmdExport},
                     {.name = "cmdCharts",
@@ -98,12 +98,12 @@ frmResults::frmResults(QWidget* owner)
                     {.name = "rtbDetails",
                      .kind = Kind::RichText,
                      .place = {kBoxLeft, kBoxTop, kBoxWidth, kBoxHeight},
-                     .accessible = "Quiz results",
+                     .accessible = QT_TR_NOOP("Quiz results"),
                      .into = rtbDetails},
                 });
     // The window has no hover label: the text is the button's tool tip and
     // its description for screen readers.
-    cmdExport->setToolTip(QStringLiteral("Save the scores as CSV for a mark book."));
+    cmdExport->setToolTip(tr("Save the scores as CSV for a mark book."));
     kit::setAccessibleDescription(cmdExport, cmdExport->toolTip());
     cmdCharts->setToolTip(tr("Show the class's progress in charts, each with its table."));
     kit::setAccessibleDescription(cmdCharts, cmdCharts->toolTip());
@@ -305,17 +305,17 @@ void frmResults::saveReport()
     // The report goes beside its quiz, under the quiz's name.
     const QString folder = QFileInfo(m.doc.strQuizFile).absolutePath();
     if (!QDir(folder).exists()) {
-        showMessage(QString::fromLatin1(kNotSaved), this);
+        showMessage(tr(kNotSaved), this);
         return;
     }
     CommonDialog1->InitDir = folder;
     CommonDialog1->Flags = kSaveFlags;
-    CommonDialog1->DialogTitle = QString::fromLatin1(kSaveTitle);
+    CommonDialog1->DialogTitle = tr(kSaveTitle);
     CommonDialog1->DefaultExt = QString::fromLatin1(kRtfExtension);
     CommonDialog1->Filter = tr(kRtfFilter);
     CommonDialog1->FileName = suggestedFileName(m.doc.strQuizFile);
     if (!CommonDialog1->ShowSave() || CommonDialog1->FileName.isEmpty()) {
-        showMessage(QString::fromLatin1(kNotSaved), this);
+        showMessage(tr(kNotSaved), this);
         return;
     }
     // The dialog adds the extension only to a name without any; "Class 7.2"
@@ -325,10 +325,10 @@ void frmResults::saveReport()
     if (target != chosen && QFileInfo::exists(target) &&
         !confirmDelete(tr("%1 already exists.\rDo you want to replace it?").arg(QFileInfo(target).fileName()),
                        this)) {
-        showMessage(QString::fromLatin1(kNotSaved), this);
+        showMessage(tr(kNotSaved), this);
         return;
     }
     CommonDialog1->FileName = target;
     if (!rtbDetails->SaveFile(target))
-        showMessage(QString::fromLatin1(kNotSaved), this);
+        showMessage(tr(kNotSaved), this);
 }

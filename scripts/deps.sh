@@ -9,6 +9,7 @@ set_name=${1:-test}
 # One package list per set.
 run=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev
      qt6-charts-dev libqt6opengl6-dev libqt6charts6
+     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n python3
      libsodium-dev libxxhash-dev libacl1-dev liborcus-dev zlib1g-dev fonts-dejavu-core shared-mime-info desktop-file-utils
      qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin speech-dispatcher
      speech-dispatcher-espeak-ng)

@@ -2,6 +2,7 @@
 #include "CommonDialog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -45,12 +46,14 @@ private:
     {
         if ((m_flags & CommonDialog::OFNPathMustExist) && !info.absoluteDir().exists()) {
             warn(info.absolutePath() +
-                 QStringLiteral("\nThis folder does not exist.\nCheck the path and try again."));
+                 QCoreApplication::translate("CommonDialog",
+                                             "\nThis folder does not exist.\nCheck the path and try again."));
             return false;
         }
         if (acceptMode() == AcceptSave && (m_flags & CommonDialog::OFNNoReadOnlyReturn) && info.exists() &&
             CommonDialog::isReadOnly(info.absoluteFilePath())) {
-            warn(info.fileName() + QStringLiteral("\nThis file is read-only.\nChoose another name."));
+            warn(info.fileName() + QCoreApplication::translate(
+                                       "CommonDialog", "\nThis file is read-only.\nChoose another name."));
             return false;
         }
         return true;
@@ -67,22 +70,22 @@ struct NamedColour {
     int32_t value;
 };
 constexpr std::array<NamedColour, 16> kFontColours{{
-    {"Black", 0x000000},
-    {"Maroon", 0x000080},
-    {"Green", 0x008000},
-    {"Olive", 0x008080},
-    {"Navy", 0x800000},
-    {"Purple", 0x800080},
-    {"Teal", 0x808000},
-    {"Gray", 0x808080},
-    {"Silver", 0xC0C0C0},
-    {"Red", 0x0000FF},
-    {"Lime", 0x00FF00},
-    {"Yellow", 0x00FFFF},
-    {"Blue", 0xFF0000},
-    {"Fuchsia", 0xFF00FF},
-    {"Aqua", 0xFFFF00},
-    {"White", 0xFFFFFF},
+    {QT_TRANSLATE_NOOP("CommonDialog", "Black"), 0x000000},
+    {QT_TRANSLATE_NOOP("CommonDialog", "Maroon"), 0x000080},
+    {QT_TRANSLATE_NOOP("CommonDialog", "Green"), 0x008000},
+    {QT_TRANSLATE_NOOP("CommonDialog", "Olive"), 0x008080},
+    {QT_TRANSLATE_NOOP("CommonDialog", "Navy"), 0x800000},
+    {QT_TRANSLATE_NOOP("CommonDialog", "Purple"), 0x800080},
+    {QT_TRANSLATE_NOOP("CommonDialog", "Teal"), 0x808000},
+    {QT_TRANSLATE_NOOP("CommonDialog", "Gray"), 0x808080},
+    {QT_TRANSLATE_NOOP("CommonDialog", "Silver"), 0xC0C0C0},
+    {QT_TRANSLATE_NOOP("CommonDialog", "Red"), 0x0000FF},
+    {QT_TRANSLATE_NOOP("CommonDialog", "Lime"), 0x00FF00},
+    {QT_TRANSLATE_NOOP("CommonDialog", "Yellow"), 0x00FFFF},
+    {QT_TRANSLATE_NOOP("CommonDialog", "Blue"), 0xFF0000},
+    {QT_TRANSLATE_NOOP("CommonDialog", "Fuchsia"), 0xFF00FF},
+    {QT_TRANSLATE_NOOP("CommonDialog", "Aqua"), 0xFFFF00},
+    {QT_TRANSLATE_NOOP("CommonDialog", "White"), 0xFFFFFF},
 }};
 
 // Qt's font chooser is a dialog of its own and would take Escape for
@@ -156,8 +159,10 @@ bool CommonDialog::isReadOnly(const QString& path)
 bool CommonDialog::showFile(bool save)
 {
     CheckedFileDialog dlg(m_owner,
-                          DialogTitle.isEmpty() ? (save ? QStringLiteral("Save As") : QStringLiteral("Open"))
-                                                : DialogTitle,
+                          DialogTitle.isEmpty()
+                              ? (save ? QCoreApplication::translate("CommonDialog", "Save As")
+                                      : QCoreApplication::translate("CommonDialog", "Open"))
+                              : DialogTitle,
                           Flags);
     dlg.setObjectName(QStringLiteral("CommonDialog"));
     dlg.setOption(QFileDialog::DontUseNativeDialog, true);
@@ -225,7 +230,8 @@ bool CommonDialog::ShowFont()
     // with the colour list below it.
     QDialog dlg(m_owner);
     dlg.setObjectName(QStringLiteral("CommonDialog"));
-    dlg.setWindowTitle(DialogTitle.isEmpty() ? QStringLiteral("Font") : DialogTitle);
+    dlg.setWindowTitle(DialogTitle.isEmpty() ? QCoreApplication::translate("CommonDialog", "Font")
+                                             : DialogTitle);
     auto* fonts = new QFontDialog(&dlg);
     fonts->setObjectName(QStringLiteral("fontChooser"));
     fonts->setWindowFlags(Qt::Widget);
@@ -239,20 +245,20 @@ bool CommonDialog::ShowFont()
     for (const NamedColour& c : kFontColours) {
         QPixmap swatch(16, 16);
         swatch.fill(toQColor(c.value));
-        colours->addItem(QIcon(swatch), QString::fromLatin1(c.name), c.value);
+        colours->addItem(QIcon(swatch), QCoreApplication::translate("CommonDialog", c.name), c.value);
     }
     const int32_t start = Color & 0xFFFFFF;
     int index = colours->findData(start);
     if (index < 0) {
         QPixmap swatch(16, 16);
         swatch.fill(toQColor(start));
-        colours->addItem(QIcon(swatch), QStringLiteral("Custom"), start);
+        colours->addItem(QIcon(swatch), QCoreApplication::translate("CommonDialog", "Custom"), start);
         index = colours->count() - 1;
     }
     colours->setCurrentIndex(index);
-    auto* colourLabel = new QLabel(QStringLiteral("Co&lor:"), &dlg);
+    auto* colourLabel = new QLabel(QCoreApplication::translate("CommonDialog", "Co&lor:"), &dlg);
     colourLabel->setBuddy(colours);
-    colours->setAccessibleName(QStringLiteral("Color"));
+    colours->setAccessibleName(QCoreApplication::translate("CommonDialog", "Color"));
     const bool effects = (Flags & CFEffects) != 0;
     colours->setVisible(effects);
     colourLabel->setVisible(effects);
@@ -295,7 +301,8 @@ bool CommonDialog::ShowPrinter()
 
     QPrintDialog dlg(m_printer.get(), m_owner);
     dlg.setObjectName(QStringLiteral("CommonDialog"));
-    dlg.setWindowTitle(DialogTitle.isEmpty() ? QStringLiteral("Print") : DialogTitle);
+    dlg.setWindowTitle(DialogTitle.isEmpty() ? QCoreApplication::translate("CommonDialog", "Print")
+                                             : DialogTitle);
     QAbstractPrintDialog::PrintDialogOptions options =
         QAbstractPrintDialog::PrintCollateCopies | QAbstractPrintDialog::PrintShowPageSize;
     if (!(Flags & PDNoPageNums))

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MessageWindow.h"
 
+#include "MsgText.h"
+
+#include <QCoreApplication>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QScreen>
@@ -59,7 +62,9 @@ MessageKind messageKind(const QString& text)
 {
     const QString first = text.section(QLatin1Char('\r'), 0, 0).section(QLatin1Char('\n'), 0, 0);
     for (const auto& [start, kind] : kMessageKinds)
-        if (first.startsWith(QLatin1String(start)))
+        // A message shown in the desktop's language starts as its catalog has it.
+        if (first.startsWith(QLatin1String(start)) ||
+            first.startsWith(QCoreApplication::translate("Cramdeck", start)))
             return kind;
     return MessageKind::Information;
 }
@@ -78,7 +83,7 @@ QString messageIcon(MessageKind kind)
 }
 
 frmMsg::frmMsg(QWidget* owner, const QString& message)
-    : CramdeckDialog(owner, QStringLiteral("Cramdeck"), 3588, 1500), m_kind(messageKind(message))
+    : CramdeckDialog(owner, tr("Cramdeck"), 3588, 1500), m_kind(messageKind(message))
 {
     setObjectName(QStringLiteral("frmMsg"));
     using namespace kit;
@@ -87,7 +92,7 @@ frmMsg::frmMsg(QWidget* owner, const QString& message)
           {
               {.name = "cmdOkay",
                .kind = Kind::PictureButton,
-               .caption = "&Okay",
+               .caption = QT_TR_NOOP("&Okay"),
                .place = {120, 120},
                .icon = icon.constData(),
                .into = cmdOkay},
@@ -139,5 +144,5 @@ void showMessage(const QString& text, QWidget* owner)
 
 QString twoLines(const char* first, const char* second)
 {
-    return QString::fromLatin1(first) + QLatin1Char('\r') + QString::fromLatin1(second);
+    return Msg::tr(first) + QLatin1Char('\r') + Msg::tr(second);
 }

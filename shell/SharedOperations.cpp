@@ -16,8 +16,9 @@ bool runStartup(QWidget* mainWindow, const QString& settingsDir, StartupResult* 
         *result = started;
     if (started == StartupResult::AlreadyRunning) {
         QMessageBox box(QMessageBox::Warning,
-                        QStringLiteral("The requested ") + QStringLiteral("application is already open"),
-                        QStringLiteral("Cannot load program again."), QMessageBox::Ok);
+                        QCoreApplication::translate("Cramdeck", "The requested application is already open"),
+                        QCoreApplication::translate("Cramdeck", "Cannot load program again."),
+                        QMessageBox::Ok);
         box.exec();
     }
     return started == StartupResult::Ready;
@@ -61,7 +62,7 @@ void saveAsQuitWould(bool theEnd)
 void writeSettingsNow(QWidget* owner)
 {
     if (!writeSettingsNow(module1()))
-        showMessage(QString::fromLatin1(Msg::WriteIni), owner);
+        showMessage(Msg::tr(Msg::WriteIni), owner);
 }
 
 bool writeSettings()

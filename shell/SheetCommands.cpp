@@ -11,6 +11,8 @@
 #include "Transliterate.h"
 #include "frmNewList.h"
 
+#include <QCoreApplication>
+
 #include <QAbstractItemView>
 #include <QDir>
 #include <QFileInfo>
@@ -35,7 +37,7 @@ std::optional<CardImport::Cards> pickCards(QWidget* owner, CommonDialog& dialog,
 {
     const Module1& m = module1();
     dialog.InitDir = m.settings.strQuizDir;
-    dialog.DialogTitle = QStringLiteral("Import Cards");
+    dialog.DialogTitle = QCoreApplication::translate("SheetCommands", "Import Cards");
     dialog.Filter = sheetFilter();
     dialog.DefaultExt.clear();
     dialog.FileName.clear();
@@ -45,7 +47,7 @@ std::optional<CardImport::Cards> pickCards(QWidget* owner, CommonDialog& dialog,
     *path = dialog.FileName;
     const SheetReader::Result sheet = SheetReader::readFile(*path);
     if (sheet.status != SheetReader::Status::Ok) {
-        showMessage(QString::fromLatin1(SheetText::forSheet(sheet.status)), owner);
+        showMessage(Msg::tr(SheetText::forSheet(sheet.status)), owner);
         return std::nullopt;
     }
     CardImport::Cards cards = CardImport::cardsFromRows(sheet.rows);
@@ -63,7 +65,7 @@ bool pickSaveName(CommonDialog& dialog, const QString& title, const QString& sug
 {
     dialog.InitDir = module1().settings.strQuizDir;
     dialog.DialogTitle = title;
-    dialog.Filter = QStringLiteral("CSV (*.csv)|*.csv");
+    dialog.Filter = QCoreApplication::translate("SheetCommands", "CSV (*.csv)|*.csv");
     dialog.DefaultExt = QStringLiteral("csv");
     dialog.FileName = suggested;
     dialog.Flags = kSaveFlags;
@@ -73,7 +75,7 @@ bool pickSaveName(CommonDialog& dialog, const QString& title, const QString& sug
 void saveCsv(QWidget* owner, const QString& path, const QByteArray& bytes)
 {
     if (!SafeFile::write(path, path + QStringLiteral(".tmp"), bytes, false))
-        showMessage(QString::fromLatin1(SheetText::kNotSaved), owner);
+        showMessage(Msg::tr(SheetText::kNotSaved), owner);
 }
 
 // A name for a file: characters a file name cannot hold become blanks.
@@ -91,8 +93,9 @@ QString fileNameFor(const QString& name)
 
 QString sheetFilter()
 {
-    return QStringLiteral("Spreadsheets (*.ods;*.xlsx;*.csv;*.tsv;*.txt)|*.ods;*.xlsx;*.csv;*.tsv;*.txt|"
-                          "All Files (*)|*");
+    return QCoreApplication::translate(
+        "SheetCommands", "Spreadsheets (*.ods;*.xlsx;*.csv;*.tsv;*.txt)|*.ods;*.xlsx;*.csv;*.tsv;*.txt|"
+                         "All Files (*)|*");
 }
 
 int importAsNewList(QWidget* owner, CommonDialog& dialog)
@@ -101,7 +104,7 @@ int importAsNewList(QWidget* owner, CommonDialog& dialog)
     if (m.settings.boolLockEditor || !m.doc.boolFileOpen)
         return -1;
     if (m.doc.intLastList() >= kMaxCreatedLists - 1) {
-        showMessage(QString::fromLatin1(SheetText::kNoMoreLists), owner);
+        showMessage(Msg::tr(SheetText::kNoMoreLists), owner);
         return -1;
     }
     QString path;
@@ -140,7 +143,7 @@ void exportList(QWidget* owner, CommonDialog& dialog, int list)
     if (!m.doc.boolFileOpen || list < 0 || list > m.doc.intLastList())
         return;
     const QuizList& l = m.doc.list(list);
-    if (!pickSaveName(dialog, QStringLiteral("Export List"),
+    if (!pickSaveName(dialog, QCoreApplication::translate("SheetCommands", "Export List"),
                       fileNameFor(l.strListName) + QStringLiteral(".csv")))
         return;
     saveCsv(owner, dialog.FileName, CsvExport::listCsv(l, true));
@@ -152,7 +155,7 @@ void exportResults(QWidget* owner, CommonDialog& dialog)
     if (!m.doc.boolFileOpen)
         return;
     const QString base = QFileInfo(m.doc.strQuizFile).completeBaseName();
-    if (!pickSaveName(dialog, QStringLiteral("Export Results"),
+    if (!pickSaveName(dialog, QCoreApplication::translate("SheetCommands", "Export Results"),
                       fileNameFor(base) + QStringLiteral(" results.csv")))
         return;
     saveCsv(owner, dialog.FileName, CsvExport::resultsCsv(m.doc, m.roster, true));
@@ -164,7 +167,7 @@ void printWorksheet(QWidget* /*owner*/, CommonDialog& dialog, int list, Workshee
     if (!m.doc.boolFileOpen || list < 0 || list > m.doc.intLastList())
         return;
     dialog.Flags = CommonDialog::PDHidePrintToFile | CommonDialog::PDReturnDC | CommonDialog::PDNoPageNums;
-    dialog.DialogTitle = QStringLiteral("Print Worksheet");
+    dialog.DialogTitle = QCoreApplication::translate("SheetCommands", "Print Worksheet");
     // Cancel and printing errors end the print without a word, as the
     // results report's print does.
     if (!dialog.ShowPrinter())
@@ -186,7 +189,7 @@ void addContextMenu(QWidget* target, QLabel* hoverLabel, std::vector<MenuCommand
         // A text box keeps its own entries (cut, copy, paste) above ours.
         QMenu* menu = edit ? edit->createStandardContextMenu(local) : new QMenu(target);
         menu->setObjectName(target->objectName() + QStringLiteral("Menu"));
-        menu->setAccessibleName(QStringLiteral("Commands"));
+        menu->setAccessibleName(QCoreApplication::translate("SheetCommands", "Commands"));
         menu->setToolTipsVisible(true);
         if (edit)
             menu->addSeparator();

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEnterEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -259,7 +260,7 @@ void setHintText(QLabel* label, const QString& text)
 {
     if (label->text() != text)
         label->setText(text);
-    const QString name = text.isEmpty() ? QStringLiteral("Hint") : text;
+    const QString name = text.isEmpty() ? QCoreApplication::translate("CramdeckDialog", "Hint") : text;
     if (label->accessibleName() != name)
         label->setAccessibleName(name);
 }
@@ -334,9 +335,9 @@ constexpr char kHiddenProperty[] = "cramdeckHiddenFromScreenReaders";
 constexpr char kHintedProperty[] = "cramdeckHintedControls";
 constexpr char kHintLabelProperty[] = "cramdeckHintLabel";
 
-QWidget* create(const Control& c, QWidget* parent)
+QWidget* create(const Control& c, QWidget* parent, const char* context)
 {
-    const QString caption = c.caption ? QString::fromUtf8(c.caption) : QString();
+    const QString caption = c.caption ? QCoreApplication::translate(context, c.caption) : QString();
     const QString name = QString::fromLatin1(c.name);
     if (c.make) {
         QWidget* w = c.make(parent);
@@ -446,10 +447,16 @@ void build(CramdeckDialog* window, const std::vector<Control>& table)
             qFatal("%s: no control %s earlier in its table", qPrintable(window->objectName()), name);
         return it->second;
     };
+    // The class whose constructor runs now: a base window's own table
+    // translates in the base's context.
+    const char* context = window->metaObject()->className();
+    const auto translated = [context](const char* text) {
+        return QCoreApplication::translate(context, text);
+    };
     QLabel* firstHintLabel = nullptr;
     for (const Control& c : table) {
         QWidget* parent = c.parent ? find(c.parent) : window;
-        QWidget* w = create(c, parent);
+        QWidget* w = create(c, parent, context);
         w->setObjectName(QString::fromLatin1(c.name));
         if (c.boldPoints > 0)
             w->setFont(boldFont(c.boldPoints));
@@ -462,13 +469,13 @@ void build(CramdeckDialog* window, const std::vector<Control>& table)
         if (c.kind == Kind::ToolButton) {
             static_cast<QPushButton*>(w)->setAutoDefault(false);
             if (c.accessible)
-                w->setToolTip(QString::fromUtf8(c.accessible));
+                w->setToolTip(translated(c.accessible));
         }
         place(c, w);
         if (c.accessible)
-            setAccessibleName(w, QString::fromUtf8(c.accessible));
+            setAccessibleName(w, translated(c.accessible));
         else if (c.caption && c.kind != Kind::HintLabel && c.kind != Kind::Label)
-            setAccessibleName(w, plainCaption(QString::fromUtf8(c.caption)));
+            setAccessibleName(w, plainCaption(translated(c.caption)));
         if (c.kind == Kind::Picture || c.kind == Kind::Line)
             hideFromScreenReaders(w);
         if (c.kind == Kind::HintLabel && !firstHintLabel)
@@ -491,7 +498,10 @@ void build(CramdeckDialog* window, const std::vector<Control>& table)
         if (!label)
             qFatal("%s: control %s has a hint but no label to show it", qPrintable(window->objectName()),
                    c.name);
-        window->addHover(built[QString::fromLatin1(c.name)], label, c.hint.text());
+        std::function<QString()> text = c.hint.text();
+        if (const char* fixed = c.hint.fixed())
+            text = [t = translated(fixed)] { return t; };
+        window->addHover(built[QString::fromLatin1(c.name)], label, std::move(text));
     }
     for (auto& [name, w] : built)
         window->watchFocus(w);

@@ -123,19 +123,23 @@ struct Twips {
     int left = 0, top = 0, width = 0, height = 0;
 };
 
-// A hover text: fixed, or worked out from the state when it is shown.
+// A hover text: fixed (translated when the window is built), or worked out
+// from the state when it is shown.
 class Hint {
 public:
     Hint() = default;
-    Hint(const char* fixed) : m_text([t = QString::fromUtf8(fixed)] { return t; }) {}
+    Hint(const char* fixed) : m_fixed(fixed), m_text([t = QString::fromUtf8(fixed)] { return t; }) {}
     template <class F, class = std::enable_if_t<std::is_invocable_r_v<QString, F>>>
     Hint(F f) : m_text(std::move(f))
     {
     }
     explicit operator bool() const { return bool(m_text); }
     const std::function<QString()>& text() const { return m_text; }
+    // The fixed text as the table gives it, else null.
+    const char* fixed() const { return m_fixed; }
 
 private:
+    const char* m_fixed = nullptr;
     std::function<QString()> m_text;
 };
 
@@ -171,7 +175,9 @@ struct Control {
     std::function<QWidget*(QWidget* parent)> make = {};
 };
 
-// Builds every control of the table on window.
+// Builds every control of the table on window. Captions, fixed hints and
+// accessible names are translated in the context of the class whose
+// constructor builds (its tr() context), so the tables mark them QT_TR_NOOP.
 void build(CramdeckDialog* window, std::initializer_list<Control> table);
 void build(CramdeckDialog* window, const std::vector<Control>& table);
 

@@ -4,20 +4,20 @@
 #include <QLabel>
 
 frmDel::frmDel(QWidget* owner, const QString& question)
-    : CramdeckDialog(owner, QStringLiteral("Confirm Delete"), 3744, 1920)
+    : CramdeckDialog(owner, tr("Confirm Delete"), 3744, 1920)
 {
     setObjectName(QStringLiteral("frmDel"));
     using namespace kit;
     build(this, {
                     {.name = "cmdYes",
                      .kind = Kind::PictureButton,
-                     .caption = "&Yes",
+                     .caption = QT_TR_NOOP("&Yes"),
                      .place = {120, 120},
                      .icon = "yes",
                      .into = cmdYes},
                     {.name = "cmdNO",
                      .kind = Kind::PictureButton,
-                     .caption = "&No",
+                     .caption = QT_TR_NOOP("&No"),
                      .place = {120, 960},
                      .icon = "no",
                      .into = cmdNO},

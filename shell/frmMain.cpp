@@ -9,64 +9,63 @@
 #include <QCloseEvent>
 #include <QLabel>
 
-frmMain::frmMain(QWidget* parent) : CramdeckDialog(parent, QStringLiteral("Cramdeck"), 4644, 4428)
+frmMain::frmMain(QWidget* parent) : CramdeckDialog(parent, tr("Cramdeck"), 4644, 4428)
 {
     using namespace kit;
     setObjectName(QStringLiteral("frmMain"));
     setWindowIcon(cramdeckWindowIcon());
     const Module1& m = module1();
     const auto beginHint = [&m] {
-        return m.doc.boolListSelected ? QStringLiteral("Quiz yourself on the Quiz List you've selected.")
-                                      : QStringLiteral("First Open a Quiz.");
+        return m.doc.boolListSelected ? tr("Quiz yourself on the Quiz List you've selected.")
+                                      : tr("First Open a Quiz.");
     };
     const auto editHint = [&m] {
         if (m.settings.boolLockEditor)
-            return QStringLiteral("Editor Locked.");
-        return m.doc.boolListSelected ? QStringLiteral("Edit the current Quiz List.")
-                                      : QStringLiteral("First Open a Quiz.");
+            return tr("Editor Locked.");
+        return m.doc.boolListSelected ? tr("Edit the current Quiz List.") : tr("First Open a Quiz.");
     };
     build(this,
           {
               {.name = "cmdList",
                .kind = Kind::PictureButton,
-               .caption = "&Open",
+               .caption = QT_TR_NOOP("&Open"),
                .place = {120, 120},
-               .hint = "Open a Quiz List. (Do this first)",
-               .accessible = "Open quiz",
+               .hint = QT_TR_NOOP("Open a Quiz List. (Do this first)"),
+               .accessible = QT_TR_NOOP("Open quiz"),
                .icon = "open",
                .hintLabel = "lblList",
                .into = cmdList},
               {.name = "cmdQuiz",
                .kind = Kind::PictureButton,
-               .caption = "&Begin",
+               .caption = QT_TR_NOOP("&Begin"),
                .place = {120, 960},
                .hint = beginHint,
-               .accessible = "Begin quiz",
+               .accessible = QT_TR_NOOP("Begin quiz"),
                .icon = "begin",
                .hintLabel = "lblQuiz",
                .into = cmdQuiz},
               {.name = "cmdEdit",
                .kind = Kind::PictureButton,
-               .caption = "&Edit",
+               .caption = QT_TR_NOOP("&Edit"),
                .place = {120, 1800},
                .hint = editHint,
-               .accessible = "Edit quiz",
+               .accessible = QT_TR_NOOP("Edit quiz"),
                .icon = "edit",
                .hintLabel = "lblEdit",
                .into = cmdEdit},
               {.name = "cmdOptions",
                .kind = Kind::PictureButton,
-               .caption = "&Options",
+               .caption = QT_TR_NOOP("&Options"),
                .place = {120, 2640},
-               .hint = "Modify Cramdeck options.",
+               .hint = QT_TR_NOOP("Modify Cramdeck options."),
                .icon = "options",
                .hintLabel = "lblOptions",
                .into = cmdOptions},
               {.name = "cmdQuit",
                .kind = Kind::PictureButton,
-               .caption = "&Quit",
+               .caption = QT_TR_NOOP("&Quit"),
                .place = {120, 3480},
-               .hint = "Your brain is full, better quit.",
+               .hint = QT_TR_NOOP("Your brain is full, better quit."),
                .icon = "quit",
                .hintLabel = "lblQuit",
                .into = cmdQuit},

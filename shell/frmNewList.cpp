@@ -7,8 +7,8 @@
 #include <QLineEdit>
 
 frmNewList::frmNewList(QWidget* owner)
-    : ListNameDialog(owner, QStringLiteral("New Quiz List"), 5892, 1896, QStringLiteral("lblNewQuiz"),
-                     QStringLiteral("Type new List name here."))
+    : ListNameDialog(owner, tr("New Quiz List"), 5892, 1896, QStringLiteral("lblNewQuiz"),
+                     tr("Type new List name here."))
 {
     setObjectName(QStringLiteral("frmNewList"));
     lblNewQuiz = m_label;
@@ -22,7 +22,7 @@ void frmNewList::cmdOK_Click()
         return;
     Module1& m = module1();
     if (listNameTaken(m.doc, name)) {
-        showMessage(QStringLiteral("You already have a List with that Name."), this);
+        showMessage(tr("You already have a List with that Name."), this);
         return;
     }
     if (!listNameStorable(name)) {

@@ -22,81 +22,79 @@ constexpr int kOpenFlags =
     CommonDialog::OFNHideReadOnly | CommonDialog::OFNPathMustExist | CommonDialog::OFNFileMustExist;
 constexpr int kNewFlags = CommonDialog::OFNOverwritePrompt | CommonDialog::OFNHideReadOnly |
                           CommonDialog::OFNPathMustExist | CommonDialog::OFNNoReadOnlyReturn;
-constexpr char kOpenAQuizFirst[] = "Open a Quiz first.";
-constexpr char kEditorLocked[] = "Editor is Locked in Options.";
+constexpr char kOpenAQuizFirst[] = QT_TRANSLATE_NOOP("frmOpen", "Open a Quiz first.");
+constexpr char kEditorLocked[] = QT_TRANSLATE_NOOP("frmOpen", "Editor is Locked in Options.");
 } // namespace
 
 frmOpen::frmOpen(QWidget* owner)
-    : CramdeckDialog(owner, QStringLiteral("Cramdeck Quiz Loader"), 5880, 4452), CommonDialog1(this)
+    : CramdeckDialog(owner, tr("Cramdeck Quiz Loader"), 5880, 4452), CommonDialog1(this)
 {
     using namespace kit;
     setObjectName(QStringLiteral("frmOpen"));
     const Module1& m = module1();
     const auto newFileHint = [&m] {
-        return m.settings.boolLockEditor ? QString::fromLatin1(kEditorLocked)
-                                         : QStringLiteral("This will create a brand new Quiz.");
+        return m.settings.boolLockEditor ? tr(kEditorLocked) : tr("This will create a brand new Quiz.");
     };
     const auto openListHint = [this, &m] {
         if (!m.doc.boolFileOpen)
-            return QString::fromLatin1(kOpenAQuizFirst);
+            return tr(kOpenAQuizFirst);
         if (highlighted() < 0)
-            return QStringLiteral("Select a Quiz List first.");
-        return QStringLiteral("Start the selected Quiz List.");
+            return tr("Select a Quiz List first.");
+        return tr("Start the selected Quiz List.");
     };
     const auto newListHint = [&m] {
         if (m.settings.boolLockEditor)
-            return QString::fromLatin1(kEditorLocked);
-        return m.doc.boolFileOpen ? QStringLiteral("Create a brand new List in this Quiz.")
-                                  : QString::fromLatin1(kOpenAQuizFirst);
+            return tr(kEditorLocked);
+        return m.doc.boolFileOpen ? tr("Create a brand new List in this Quiz.") : tr(kOpenAQuizFirst);
     };
     const auto whenOpen = [&m](const char* text) {
-        return [&m, text] { return QString::fromLatin1(m.doc.boolFileOpen ? text : kOpenAQuizFirst); };
+        return [&m, text] { return tr(m.doc.boolFileOpen ? text : kOpenAQuizFirst); };
     };
     build(this, {
                     {.name = "cmdOpenFile",
                      .kind = Kind::PictureButton,
-                     .caption = "&Open",
+                     .caption = QT_TR_NOOP("&Open"),
                      .place = {120, 120},
-                     .hint = "Open a Quiz to make you smarter.",
-                     .accessible = "Open quiz file",
+                     .hint = QT_TR_NOOP("Open a Quiz to make you smarter."),
+                     .accessible = QT_TR_NOOP("Open quiz file"),
                      .icon = "open",
                      .into = cmdOpenFile},
                     {.name = "cmdNewFile",
                      .kind = Kind::PictureButton,
-                     .caption = "&New",
+                     .caption = QT_TR_NOOP("&New"),
                      .place = {120, 960},
                      .hint = newFileHint,
-                     .accessible = "New quiz file",
+                     .accessible = QT_TR_NOOP("New quiz file"),
                      .icon = "new",
                      .into = cmdNewFile},
                     {.name = "cmdOpenList",
                      .kind = Kind::PictureButton,
-                     .caption = "O&pen",
+                     .caption = QT_TR_NOOP("O&pen"),
                      .place = {120, 1800},
                      .hint = openListHint,
-                     .accessible = "Open list",
+                     .accessible = QT_TR_NOOP("Open list"),
                      .icon = "openlist",
                      .into = cmdOpenList},
                     {.name = "cmdNewList",
                      .kind = Kind::PictureButton,
-                     .caption = "N&ew",
+                     .caption = QT_TR_NOOP("N&ew"),
                      .place = {120, 2640},
                      .hint = newListHint,
-                     .accessible = "New list",
+                     .accessible = QT_TR_NOOP("New list"),
                      .icon = "newlist",
                      .into = cmdNewList},
                     {.name = "cmdCancel",
                      .kind = Kind::PictureButton,
-                     .caption = "&Close",
+                     .caption = QT_TR_NOOP("&Close"),
                      .place = {120, 3480},
-                     .hint = "Leave this Open Menu.",
+                     .hint = QT_TR_NOOP("Leave this Open Menu."),
                      .icon = "close",
                      .into = cmdCancel},
                     {.name = "txtFilename",
                      .kind = Kind::TextBox,
                      .place = {1080, 120, 4692, 288},
                      .hint = [this, &m] { return fileHint(m.doc.boolFileOpen); },
-                     .accessible = "Quiz file",
+                     .accessible = QT_TR_NOOP("Quiz file"),
                      .into = txtFilename},
                     {.name = "lblQuizFile",
                      .kind = Kind::HintLabel,
@@ -105,8 +103,8 @@ frmOpen::frmOpen(QWidget* owner)
                     {.name = "lstListnames",
                      .kind = Kind::ListBox,
                      .place = {1080, 840, 4692, 3504},
-                     .hint = whenOpen("Highlight the Quiz List to select it."),
-                     .accessible = "Quiz lists",
+                     .hint = whenOpen(QT_TR_NOOP("Highlight the Quiz List to select it.")),
+                     .accessible = QT_TR_NOOP("Quiz lists"),
                      .into = lstListnames},
                 });
     setDefaultButton(cmdOpenFile);
@@ -119,9 +117,9 @@ frmOpen::frmOpen(QWidget* owner)
 
     // The file dialog as the window keeps it; the title is always replaced.
     CommonDialog1.DefaultExt = QStringLiteral("cdk");
-    CommonDialog1.Filter = QStringLiteral("Cramdeck Quiz (*.cdk)|*.cdk");
+    CommonDialog1.Filter = tr("Cramdeck Quiz (*.cdk)|*.cdk");
     CommonDialog1.FileName = QStringLiteral("*.cdk");
-    CommonDialog1.DialogTitle = QStringLiteral("Get Quiz");
+    CommonDialog1.DialogTitle = tr("Get Quiz");
 
     connect(cmdOpenFile, &QPushButton::clicked, this, &frmOpen::cmdOpenFile_Click);
     connect(cmdNewFile, &QPushButton::clicked, this, &frmOpen::cmdNewFile_Click);
@@ -143,10 +141,10 @@ void frmOpen::buildSheetMenu()
     auto listHover = [this, &m](const char* text) {
         return [this, &m, text] {
             if (!m.doc.boolFileOpen)
-                return QString::fromLatin1(kOpenAQuizFirst);
+                return tr(kOpenAQuizFirst);
             if (highlighted() < 0)
-                return QStringLiteral("Select a Quiz List first.");
-            return QString::fromLatin1(text);
+                return tr("Select a Quiz List first.");
+            return tr(text);
         };
     };
     auto print = [this](Worksheet::Kind kind) {
@@ -157,24 +155,24 @@ void frmOpen::buildSheetMenu()
     };
     SheetCommands::addContextMenu(
         lstListnames, lblQuizFile,
-        {{QStringLiteral("mnuImportSheet"), QStringLiteral("&Import Cards from a Spreadsheet..."),
+        {{QStringLiteral("mnuImportSheet"), tr("&Import Cards from a Spreadsheet..."),
           [&m] {
               if (m.settings.boolLockEditor)
-                  return QString::fromLatin1(kEditorLocked);
-              return m.doc.boolFileOpen ? QStringLiteral("Make a new List from a spreadsheet.")
-                                        : QString::fromLatin1(kOpenAQuizFirst);
+                  return tr(kEditorLocked);
+              return m.doc.boolFileOpen ? tr("Make a new List from a spreadsheet.") : tr(kOpenAQuizFirst);
           },
           [this] { importSheet(); }},
-         {QStringLiteral("mnuExportList"), QStringLiteral("E&xport List as CSV..."),
-          listHover("Save the selected List for a spreadsheet."),
+         {QStringLiteral("mnuExportList"), tr("E&xport List as CSV..."),
+          listHover(QT_TR_NOOP("Save the selected List for a spreadsheet.")),
           [this] {
               CommonDialog dialog(this);
               SheetCommands::exportList(this, dialog, highlighted());
           }},
-         {QStringLiteral("mnuPrintTable"), QStringLiteral("Print &Worksheet..."),
-          listHover("Print the selected List: questions beside answers."), print(Worksheet::Kind::Table)},
-         {QStringLiteral("mnuPrintKey"), QStringLiteral("Print Questions with Answer &Key..."),
-          listHover("Print the questions, with the answers on a last page."),
+         {QStringLiteral("mnuPrintTable"), tr("Print &Worksheet..."),
+          listHover(QT_TR_NOOP("Print the selected List: questions beside answers.")),
+          print(Worksheet::Kind::Table)},
+         {QStringLiteral("mnuPrintKey"), tr("Print Questions with Answer &Key..."),
+          listHover(QT_TR_NOOP("Print the questions, with the answers on a last page.")),
           print(Worksheet::Kind::AnswerKey)}});
 }
 
@@ -186,17 +184,17 @@ void frmOpen::importSheet()
     if (first < 0)
         return;
     for (int i = first; i <= m.doc.intLastList(); ++i)
-        lstListnames->addItem(m.doc.list(i).strListName + QStringLiteral(" (new)"));
+        lstListnames->addItem(m.doc.list(i).strListName + tr(" (new)"));
     highlight(first);
 }
 
 QString frmOpen::fileHint(bool open) const
 {
     if (!open)
-        return QString::fromLatin1(kOpenAQuizFirst);
+        return tr(kOpenAQuizFirst);
     if (m_block != WriteBlock::None)
         return tr("This is the current Quiz File (read-only).");
-    return QStringLiteral("This is the current Quiz File.");
+    return tr("This is the current Quiz File.");
 }
 
 void frmOpen::showWriteBlock()
@@ -254,9 +252,9 @@ void frmOpen::cmdOpenFile_Click()
     const QString previous = m.doc.strQuizFile;
     CommonDialog1.InitDir = quizDialogFolder(m.settings);
     CommonDialog1.Flags = kOpenFlags;
-    CommonDialog1.DialogTitle = QStringLiteral("Get Cramdeck Quiz");
+    CommonDialog1.DialogTitle = tr("Get Cramdeck Quiz");
     if (!CommonDialog1.ShowOpen()) {
-        showMessage(QStringLiteral("File not Opened."), this);
+        showMessage(tr("File not Opened."), this);
         restoreFileName(previous);
         return;
     }
@@ -303,11 +301,11 @@ void frmOpen::cmdNewFile_Click()
     bool chosen = QDir::setCurrent(quizDialogFolder(m.settings));
     if (chosen) {
         CommonDialog1.Flags = kNewFlags;
-        CommonDialog1.DialogTitle = QStringLiteral("Create New Cramdeck Quiz");
+        CommonDialog1.DialogTitle = tr("Create New Cramdeck Quiz");
         chosen = CommonDialog1.ShowSave();
     }
     if (!chosen) {
-        showMessage(QStringLiteral("Did not Create File."), this);
+        showMessage(tr("Did not Create File."), this);
         restoreFileName(previous);
         return;
     }
@@ -329,11 +327,11 @@ void frmOpen::cmdNewList_Click()
     if (m.settings.boolLockEditor)
         return;
     if (m.doc.intLastList() >= kMaxCreatedLists - 1) {
-        showMessage(QStringLiteral("No more Lists for you!"), this);
+        showMessage(tr("No more Lists for you!"), this);
         return;
     }
     if (m.doc.boolFileOpen && askNewList(this)) {
-        lstListnames->addItem(m.doc.list(m.doc.intLastList()).strListName + QStringLiteral(" (new)"));
+        lstListnames->addItem(m.doc.list(m.doc.intLastList()).strListName + tr(" (new)"));
         highlight(lstListnames->count() - 1);
     }
 }

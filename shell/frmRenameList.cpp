@@ -7,8 +7,8 @@
 #include <QLineEdit>
 
 frmRenameList::frmRenameList(QWidget* owner)
-    : ListNameDialog(owner, QStringLiteral("Rename Quiz List"), 5904, 1908, QStringLiteral("lblRename"),
-                     QStringLiteral("Type new List Name here."))
+    : ListNameDialog(owner, tr("Rename Quiz List"), 5904, 1908, QStringLiteral("lblRename"),
+                     tr("Type new List Name here."))
 {
     setObjectName(QStringLiteral("frmRenameList"));
     lblRename = m_label;

@@ -34,16 +34,22 @@ constexpr int kLocked = 5;
 constexpr int kSavedAsKeptCopy = 6;
 constexpr int kLogDamaged = 7;
 
-const char kUsageText[] = "Usage: cramdeck-tool COMMAND ...\n"
-                          "  info FILE.cdk                          the lists and their question counts\n"
-                          "  check FILE.cdk                         read the file as Cramdeck does\n"
-                          "  import SHEET FILE.cdk [--list NAME]    cards from a spreadsheet into the quiz\n"
-                          "  export FILE.cdk --list NAME            a list as CSV on standard output\n"
-                          "  results FILE.cdk [--settings-dir DIR]  every student's scores as CSV\n"
-                          "  due FILE.cdk --student NAME [--list NAME] [--at YYYY-MM-DD]\n"
-                          "                                         a student's schedule as CSV\n"
-                          "  reviews FILE.cdk                       the review log as CSV\n"
-                          "  --help, --version (-h, -v)\n";
+const char kUsageText[] = QT_TRANSLATE_NOOP(
+    "cramdeck-tool", "Usage: cramdeck-tool COMMAND ...\n"
+                     "  info FILE.cdk                          the lists and their question counts\n"
+                     "  check FILE.cdk                         read the file as Cramdeck does\n"
+                     "  import SHEET FILE.cdk [--list NAME]    cards from a spreadsheet into the quiz\n"
+                     "  export FILE.cdk --list NAME            a list as CSV on standard output\n"
+                     "  results FILE.cdk [--settings-dir DIR]  every student's scores as CSV\n"
+                     "  due FILE.cdk --student NAME [--list NAME] [--at YYYY-MM-DD]\n"
+                     "                                         a student's schedule as CSV\n"
+                     "  reviews FILE.cdk                       the review log as CSV\n"
+                     "  --help, --version (-h, -v)\n");
+
+QByteArray usageText()
+{
+    return QCoreApplication::translate("cramdeck-tool", kUsageText).toUtf8();
+}
 
 struct Line {
     ToolOutput& o;
@@ -100,7 +106,7 @@ bool readQuiz(const QString& path, QuizDocument& doc, QuizReadResult& r, Line& s
     }
     r = readQuizFile(path, doc);
     if (r.code == QuizRead::CannotOpen || r.code == QuizRead::Invalid) {
-        say.err(path + QStringLiteral(": ") + QString::fromLatin1(Msg::NotQuiz));
+        say.err(path + QStringLiteral(": ") + Msg::tr(Msg::NotQuiz));
         return false;
     }
     doc.strQuizFile = path;
@@ -117,7 +123,7 @@ int info(const QString& path, Line& say)
     for (const QString& e : r.entries)
         say.out(e);
     if (r.code == QuizRead::TrailerWrong) {
-        say.err(path + QStringLiteral(": ") + QString::fromLatin1(Msg::ReadError));
+        say.err(path + QStringLiteral(": ") + Msg::tr(Msg::ReadError));
         return kReadError;
     }
     return kDone;
@@ -130,10 +136,11 @@ int check(const QString& path, Line& say)
     if (!readQuiz(path, doc, r, say))
         return kFailed;
     if (r.code == QuizRead::TrailerWrong) {
-        say.err(path + QStringLiteral(": ") + QString::fromLatin1(Msg::ReadError));
+        say.err(path + QStringLiteral(": ") + Msg::tr(Msg::ReadError));
         return kReadError;
     }
-    say.out(path + QStringLiteral(": ") + QString::number(doc.lists.size()) + QStringLiteral(" Lists"));
+    say.out(path + QStringLiteral(": ") +
+            QCoreApplication::translate("cramdeck-tool", "%n List(s)", nullptr, int(doc.lists.size())));
     // The review log beside it: every damaged line named, the rest is used.
     const LogContents log = readReviewFolder(reviewFolderFor(path));
     for (const DamagedLine& d : log.damaged)
@@ -150,7 +157,7 @@ int import(const QString& sheetPath, const QString& quizPath, QString listName, 
     }
     const SheetReader::Result sheet = SheetReader::readFile(sheetPath);
     if (sheet.status != SheetReader::Status::Ok) {
-        say.err(sheetPath + QStringLiteral(": ") + QString::fromLatin1(SheetText::forSheet(sheet.status)));
+        say.err(sheetPath + QStringLiteral(": ") + Msg::tr(SheetText::forSheet(sheet.status)));
         return kFailed;
     }
     const CardImport::Cards cards = CardImport::cardsFromRows(sheet.rows);
@@ -163,8 +170,8 @@ int import(const QString& sheetPath, const QString& quizPath, QString listName, 
     if (listName.isEmpty())
         listName = toWindows1252Readable(QFileInfo(sheetPath).completeBaseName());
     if (!CardImport::listNameStorable(listName)) {
-        say.err(listName + QStringLiteral(": ") + QString::fromLatin1(kListNameUnstorable1) +
-                QLatin1Char(' ') + QString::fromLatin1(kListNameUnstorable2));
+        say.err(listName + QStringLiteral(": ") + Msg::tr(kListNameUnstorable1) + QLatin1Char(' ') +
+                Msg::tr(kListNameUnstorable2));
         return kFailed;
     }
 
@@ -175,8 +182,8 @@ int import(const QString& sheetPath, const QString& quizPath, QString listName, 
             return kFailed;
         // A file cut short would be saved without what was lost: refuse it.
         if (r.code != QuizRead::Ok) {
-            say.err(quizPath + QStringLiteral(": ") + QString::fromLatin1(Msg::ReadError) +
-                    QStringLiteral(" Nothing was imported."));
+            say.err(quizPath + QStringLiteral(": ") + Msg::tr(Msg::ReadError) +
+                    QCoreApplication::translate("cramdeck-tool", " Nothing was imported."));
             return kFailed;
         }
     } else {
@@ -193,7 +200,7 @@ int import(const QString& sheetPath, const QString& quizPath, QString listName, 
     if (existing >= 0) {
         outcome = CardImport::appendToList(doc, existing, cards.cards);
     } else if (int(doc.lists.size()) >= kMaxCreatedLists) {
-        say.err(quizPath + QStringLiteral(": ") + QString::fromLatin1(SheetText::kNoMoreLists));
+        say.err(quizPath + QStringLiteral(": ") + Msg::tr(SheetText::kNoMoreLists));
         return kFailed;
     } else {
         outcome = CardImport::intoNewLists(doc, listName, cards.cards);
@@ -224,25 +231,25 @@ int saveQuiz(QuizDocument& doc, const QString& quizPath, Line& say)
                                                      "Merged with changes saved on another computer."));
         return kDone;
     case QuizWrite::Conflict:
-        say.err(at + QString::fromLatin1(Msg::ChangedElsewhere) + QLatin1Char(' ') +
+        say.err(at + Msg::tr(Msg::ChangedElsewhere) + QLatin1Char(' ') +
                 QCoreApplication::translate("cramdeck-tool", "Nothing was imported into it; the quiz with "
                                                              "the new cards is the conflicting copy at %1.")
                     .arg(r.copy));
         return kSavedAsConflictCopy;
     case QuizWrite::TargetMissing:
-        say.err(at + QString::fromLatin1(Msg::FileRemoved) + QLatin1Char(' ') +
+        say.err(at + Msg::tr(Msg::FileRemoved) + QLatin1Char(' ') +
                 QCoreApplication::translate("cramdeck-tool", "The quiz with the new cards was saved as %1.")
                     .arg(r.copy));
         return kSavedAsKeptCopy;
     case QuizWrite::Locked:
-        say.err(at + QString::fromLatin1(Msg::FileLocked) + QLatin1Char(' ') +
+        say.err(at + Msg::tr(Msg::FileLocked) + QLatin1Char(' ') +
                 (r.lockHolder.isEmpty() ? QCoreApplication::translate("cramdeck-tool", "Nothing was saved.")
                                         : QCoreApplication::translate(
                                               "cramdeck-tool", "Locked by %1 since %2; nothing was saved.")
                                               .arg(r.lockHolder, r.lockedSince)));
         return kLocked;
     default:
-        say.err(at + QString::fromLatin1(Msg::WriteFile) +
+        say.err(at + Msg::tr(Msg::WriteFile) +
                 (r.error != 0 ? QStringLiteral(" ") + QString::fromLocal8Bit(std::strerror(r.error))
                               : QString()));
         return kFailed;
@@ -260,7 +267,7 @@ int exportList(const QString& path, const QString& listName, Line& say)
             say.o.out += CsvExport::listCsv(l, false);
             return kDone;
         }
-    say.err(path + QStringLiteral(": no List named ") + listName);
+    say.err(path + QCoreApplication::translate("cramdeck-tool", ": no List named ") + listName);
     return kFailed;
 }
 
@@ -280,7 +287,7 @@ int results(const QString& path, const QString& settingsDir, Line& say)
     const SettingsReadResult s = readSettingsFile(dir);
     if (s.code != SettingsRead::Ok) {
         say.err(QDir(dir).filePath(QString::fromLatin1(kSettingsFileName)) + QStringLiteral(": ") +
-                QString::fromLatin1(Msg::FatalIni));
+                Msg::tr(Msg::FatalIni));
         return kFailed;
     }
     StudentRoster roster;
@@ -388,13 +395,13 @@ int reviewCommand(const QString& command, QStringList args, Line& say)
     const bool studentGiven = args.contains(QStringLiteral("--student"));
     if (!takeOption(args, QStringLiteral("--student"), student) ||
         !takeOption(args, QStringLiteral("--list"), list) || !takeOption(args, QStringLiteral("--at"), at)) {
-        say.o.err += kUsageText;
+        say.o.err += usageText();
         return kUsage;
     }
     for (const QString& a : args)
         if (a.startsWith(QLatin1String("--"))) {
-            say.err(QStringLiteral("unknown option ") + a);
-            say.o.err += kUsageText;
+            say.err(QCoreApplication::translate("cramdeck-tool", "unknown option ") + a);
+            say.o.err += usageText();
             return kUsage;
         }
     if (command == QLatin1String("due") && args.size() == 1 && studentGiven && !student.isEmpty())
@@ -402,7 +409,7 @@ int reviewCommand(const QString& command, QStringList args, Line& say)
     if (command == QLatin1String("reviews") && args.size() == 1 && !studentGiven && list.isEmpty() &&
         at.isEmpty())
         return reviews(args[0], say);
-    say.o.err += kUsageText;
+    say.o.err += usageText();
     return kUsage;
 }
 
@@ -430,7 +437,7 @@ constexpr Command kCommands[] = {
 int wrongUsage(Line& say, const QString& what)
 {
     say.err(what);
-    say.o.err += kUsageText;
+    say.o.err += usageText();
     return kUsage;
 }
 
@@ -441,9 +448,9 @@ int runTool(const QStringList& argsIn, ToolOutput& output)
     Line say{output};
     QStringList args = argsIn;
     if (args.isEmpty())
-        return wrongUsage(say, QStringLiteral("no command given"));
+        return wrongUsage(say, QCoreApplication::translate("cramdeck-tool", "no command given"));
     if (args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
-        output.out += kUsageText;
+        output.out += usageText();
         return kDone;
     }
     if (args.first() == QLatin1String("--version") || args.first() == QLatin1String("-v")) {
@@ -458,34 +465,36 @@ int runTool(const QStringList& argsIn, ToolOutput& output)
         if (name == QLatin1String(c.name))
             command = &c;
     if (!command)
-        return wrongUsage(say, QStringLiteral("unknown command ") + name);
+        return wrongUsage(say, QCoreApplication::translate("cramdeck-tool", "unknown command ") + name);
     const QString listOption = QStringLiteral("--list"), settingsOption = QStringLiteral("--settings-dir");
     QString list, settingsDir;
     for (const QString& option : {listOption, settingsOption}) {
         QString& value = option == listOption ? list : settingsDir;
         if (!takeOption(args, option, value))
-            return wrongUsage(say, option + QStringLiteral(" needs a value"));
+            return wrongUsage(say, option + QCoreApplication::translate("cramdeck-tool", " needs a value"));
         if (args.contains(option))
-            return wrongUsage(say, option + QStringLiteral(" given twice"));
+            return wrongUsage(say, option + QCoreApplication::translate("cramdeck-tool", " given twice"));
     }
     const bool listGiven = argsIn.contains(listOption);
     const bool settingsGiven = argsIn.contains(settingsOption);
     for (const QString& a : args)
         if (a.startsWith(QLatin1String("--")))
-            return wrongUsage(say, QStringLiteral("unknown option ") + a);
+            return wrongUsage(say, QCoreApplication::translate("cramdeck-tool", "unknown option ") + a);
     if (listGiven && !command->list)
-        return wrongUsage(say, name + QStringLiteral(" takes no --list"));
+        return wrongUsage(say, name + QCoreApplication::translate("cramdeck-tool", " takes no --list"));
     if (settingsGiven && !command->settings)
-        return wrongUsage(say, name + QStringLiteral(" takes no --settings-dir"));
-    if (listGiven && list.isEmpty())
-        return wrongUsage(say, QStringLiteral("--list needs a name"));
-    if (command->needList && !listGiven)
-        return wrongUsage(say, name + QStringLiteral(" needs --list NAME"));
-    if (args.size() != command->files)
         return wrongUsage(say,
-                          name + QStringLiteral(" takes ") + QString::fromLatin1(command->fileNames) +
-                              QStringLiteral(", not ") +
-                              (args.isEmpty() ? QStringLiteral("nothing") : args.join(QLatin1Char(' '))));
+                          name + QCoreApplication::translate("cramdeck-tool", " takes no --settings-dir"));
+    if (listGiven && list.isEmpty())
+        return wrongUsage(say, QCoreApplication::translate("cramdeck-tool", "--list needs a name"));
+    if (command->needList && !listGiven)
+        return wrongUsage(say, name + QCoreApplication::translate("cramdeck-tool", " needs --list NAME"));
+    if (args.size() != command->files)
+        return wrongUsage(say, name + QCoreApplication::translate("cramdeck-tool", " takes ") +
+                                   QString::fromLatin1(command->fileNames) +
+                                   QCoreApplication::translate("cramdeck-tool", ", not ") +
+                                   (args.isEmpty() ? QCoreApplication::translate("cramdeck-tool", "nothing")
+                                                   : args.join(QLatin1Char(' '))));
     if (name == QLatin1String("info"))
         return info(args[0], say);
     if (name == QLatin1String("check"))

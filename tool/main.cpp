@@ -2,6 +2,7 @@
 // cramdeck-tool: the quiz files and spreadsheets of a school from a command
 // line, with the model code and the safe save of the program itself.
 #include "ToolCommands.h"
+#include "Translations.h"
 
 #include <QGuiApplication>
 
@@ -19,6 +20,7 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("cramdeck-tool"));
     QGuiApplication::setApplicationVersion(QStringLiteral(CRAMDECK_VERSION));
+    Translations::install(app);
     QStringList args = QGuiApplication::arguments();
     args.removeFirst();
     ToolOutput out;

@@ -55,6 +55,13 @@ TEST_F(EditorCardsTest, CaptionNamesListCardAndLastCard)
     EXPECT_EQ(editorCaption(doc, 0), QStringLiteral("Cramdeck Quiz Editor:  0 of 12"));
 }
 
+TEST_F(EditorCardsTest, CaptionShowsAListNameWithPercentSignsAsItIs)
+{
+    fill(12);
+    doc.list(0).strListName = QStringLiteral("50%2 off %1");
+    EXPECT_EQ(editorCaption(doc, 3), QStringLiteral("Cramdeck Quiz Editor: 50%2 off %1 3 of 12"));
+}
+
 TEST_F(EditorCardsTest, NextPastTheLastCardAppendsOneFreshCard)
 {
     fill(2);

@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
+#include "Translations.h"
+
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
@@ -28,6 +30,8 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Cramdeck"));
     QGuiApplication::setApplicationVersion(QStringLiteral(CRAMDECK_VERSION));
+    // English as the program speaks it, whatever the language of the machine.
+    Translations::installEnglish(app);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The test main: an offscreen QApplication so windows are real but invisible.
 #include "FakeSpeechEngine.h"
+#include "Translations.h"
 #include "Ui.h"
 
 #include <QApplication>
@@ -40,6 +41,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Cramdeck"));
     QApplication::setApplicationVersion(QStringLiteral(CRAMDECK_VERSION));
+    // English as the program speaks it, whatever the language of the machine.
+    Translations::installEnglish(app);
     QApplication::setQuitOnLastWindowClosed(false);
     // Window tests never start a speech dispatcher of their own (one per
     // runtime folder); a test that reads aloud puts its own engine in place.

@@ -1,0 +1,239 @@
+// Every text a window shows goes through a catalog: with a pseudo-catalog
+// that turns each marked text into "[!text!]" loaded, no caption, label,
+// hover text, accessible name or description of any window is left in plain
+// English. Names (of the quiz file, its lists, the students) and font names
+// are the user's, not ours.
+#include "AppWiring.h"
+#include "MessageWindow.h"
+#include "SharedState.h"
+#include "Ui.h"
+#include "frmAbout.h"
+#include "frmAddStudent.h"
+#include "frmChangePassword.h"
+#include "frmDel.h"
+#include "frmEdit.h"
+#include "frmMain.h"
+#include "frmNewList.h"
+#include "frmOpen.h"
+#include "frmOptions.h"
+#include "frmQuiz.h"
+#include "frmRenameList.h"
+#include "frmResults.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QString kList = QStringLiteral("Zqxlist");
+const QString kStudent = QStringLiteral("Zqxstudent");
+
+// The windows of the program, as the screen-reader test lists them.
+struct WindowCase {
+    const char* label;
+    std::function<QDialog*()> make;
+};
+
+const WindowCase kWindows[] = {
+    {"MainWindow", [] { return new frmMain; }},
+    {"Loader", [] { return new frmOpen(nullptr); }},
+    {"NewList", [] { return new frmNewList(nullptr); }},
+    {"RenameList", [] { return new frmRenameList(nullptr); }},
+    {"Confirmation",
+     [] {
+         return new frmDel(nullptr, twoLines(QT_TRANSLATE_NOOP("Cramdeck", "Are you sure you want"),
+                                             QT_TRANSLATE_NOOP("Cramdeck", "to delete this one?")));
+     }},
+    {"Message", [] { return new frmMsg(nullptr, frmOpen::tr("File not Opened.")); }},
+    {"Quiz", [] { return new frmQuiz(nullptr); }},
+    {"Results", [] { return new frmResults(nullptr); }},
+    {"Editor", [] { return new frmEdit(nullptr); }},
+    {"Options", [] { return new frmOptions(nullptr); }},
+    {"NewStudent", [] { return new frmAddStudent(nullptr, 0); }},
+    {"DeletePassword", [] { return new frmChangePassword(nullptr, frmOptions::tr("Enter Old Password.")); }},
+    {"About", [] { return new frmAbout(nullptr); }},
+};
+
+// What a window shows with no quiz open, and with one open and its list chosen.
+enum class State { NoQuiz, QuizOpen };
+
+struct Case {
+    WindowCase window;
+    State state;
+};
+
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.window.label << (c.state == State::NoQuiz ? "/NoQuiz" : "/QuizOpen");
+}
+
+QuizList aList()
+{
+    QuizList list;
+    list.strListName = kList;
+    Card info;
+    info.varQuestion = "Zqx info";
+    info.varAnswer = "Zqx author";
+    list.cards.push_back(info);
+    Card c;
+    c.varQuestion = "Zqxq";
+    c.varAnswer = "Zqxa";
+    list.cards.push_back(c);
+    return list;
+}
+
+class PseudoTranslation : public ::testing::TestWithParam<Case> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_catalog.load(QStringLiteral(CRAMDECK_PSEUDO_CATALOG)))
+            << "the pseudo-catalog " << CRAMDECK_PSEUDO_CATALOG << " was not built";
+        ASSERT_FALSE(m_catalog.isEmpty());
+        QCoreApplication::installTranslator(&m_catalog);
+        Module1& m = module1();
+        m.reset();
+        m.colours.fill();
+        if (GetParam().state == State::QuizOpen) {
+            m.doc.boolFileOpen = true;
+            m.doc.strQuizFile = QStringLiteral("/tmp/zqxquiz.cdk");
+            m.doc.lists.push_back(aList());
+            m.doc.intList = 0;
+            m.doc.boolListSelected = true;
+            m.roster.strStudent[0] = kStudent;
+            m.roster.intStudent = 0;
+        }
+    }
+    void TearDown() override
+    {
+        QCoreApplication::removeTranslator(&m_catalog);
+        ui::resetModals();
+    }
+
+    QTranslator m_catalog;
+};
+
+// Ours or the user's: a text holding a pseudo-translated piece, or one made
+// of names, numbers and signs only.
+bool isTranslatedOrData(const QString& text)
+{
+    if (text.contains(QStringLiteral("[!")))
+        return true;
+    QString rest = text;
+    for (const QString& name : {kList, kStudent, QStringLiteral("zqxquiz.cdk"), QStringLiteral("/tmp/")})
+        rest.remove(name);
+    // "Open:" marks a free place in the roster as stored in the settings
+    // file, and so is the file's, not a text of ours.
+    rest.remove(QStringLiteral("Open:"));
+    // The program's name and version.
+    rest.remove(QCoreApplication::applicationName());
+    return !rest.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2}")));
+}
+
+QStringList untranslated(QWidget* window)
+{
+    QStringList left;
+    const auto check = [&left](const QWidget* w, const char* what, const QString& text) {
+        if (!isTranslatedOrData(text))
+            left << QStringLiteral("%1 %2: \"%3\"").arg(w->objectName(), QLatin1String(what), text);
+    };
+    check(window, "title", window->windowTitle());
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    for (QWidget* w : widgets) {
+        if (!w->isVisibleTo(window) && w != window)
+            continue;
+        check(w, "tip", w->toolTip());
+        check(w, "name", w->accessibleName());
+        check(w, "description", w->accessibleDescription());
+        if (auto* l = qobject_cast<QLabel*>(w))
+            check(w, "label", l->text());
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            check(w, "caption", b->text());
+        if (auto* g = qobject_cast<QGroupBox*>(w))
+            check(w, "frame", g->title());
+        // The machine's fonts and their sizes are not texts of ours.
+        if (auto* box = qobject_cast<QComboBox*>(w); box && w->objectName() != QLatin1String("cboFontName") &&
+                                                     w->objectName() != QLatin1String("cboFontSize"))
+            for (int i = 0; i < box->count(); ++i)
+                check(w, "entry", box->itemText(i));
+        if (auto* list = qobject_cast<QListWidget*>(w))
+            for (int i = 0; i < list->count(); ++i)
+                check(w, "entry", list->item(i)->text());
+    }
+    return left;
+}
+
+TEST_P(PseudoTranslation, NoTextOfAWindowIsLeftInEnglish)
+{
+    std::unique_ptr<QDialog> window(GetParam().window.make());
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    // Hints show what the state says once the window is up.
+    if (auto* d = qobject_cast<CramdeckDialog*>(window.get()))
+        d->refreshHints();
+    const QStringList left = untranslated(window.get());
+    EXPECT_TRUE(left.isEmpty()) << left.join(QLatin1Char('\n')).toStdString();
+}
+
+std::vector<Case> allCases()
+{
+    std::vector<Case> out;
+    for (const WindowCase& w : kWindows)
+        for (State s : {State::NoQuiz, State::QuizOpen})
+            // The quiz window and the editor open only on a chosen list.
+            if (s == State::QuizOpen || (w.label != std::string("Quiz") && w.label != std::string("Editor")))
+                out.push_back({w, s});
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, PseudoTranslation, ::testing::ValuesIn(allCases()), [](const auto& info) {
+    return std::string(info.param.window.label) + (info.param.state == State::NoQuiz ? "NoQuiz" : "QuizOpen");
+});
+
+// The loader lists the lists of the open quiz in words of the catalog.
+TEST(PseudoTranslationOfTheLoader, ListEntriesAndTheQuizCaptionAreTranslated)
+{
+    QTranslator catalog;
+    ASSERT_TRUE(catalog.load(QStringLiteral(CRAMDECK_PSEUDO_CATALOG)));
+    QCoreApplication::installTranslator(&catalog);
+    EXPECT_EQ(quizCaption(kList, 3), QStringLiteral("[!Cramdeck Quiz : Zqxlist (3 Questions)!]"));
+    QCoreApplication::removeTranslator(&catalog);
+    EXPECT_EQ(quizCaption(kList, 3), QStringLiteral("Cramdeck Quiz : Zqxlist (3 Questions)"));
+}
+
+} // namespace
+
+// What the quiz says in its message window comes through the catalog too.
+TEST(PseudoTranslationOfTheQuiz, TheQuizMessagesAreTranslated)
+{
+    QTranslator catalog;
+    ASSERT_TRUE(catalog.load(QStringLiteral(CRAMDECK_PSEUDO_CATALOG)));
+    QCoreApplication::installTranslator(&catalog);
+    Module1& m = module1();
+    m.reset();
+    m.colours.fill();
+    m.doc.boolFileOpen = true;
+    m.doc.lists.push_back(aList());
+    m.doc.intList = 0;
+    m.doc.boolListSelected = true;
+    frmQuiz window(nullptr);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const QStringList said =
+        ui::collectMessages([&window] { ui::click(&window, QStringLiteral("cmdReveal")); });
+    ASSERT_FALSE(said.isEmpty()) << "Reveal before Begin says nothing";
+    for (const QString& text : said)
+        EXPECT_TRUE(text.contains(QStringLiteral("[!"))) << text.toStdString();
+    QCoreApplication::removeTranslator(&catalog);
+}

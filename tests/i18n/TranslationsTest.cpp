@@ -1,0 +1,95 @@
+// The language the program speaks follows the desktop: LANGUAGE's list
+// first, then the first of LC_ALL, LC_MESSAGES and LANG; a country's
+// language stands in for it (de_AT speaks de), and Qt's own texts come in
+// the same language.
+#include "Translations.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+struct LanguageCase {
+    const char* label;
+    std::map<std::string, std::string> env;
+    QStringList languages;
+};
+
+void PrintTo(const LanguageCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+Translations::Environment environment(const std::map<std::string, std::string>& env)
+{
+    return [env](const char* name) {
+        const auto it = env.find(name);
+        return it == env.end() ? QByteArray() : QByteArray::fromStdString(it->second);
+    };
+}
+
+class DesktopLanguages : public ::testing::TestWithParam<LanguageCase> {};
+
+TEST_P(DesktopLanguages, AreReadInTheDesktopsOrder)
+{
+    EXPECT_EQ(Translations::desktopLanguages(environment(GetParam().env)), GetParam().languages);
+}
+
+const LanguageCase kLanguages[] = {
+    {"Nothing", {}, {}},
+    {"Lang", {{"LANG", "de_AT.UTF-8"}}, {"de_AT"}},
+    {"ModifierDropped", {{"LANG", "ca_ES.UTF-8@valencia"}}, {"ca_ES"}},
+    {"MessagesBeforeLang", {{"LANG", "fr_FR.UTF-8"}, {"LC_MESSAGES", "pl_PL.UTF-8"}}, {"pl_PL"}},
+    {"AllBeforeMessages", {{"LC_ALL", "es_ES.UTF-8"}, {"LC_MESSAGES", "pl_PL.UTF-8"}}, {"es_ES"}},
+    {"LanguageListFirst",
+     {{"LANG", "en_GB.UTF-8"}, {"LANGUAGE", "uk:pl_PL:de"}},
+     {"uk", "pl_PL", "de", "en_GB"}},
+    {"LanguageWithoutLocale", {{"LANGUAGE", "de"}}, {"de"}},
+    {"PosixLocaleIsEnglish", {{"LC_ALL", "C"}, {"LANGUAGE", "de"}}, {}},
+    {"CUtf8IsEnglish", {{"LANG", "C.UTF-8"}}, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Desktop, DesktopLanguages, ::testing::ValuesIn(kLanguages),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST(CatalogChoice, TheFirstLanguageWithACatalogWinsAndACountryFallsBackToItsLanguage)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const char* name : {"cramdeck_de.qm", "cramdeck_pl.qm", "cramdeck_pt_BR.qm"}) {
+        QFile f(dir.path() + QLatin1Char('/') + QLatin1String(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QString d = dir.path();
+    EXPECT_EQ(Translations::catalogFor({"de_AT"}, d), d + "/cramdeck_de.qm");
+    EXPECT_EQ(Translations::catalogFor({"fr_FR", "pl_PL", "de"}, d), d + "/cramdeck_pl.qm");
+    EXPECT_EQ(Translations::catalogFor({"pt_BR"}, d), d + "/cramdeck_pt_BR.qm");
+    EXPECT_EQ(Translations::catalogFor({"pt_PT"}, d), QString());
+    EXPECT_EQ(Translations::catalogFor({"fr"}, d), QString());
+    EXPECT_EQ(Translations::catalogFor({}, d), QString());
+}
+
+TEST(CatalogChoice, EnglishIsBuiltIn)
+{
+    EXPECT_EQ(Translations::catalogFor({"en_GB"}, Translations::builtInFolder()),
+              Translations::builtInFolder() + "/cramdeck_en.qm");
+}
+
+TEST(QtCatalog, ComesInTheDesktopsLanguage)
+{
+    const QString qt = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_de.qm");
+    if (!QFile::exists(qt))
+        GTEST_SKIP() << qt.toStdString() << " is missing (qt6-translations-l10n)";
+    const QString english = QCoreApplication::translate("QPlatformTheme", "Cancel");
+    Translations::install(*QCoreApplication::instance(), environment({{"LANG", "de_AT.UTF-8"}}));
+    EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "Cancel"), english);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+}
+
+} // namespace
