@@ -84,11 +84,12 @@ inline QString tr(const char* text)
 {
     return QCoreApplication::translate("QuizText", text);
 }
-inline constexpr char NothingDue[] = "No cards are due.";
-inline constexpr char NoStudent[] = "No student picked: answers are not recorded.";
-inline constexpr char OneCardDue[] = "1 card due";
-inline constexpr char CardsDue[] = "%1 cards due";
-inline constexpr char NextDue[] = "Next card due on %1";
+inline constexpr char NothingDue[] = QT_TRANSLATE_NOOP("QuizEngine", "No cards are due.");
+inline constexpr char NoStudent[] =
+    QT_TRANSLATE_NOOP("QuizEngine", "No student picked: answers are not recorded.");
+inline constexpr char OneCardDue[] = QT_TRANSLATE_NOOP("QuizEngine", "1 card due");
+inline constexpr char CardsDue[] = QT_TRANSLATE_NOOP("QuizEngine", "%1 cards due");
+inline constexpr char NextDue[] = QT_TRANSLATE_NOOP("QuizEngine", "Next card due on %1");
 } // namespace QuizText
 
 struct Verdict;

@@ -135,6 +135,8 @@ bool isTranslatedOrData(const QString& text)
     // "Open:" marks a free place in the roster as stored in the settings
     // file, and so is the file's, not a text of ours.
     rest.remove(QStringLiteral("Open:"));
+    // What the tests' stand-in speech engine says of itself.
+    rest.remove(QStringLiteral("No speech engine in this test."));
     // The program's name and version.
     rest.remove(QCoreApplication::applicationName());
     return !rest.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2}")));
@@ -165,8 +167,10 @@ QStringList untranslated(QWidget* window)
         // The machine's fonts and their sizes are not texts of ours.
         if (auto* box = qobject_cast<QComboBox*>(w); box && w->objectName() != QLatin1String("cboFontName") &&
                                                      w->objectName() != QLatin1String("cboFontSize"))
+            // Languages are offered by their own names, after the desktop's.
             for (int i = 0; i < box->count(); ++i)
-                check(w, "entry", box->itemText(i));
+                if (i == 0 || w->objectName() != QLatin1String("cboReadAloudLanguage"))
+                    check(w, "entry", box->itemText(i));
         if (auto* list = qobject_cast<QListWidget*>(w))
             for (int i = 0; i < list->count(); ++i)
                 check(w, "entry", list->item(i)->text());
