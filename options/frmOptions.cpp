@@ -198,7 +198,7 @@ frmOptions::frmOptions(QWidget* owner) : CramdeckDialog(owner, tr("Cramdeck Opti
     connect(txtPassword, &QLineEdit::textChanged, this, &frmOptions::txtPassword_Change);
     // The notice waits until the teacher leaves the box: a window shown at a
     // keystroke would take the keys typed after it.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         if (old == txtPassword && now && now->window() == this)
             QMetaObject::invokeMethod(this, &frmOptions::passwordBoxLeft, Qt::QueuedConnection);
     });
@@ -210,6 +210,13 @@ frmOptions::frmOptions(QWidget* owner) : CramdeckDialog(owner, tr("Cramdeck Opti
 
     load();
     cmdOkay->setFocus();
+}
+
+// The focus moves while the window's controls are taken down: the watch
+// must not see this window half destroyed.
+frmOptions::~frmOptions()
+{
+    disconnect(m_focusWatch);
 }
 
 void frmOptions::load()

@@ -20,6 +20,7 @@ class frmOptions : public CramdeckDialog {
     Q_OBJECT
 public:
     explicit frmOptions(QWidget* owner);
+    ~frmOptions() override;
 
     // Enables or disables the advanced controls and refills cboClear.
     void setAdvancedFeatures(bool enabled);
@@ -45,6 +46,7 @@ public:
     QPushButton* cmdRemoveStudent;
 
 private:
+    QMetaObject::Connection m_focusWatch;
     void load();
     void cmdOkay_Click();
     void cmdViewResults_Click();

@@ -73,8 +73,8 @@ public:
         // gives up on one this machine has not generated.
         speech::repairLocaleEnvironment();
         m_voice = new Voice;
-        m_voice->moveToThread(&m_thread);
-        connect(&m_thread, &QThread::finished, m_voice, &QObject::deleteLater);
+        m_voice->moveToThread(m_thread);
+        connect(m_thread, &QThread::finished, m_voice, &QObject::deleteLater);
         connect(m_voice, &Voice::started, this,
                 [this](bool ok, const QList<QLocale>& locales, const QString& error) {
                     m_locales = locales;
@@ -82,15 +82,19 @@ public:
                     m_state = ok ? State::Ready : State::Unavailable;
                     Q_EMIT stateChanged();
                 });
-        m_thread.setObjectName(QStringLiteral("speech"));
-        m_thread.start();
+        m_thread->setObjectName(QStringLiteral("speech"));
+        m_thread->start();
         QMetaObject::invokeMethod(m_voice, &Voice::start, Qt::QueuedConnection);
     }
     ~SystemSpeechEngine() override
     {
         QMetaObject::invokeMethod(m_voice, &Voice::stop, Qt::QueuedConnection);
-        m_thread.quit();
-        m_thread.wait();
+        m_thread->quit();
+        // A dispatcher that never answers keeps the thread inside Qt's
+        // speech start: the program still ends, leaving that thread to the
+        // end of the process rather than waiting on it for ever.
+        if (m_thread->wait(QDeadlineTimer(3000)))
+            delete m_thread;
     }
 
     State state() const override { return m_state; }
@@ -113,7 +117,7 @@ public:
     }
 
 private:
-    QThread m_thread;
+    QThread* m_thread = new QThread;
     Voice* m_voice = nullptr;
     State m_state = State::Starting;
     QList<QLocale> m_locales;

@@ -2,6 +2,7 @@
 // The main of the screen-reader tests: the windows run on a virtual screen
 // with the accessibility bridge on, and a helper reads them as Orca would.
 #include "AtspiSession.h"
+#include "FakeSpeechEngine.h"
 #include "Ui.h"
 
 #include <QApplication>
@@ -42,6 +43,9 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Cramdeck"));
     QApplication::setApplicationVersion(QStringLiteral(CRAMDECK_VERSION));
     QApplication::setQuitOnLastWindowClosed(false);
+    // These tests listen to the screen reader's view, not to speech: no
+    // dispatcher of their own.
+    FakeSpeechEngine noSpeech(SpeechEngine::State::Unavailable);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ModalWatch);
     return RUN_ALL_TESTS();
