@@ -89,6 +89,11 @@ TEST(RealSpeech, TheDispatcherIsReadyWithAnEnglishVoiceAndSaysACardWithoutWaitin
 {
     if (!speech::builtWithSpeech())
         GTEST_SKIP() << "built without Qt TextToSpeech";
+#ifdef __SANITIZE_ADDRESS__
+    // Started from an instrumented process the dispatcher does not come up
+    // within the wait; the normal build runs this test.
+    GTEST_SKIP() << "the real dispatcher is tested in the build without sanitizers";
+#endif
     if (QStandardPaths::findExecutable(QStringLiteral("speech-dispatcher")).isEmpty())
         GTEST_SKIP() << "speech-dispatcher is not installed";
     // Started by the engine with a locale this machine lacks, the dispatcher
