@@ -670,8 +670,17 @@ bool frmEdit::saveKey()
 {
     // A side too long to store leaves the rest of the document to be saved.
     const bool stored = storeCurrentCard();
-    module1().doc.boolModified = true;
-    saveQuizFile();
+    QuizDocument& doc = module1().doc;
+    doc.boolModified = true;
+    bool changed = false;
+    saveQuizFile(this, &changed);
+    if (changed) {
+        // Another computer's work came in: the card on show is the one the
+        // document holds now, in the list as it now is.
+        m_intRecord = std::clamp(m_intRecord, 0, int(doc.list(doc.intList).intLastCard()));
+        showCurrentCard();
+        m_readAloudLanguage->showList();
+    }
     return stored;
 }
 

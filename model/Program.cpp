@@ -8,9 +8,11 @@
 #include "SettingsFile.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QLockFile>
 #include <QSysInfo>
 
@@ -122,6 +124,8 @@ StartupResult runStartup(Module1& m, Reporter& reporter, const QString& settings
 }
 
 namespace {
+bool saveQuiz(QuizDocument& doc, Reporter& reporter, bool* contentChanged, bool tellMerged);
+
 // Keeps what a save reports, to be told once with what followed it.
 class HeldReports : public Reporter {
 public:
@@ -136,7 +140,8 @@ public:
 void saveBeforeTheEnd(QuizDocument& doc, Reporter& reporter)
 {
     HeldReports held;
-    const bool saved = saveQuizFile(doc, held);
+    // Nothing is shown after the end: a merge is not worth a word there.
+    const bool saved = saveQuiz(doc, held, nullptr, false);
     const bool pending = doc.boolFileOpen && (doc.boolModified || doc.boolNewFile);
     if (!saved && pending && !held.texts.isEmpty() &&
         held.texts.first().startsWith(Msg::tr(Msg::WriteFile))) {
@@ -166,16 +171,34 @@ void runQuit(Module1& m, Reporter& reporter)
         reporter.report(Msg::tr(Msg::WriteIni));
 }
 
-bool saveQuizFile(QuizDocument& doc, Reporter& reporter)
+namespace {
+// The holder's time as this machine's user reads times; as written when it
+// is not a time.
+QString lockTime(const QString& since)
 {
+    const QDateTime t = QDateTime::fromString(since, Qt::ISODate);
+    return t.isValid() ? QLocale().toString(t.toLocalTime(), QLocale::ShortFormat) : since;
+}
+
+bool saveQuiz(QuizDocument& doc, Reporter& reporter, bool* contentChanged, bool tellMerged)
+{
+    if (contentChanged)
+        *contentChanged = false;
     if (!doc.boolFileOpen || !(doc.boolModified || doc.boolNewFile))
         return true;
     QString copy;
-    const QuizWrite w = writeQuizFile(doc, &copy);
+    SaveReport said;
+    const QuizWrite w = writeQuizFile(doc, &copy, &said);
+    if (contentChanged)
+        *contentChanged = said.contentChanged;
     const QString copyName = QFileInfo(copy).fileName();
     const QString cr = QString(QChar(13));
     switch (w) {
     case QuizWrite::Ok:
+        // Marks of other students come and go unseen; what the windows show
+        // changing under the user's hands is told.
+        if (tellMerged && said.merged && said.contentChanged)
+            reporter.report(QCoreApplication::translate("Cramdeck", Msg::MergedElsewhere));
         break;
     case QuizWrite::NoLists:
         // A new file whose first list was cancelled has nothing to store yet:
@@ -197,7 +220,11 @@ bool saveQuizFile(QuizDocument& doc, Reporter& reporter)
         doc.boolNewFile = false;
         return false;
     case QuizWrite::Locked:
-        reporter.report(Msg::tr(Msg::WriteFile) + cr + Msg::tr(Msg::FileLocked));
+        reporter.report(Msg::tr(Msg::WriteFile) + cr + Msg::tr(Msg::FileLocked) +
+                        (said.lockHolder.isEmpty()
+                             ? QString()
+                             : cr + QCoreApplication::translate("Cramdeck", Msg::LockedBy)
+                                        .arg(said.lockHolder, lockTime(said.lockedSince))));
         return false;
     case QuizWrite::TooLong: {
         QString text = Msg::tr(Msg::WriteFile);
@@ -216,6 +243,12 @@ bool saveQuizFile(QuizDocument& doc, Reporter& reporter)
     doc.boolModified = false;
     doc.boolNewFile = false;
     return true;
+}
+} // namespace
+
+bool saveQuizFile(QuizDocument& doc, Reporter& reporter, bool* contentChanged)
+{
+    return saveQuiz(doc, reporter, contentChanged, true);
 }
 
 QuizLoadOutcome loadQuizFile(QuizDocument& doc, Reporter& reporter)

@@ -32,8 +32,12 @@ bool writeSettings(const Module1& m); // into the program directory, strProgramD
 bool writeSettingsNow(Module1& m);
 
 // Writes the open quiz file when it is new or changed; reports its own failure
-// with "Error writing file!". True when nothing failed.
-bool saveQuizFile(QuizDocument& doc, Reporter& reporter);
+// with "Error writing file!", and a merge that changed what the windows show.
+// True when nothing failed. contentChanged, when given, tells whether the
+// document's lists, cards or texts changed in memory (another computer's
+// work merged in, or the file's content after a conflict), so that a window
+// shows it anew.
+bool saveQuizFile(QuizDocument& doc, Reporter& reporter, bool* contentChanged = nullptr);
 
 struct QuizLoadOutcome {
     bool opened = false;
@@ -70,6 +74,10 @@ inline constexpr char SavedAsCopy[] =
 inline constexpr char FileRemoved[] = QT_TRANSLATE_NOOP("Cramdeck", "The quiz file was removed.");
 inline constexpr char FileLocked[] =
     QT_TRANSLATE_NOOP("Cramdeck", "The quiz file is in use on another computer. Try again.");
+// Then the holder's host and the time it took the lock.
+inline constexpr char LockedBy[] = QT_TRANSLATE_NOOP("Cramdeck", "Locked by %1 since %2.");
+inline constexpr char MergedElsewhere[] =
+    QT_TRANSLATE_NOOP("Cramdeck", "Changes made on another computer were merged into this quiz.");
 inline constexpr char LockFile[] =
     QT_TRANSLATE_NOOP("Cramdeck", "Error creating lock file!"); // then the lock's folder
 } // namespace Msg

@@ -621,13 +621,18 @@ OnDisk lookAtDisk(const QString& target, const FileStamp& known)
     return d;
 }
 
-void takeLists(QuizDocument& doc, QuizDocument&& theirs, const FileStamp& stamp)
+void takeLists(QuizDocument& doc, const std::vector<QuizList>& base, QuizDocument&& theirs,
+               const FileStamp& stamp)
 {
+    // The list chosen here stays chosen where the file has it.
+    const int selected = matchingList(base, doc.lists, doc.intList, theirs.lists);
     doc.lists = std::move(theirs.lists);
     doc.intMaxCards = theirs.intMaxCards;
     doc.listsAsLoaded = doc.lists;
     doc.diskStamp = stamp;
-    if (doc.intList > doc.intLastList()) {
+    if (selected >= 0) {
+        doc.intList = int16_t(selected);
+    } else {
         doc.intList = 0;
         doc.boolListSelected = false;
     }
@@ -698,6 +703,11 @@ QuizWrite writeQuizFile(QuizDocument& doc, QString* copyPath, SaveReport* report
             bool tookTheirs = false;
             static const std::vector<QuizList> kNoLists;
             const std::vector<QuizList>& base = doc.boolNewFile ? kNoLists : doc.listsAsLoaded;
+            // What the windows showed; the texts are shared, not copied.
+            const std::vector<QuizList> mineBefore = doc.lists;
+            const auto noteShown = [&] {
+                said.contentChanged = said.contentChanged || !sameShownContent(mineBefore, doc.lists);
+            };
             if (!readable || mergeQuiz(base, doc, theirs, &tookTheirs) == MergeOutcome::Conflict) {
                 // Nothing is overwritten: this machine's document goes beside
                 // the quiz, and the file keeps the other machine's work.
@@ -711,13 +721,16 @@ QuizWrite writeQuizFile(QuizDocument& doc, QString* copyPath, SaveReport* report
                 if (copyPath)
                     *copyPath = copy;
                 said.copy = copy;
-                if (readable)
-                    takeLists(doc, std::move(theirs), d.stamp);
-                else
+                if (readable) {
+                    takeLists(doc, base, std::move(theirs), d.stamp);
+                    noteShown();
+                } else {
                     doc.diskStamp = d.stamp; // the copy holds this work; the next save must not overwrite
+                }
                 return QuizWrite::Conflict;
             }
             said.merged = said.merged || tookTheirs;
+            noteShown();
             doc.boolNewFile = false;
             theirsAsRead = std::move(theirs.lists);
         }

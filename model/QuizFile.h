@@ -64,6 +64,9 @@ QuizWrite formatQuizFile(QuizDocument& doc, QByteArray& out);
 // it as well, unless it is the file noteReplacedFile saw.
 struct SaveReport {
     bool merged = false; // changes saved elsewhere were taken in
+    // The document's lists, cards or texts changed in memory (merged, or the
+    // file's content taken after a conflict), not only mistake marks.
+    bool contentChanged = false;
     QString copy;        // for Conflict and TargetMissing: where the work went
     QString lockHolder;  // for Locked: the host holding the lock
     QString lockedSince; // for Locked: since when, by the holder's clock

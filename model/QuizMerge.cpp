@@ -189,8 +189,12 @@ MergeOutcome mergeQuiz(const std::vector<QuizList>& baseLists, QuizDocument& min
         return MergeOutcome::Merged; // nothing happened elsewhere: mine is the result
     took = true;
     if (sameLists(mine.lists, baseLists)) {
+        // The list chosen here stays chosen where it went.
+        const int selected = matchingList(baseLists, mine.lists, mine.intList, theirs.lists);
         mine.lists = theirs.lists;
-        if (mine.intList > mine.intLastList()) {
+        if (selected >= 0) {
+            mine.intList = int16_t(selected);
+        } else {
             mine.intList = 0;
             mine.boolListSelected = false;
         }
@@ -280,4 +284,35 @@ MergeOutcome mergeQuiz(const std::vector<QuizList>& baseLists, QuizDocument& min
         mine.boolListSelected = false;
     }
     return MergeOutcome::Merged;
+}
+
+bool sameShownContent(const std::vector<QuizList>& a, const std::vector<QuizList>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (!sameName(a[i].strListName, b[i].strListName) || !sameCardsContent(a[i], b[i]))
+            return false;
+    return true;
+}
+
+int matchingList(const std::vector<QuizList>& base, const std::vector<QuizList>& from, int at,
+                 const std::vector<QuizList>& to)
+{
+    if (at < 0 || size_t(at) >= from.size())
+        return -1;
+    const int b = matchToBase(base, from)[size_t(at)];
+    if (b < 0) {
+        // Added on that side: only its name can find it.
+        const QByteArray name = storedName(from[size_t(at)]);
+        for (size_t i = 0; i < to.size(); ++i)
+            if (storedName(to[i]) == name)
+                return int(i);
+        return -1;
+    }
+    const std::vector<int> toBase = matchToBase(base, to);
+    for (size_t i = 0; i < toBase.size(); ++i)
+        if (toBase[i] == b)
+            return int(i);
+    return -1;
 }

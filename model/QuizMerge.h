@@ -18,3 +18,12 @@ enum class MergeOutcome {
 // tookTheirs, when given, tells whether anything of theirs came in.
 MergeOutcome mergeQuiz(const std::vector<QuizList>& base, QuizDocument& mine, const QuizDocument& theirs,
                        bool* tookTheirs = nullptr);
+
+// Whether two documents' lists look the same in the windows: names as
+// stored, cards, their texts and colours; mistake marks aside.
+bool sameShownContent(const std::vector<QuizList>& a, const std::vector<QuizList>& b);
+
+// Where the list at `at` of `from` is among `to`, both descended from base,
+// matched as the merge matches lists; -1 when it is not there.
+int matchingList(const std::vector<QuizList>& base, const std::vector<QuizList>& from, int at,
+                 const std::vector<QuizList>& to);

@@ -1,5 +1,6 @@
 #include "SheetFormat.h"
 
+#include "CsvReader.h"
 #include "WorkbookCells.h"
 #include "ZipPackage.h"
 
@@ -93,6 +94,40 @@ SheetReader::Format detect(const QByteArray& bytes, const QString& fileName)
     const QString suffix = QFileInfo(fileName).suffix().toLower();
     return suffix == QLatin1String("tsv") || suffix == QLatin1String("tab") ? SheetReader::Format::Tsv
                                                                             : SheetReader::Format::Csv;
+}
+
+namespace {
+// A CSV cell is cut where a workbook's is, past what any card side holds,
+// so that a card makes the same of it: trimmed first, as a card side is,
+// and ending in a letter once cut, so that it is still too long.
+void boundCells(SheetRows& rows)
+{
+    const qsizetype limit = qsizetype(WorkbookCells::kMaxCellBytes);
+    for (QStringList& row : rows)
+        for (QString& cell : row)
+            if (cell.size() > limit) {
+                cell = cell.trimmed();
+                if (cell.size() > limit) {
+                    cell.truncate(limit);
+                    cell[limit - 1] = u'x';
+                }
+            }
+}
+} // namespace
+
+SheetReader::Result readSeparated(const QByteArray& bytes, SheetReader::Format format)
+{
+    SheetReader::Result r;
+    r.format = format;
+    CsvReader::Bounds bounds;
+    bounds.columns = WorkbookCells::kColumns;
+    bounds.records = WorkbookCells::kMaxRows;
+    bounds.recordsWithText = WorkbookCells::kMaxRowsWithText;
+    bounds.notKept = &r.rowsNotKept;
+    r.rows = CsvReader::read(bytes, format == SheetReader::Format::Tsv ? QChar(u'\t') : QChar(), bounds);
+    boundCells(r.rows);
+    r.status = SheetReader::Status::Ok;
+    return r;
 }
 
 QByteArray encode(const SheetReader::Result& r)

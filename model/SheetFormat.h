@@ -16,6 +16,11 @@ namespace SheetFormat {
 // the name says so) unless it holds NUL bytes; Unknown otherwise.
 SheetReader::Format detect(const QByteArray& bytes, const QString& fileName);
 
+// Separated text (Csv or Tsv) read by our own bounded reader, with the
+// limits a workbook has: no outside library is met, so it needs no reader
+// process.
+SheetReader::Result readSeparated(const QByteArray& bytes, SheetReader::Format format);
+
 // A result as the reader process writes it: a length before every part.
 QByteArray encode(const SheetReader::Result& result);
 // The result back, or nothing when the bytes are not one whole result.

@@ -1,6 +1,5 @@
 #include "SheetParse.h"
 
-#include "CsvReader.h"
 #include "SheetFormat.h"
 #include "WorkbookCells.h"
 #include "WorkbookXml.h"
@@ -10,27 +9,6 @@ namespace SheetParse {
 using SheetReader::Format;
 using SheetReader::Result;
 using SheetReader::Status;
-
-namespace {
-
-// A CSV cell is cut where a workbook's is, past what any card side holds,
-// so that a card makes the same of it: trimmed first, as a card side is,
-// and ending in a letter once cut, so that it is still too long.
-void boundCells(SheetRows& rows)
-{
-    const qsizetype limit = qsizetype(WorkbookCells::kMaxCellBytes);
-    for (QStringList& row : rows)
-        for (QString& cell : row)
-            if (cell.size() > limit) {
-                cell = cell.trimmed();
-                if (cell.size() > limit) {
-                    cell.truncate(limit);
-                    cell[limit - 1] = u'x';
-                }
-            }
-}
-
-} // namespace
 
 Result read(const QByteArray& bytes, const QString& fileName)
 {
@@ -51,17 +29,8 @@ Result read(const QByteArray& bytes, const QString& fileName)
         return r;
     }
     case Format::Csv:
-    case Format::Tsv: {
-        CsvReader::Bounds bounds;
-        bounds.columns = WorkbookCells::kColumns;
-        bounds.records = WorkbookCells::kMaxRows;
-        bounds.recordsWithText = WorkbookCells::kMaxRowsWithText;
-        bounds.notKept = &r.rowsNotKept;
-        r.rows = CsvReader::read(bytes, r.format == Format::Tsv ? QChar(u'\t') : QChar(), bounds);
-        boundCells(r.rows);
-        r.status = Status::Ok;
-        return r;
-    }
+    case Format::Tsv:
+        return SheetFormat::readSeparated(bytes, r.format);
     case Format::Unknown:
         break;
     }

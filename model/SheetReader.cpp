@@ -174,6 +174,29 @@ Result runReader(int input, const QString& fileName)
     return r ? std::move(*r) : unreadable();
 }
 
+// Separated text is read here: our own bounded reader meets no outside
+// library, and the format is our own look at the bytes. Only a ZIP package
+// goes to the reader process, which holds the workbook library.
+bool isPackage(const QByteArray& head)
+{
+    return head.startsWith("PK\x03\x04");
+}
+
+Result readHere(const QByteArray& bytes, const QString& fileName)
+{
+    Result r;
+    r.format = SheetFormat::detect(bytes, fileName);
+    if (r.format == Format::Csv || r.format == Format::Tsv)
+        return SheetFormat::readSeparated(bytes, r.format);
+    r.format = Format::Unknown;
+    r.status = Status::NotASheet;
+    return r;
+}
+
+// Text larger than this goes to the reader process, whose memory limit
+// stops it, rather than into the program's memory.
+constexpr qsizetype kMaxTextHere = qsizetype(64) << 20;
+
 } // namespace
 
 Format detect(const QByteArray& bytes, const QString& fileName)
@@ -183,6 +206,8 @@ Format detect(const QByteArray& bytes, const QString& fileName)
 
 Result readBytes(const QByteArray& bytes, const QString& fileName)
 {
+    if (!isPackage(bytes) && bytes.size() <= kMaxTextHere)
+        return readHere(bytes, fileName);
     const int fd = memfd_create("cramdeck-sheet", MFD_CLOEXEC);
     if (fd < 0)
         return unreadable();
@@ -217,6 +242,37 @@ Result readFile(const QString& path)
         return cannot;
     }
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    char head[4] = {};
+    const ssize_t got = pread(fd, head, sizeof head, 0);
+    if (got >= 0 && !isPackage(QByteArray::fromRawData(head, qsizetype(got))) && st.st_size <= kMaxTextHere) {
+        QByteArray bytes;
+        bytes.resize(qsizetype(st.st_size));
+        qsizetype at = 0;
+        for (;;) {
+            if (at == bytes.size())
+                bytes.resize(at + 65536); // grown meanwhile
+            const ssize_t n = read(fd, bytes.data() + at, size_t(bytes.size() - at));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                close(fd);
+                return cannot;
+            }
+            if (n == 0)
+                break;
+            at += qsizetype(n);
+            if (at > kMaxTextHere)
+                break;
+        }
+        if (at <= kMaxTextHere) {
+            close(fd);
+            bytes.truncate(at);
+            return readHere(bytes, path);
+        }
+        // It grew past the bound while being read: the reader process takes it.
+        bytes = QByteArray();
+        lseek(fd, 0, SEEK_SET);
+    }
     Result r = runReader(fd, path);
     close(fd);
     return r;

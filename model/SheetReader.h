@@ -8,9 +8,10 @@
 
 // Reads the first sheet of a spreadsheet file: OpenDocument (.ods) and
 // Office Open XML (.xlsx) by their content, anything else as separated text.
-// The file is read by a reader process of its own (cramdeck-sheet-reader)
-// with a memory and a time limit: a file that crashes a library, makes it
-// loop or take all memory is "Unreadable", and the program goes on.
+// A workbook is read by a reader process of its own (cramdeck-sheet-reader)
+// with a memory and a time limit: a file that crashes the workbook library,
+// makes it loop or take all memory is "Unreadable", and the program goes on.
+// Separated text is read in the program by our own bounded reader.
 namespace SheetReader {
 
 // The format of the bytes; the name's extension only tells tab separated

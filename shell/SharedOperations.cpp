@@ -70,10 +70,10 @@ bool writeSettings()
     return writeSettings(module1());
 }
 
-bool saveQuizFile(QWidget* owner)
+bool saveQuizFile(QWidget* owner, bool* contentChanged)
 {
     MessageReporter reporter(owner);
-    return saveQuizFile(module1().doc, reporter);
+    return saveQuizFile(module1().doc, reporter, contentChanged);
 }
 
 QuizLoadOutcome loadQuizFile(QWidget* owner)

@@ -20,5 +20,7 @@ void saveAsQuitWould(bool theEnd = true);
 // owner.
 void writeSettingsNow(QWidget* owner);
 bool writeSettings();
-bool saveQuizFile(QWidget* owner = nullptr);
+// contentChanged: what the windows show of the document changed with the
+// save (another computer's work came in).
+bool saveQuizFile(QWidget* owner = nullptr, bool* contentChanged = nullptr);
 QuizLoadOutcome loadQuizFile(QWidget* owner);

@@ -224,6 +224,35 @@ void frmOpen::load()
     showWriteBlock();
 }
 
+QString frmOpen::highlightedName() const
+{
+    const QuizDocument& doc = module1().doc;
+    const int row = highlighted();
+    return doc.boolFileOpen && row >= 0 && row <= doc.intLastList() ? doc.list(row).strListName : QString();
+}
+
+void frmOpen::showDocument(const QString& highlightName)
+{
+    const QuizDocument& doc = module1().doc;
+    lstListnames->clear();
+    if (!doc.boolFileOpen) {
+        txtFilename->clear();
+        showWriteBlock();
+        return;
+    }
+    // The highlight follows its list by name, wherever the list went.
+    int keep = -1;
+    for (int i = 0; i <= doc.intLastList(); ++i) {
+        const QuizList& list = doc.list(i);
+        if (keep < 0 && !highlightName.isEmpty() && list.strListName == highlightName)
+            keep = i;
+        lstListnames->addItem(loaderEntry(list.strListName, list.intLastCard()));
+    }
+    highlight(keep);
+    txtFilename->setText(doc.strQuizFile);
+    showWriteBlock();
+}
+
 int frmOpen::highlighted() const
 {
     const QList<QListWidgetItem*> items = lstListnames->selectedItems();
@@ -264,6 +293,17 @@ void frmOpen::cmdOpenFile_Click()
 void frmOpen::openQuizFile(const QString& path)
 {
     Module1& m = module1();
+    // Whatever replaces the open document, its work is on disk first (the
+    // same file too: saved, then read back). A save that fails has said so,
+    // and the open stops with the document and this window as they were.
+    const QString before = m.doc.strQuizFile;
+    const QString shown = highlightedName();
+    bool changed = false;
+    if (!saveQuizFile(this, &changed)) {
+        if (changed || m.doc.strQuizFile != before)
+            showDocument(shown);
+        return;
+    }
     // The dialog starts with the file last opened, however it was chosen.
     CommonDialog1.FileName = path;
     m.doc.strQuizFile = path;
@@ -295,7 +335,14 @@ void frmOpen::cmdNewFile_Click()
         return;
     // The document about to be replaced must be on disk first; if it cannot
     // be written (already reported), the user keeps it rather than lose it.
-    if (!saveQuizFile())
+    const QString before = m.doc.strQuizFile;
+    const QString shown = highlightedName();
+    bool changed = false;
+    const bool saved = saveQuizFile(this, &changed);
+    // Another computer's changes came in: the lists are shown as they now are.
+    if (changed || m.doc.strQuizFile != before)
+        showDocument(shown);
+    if (!saved)
         return;
     const QString previous = m.doc.strQuizFile;
     bool chosen = QDir::setCurrent(quizDialogFolder(m.settings));

@@ -37,6 +37,10 @@ private:
     QString fileHint(bool open) const;
     void showWriteBlock();
     void load();
+    // The document's lists and file as they are now, after a save took in
+    // another computer's changes; highlightName's list stays highlighted.
+    void showDocument(const QString& highlightName);
+    QString highlightedName() const;
     void cmdOpenFile_Click();
     void cmdNewFile_Click();
     void cmdNewList_Click();

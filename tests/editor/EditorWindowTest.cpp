@@ -474,3 +474,35 @@ TEST_F(MainWindowEdit, LockedEditorOrNoListOpensNothing)
 }
 
 } // namespace
+
+// Ctrl+S takes in what another computer saved meanwhile: the editor then
+// shows the list and card as the document holds them, and says so.
+TEST_F(EditorWindow, SavingShowsTheCardAsMergedFromAnotherComputer)
+{
+    addQuestions(2);
+    QuizDocument& doc = module1().doc;
+    ASSERT_EQ(writeQuizFile(doc), QuizWrite::Ok);
+    doc.boolNewFile = false;
+    QuizDocument there;
+    there.strQuizFile = doc.strQuizFile;
+    ASSERT_EQ(readQuizFile(there.strQuizFile, there).code, QuizRead::Ok);
+    there.intList = 0;
+    appendCard(there);
+    there.card(0, 3).varAnswer = "Rom";
+    ASSERT_EQ(writeQuizFile(there), QuizWrite::Ok);
+
+    open();
+    ui::click(win.get(), QStringLiteral("cmdNext"));
+    ui::click(win.get(), QStringLiteral("cmdNext"));
+    ASSERT_EQ(caption(), QStringLiteral("Cramdeck Quiz Editor: Capitals 2 of 2"));
+    QString notice;
+    ui::expectModal(QStringLiteral("Cramdeck"), ui::pressOkay(&notice));
+    QTest::keyClick(edit("rtbA"), Qt::Key_S, Qt::ControlModifier);
+    ui::verifyModals();
+    EXPECT_EQ(notice, QStringLiteral("Changes made on another computer were merged into this quiz."));
+    EXPECT_EQ(caption(), QStringLiteral("Cramdeck Quiz Editor: Capitals 2 of 3"));
+    EXPECT_EQ(edit("rtbA")->accessibleName(), QStringLiteral("Question, card 2 of 3"));
+    EXPECT_TRUE(win->isVisible());
+    ui::click(win.get(), QStringLiteral("cmdNext"));
+    EXPECT_EQ(box("rtbB")->Text().trimmed(), QStringLiteral("Rom"));
+}

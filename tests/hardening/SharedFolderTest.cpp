@@ -4,6 +4,7 @@
 #include "FaultKit.h"
 #include "Module1.h"
 #include "QuizFile.h"
+#include "Reporter.h"
 #include "ShareLock.h"
 #include "SharedOperations.h"
 #include "SharedState.h"
@@ -14,6 +15,8 @@
 #include <QLockFile>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -289,3 +292,94 @@ TEST_F(SharedFolder, ALockLeftByAKilledProcessOfThisSystemIsTakenOverAtOnce)
 }
 
 } // namespace
+
+namespace {
+class HeldMessages : public Reporter {
+public:
+    void report(const QString& text) override { texts << text; }
+    QStringList texts;
+};
+
+// What another machine saved meanwhile, and whether the windows here must
+// show the document anew and say so: marks of other students come in
+// silently, changes to what is shown are told.
+struct TakenInCase {
+    const char* name;
+    std::function<void(QuizDocument&)> elsewhere;
+    bool shown;
+};
+
+class WhatASaveTakesIn : public SharedFolder, public ::testing::WithParamInterface<TakenInCase> {};
+} // namespace
+
+TEST_P(WhatASaveTakesIn, IsToldOnlyWhenWhatTheWindowsShowChanged)
+{
+    QuizDocument here = openedFrom(m_quiz);
+    QuizDocument there = openedFrom(m_quiz);
+    GetParam().elsewhere(there);
+    ASSERT_EQ(writeQuizFile(there), QuizWrite::Ok);
+    here.card(0, 1).strMistakes.set(2, true);
+    here.boolModified = true;
+
+    HeldMessages said;
+    bool changed = !GetParam().shown;
+    EXPECT_TRUE(saveQuizFile(here, said, &changed));
+    EXPECT_EQ(changed, GetParam().shown);
+    EXPECT_EQ(said.texts, GetParam().shown
+                              ? QStringList{QStringLiteral(
+                                    "Changes made on another computer were merged into this quiz.")}
+                              : QStringList{});
+    const QuizDocument disk = openedFrom(m_quiz);
+    EXPECT_EQ(disk.lists, here.lists);
+    EXPECT_EQ(disk.card(0, 1).strMistakes.bytes[2], 'Y');
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SharedFolder, WhatASaveTakesIn,
+    ::testing::Values(
+        TakenInCase{"AMarkOfAnotherStudent", [](QuizDocument& d) { d.card(1, 2).strMistakes.set(9, true); },
+                    false},
+        TakenInCase{"AnAnswerEdited", [](QuizDocument& d) { d.card(1, 2).varAnswer = "the Rhine"; }, true},
+        TakenInCase{"AListRenamed", [](QuizDocument& d) { d.list(1).strListName = QStringLiteral("Flüsse"); },
+                    true},
+        TakenInCase{"ACardAdded",
+                    [](QuizDocument& d) {
+                        d.intList = 1;
+                        appendCard(d);
+                    },
+                    true},
+        TakenInCase{"AListAdded", [](QuizDocument& d) { addQuizList(d, QStringLiteral("Mountains")); },
+                    true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The list chosen here stays the one chosen when the other machine removed
+// a list before it: by its place, the selection would now be another list.
+TEST_F(SharedFolder, TheChosenListStaysChosenWhenAListBeforeItGoes)
+{
+    for (const bool conflict : {false, true}) {
+        SCOPED_TRACE(conflict ? "after a conflict" : "after a merge");
+        QuizDocument start = twoLists(m_quiz);
+        addQuizList(start, QStringLiteral("Mountains"));
+        noteReplacedFile(start);
+        ASSERT_EQ(writeQuizFile(start), QuizWrite::Ok);
+        QuizDocument here = openedFrom(m_quiz);
+        QuizDocument there = openedFrom(m_quiz);
+        there.lists.erase(there.lists.begin());
+        there.card(1, 0).varQuestion = "edited there";
+        ASSERT_EQ(writeQuizFile(there), QuizWrite::Ok);
+        here.intList = 1; // Rivers
+        here.boolListSelected = true;
+        if (conflict)
+            here.card(2, 0).varQuestion = "edited here";
+        here.boolModified = true;
+
+        const QuizWrite w = writeQuizFile(here);
+        EXPECT_EQ(w, conflict ? QuizWrite::Conflict : QuizWrite::Ok);
+        ASSERT_EQ(here.intLastList(), 1);
+        EXPECT_EQ(here.list(here.intList).strListName, QStringLiteral("Rivers"));
+        EXPECT_TRUE(here.boolListSelected);
+        for (const QString& f : folderEntries(m_dir.path()))
+            if (f != QStringLiteral("class.cdk"))
+                QFile::remove(m_dir.file(f));
+    }
+}

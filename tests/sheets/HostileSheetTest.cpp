@@ -168,7 +168,9 @@ TEST_P(FaultyReader, EndsAsAFileThatCannotBeRead)
 {
     SheetReader::setReaderForTests(QStringLiteral(CRAMDECK_FAULTY_READER),
                                    {QString::fromLatin1(GetParam().mode)}, 2);
-    const SheetReader::Result r = SheetReader::readBytes("dog,Hund\n", QStringLiteral("words.csv"));
+    // A workbook: only those go to the reader process.
+    const QByteArray workbook = ods("<table:table-row>" + textCell("cat") + "</table:table-row>");
+    const SheetReader::Result r = SheetReader::readBytes(workbook, QStringLiteral("words.ods"));
     EXPECT_EQ(r.status, GetParam().status);
     if (r.status == Status::Ok)
         EXPECT_EQ(r.rows, (SheetRows{{QStringLiteral("dog"), QStringLiteral("Hund")}}));
@@ -176,12 +178,38 @@ TEST_P(FaultyReader, EndsAsAFileThatCannotBeRead)
         EXPECT_TRUE(r.rows.empty());
     // The same from a file on disk.
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("words.csv"));
+    const QString path = dir.filePath(QStringLiteral("words.ods"));
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("dog,Hund\n");
+    f.write(workbook);
     f.close();
     EXPECT_EQ(SheetReader::readFile(path).status, GetParam().status);
+}
+
+// Separated text meets no outside library: it is read in the program, and a
+// reader process that would crash is never started for it.
+TEST_F(FaultyReader, SeparatedTextIsReadWithoutTheReaderProcess)
+{
+    SheetReader::setReaderForTests(QStringLiteral(CRAMDECK_FAULTY_READER), {QStringLiteral("abort")}, 2);
+    for (const auto& [name, text] : {std::pair{"words.csv", "cat,Katze\n"}, {"words.tsv", "cat\tKatze\n"}}) {
+        SCOPED_TRACE(name);
+        const SheetReader::Result r = SheetReader::readBytes(text, QString::fromLatin1(name));
+        EXPECT_EQ(r.status, Status::Ok);
+        EXPECT_EQ(r.rows, (SheetRows{{QStringLiteral("cat"), QStringLiteral("Katze")}}));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+        f.close();
+        EXPECT_EQ(SheetReader::readFile(path).rows, r.rows);
+    }
+    EXPECT_EQ(SheetReader::readBytes(QByteArray("\x7F"
+                                                "ELF\0\0",
+                                                6),
+                                     QStringLiteral("x.csv"))
+                  .status,
+              Status::NotASheet);
 }
 
 INSTANTIATE_TEST_SUITE_P(
