@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "EditorCards.h"
+#include "ListMetadata.h"
 
 #include "QuizFile.h"
 #include "ReviewLog.h"
@@ -8,7 +9,7 @@ QString editorCaption(const QuizDocument& doc, int record)
 {
     const QuizList& list = doc.list(doc.intList);
     return QStringLiteral("Cramdeck Quiz Editor: %1 %2 of %3")
-        .arg(list.strListName)
+        .arg(shownListName(doc, list.strListName))
         .arg(record)
         .arg(list.intLastCard());
 }

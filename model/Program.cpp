@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Program.h"
 
+#include "ListMetadata.h"
+
 #include "Module1.h"
 #include "QuizFile.h"
 #include "QuizRescue.h"
@@ -62,7 +64,7 @@ void releaseInstanceLock()
 bool writeSettings(const Module1& m)
 {
     return writeSettingsFile(m.settings.strProgramDir, m.settings, m.roster.strStudent, m.settingsAsRead,
-                             m.extraSettingsAsRead);
+                             m.extraSettingsAsRead, &m.roster.studentName);
 }
 
 bool writeSettingsNow(Module1& m)
@@ -102,6 +104,7 @@ StartupResult runStartup(Module1& m, Reporter& reporter, const QString& settings
         m.settings = r.values.settings;
         resolveStoredFolders(m.settings, settingsDir);
         m.roster.strStudent = r.values.students;
+        m.roster.studentName = r.values.studentNames;
         m.settingsAsRead = r.bytes;
         m.extraSettingsAsRead = r.extraBytes;
         return StartupResult::Ready;
@@ -217,6 +220,9 @@ bool saveQuizFile(QuizDocument& doc, Reporter& reporter)
     }
     doc.boolModified = false;
     doc.boolNewFile = false;
+    // The .cdk holds readable forms; a failure here loses only the exact
+    // spelling, which the next save writes again.
+    writeListNames(doc);
     return true;
 }
 
@@ -249,6 +255,7 @@ QuizLoadOutcome loadQuizFile(QuizDocument& doc, Reporter& reporter)
     doc.boolFileOpen = true;
     doc.boolNewFile = false;
     doc.boolModified = false;
+    readListNames(doc);
     out.opened = true;
     return out;
 }

@@ -126,8 +126,10 @@ ProgressData ProgressData::load(const QuizDocument& doc, const StudentRoster& ro
         // Only the student's own: the class's names are not theirs to see.
         shown = StudentRoster();
         for (size_t i = 0; i < roster.strStudent.size(); ++i)
-            if (roster.strStudent[i] == student)
-                shown.strStudent[i] = student;
+            if (roster.shownName(i) == student) {
+                shown.strStudent[i] = roster.strStudent[i];
+                shown.studentName[i] = roster.studentName[i];
+            }
     }
     // The card ids and the marks are worked out while the log is read
     // (plain threads: a future would make the programs need the dynamic

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SheetCommands.h"
+#include "ListMetadata.h"
 
 #include "CardImport.h"
 #include "CommonDialog.h"
@@ -141,7 +142,7 @@ void exportList(QWidget* owner, CommonDialog& dialog, int list)
         return;
     const QuizList& l = m.doc.list(list);
     if (!pickSaveName(dialog, QStringLiteral("Export List"),
-                      fileNameFor(l.strListName) + QStringLiteral(".csv")))
+                      fileNameFor(shownListName(m.doc, l.strListName)) + QStringLiteral(".csv")))
         return;
     saveCsv(owner, dialog.FileName, CsvExport::listCsv(l, true));
 }
@@ -172,7 +173,7 @@ void printWorksheet(QWidget* /*owner*/, CommonDialog& dialog, int list, Workshee
     QPrinter* printer = dialog.printer();
     if (!printer || !printer->isValid())
         return;
-    printer->setDocName(m.doc.list(list).strListName);
+    printer->setDocName(shownListName(m.doc, list));
     printer->setCopyCount(std::max(1, dialog.Copies));
     const std::unique_ptr<QTextDocument> sheet = Worksheet::build(m.doc, list, kind);
     sheet->print(printer);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frmOpen.h"
+#include "ListMetadata.h"
 
 #include "MessageWindow.h"
 #include "QuizDrop.h"
@@ -186,7 +187,7 @@ void frmOpen::importSheet()
     if (first < 0)
         return;
     for (int i = first; i <= m.doc.intLastList(); ++i)
-        lstListnames->addItem(m.doc.list(i).strListName + QStringLiteral(" (new)"));
+        lstListnames->addItem(shownListName(m.doc, i) + QStringLiteral(" (new)"));
     highlight(first);
 }
 
@@ -220,7 +221,7 @@ void frmOpen::load()
     if (!doc.boolFileOpen)
         return;
     for (const QuizList& list : doc.lists)
-        lstListnames->addItem(loaderEntry(list.strListName, list.intLastCard()));
+        lstListnames->addItem(loaderEntry(shownListName(doc, list.strListName), list.intLastCard()));
     highlight(doc.intList);
     txtFilename->setText(doc.strQuizFile);
     showWriteBlock();
@@ -333,7 +334,7 @@ void frmOpen::cmdNewList_Click()
         return;
     }
     if (m.doc.boolFileOpen && askNewList(this)) {
-        lstListnames->addItem(m.doc.list(m.doc.intLastList()).strListName + QStringLiteral(" (new)"));
+        lstListnames->addItem(shownListName(m.doc, m.doc.intLastList()) + QStringLiteral(" (new)"));
         highlight(lstListnames->count() - 1);
     }
 }
