@@ -110,11 +110,13 @@ int importAsNewList(QWidget* owner, CommonDialog& dialog)
     if (!cards)
         return -1;
     // The new-list window names the first list and adds it, empty.
-    // The file's name as a list name the quiz file can keep.
-    if (!askNewList(owner, toWindows1252Readable(QFileInfo(path).completeBaseName())))
+    // The file's name; one the quiz file cannot hold is kept beside it.
+    if (!askNewList(owner, QFileInfo(path).completeBaseName()))
         return -1;
     const int first = m.doc.intLastList();
     CardImport::Outcome out = CardImport::appendToList(m.doc, first, cards->cards);
+    for (CardImport::Placement& p : out.placed)
+        p.name = shownListName(m.doc, p.list);
     out.leftOut += cards->notRead;
     showMessage(CardImport::describe(out, cards->headingSkipped), owner);
     return first;

@@ -2,7 +2,10 @@
 #include "AppWiring.h"
 #include "CommonDialogUi.h"
 #include "FaultKit.h"
+#include "ListMetadata.h"
+#include "Program.h"
 #include "QuizFile.h"
+#include "Reporter.h"
 #include "SettingsFile.h"
 #include "SharedOperations.h"
 #include "SharedState.h"
@@ -17,6 +20,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -984,4 +988,40 @@ TEST_F(Loader, HintsAreUpToDateAsSoonAsAFileOpens)
         EXPECT_EQ(ui::findNamed(&w, QString::fromLatin1(name))->accessibleDescription(),
                   QString::fromLatin1(hint))
             << name;
+}
+
+// A list name outside the quiz file's code page, typed in the loader's
+// new-list window: the loader shows it, the file keeps its readable form.
+TEST_F(Loader, ANewListNamedInCyrillicIsShownAndStoredReadable)
+{
+    const QString animals = QString::fromUtf8("Тварини");
+    frmOpen& w = show();
+    openFrench(w);
+    ui::expectModal(kNewList, [&animals](QWidget* d) {
+        ui::type(d, QStringLiteral("txtName"), animals);
+        auto* box = ui::child<QLineEdit>(d, QStringLiteral("txtName"));
+        EXPECT_EQ(box->text(), animals);
+        ui::click(d, QStringLiteral("cmdOK"));
+    });
+    ui::click(&w, QStringLiteral("cmdNewList"));
+    ui::verifyModals();
+    auto* lists = ui::child<QListWidget>(&w, QStringLiteral("lstListnames"));
+    EXPECT_EQ(lists->item(lists->count() - 1)->text(), animals + QStringLiteral(" (new)"));
+    const QuizDocument& doc = module1().doc;
+    EXPECT_EQ(doc.list(doc.intLastList()).strListName, QStringLiteral("Tvaryny"));
+
+    struct : Reporter {
+        void report(const QString& text) override { ADD_FAILURE() << text.toStdString(); }
+    } quiet;
+    ASSERT_TRUE(saveQuizFile(module1().doc, quiet));
+    const QByteArray bytes = readFile(m_french);
+    EXPECT_TRUE(bytes.contains(QByteArray("\x07\x00\x00\x00Tvaryny", 11)))
+        << "the name with its length before it";
+    EXPECT_FALSE(bytes.contains(animals.toUtf8()));
+    EXPECT_EQ(ListMetadata::read(m_french).name(QStringLiteral("Tvaryny")), animals);
+
+    QuizDocument back;
+    back.strQuizFile = m_french;
+    ASSERT_TRUE(loadQuizFile(back, quiet).opened);
+    EXPECT_EQ(shownListName(back, back.intLastList()), animals);
 }
