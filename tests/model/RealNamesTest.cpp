@@ -8,6 +8,7 @@
 #include "Program.h"
 #include "QuizFile.h"
 #include "Reporter.h"
+#include "ResultsReport.h"
 #include "Roster.h"
 #include "SettingsExtra.h"
 #include "SettingsFile.h"
@@ -239,6 +240,13 @@ TEST(RealNamesInResults, TheCsvAndTheTableUseTheRealNames)
     EXPECT_TRUE(csv.contains(kAnimals)) << csv.toStdString();
     EXPECT_FALSE(csv.contains(QStringLiteral("Tvaryny"))) << csv.toStdString();
     EXPECT_FALSE(csv.contains(QStringLiteral("Oleksandr"))) << csv.toStdString();
+
+    QString report;
+    for (const ReportPiece& p : buildResultsReport(doc, roster).pieces)
+        report += p.text;
+    EXPECT_TRUE(report.contains(kLukasz)) << report.toStdString();
+    EXPECT_TRUE(report.contains(kAnimals)) << report.toStdString();
+    EXPECT_FALSE(report.contains(QStringLiteral("Tvaryny"))) << report.toStdString();
 }
 
 } // namespace
