@@ -146,7 +146,10 @@ bool writeListNames(const QuizDocument& doc)
     return updateListMetadata(doc.strQuizFile, [&doc](ListMetadata& m) {
         for (const QuizList& l : doc.lists) {
             const QString shown = shownListName(doc, l.strListName);
-            m.setName(l.strListName, shown == l.strListName ? QString() : shown);
+            const QString name = shown == l.strListName ? QString() : shown;
+            // Only a change is written: most quizzes need no file beside them.
+            if (m.name(l.strListName) != name)
+                m.setName(l.strListName, name);
         }
     });
 }

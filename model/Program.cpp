@@ -200,6 +200,7 @@ bool saveQuizFile(QuizDocument& doc, Reporter& reporter)
         doc.listsAsLoaded = doc.lists;
         doc.boolModified = false;
         doc.boolNewFile = false;
+        writeListNames(doc);
         return false;
     case QuizWrite::Locked:
         reporter.report(QString::fromLatin1(Msg::WriteFile) + cr + QString::fromLatin1(Msg::FileLocked));

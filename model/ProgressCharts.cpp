@@ -1,6 +1,7 @@
 #include "ProgressCharts.h"
 
 #include "CsvExport.h"
+#include "ListMetadata.h"
 
 #include <QCoreApplication>
 
@@ -173,7 +174,7 @@ ProgressData ProgressData::assemble(const QuizDocument& doc, const LogContents& 
     d.m_ids.emplace(std::move(ids));
     d.m_marks = std::move(marks);
     for (const QuizList& l : doc.lists)
-        d.m_listNames << l.strListName;
+        d.m_listNames << shownListName(doc, l.strListName);
 
     // A card's list: the first that holds its content.
     std::unordered_map<uint64_t, int16_t> listOf;

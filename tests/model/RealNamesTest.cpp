@@ -6,6 +6,7 @@
 #include "ListMetadata.h"
 #include "Module1.h"
 #include "Program.h"
+#include "ProgressCharts.h"
 #include "QuizFile.h"
 #include "Reporter.h"
 #include "ResultsReport.h"
@@ -247,6 +248,13 @@ TEST(RealNamesInResults, TheCsvAndTheTableUseTheRealNames)
     EXPECT_TRUE(report.contains(kLukasz)) << report.toStdString();
     EXPECT_TRUE(report.contains(kAnimals)) << report.toStdString();
     EXPECT_FALSE(report.contains(QStringLiteral("Tvaryny"))) << report.toStdString();
+
+    // The charts name the class's students and lists the same way.
+    const progress::ProgressData charts =
+        progress::ProgressData::fromLog(doc, roster, {}, ReviewOptions{}, 0);
+    EXPECT_EQ(charts.lists(), QStringList{kAnimals});
+    EXPECT_TRUE(charts.students().contains(kLukasz)) << charts.students().join(u',').toStdString();
+    EXPECT_TRUE(charts.students().contains(kOleksandr)) << charts.students().join(u',').toStdString();
 }
 
 } // namespace
