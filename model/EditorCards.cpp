@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "EditorCards.h"
+#include "ListMetadata.h"
 
 #include "MsgText.h"
 #include "QuizFile.h"
@@ -10,7 +11,8 @@ QString editorCaption(const QuizDocument& doc, int record)
     const QuizList& list = doc.list(doc.intList);
     // One arg() for all: a list name holding "%2" stays as it is.
     return QCoreApplication::translate("Cramdeck", "Cramdeck Quiz Editor: %1 %2 of %3")
-        .arg(list.strListName, QString::number(record), QString::number(list.intLastCard()));
+        .arg(shownListName(doc, list.strListName), QString::number(record),
+             QString::number(list.intLastCard()));
 }
 
 QString cardBoxName(const QString& side, int record, int lastCard)

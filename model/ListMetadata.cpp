@@ -1,6 +1,8 @@
 #include "ListMetadata.h"
 
+#include "QuizDocument.h"
 #include "SafeFile.h"
+#include "Transliterate.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -8,6 +10,7 @@
 namespace {
 const QString kLists = QStringLiteral("lists");
 const QString kReadAloudLanguage = QStringLiteral("readAloudLanguage");
+const QString kName = QStringLiteral("name");
 // Far above any real file; a larger one is not ours.
 constexpr qint64 kMaxSize = 4 * 1024 * 1024;
 } // namespace
@@ -69,6 +72,16 @@ void ListMetadata::setReadAloudLanguage(const QString& list, const QString& lang
     setListValue(list, kReadAloudLanguage, language);
 }
 
+QString ListMetadata::name(const QString& list) const
+{
+    return lists().value(list).toObject().value(kName).toString();
+}
+
+void ListMetadata::setName(const QString& list, const QString& name)
+{
+    setListValue(list, kName, name);
+}
+
 void ListMetadata::renameList(const QString& from, const QString& to)
 {
     if (from == to)
@@ -89,4 +102,54 @@ bool updateListMetadata(const QString& quizFile, const std::function<void(ListMe
     if (m.json() == before)
         return true;
     return m.write(quizFile);
+}
+
+QString storedListName(const QString& name)
+{
+    return toWindows1252Readable(name);
+}
+
+QString shownListName(const QuizDocument& doc, const QString& stored)
+{
+    const QString real = doc.listNames.value(stored);
+    return !real.isEmpty() && storedListName(real) == stored ? real : stored;
+}
+
+QString shownListName(const QuizDocument& doc, int list)
+{
+    return shownListName(doc, doc.list(list).strListName);
+}
+
+void setListName(QuizDocument& doc, int list, const QString& name)
+{
+    const QString stored = storedListName(name);
+    doc.list(list).strListName = stored;
+    if (stored == name)
+        doc.listNames.remove(stored);
+    else
+        doc.listNames.insert(stored, name);
+}
+
+void readListNames(QuizDocument& doc)
+{
+    doc.listNames.clear();
+    const ListMetadata m = ListMetadata::read(doc.strQuizFile);
+    for (const QuizList& l : doc.lists) {
+        const QString real = m.name(l.strListName);
+        if (!real.isEmpty())
+            doc.listNames.insert(l.strListName, real);
+    }
+}
+
+bool writeListNames(const QuizDocument& doc)
+{
+    return updateListMetadata(doc.strQuizFile, [&doc](ListMetadata& m) {
+        for (const QuizList& l : doc.lists) {
+            const QString shown = shownListName(doc, l.strListName);
+            const QString name = shown == l.strListName ? QString() : shown;
+            // Only a change is written: most quizzes need no file beside them.
+            if (m.name(l.strListName) != name)
+                m.setName(l.strListName, name);
+        }
+    });
 }

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+struct QuizDocument;
+
 class ListMetadata {
 public:
     // The file beside quizFile.
@@ -22,6 +24,9 @@ public:
     // A BCP 47 name ("de", "pt-BR"); empty for the desktop's language.
     QString readAloudLanguage(const QString& list) const;
     void setReadAloudLanguage(const QString& list, const QString& language);
+    // The list's name as typed, where the quiz file keeps a readable form.
+    QString name(const QString& list) const;
+    void setName(const QString& list, const QString& name);
     // The list's entry moves with it; an entry the new name had is replaced.
     void renameList(const QString& from, const QString& to);
 
@@ -38,3 +43,18 @@ private:
 // Reads the file as it is on disk now, changes it and writes it back, so a
 // change made meanwhile by another window or machine to another list stays.
 bool updateListMetadata(const QString& quizFile, const std::function<void(ListMetadata&)>& change);
+
+// A list name as the quiz file keeps it: in its code page, readable
+// ("Тварини" as "Tvaryny").
+QString storedListName(const QString& name);
+// The name windows and reports show for the list stored as `stored`: its
+// real name while that still gives this stored form (another program may
+// have renamed the list since), else the stored form.
+QString shownListName(const QuizDocument& doc, const QString& stored);
+QString shownListName(const QuizDocument& doc, int list);
+// Names list i (stored form in the list, the real name beside it).
+void setListName(QuizDocument& doc, int list, const QString& name);
+// The real names of doc's lists from beside its file, and back there; an
+// entry for a list no longer in the quiz is left alone.
+void readListNames(QuizDocument& doc);
+bool writeListNames(const QuizDocument& doc);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Program.h"
 
+#include "ListMetadata.h"
+
 #include "Module1.h"
 #include "QuizFile.h"
 #include "QuizRescue.h"
@@ -64,7 +66,7 @@ void releaseInstanceLock()
 bool writeSettings(const Module1& m)
 {
     return writeSettingsFile(m.settings.strProgramDir, m.settings, m.roster.strStudent, m.settingsAsRead,
-                             m.extraSettingsAsRead);
+                             m.extraSettingsAsRead, &m.roster.studentName);
 }
 
 bool writeSettingsNow(Module1& m)
@@ -103,6 +105,7 @@ StartupResult runStartup(Module1& m, Reporter& reporter, const QString& settings
         m.settings = r.values.settings;
         resolveStoredFolders(m.settings, settingsDir);
         m.roster.strStudent = r.values.students;
+        m.roster.studentName = r.values.studentNames;
         m.settingsAsRead = r.bytes;
         m.extraSettingsAsRead = r.extraBytes;
         return StartupResult::Ready;
@@ -218,6 +221,7 @@ bool saveQuiz(QuizDocument& doc, Reporter& reporter, bool* contentChanged, bool 
         doc.listsAsLoaded = doc.lists;
         doc.boolModified = false;
         doc.boolNewFile = false;
+        writeListNames(doc);
         return false;
     case QuizWrite::Locked:
         reporter.report(Msg::tr(Msg::WriteFile) + cr + Msg::tr(Msg::FileLocked) +
@@ -242,6 +246,9 @@ bool saveQuiz(QuizDocument& doc, Reporter& reporter, bool* contentChanged, bool 
     }
     doc.boolModified = false;
     doc.boolNewFile = false;
+    // The .cdk holds readable forms; a failure here loses only the exact
+    // spelling, which the next save writes again.
+    writeListNames(doc);
     return true;
 }
 } // namespace
@@ -280,6 +287,7 @@ QuizLoadOutcome loadQuizFile(QuizDocument& doc, Reporter& reporter)
     doc.boolFileOpen = true;
     doc.boolNewFile = false;
     doc.boolModified = false;
+    readListNames(doc);
     out.opened = true;
     return out;
 }

@@ -1,6 +1,7 @@
 #include "ProgressCharts.h"
 
 #include "CsvExport.h"
+#include "ListMetadata.h"
 
 #include <QCoreApplication>
 
@@ -126,8 +127,10 @@ ProgressData ProgressData::load(const QuizDocument& doc, const StudentRoster& ro
         // Only the student's own: the class's names are not theirs to see.
         shown = StudentRoster();
         for (size_t i = 0; i < roster.strStudent.size(); ++i)
-            if (roster.strStudent[i] == student)
-                shown.strStudent[i] = student;
+            if (roster.shownName(i) == student) {
+                shown.strStudent[i] = roster.strStudent[i];
+                shown.studentName[i] = roster.studentName[i];
+            }
     }
     // The card ids and the marks are worked out while the log is read
     // (plain threads: a future would make the programs need the dynamic
@@ -171,7 +174,7 @@ ProgressData ProgressData::assemble(const QuizDocument& doc, const LogContents& 
     d.m_ids.emplace(std::move(ids));
     d.m_marks = std::move(marks);
     for (const QuizList& l : doc.lists)
-        d.m_listNames << l.strListName;
+        d.m_listNames << shownListName(doc, l.strListName);
 
     // A card's list: the first that holds its content.
     std::unordered_map<uint64_t, int16_t> listOf;

@@ -9,6 +9,7 @@ void newQuizDocument(QuizDocument& doc)
     doc.boolNewFile = true;
     doc.listsAsLoaded.clear();
     doc.diskStamp = {};
+    doc.listNames.clear();
 }
 
 void addQuizList(QuizDocument& doc, const QString& name)

@@ -3,6 +3,7 @@
 #include "FileStamp.h"
 
 #include <QByteArray>
+#include <QMap>
 #include <QString>
 
 #include <cstdint>
@@ -77,6 +78,9 @@ struct QuizDocument {
     // texts are shared with `lists`, so this costs no copy of the data.
     std::vector<QuizList> listsAsLoaded;
     FileStamp diskStamp;
+    // The real names of lists the quiz file's code page could not hold, by
+    // their stored strListName; kept beside the quiz (ListMetadata.h).
+    QMap<QString, QString> listNames;
 
     int16_t intLastList() const { return int16_t(lists.size()) - 1; }
     QuizList& list(int i) { return lists.at(size_t(i)); }

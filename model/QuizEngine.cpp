@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "QuizEngine.h"
+#include "ListMetadata.h"
 
 #include "Grading.h"
 #include "Module1.h"
@@ -111,7 +112,7 @@ int QuizEngine::currentCard() const
 void QuizEngine::setCaption()
 {
     const QuizList& list = m_shared.doc.currentList();
-    m_view.setCaption(quizCaption(list.strListName, questionCount()));
+    m_view.setCaption(quizCaption(shownListName(m_shared.doc, list.strListName), questionCount()));
 }
 
 void QuizEngine::showSide(QuizBox box, const QByteArray& rtf, int16_t colourIndex)
@@ -414,8 +415,9 @@ QString QuizEngine::currentStudent() const
     const int slot = m_shared.roster.intStudent;
     if (slot < 0 || slot >= kStudentSlots)
         return QString();
+    // The log's file is named after the name as typed (ReviewLog.h).
     const QString& name = m_shared.roster.strStudent[size_t(slot)];
-    return StudentRoster::isOpen(name) ? QString() : name;
+    return StudentRoster::isOpen(name) ? QString() : m_shared.roster.shownName(size_t(slot));
 }
 
 void QuizEngine::recordVerdict(uint8_t rating)

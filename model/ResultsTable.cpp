@@ -1,5 +1,7 @@
 #include "ResultsTable.h"
 
+#include "ListMetadata.h"
+
 #include <algorithm>
 
 std::optional<int> ListScore::percent() const
@@ -30,11 +32,11 @@ ResultsTable ResultsTable::build(const QuizDocument& doc, const StudentRoster& r
     ResultsTable t;
     t.m_lists.reserve(doc.lists.size());
     for (const QuizList& l : doc.lists)
-        t.m_lists.push_back({l.strListName, std::max(0, int(l.intLastCard()))});
+        t.m_lists.push_back({shownListName(doc, l.strListName), std::max(0, int(l.intLastCard()))});
     for (int slot = 0; slot < kStudentSlots; ++slot) {
-        const QString& name = roster.strStudent[size_t(slot)];
-        if (StudentRoster::isOpen(name))
+        if (StudentRoster::isOpen(roster.strStudent[size_t(slot)]))
             continue;
+        const QString name = roster.shownName(size_t(slot));
         StudentResults s{slot, name, {}};
         s.scores.reserve(doc.lists.size());
         for (size_t i = 0; i < doc.lists.size(); ++i) {

@@ -2,23 +2,54 @@
 #include "Roster.h"
 
 #include "SettingsFile.h"
+#include "Transliterate.h"
+
+QString storedStudentName(const QString& name)
+{
+    QString stored = toWindows1252Readable(name);
+    // The settings file keeps its texts between double quotes, one a line.
+    for (QChar& c : stored) {
+        if (c == u'"')
+            c = u'\'';
+        else if (c == u'\r' || c == u'\n')
+            c = u' ';
+    }
+    return stored;
+}
+
+QString StudentRoster::shownName(size_t slot) const
+{
+    const QString& stored = strStudent[slot];
+    const QString& real = studentName[slot];
+    if (real.isEmpty() || isOpen(stored) || storedStudentName(real) != stored)
+        return stored;
+    return real;
+}
+
+void setStudentName(StudentRoster& roster, int slot, const QString& name)
+{
+    const QString stored = storedStudentName(name);
+    roster.strStudent[size_t(slot)] = stored;
+    roster.studentName[size_t(slot)] = stored == name ? QString() : name;
+}
 
 NameCheck checkNewStudentName(const QString& name, const StudentRoster& roster)
 {
     if (name.isEmpty())
         return NameCheck::Empty;
-    if (StudentRoster::isOpen(name))
+    const QString stored = storedStudentName(name);
+    if (StudentRoster::isOpen(name) || StudentRoster::isOpen(stored))
         return NameCheck::ReservedOpen;
-    for (const QString& s : roster.strStudent)
-        if (s == name)
+    // Names the settings file would keep alike could not be told apart by
+    // another program or an older copy, nor by this one once renamed there.
+    for (size_t i = 0; i < roster.strStudent.size(); ++i)
+        if (roster.strStudent[i] == stored || roster.shownName(i) == name)
             return NameCheck::Duplicate;
     // A longer name would make the whole settings file unreadable at the
     // next start.
-    if (name.size() > kMaxSettingsTextLength)
+    if (stored.size() > kMaxSettingsTextLength)
         return NameCheck::TooLong;
-    // The roster reaches the settings file at Quit, which stores texts
-    // between double quotes in the 8-bit code page.
-    if (!isStorableSettingsText(name))
+    if (!isStorableSettingsText(stored))
         return NameCheck::NotStorable;
     return NameCheck::Accept;
 }

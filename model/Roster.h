@@ -15,7 +15,14 @@ enum class NameCheck {
     TooLong,     // longer than the settings file can hold
     NotStorable, // the settings file could not hold it
 };
+// Two names whose stored forms are the same count as one (Duplicate).
 NameCheck checkNewStudentName(const QString& name, const StudentRoster& roster);
+// The form cramdeck.ini keeps of a student name: in its code page, readable
+// ("Łukasz Żółć" as "Lukasz Zólc"), with no double quote or line break.
+QString storedStudentName(const QString& name);
+// Puts name into slot: its stored form, and the name itself beside it when
+// the two differ.
+void setStudentName(StudentRoster& roster, int slot, const QString& name);
 // The message for a refused name; empty for Accept and Empty.
 QString nameCheckMessage(NameCheck c);
 

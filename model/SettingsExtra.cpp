@@ -9,12 +9,14 @@
 #include <QLocale>
 #include <QStringConverter>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
 namespace {
 
 const QString kSection = QStringLiteral("Options");
+const QString kStudentsSection = QStringLiteral("Students");
 
 bool inExtraFile(const OptionRow& row)
 {
@@ -147,8 +149,9 @@ struct Entry {
     QString value;
 };
 
-// The "key=value" lines of the [Options] section, in file order.
-std::vector<Entry> entriesOf(const QStringList& lines, qsizetype* sectionEnd = nullptr)
+// The "key=value" lines of a section, in file order.
+std::vector<Entry> entriesOf(const QStringList& lines, qsizetype* sectionEnd = nullptr,
+                             const QString& section = kSection)
 {
     std::vector<Entry> out;
     bool inSection = false;
@@ -157,7 +160,7 @@ std::vector<Entry> entriesOf(const QStringList& lines, qsizetype* sectionEnd = n
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString l = lines[i].trimmed();
         if (l.startsWith(u'[') && l.endsWith(u']')) {
-            inSection = l.mid(1, l.size() - 2).trimmed() == kSection;
+            inSection = l.mid(1, l.size() - 2).trimmed() == section;
             if (inSection && sectionEnd)
                 *sectionEnd = i + 1;
             continue;
@@ -184,10 +187,62 @@ std::optional<OptionValue> valueIn(const std::vector<Entry>& entries, const Opti
     return found;
 }
 
-std::vector<Entry> entriesOf(const QByteArray& bytes)
+std::vector<Entry> entriesOf(const QByteArray& bytes, const QString& section = kSection)
 {
     const std::optional<QStringList> lines = linesOf(bytes);
-    return lines ? entriesOf(*lines) : std::vector<Entry>{};
+    return lines ? entriesOf(*lines, nullptr, section) : std::vector<Entry>{};
+}
+
+StudentNames namesIn(const std::vector<Entry>& entries)
+{
+    StudentNames names;
+    for (const Entry& e : entries) {
+        bool ok = false;
+        const int slot = e.key.toInt(&ok);
+        if (!ok || slot < 0 || slot >= kStudentSlots)
+            continue;
+        if (const std::optional<QString> t = unescaped(e.value))
+            names[size_t(slot)] = *t;
+    }
+    return names;
+}
+
+// Each slot takes mine where it differs from asRead, and otherwise what is
+// on disk now; an empty name removes the slot's line.
+void mergeStudentNames(QStringList& lines, const QByteArray& asRead, const StudentNames& mine)
+{
+    const StudentNames base = namesIn(entriesOf(asRead, kStudentsSection));
+    qsizetype sectionEnd = -1;
+    const std::vector<Entry> entries = entriesOf(lines, &sectionEnd, kStudentsSection);
+    const StudentNames theirs = namesIn(entries);
+    StudentNames chosen;
+    bool any = false;
+    for (size_t i = 0; i < chosen.size(); ++i) {
+        chosen[i] = mine[i] != base[i] ? mine[i] : theirs[i];
+        any = any || !chosen[i].isEmpty();
+    }
+    if (entries.empty() && !any)
+        return;
+    // The section is written anew in slot order, where it was.
+    std::vector<qsizetype> drop;
+    for (const Entry& e : entries)
+        drop.push_back(e.line);
+    for (auto it = drop.rbegin(); it != drop.rend(); ++it) {
+        lines.removeAt(*it);
+        if (*it < sectionEnd)
+            --sectionEnd;
+    }
+    if (sectionEnd < 0) {
+        if (!any)
+            return;
+        if (!lines.isEmpty() && !lines.last().trimmed().isEmpty())
+            lines << QString();
+        lines << QLatin1Char('[') + kStudentsSection + QLatin1Char(']');
+        sectionEnd = lines.size();
+    }
+    for (size_t i = 0; i < chosen.size(); ++i)
+        if (!chosen[i].isEmpty())
+            lines.insert(sectionEnd++, QString::number(i) + QLatin1Char('=') + escaped(chosen[i]));
 }
 
 } // namespace
@@ -203,6 +258,11 @@ void applyExtraSettings(const QByteArray& bytes, Settings& s)
     }
 }
 
+StudentNames readStudentNames(const QByteArray& bytes)
+{
+    return namesIn(entriesOf(bytes, kStudentsSection));
+}
+
 bool hasExtraSettings(const Settings& s)
 {
     for (const OptionRow& row : optionTable())
@@ -211,7 +271,8 @@ bool hasExtraSettings(const Settings& s)
     return false;
 }
 
-QByteArray mergeExtraSettings(const QByteArray& asRead, const Settings& mine, const QByteArray& onDisk)
+QByteArray mergeExtraSettings(const QByteArray& asRead, const Settings& mine, const QByteArray& onDisk,
+                              const StudentNames* names)
 {
     // What could not be read is not kept: it would stay unreadable.
     QStringList lines = linesOf(onDisk).value_or(QStringList());
@@ -245,6 +306,8 @@ QByteArray mergeExtraSettings(const QByteArray& asRead, const Settings& mine, co
     }
     for (qsizetype i = 0; i < appended.size(); ++i)
         lines.insert(sectionEnd + i, appended[i]);
+    if (names)
+        mergeStudentNames(lines, asRead, *names);
     QString text = lines.join(u'\n');
     text += u'\n';
     return text.toUtf8();
@@ -261,11 +324,14 @@ QByteArray readExtraSettingsFile(const QString& dir)
     return bytes;
 }
 
-bool writeExtraSettingsFile(const QString& dir, const Settings& s, const QByteArray& asRead)
+bool writeExtraSettingsFile(const QString& dir, const Settings& s, const QByteArray& asRead,
+                            const StudentNames* names)
 {
     const QString target = QDir(dir).filePath(QString::fromLatin1(kExtraSettingsFileName));
     const bool exists = QFileInfo::exists(target);
-    if (!exists && !hasExtraSettings(s))
+    const bool hasNames =
+        names && std::any_of(names->begin(), names->end(), [](const QString& n) { return !n.isEmpty(); });
+    if (!exists && !hasExtraSettings(s) && !hasNames)
         return true;
     QByteArray onDisk;
     if (exists) {
@@ -273,7 +339,7 @@ bool writeExtraSettingsFile(const QString& dir, const Settings& s, const QByteAr
         if (f.open(QIODevice::ReadOnly))
             onDisk = f.read(kMaxExtraSettingsBytes + 1);
     }
-    const QByteArray content = mergeExtraSettings(asRead, s, onDisk);
+    const QByteArray content = mergeExtraSettings(asRead, s, onDisk, names);
     if (exists && content == onDisk)
         return true;
     return SafeFile::write(target, target + QStringLiteral(".tmp"), content, false);

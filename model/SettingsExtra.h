@@ -6,6 +6,7 @@
 // missing or damaged file gives the defaults.
 #include "OptionTable.h"
 #include "Settings.h"
+#include "StudentRoster.h"
 
 #include <QByteArray>
 #include <QString>
@@ -23,7 +24,13 @@ void applyExtraSettings(const QByteArray& bytes, Settings& s);
 // (appended when missing), all else kept. Each option takes mine where it
 // differs from asRead (what this machine read at start-up), and otherwise the
 // value on disk now, so a change made elsewhere meanwhile is kept.
-QByteArray mergeExtraSettings(const QByteArray& asRead, const Settings& mine, const QByteArray& onDisk);
+// With names, the [Students] section ("12=Łukasz Żółć", keyed by slot) is
+// merged the same way, slot by slot; without, it is kept as it is on disk.
+QByteArray mergeExtraSettings(const QByteArray& asRead, const Settings& mine, const QByteArray& onDisk,
+                              const StudentNames* names = nullptr);
+// The students' real names of the [Students] section; empty for a slot
+// without one.
+StudentNames readStudentNames(const QByteArray& bytes);
 // Whether any option of the second file differs from its default.
 bool hasExtraSettings(const Settings& s);
 
@@ -36,4 +43,5 @@ std::optional<OptionValue> parseOptionValue(const QString& text, const OptionVal
 QByteArray readExtraSettingsFile(const QString& dir);
 // Writes dir/cramdeck-extra.ini through a temporary file; when there is no
 // such file and every option in it is at its default, writes nothing.
-bool writeExtraSettingsFile(const QString& dir, const Settings& s, const QByteArray& asRead);
+bool writeExtraSettingsFile(const QString& dir, const Settings& s, const QByteArray& asRead,
+                            const StudentNames* names = nullptr);

@@ -231,8 +231,10 @@ SettingsReadResult readSettingsFile(const QString& dir)
     // The options without a line of their own; a missing or damaged second
     // file leaves them at their defaults and the rest as read.
     r.extraBytes = readExtraSettingsFile(dir);
-    if (r.code == SettingsRead::Ok)
+    if (r.code == SettingsRead::Ok) {
         applyExtraSettings(r.extraBytes, r.values.settings);
+        r.values.studentNames = readStudentNames(r.extraBytes);
+    }
     return r;
 }
 
@@ -252,7 +254,7 @@ QByteArray mergeSettings(const QByteArray& base, const QByteArray& mine, const Q
 
 bool writeSettingsFile(const QString& dir, const Settings& s,
                        const std::array<QString, kStudentSlots>& students, const QByteArray& asRead,
-                       const QByteArray& extraAsRead)
+                       const QByteArray& extraAsRead, const StudentNames* studentNames)
 {
     if (!QFileInfo(dir).isDir())
         return false;
@@ -279,7 +281,7 @@ bool writeSettingsFile(const QString& dir, const Settings& s,
             false, [&lock] { return lock.stillOurs(); });
         // The second file under the same lock, so machines take turns on both.
         if (w.status != SafeFile::Status::LockLost)
-            return w.ok() && writeExtraSettingsFile(dir, s, extraAsRead);
+            return w.ok() && writeExtraSettingsFile(dir, s, extraAsRead, studentNames);
     }
     return false;
 }

@@ -14,6 +14,7 @@ inline constexpr int kSettingsLines = 62;
 struct StoredSettings {
     Settings settings;
     std::array<QString, kStudentSlots> students;
+    StudentNames studentNames; // the real names, from the second file
 };
 
 enum class SettingsRead { Ok, CannotOpen, Malformed };
@@ -39,7 +40,8 @@ SettingsReadResult readSettingsFile(const QString& dir);
 // merged option by option against extraAsRead.
 bool writeSettingsFile(const QString& dir, const Settings& s,
                        const std::array<QString, kStudentSlots>& students,
-                       const QByteArray& asRead = QByteArray(), const QByteArray& extraAsRead = QByteArray());
+                       const QByteArray& asRead = QByteArray(), const QByteArray& extraAsRead = QByteArray(),
+                       const StudentNames* studentNames = nullptr);
 // The three-way merge of whole settings files: each of the lines takes mine
 // where mine differs from base, theirs otherwise.
 QByteArray mergeSettings(const QByteArray& base, const QByteArray& mine, const QByteArray& theirs);

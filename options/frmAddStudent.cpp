@@ -58,7 +58,7 @@ void frmAddStudent::cmdOK_Click()
         showMessage(nameCheckMessage(check), this);
         return;
     }
-    roster.strStudent[size_t(m_slot)] = name;
+    setStudentName(roster, m_slot, name);
     m_added = true;
     closeWindow();
 }

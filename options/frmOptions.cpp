@@ -235,8 +235,8 @@ void frmOptions::load()
     m_lock.open(s.strPassword);
     setAdvancedFeatures(!m_lock.boolIsPassword());
 
-    for (const QString& name : m.roster.strStudent)
-        cboStudents->addItem(name);
+    for (size_t i = 0; i < m.roster.strStudent.size(); ++i)
+        cboStudents->addItem(m.roster.shownName(i));
     cboStudents->setCurrentIndex(m.roster.intStudent);
 }
 
@@ -332,7 +332,7 @@ void frmOptions::cmdNewStudent_Click()
     }
     m.roster.intStudent = int16_t(slot);
     askNewStudent(this, slot);
-    const QString name = m.roster.strStudent[size_t(slot)];
+    const QString name = m.roster.shownName(size_t(slot));
     cboStudents->setItemText(slot, name);
     cboStudents->setCurrentIndex(slot);
     cboStudents->setEditText(name);
@@ -352,6 +352,7 @@ void frmOptions::cmdRemoveStudent_Click()
         return;
     m.roster.intStudent = int16_t(slot);
     m.roster.strStudent[size_t(slot)] = QString::fromLatin1(kOpenSlot);
+    m.roster.studentName[size_t(slot)].clear();
     cboStudents->setItemText(slot, QString::fromLatin1(kOpenSlot));
     cboStudents->setCurrentIndex(slot);
     cboStudents->setEditText(QString::fromLatin1(kOpenSlot));

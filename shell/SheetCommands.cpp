@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SheetCommands.h"
+#include "ListMetadata.h"
 
 #include "CardImport.h"
 #include "CommonDialog.h"
@@ -112,11 +113,13 @@ int importAsNewList(QWidget* owner, CommonDialog& dialog)
     if (!cards)
         return -1;
     // The new-list window names the first list and adds it, empty.
-    // The file's name as a list name the quiz file can keep.
-    if (!askNewList(owner, toWindows1252Readable(QFileInfo(path).completeBaseName())))
+    // The file's name; one the quiz file cannot hold is kept beside it.
+    if (!askNewList(owner, QFileInfo(path).completeBaseName()))
         return -1;
     const int first = m.doc.intLastList();
     CardImport::Outcome out = CardImport::appendToList(m.doc, first, cards->cards);
+    for (CardImport::Placement& p : out.placed)
+        p.name = shownListName(m.doc, p.list);
     out.leftOut += cards->notRead;
     showMessage(CardImport::describe(out, cards->headingSkipped), owner);
     return first;
@@ -144,7 +147,7 @@ void exportList(QWidget* owner, CommonDialog& dialog, int list)
         return;
     const QuizList& l = m.doc.list(list);
     if (!pickSaveName(dialog, QCoreApplication::translate("SheetCommands", "Export List"),
-                      fileNameFor(l.strListName) + QStringLiteral(".csv")))
+                      fileNameFor(shownListName(m.doc, l.strListName)) + QStringLiteral(".csv")))
         return;
     saveCsv(owner, dialog.FileName, CsvExport::listCsv(l, true));
 }
@@ -175,7 +178,7 @@ void printWorksheet(QWidget* /*owner*/, CommonDialog& dialog, int list, Workshee
     QPrinter* printer = dialog.printer();
     if (!printer || !printer->isValid())
         return;
-    printer->setDocName(m.doc.list(list).strListName);
+    printer->setDocName(shownListName(m.doc, list));
     printer->setCopyCount(std::max(1, dialog.Copies));
     const std::unique_ptr<QTextDocument> sheet = Worksheet::build(m.doc, list, kind);
     sheet->print(printer);

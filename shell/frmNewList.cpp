@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frmNewList.h"
+#include "ListMetadata.h"
 
 #include "MessageWindow.h"
 #include "SharedState.h"
@@ -21,15 +22,13 @@ void frmNewList::cmdOK_Click()
     if (name.isEmpty())
         return;
     Module1& m = module1();
-    if (listNameTaken(m.doc, name)) {
+    // Names the quiz file would keep alike are one name to other programs.
+    if (listNameTaken(m.doc, storedListName(name))) {
         showMessage(tr("You already have a List with that Name."), this);
         return;
     }
-    if (!listNameStorable(name)) {
-        showMessage(listNameUnstorableMessage(), this);
-        return;
-    }
     addQuizList(m.doc, name);
+    setListName(m.doc, m.doc.intLastList(), name);
     m_added = true;
     closeWindow();
 }

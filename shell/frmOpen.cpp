@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frmOpen.h"
+#include "ListMetadata.h"
 
 #include "MessageWindow.h"
 #include "QuizDrop.h"
@@ -184,7 +185,7 @@ void frmOpen::importSheet()
     if (first < 0)
         return;
     for (int i = first; i <= m.doc.intLastList(); ++i)
-        lstListnames->addItem(m.doc.list(i).strListName + tr(" (new)"));
+        lstListnames->addItem(shownListName(m.doc, i) + tr(" (new)"));
     highlight(first);
 }
 
@@ -218,7 +219,7 @@ void frmOpen::load()
     if (!doc.boolFileOpen)
         return;
     for (const QuizList& list : doc.lists)
-        lstListnames->addItem(loaderEntry(list.strListName, list.intLastCard()));
+        lstListnames->addItem(loaderEntry(shownListName(doc, list.strListName), list.intLastCard()));
     highlight(doc.intList);
     txtFilename->setText(doc.strQuizFile);
     showWriteBlock();
@@ -378,7 +379,7 @@ void frmOpen::cmdNewList_Click()
         return;
     }
     if (m.doc.boolFileOpen && askNewList(this)) {
-        lstListnames->addItem(m.doc.list(m.doc.intLastList()).strListName + tr(" (new)"));
+        lstListnames->addItem(shownListName(m.doc, m.doc.intLastList()) + tr(" (new)"));
         highlight(lstListnames->count() - 1);
     }
 }

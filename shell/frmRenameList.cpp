@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frmRenameList.h"
+#include "ListMetadata.h"
 
 #include "MessageWindow.h"
 #include "SharedState.h"
@@ -14,21 +15,18 @@ frmRenameList::frmRenameList(QWidget* owner)
     lblRename = m_label;
     const QuizDocument& doc = module1().doc;
     if (doc.intList >= 0 && doc.intList <= doc.intLastList())
-        txtName->setText(doc.list(doc.intList).strListName);
+        txtName->setText(shownListName(doc, doc.intList));
     txtName->selectAll();
     connect(cmdOK, &QPushButton::clicked, this, &frmRenameList::cmdOK_Click);
 }
 
 void frmRenameList::cmdOK_Click()
 {
-    // Anything else is taken as typed, an empty name or a taken one too.
-    if (!listNameStorable(txtName->text())) {
-        showMessage(listNameUnstorableMessage(), this);
-        return;
-    }
+    // Taken as typed, an empty name or a taken one too; a name the quiz file
+    // cannot hold is kept beside it, its readable form inside.
     QuizDocument& doc = module1().doc;
     if (doc.intList >= 0 && doc.intList <= doc.intLastList()) {
-        doc.list(doc.intList).strListName = txtName->text();
+        setListName(doc, doc.intList, txtName->text());
         doc.boolModified = true;
         m_renamed = true;
     }

@@ -3,6 +3,7 @@
 
 #include "CardImport.h"
 #include "CsvExport.h"
+#include "ListMetadata.h"
 #include "Module1.h"
 #include "Program.h"
 #include "QuizFile.h"
@@ -111,6 +112,7 @@ bool readQuiz(const QString& path, QuizDocument& doc, QuizReadResult& r, Line& s
     }
     doc.strQuizFile = path;
     doc.boolFileOpen = true;
+    readListNames(doc);
     return true;
 }
 
@@ -165,15 +167,10 @@ int import(const QString& sheetPath, const QString& quizPath, QString listName, 
         say.err(sheetPath + QStringLiteral(": ") + SheetText::forCards(cards));
         return kFailed;
     }
-    // Without a name the file's gives one, made storable; a name given is
-    // taken as typed or refused.
-    if (listName.isEmpty())
-        listName = toWindows1252Readable(QFileInfo(sheetPath).completeBaseName());
-    if (!CardImport::listNameStorable(listName)) {
-        say.err(listName + QStringLiteral(": ") + Msg::tr(kListNameUnstorable1) + QLatin1Char(' ') +
-                Msg::tr(kListNameUnstorable2));
-        return kFailed;
-    }
+    // Without a name the file's gives one. The quiz file keeps a readable
+    // form of a name its code page cannot hold, the name itself beside it.
+    const QString realName = listName.isEmpty() ? QFileInfo(sheetPath).completeBaseName() : listName;
+    listName = storedListName(realName);
 
     QuizDocument doc;
     if (QFileInfo::exists(quizPath)) {
@@ -205,6 +202,10 @@ int import(const QString& sheetPath, const QString& quizPath, QString listName, 
     } else {
         outcome = CardImport::intoNewLists(doc, listName, cards.cards);
     }
+    if (realName != listName)
+        doc.listNames.insert(listName, realName);
+    for (CardImport::Placement& p : outcome.placed)
+        p.name = shownListName(doc, p.list);
     outcome.leftOut += int(sheet.rowsNotKept);
     if (outcome.total() == 0) {
         say.err(oneLine(CardImport::describe(outcome, cards.headingSkipped)));
@@ -226,6 +227,7 @@ int saveQuiz(QuizDocument& doc, const QString& quizPath, Line& say)
     const QString at = quizPath + QStringLiteral(": ");
     switch (w) {
     case QuizWrite::Ok:
+        writeListNames(doc);
         if (r.merged)
             say.out(at + QCoreApplication::translate("cramdeck-tool",
                                                      "Merged with changes saved on another computer."));
@@ -263,7 +265,7 @@ int exportList(const QString& path, const QString& listName, Line& say)
     if (!readQuiz(path, doc, r, say))
         return kFailed;
     for (const QuizList& l : doc.lists)
-        if (l.strListName == listName) {
+        if (l.strListName == listName || shownListName(doc, l.strListName) == listName) {
             say.o.out += CsvExport::listCsv(l, false);
             return kDone;
         }
@@ -292,6 +294,7 @@ int results(const QString& path, const QString& settingsDir, Line& say)
     }
     StudentRoster roster;
     roster.strStudent = s.values.students;
+    roster.studentName = s.values.studentNames;
     say.o.out += CsvExport::resultsCsv(ResultsTable::build(doc, roster), false);
     return kDone;
 }
@@ -311,7 +314,7 @@ int due(const QString& path, const QString& student, const QString& listName, co
     std::optional<int> onlyList;
     if (!listName.isEmpty()) {
         for (int i = 0; i < int(doc.lists.size()); ++i)
-            if (doc.lists[size_t(i)].strListName == listName)
+            if (doc.lists[size_t(i)].strListName == listName || shownListName(doc, i) == listName)
                 onlyList = i;
         if (!onlyList) {
             say.err(path + QStringLiteral(": no List named ") + listName);
@@ -343,7 +346,7 @@ int due(const QString& path, const QString& student, const QString& listName, co
             if (!m)
                 continue;
             say.o.out +=
-                CsvExport::record({list.strListName, QString::number(j),
+                CsvExport::record({shownListName(doc, i), QString::number(j),
                                    CsvExport::sidePlainText(list.cards[size_t(j)].varQuestion),
                                    dayText(m->dueDay), number(m->state.stability),
                                    number(m->state.difficulty), number(schedule.retrievability(*m, day)),

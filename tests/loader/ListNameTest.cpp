@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ListMetadata.h"
 #include "SharedState.h"
 #include "Ui.h"
 #include "WindowKit.h"
@@ -156,69 +157,73 @@ TEST(RenameList, CancelChangesNothing)
     EXPECT_FALSE(module1().doc.boolModified);
 }
 
-// A list name the quiz file cannot keep (its 8-bit code page would store
-// "???") is refused in both dialogs; the user can then type another name.
-struct UnstorableCase {
+// A list name the quiz file's code page lacks is taken in both dialogs: the
+// file keeps a readable form, the name itself is kept beside it.
+struct OutsideCase {
     const char* dialog;
-    const char* typed; // UTF-8
+    const char* typed;  // UTF-8
+    const char* stored; // in the quiz file
 };
 
-void PrintTo(const UnstorableCase& c, std::ostream* os)
+void PrintTo(const OutsideCase& c, std::ostream* os)
 {
     *os << c.dialog << " " << c.typed;
 }
 
-class UnstorableListName : public ::testing::TestWithParam<UnstorableCase> {};
+class ListNameOutsideCodePage : public ::testing::TestWithParam<OutsideCase> {};
 
-TEST_P(UnstorableListName, IsRefusedAndTheDialogStaysOpen)
+TEST_P(ListNameOutsideCodePage, IsTakenAndStoredInItsReadableForm)
 {
-    const UnstorableCase c = GetParam();
+    const OutsideCase c = GetParam();
     const bool isNew = QByteArray(c.dialog) == "New";
     twoListDocument();
     module1().doc.intList = 1;
     const QString title = isNew ? kNewTitle : kRenameTitle;
     const QString typed = QString::fromUtf8(c.typed);
-    // Typed as an input method sends it: text without a key of its own.
-    const auto typeText = [](QWidget* w, const QString& text) {
+    ui::expectModal(title, [&](QWidget* w) {
         auto* box = ui::child<QLineEdit>(w, QStringLiteral("txtName"));
         box->setFocus();
         box->selectAll();
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+        // Typed as an input method sends it: text without a key of its own.
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, typed);
         QApplication::sendEvent(box, &press);
-    };
-    QString seen, leftInBox;
-    ui::expectModal(title, [&](QWidget* w) {
-        typeText(w, typed);
-        ui::key(ui::findNamed(w, QStringLiteral("txtName")), Qt::Key_Return);
-    });
-    ui::expectModal(QStringLiteral("Cramdeck"), ui::pressOkay(&seen));
-    ui::expectModal(title, [&](QWidget* w) {
-        leftInBox = ui::child<QLineEdit>(w, QStringLiteral("txtName"))->text();
-        EXPECT_EQ(module1().doc.list(1).strListName, QStringLiteral("Verbs "));
-        EXPECT_EQ(module1().doc.intLastList(), 1);
-        EXPECT_FALSE(module1().doc.boolModified);
-        // A name the file can keep, with letters beyond ASCII, goes through.
-        typeText(w, QString::fromUtf8("Caf\u00e9 \u20ac5 \u0152uvre"));
-        ui::key(ui::findNamed(w, QStringLiteral("txtName")), Qt::Key_Return);
+        ui::key(box, Qt::Key_Return);
     });
     const bool ok = isNew ? askNewList(nullptr) : renameCurrentList(nullptr);
     ui::verifyModals();
-
-    EXPECT_EQ(seen, QStringLiteral("A List name cannot hold a character\noutside Western European text."));
-    EXPECT_EQ(leftInBox, typed);
     EXPECT_TRUE(ok);
     const QuizDocument& doc = module1().doc;
-    EXPECT_EQ(doc.list(isNew ? 2 : 1).strListName, QString::fromUtf8("Caf\u00e9 \u20ac5 \u0152uvre"));
+    const int list = isNew ? 2 : 1;
+    EXPECT_EQ(doc.list(list).strListName, QString::fromUtf8(c.stored));
+    EXPECT_EQ(shownListName(doc, list), typed);
     EXPECT_TRUE(doc.boolModified);
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, UnstorableListName,
-                         ::testing::Values(UnstorableCase{"New", "\u0416\u0443\u043a"},
-                                           UnstorableCase{"Rename", "\u0416\u0443\u043a"},
-                                           UnstorableCase{"New", "\u0141\u00f3d\u017a"},
-                                           UnstorableCase{"Rename", "\u6587\u4ef6"},
-                                           UnstorableCase{"New", "Quiz \U0001F600"},
-                                           UnstorableCase{"Rename", "French \u2192 Verbs"}));
+INSTANTIATE_TEST_SUITE_P(Names, ListNameOutsideCodePage,
+                         ::testing::Values(OutsideCase{"New", "\u0416\u0443\u043a", "Zhuk"},
+                                           OutsideCase{"Rename", "\u0416\u0443\u043a", "Zhuk"},
+                                           OutsideCase{"New", "\u0141\u00f3d\u017a", "L\u00f3dz"},
+                                           OutsideCase{"Rename", "\u0422\u0432\u0430\u0440\u0438\u043d\u0438",
+                                                       "Tvaryny"},
+                                           OutsideCase{"New", "Quiz \U0001F600", "Quiz ?"},
+                                           OutsideCase{"Rename", "\u6587\u4ef6", "??"}));
+
+// Two names the file would keep alike: the second is refused as a duplicate.
+TEST(NewListName, ANameStoredLikeAnExistingListIsRefused)
+{
+    twoListDocument();
+    addQuizList(module1().doc, QStringLiteral("Zhuk"));
+    module1().doc.boolModified = false;
+    QString seen;
+    ui::expectModal(kNewTitle, typeAndPress(QString::fromUtf8("\u0416\u0443\u043a"), "cmdOK"));
+    ui::expectModal(QStringLiteral("Cramdeck"), ui::pressOkay(&seen));
+    ui::expectModal(kNewTitle, [](QWidget* w) { ui::click(w, QStringLiteral("cmdCancel")); });
+    EXPECT_FALSE(askNewList(nullptr));
+    ui::verifyModals();
+    EXPECT_EQ(seen, kDuplicate);
+    EXPECT_EQ(module1().doc.intLastList(), 2);
+    EXPECT_FALSE(module1().doc.boolModified);
+}
 
 TEST(ListNameWindows, HoverTextsLayoutAndKeyboard)
 {

@@ -103,6 +103,7 @@ TEST_P(NewStudentName, IsCheckedExactlyAndMustFitTheSettingsFile)
     roster.strStudent[0] = QStringLiteral("Ann");
     roster.strStudent[4] = QStringLiteral("Bob ");
     roster.strStudent[49] = QStringLiteral("Zoë");
+    setStudentName(roster, 7, QString::fromUtf8("Łukasz Żółć"));
     const NameCase& c = GetParam();
     EXPECT_EQ(checkNewStudentName(QString::fromUtf8(c.name), roster), c.expected) << c.name;
 }
@@ -116,10 +117,17 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{" Ann", NameCheck::Accept}, NameCase{"Bob ", NameCheck::Duplicate},
                       NameCase{"Bob", NameCheck::Accept}, NameCase{"Zoë", NameCheck::Duplicate},
                       NameCase{"Zoe", NameCheck::Accept}, NameCase{"Renée €", NameCheck::Accept},
-                      NameCase{"Say \"hi\"", NameCheck::NotStorable}, NameCase{"\"", NameCheck::NotStorable},
-                      NameCase{"李明", NameCheck::NotStorable},
-                      NameCase{"Ann\xF0\x9F\x98\x80", NameCheck::NotStorable},
-                      NameCase{"two\nlines", NameCheck::NotStorable}),
+                      // Kept in a readable stored form, the name itself beside it.
+                      NameCase{"Say \"hi\"", NameCheck::Accept}, NameCase{"\"", NameCheck::Accept},
+                      NameCase{"李明", NameCheck::Accept}, NameCase{"Ann\xF0\x9F\x98\x80", NameCheck::Accept},
+                      NameCase{"two\nlines", NameCheck::Accept}, NameCase{"Олександр", NameCheck::Accept},
+                      // Stored as another student's name, or as that name's own form.
+                      NameCase{"Łukasz Żółć", NameCheck::Duplicate},
+                      NameCase{"Lukasz Zólc", NameCheck::Duplicate},
+                      NameCase{"Łukasz Zółć", NameCheck::Duplicate},
+                      NameCase{"Lukasz Zolc", NameCheck::Accept}, NameCase{"Ánn", NameCheck::Accept},
+                      NameCase{"Ȧnn", NameCheck::Duplicate}, NameCase{"Öpen:", NameCheck::Accept},
+                      NameCase{"Ȯpen:", NameCheck::ReservedOpen}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST(NewStudentName, OneCharacterPastTheLongestStorableIsRefusedAsTooLong)
@@ -128,6 +136,9 @@ TEST(NewStudentName, OneCharacterPastTheLongestStorableIsRefusedAsTooLong)
     EXPECT_EQ(checkNewStudentName(QString(kMaxSettingsTextLength, QLatin1Char('x')), roster),
               NameCheck::Accept);
     EXPECT_EQ(checkNewStudentName(QString(kMaxSettingsTextLength + 1, QLatin1Char('x')), roster),
+              NameCheck::TooLong);
+    // What must fit is the stored form, which can be longer than the name.
+    EXPECT_EQ(checkNewStudentName(QString(kMaxSettingsTextLength / 2, QChar(0x0429)), roster),
               NameCheck::TooLong);
 }
 

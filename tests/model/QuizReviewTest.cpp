@@ -3,6 +3,7 @@
 #include "Module1.h"
 #include "QuizEngine.h"
 #include "QuizFile.h"
+#include "Roster.h"
 
 #include <gtest/gtest.h>
 
@@ -109,6 +110,25 @@ protected:
     View view;
     std::unique_ptr<QuizEngine> engine;
 };
+
+// The log's file is named after the student's real name, not the readable
+// form cramdeck.ini keeps of it.
+TEST_F(QuizReviewTest, AStudentWithANameOutsideTheCodePageIsLoggedUnderIt)
+{
+    const QString real = QString::fromUtf8("Олександр");
+    setStudentName(m.roster, 3, real);
+    ASSERT_EQ(m.roster.strStudent[3], QStringLiteral("Oleksandr"));
+    EXPECT_EQ(engine->currentStudent(), real);
+    engine->begin();
+    answerRun();
+    const LogContents folder = readReviewFolder(reviewFolderFor(m.doc.strQuizFile), &real);
+    size_t reviews = 0;
+    for (const LogFile& f : folder.files)
+        reviews += f.reviews.size();
+    EXPECT_EQ(reviews, 15u);
+    const QString stored = QStringLiteral("Oleksandr");
+    EXPECT_TRUE(readReviewFolder(reviewFolderFor(m.doc.strQuizFile), &stored).files.empty());
+}
 
 TEST_F(QuizReviewTest, EveryVerdictOfBeginAndMistakeRunsIsRecorded)
 {

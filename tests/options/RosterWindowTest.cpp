@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Adding and removing students through the options window.
 #include "OptionsTestKit.h"
+#include "Program.h"
 #include "QuizFile.h"
+#include "SettingsExtra.h"
+#include "SettingsFile.h"
 #include "SharedState.h"
 #include "TempDir.h"
 #include "Ui.h"
 #include "frmOptions.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -141,10 +145,11 @@ TEST_F(RosterWindow, RefusedNamesKeepTheDialogOpenUntilOneIsAccepted)
         {"Open:", "You cannot name a Student 'Open:'"},
         {"Ann", "There is already a Student with that name."},
         {"Bob ", "There is already a Student with that name."},
-        {"Say \"hi\"",
-         "A Student name cannot hold a double quote\nor a character outside Western European text."},
-        {"李明", "A Student name cannot hold a double quote\nor a character outside Western European text."},
+        // Stored in cramdeck.ini as a name that is there already.
+        {"Олександр", "There is already a Student with that name."},
+        {"Ȧnn", "There is already a Student with that name."},
     };
+    module1().roster.strStudent[5] = QStringLiteral("Oleksandr");
     open();
     chooseEntry(win->cboStudents, 2);
     std::vector<QString> seen;
@@ -284,3 +289,43 @@ TEST_F(RosterWindow, RemoveWithTypedOverTextRemovesNobody)
 }
 
 } // namespace
+
+// A name outside cramdeck.ini's code page, typed into the New Student window:
+// the roster shows it, cramdeck.ini keeps its readable form byte for byte
+// and the second settings file the name itself.
+TEST_F(RosterWindow, ANameOutsideTheCodePageIsShownAndStoredReadable)
+{
+    const QString lukasz = QString::fromUtf8("Łukasz Żółć");
+    open();
+    chooseEntry(win->cboStudents, 12);
+    ui::expectModal(QStringLiteral("New Student"), [&lukasz](QWidget* w) {
+        ui::type(w, QStringLiteral("txtName"), lukasz);
+        auto* box = ui::child<QLineEdit>(w, QStringLiteral("txtName"));
+        EXPECT_EQ(box->text(), lukasz);
+        ui::key(box, Qt::Key_Return);
+    });
+    ui::click(win.get(), QStringLiteral("cmdNewStudent"));
+    ui::verifyModals();
+    EXPECT_EQ(win->cboStudents->itemText(12), lukasz);
+    EXPECT_EQ(module1().roster.strStudent[12], QString::fromUtf8("Lukasz Zólc"));
+
+    ASSERT_TRUE(writeSettings(module1()));
+    QFile ini(dir.file(QString::fromLatin1(kSettingsFileName)));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = ini.readAll().split('\n');
+    ASSERT_EQ(lines.size(), kSettingsLines + 1);
+    EXPECT_EQ(lines[kSettingsLines - kStudentSlots + 12], QByteArray("\"Lukasz Z\xF3lc\"\r"));
+    QFile extra(dir.file(QString::fromLatin1(kExtraSettingsFileName)));
+    ASSERT_TRUE(extra.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(extra.readAll().contains("[Students]\n12=\"" + lukasz.toUtf8() + "\"\n"));
+
+    // Read back at the next start, the options window shows the real name.
+    win.reset();
+    const SettingsReadResult r = readSettingsFile(dir.path());
+    ASSERT_EQ(r.code, SettingsRead::Ok);
+    module1().roster.clear();
+    module1().roster.strStudent = r.values.students;
+    module1().roster.studentName = r.values.studentNames;
+    open();
+    EXPECT_EQ(win->cboStudents->itemText(12), lukasz);
+}

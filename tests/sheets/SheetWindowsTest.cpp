@@ -5,6 +5,7 @@
 #include "CardImport.h"
 #include "CommonDialogUi.h"
 #include "CsvExport.h"
+#include "ListMetadata.h"
 #include "ListNameDialog.h"
 #include "PdfText.h"
 #include "RichTextBox.h"
@@ -241,13 +242,13 @@ TEST_F(SheetWindows, AReaderThatCrashesLeavesTheProgramAndItsWork)
     EXPECT_EQ(SheetReader::readFile(fixture("words.ods")).status, SheetReader::Status::Ok);
 }
 
-TEST_F(SheetWindows, TheSuggestedNameIsStorableAndATypedOneTheFileCannotKeepIsRefused)
+TEST_F(SheetWindows, TheSuggestedNameIsTheFilesAndTheQuizFileKeepsItsReadableForm)
 {
     frmOpen* loader = open<frmOpen>();
-    const QString greekFile = dir.file(QString::fromUtf8("\u0395\u03bb\u03bb\u03ac\u03b4\u03b1.csv"));
+    const QString greek = QString::fromUtf8("\u0395\u03bb\u03bb\u03ac\u03b4\u03b1");
+    const QString greekFile = dir.file(greek + QStringLiteral(".csv"));
     QFile::copy(fixture("unicode-comma-utf8.csv"), greekFile);
-    QString suggested, refused, said;
-    // QTest types only ASCII: the names go into the boxes as pasted.
+    QString suggested, said;
     ui::expectModal(kImport, [greekFile](QWidget* w) {
         auto* edit = ui::child<QLineEdit>(w, QStringLiteral("fileNameEdit"));
         edit->setFocus();
@@ -257,13 +258,6 @@ TEST_F(SheetWindows, TheSuggestedNameIsStorableAndATypedOneTheFileCannotKeepIsRe
     ui::expectModal(QStringLiteral("New Quiz List"), [&suggested](QWidget* w) {
         auto* box = ui::child<QLineEdit>(w, QStringLiteral("txtName"));
         suggested = box->text();
-        box->setText(QString::fromUtf8("\u0395\u03bb\u03bb\u03ac\u03b4\u03b1"));
-        ui::key(box, Qt::Key_Return);
-    });
-    ui::expectModal(kMsg, ui::pressOkay(&refused));
-    ui::expectModal(QStringLiteral("New Quiz List"), [&suggested](QWidget* w) {
-        auto* box = ui::child<QLineEdit>(w, QStringLiteral("txtName"));
-        box->setText(suggested);
         ui::key(box, Qt::Key_Return);
     });
     ui::expectModal(kMsg, ui::pressOkay(&said));
@@ -271,13 +265,12 @@ TEST_F(SheetWindows, TheSuggestedNameIsStorableAndATypedOneTheFileCannotKeepIsRe
     loader->lstListnames->setFocus();
     QTest::keyClick(loader->lstListnames, Qt::Key_F10, Qt::ShiftModifier);
     ui::verifyModals();
-    // The file's name in Latin letters, which the quiz file keeps.
-    EXPECT_EQ(suggested, QStringLiteral("Ellada"));
-    EXPECT_EQ(refused, listNameUnstorableMessage().replace(QLatin1Char('\r'), QLatin1Char('\n')));
-    EXPECT_EQ(said, QStringLiteral("2 Cards went into Ellada."));
+    EXPECT_EQ(suggested, greek);
+    EXPECT_EQ(said, QStringLiteral("2 Cards went into ") + greek + QStringLiteral("."));
+    EXPECT_EQ(module1().doc.list(1).strListName, QStringLiteral("Ellada"));
+    EXPECT_EQ(shownListName(module1().doc, 1), greek);
     // The cards themselves keep every character.
-    EXPECT_EQ(CsvExport::sidePlainText(module1().doc.card(1, 1).varQuestion),
-              QString::fromUtf8("\u0395\u03bb\u03bb\u03ac\u03b4\u03b1"));
+    EXPECT_EQ(CsvExport::sidePlainText(module1().doc.card(1, 1).varQuestion), greek);
 }
 
 TEST_F(SheetWindows, LoaderExportsTheHighlightedListWithTheMouse)

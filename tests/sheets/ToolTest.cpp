@@ -2,6 +2,7 @@
 // cramdeck-tool as a script runs it: the real program, its output and its
 // exit status.
 #include "CsvExport.h"
+#include "ListMetadata.h"
 #include "QuizFile.h"
 #include "SettingsFile.h"
 
@@ -93,9 +94,13 @@ TEST_F(Tool, AFileNameOutsideWesternTextGivesAListNameThatIsStored)
     ASSERT_TRUE(QFile::copy(fixture("words-comma-utf8.csv"), sheet));
     ToolRun r = tool({QStringLiteral("import"), sheet, quiz}, dir.path());
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
-    const QString name = QString::fromUtf8("W\u00f6rter aus L\u00f3dz");
+    // The quiz file keeps a readable form; the tool speaks of the real name.
+    const QString name = QString::fromUtf8("W\u00f6rter aus \u0141\u00f3d\u017a");
     EXPECT_EQ(QString::fromUtf8(r.out), QStringLiteral("6 Cards went into ") + name +
                                             QStringLiteral(". The heading row was left out.\n"));
+    QuizDocument doc;
+    ASSERT_EQ(readQuizFile(quiz, doc).code, QuizRead::Ok);
+    EXPECT_EQ(doc.list(0).strListName, QString::fromUtf8("W\u00f6rter aus L\u00f3dz"));
     r = tool({QStringLiteral("export"), quiz, QStringLiteral("--list"), name}, dir.path());
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
 }
@@ -114,12 +119,30 @@ TEST_F(Tool, AFailedImportLeavesTheQuizFileAsItWas)
     ToolRun r = tool({QStringLiteral("import"), bad, quiz}, dir.path());
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(r.err.contains("This Spreadsheet could not be read.")) << r.err.toStdString();
-    r = tool({QStringLiteral("import"), fixture("unicode.ods"), quiz, QStringLiteral("--list"),
-              QString::fromUtf8("\u0395\u03bb\u03bb\u03ac\u03b4\u03b1")},
-             dir.path());
-    EXPECT_EQ(r.status, 1);
-    EXPECT_TRUE(r.err.contains("A List name cannot hold a character outside Western European text."));
     EXPECT_EQ(bytesOf(quiz), before);
+}
+
+TEST_F(Tool, AListNameOutsideTheCodePageIsStoredReadableWithTheRealNameBeside)
+{
+    const QString quiz = file("q.cdk");
+    const QString greek = QString::fromUtf8("\u0395\u03bb\u03bb\u03ac\u03b4\u03b1");
+    const ToolRun r =
+        tool({QStringLiteral("import"), fixture("unicode.ods"), quiz, QStringLiteral("--list"), greek},
+             dir.path());
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    QuizDocument doc;
+    ASSERT_EQ(readQuizFile(quiz, doc).code, QuizRead::Ok);
+    ASSERT_EQ(doc.lists.size(), 1u);
+    EXPECT_EQ(doc.list(0).strListName, QStringLiteral("Ellada"));
+    EXPECT_EQ(ListMetadata::read(quiz).name(QStringLiteral("Ellada")), greek);
+    // The export finds the list by either name and the output shows the real one.
+    const ToolRun byReal =
+        tool({QStringLiteral("export"), quiz, QStringLiteral("--list"), greek}, dir.path());
+    EXPECT_EQ(byReal.status, 0) << byReal.err.toStdString();
+    const ToolRun byStored = tool(
+        {QStringLiteral("export"), quiz, QStringLiteral("--list"), QStringLiteral("Ellada")}, dir.path());
+    EXPECT_EQ(byStored.status, 0) << byStored.err.toStdString();
+    EXPECT_EQ(byStored.out, byReal.out);
 }
 
 struct CheckCase {
@@ -249,6 +272,22 @@ TEST_F(Tool, ResultsUseTheRosterOfTheSettingsFolder)
     ToolRun r = tool({QStringLiteral("results"), quiz}, dir.path());
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_EQ(r.out, QByteArray("Student,Words\r\nAnn,100%\r\nBob,100%\r\n"));
+    // A real name beside a stored form the code page can hold.
+    students[2] = QStringLiteral("Oleksandr");
+    QFile ini2(file("config/cramdeck/cramdeck.ini"));
+    ASSERT_TRUE(ini2.open(QIODevice::WriteOnly));
+    ini2.write(formatSettings(Settings{}, students));
+    ini2.close();
+    QFile extra(file("config/cramdeck/cramdeck-extra.ini"));
+    ASSERT_TRUE(extra.open(QIODevice::WriteOnly));
+    extra.write(
+        QString::fromUtf8("[Students]\n2=\u041e\u043b\u0435\u043a\u0441\u0430\u043d\u0434\u0440\n").toUtf8());
+    extra.close();
+    r = tool({QStringLiteral("results"), quiz}, dir.path());
+    EXPECT_EQ(
+        QString::fromUtf8(r.out),
+        QString::fromUtf8(
+            "Student,Words\r\nAnn,100%\r\n\u041e\u043b\u0435\u043a\u0441\u0430\u043d\u0434\u0440,100%\r\n"));
     r = tool({QStringLiteral("results"), quiz, QStringLiteral("--settings-dir"), file("nowhere")},
              dir.path());
     EXPECT_EQ(r.status, 1);

@@ -252,7 +252,21 @@ void type(QWidget* root, const QString& name, const QString& text)
         le->selectAll();
     else if (auto* te = qobject_cast<QTextEdit*>(w))
         te->selectAll();
-    QTest::keyClicks(w, text);
+    // QTest::keyClicks takes ASCII only (Qt 6.4 asserts on anything else):
+    // other characters go as key events that carry their text, as a
+    // keyboard layout of that script sends them.
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(w, char(c.unicode()));
+            continue;
+        }
+        const qsizetype n = c.isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString one = text.mid(i, n);
+        i += n - 1;
+        QTest::sendKeyEvent(QTest::Press, w, Qt::Key_unknown, one, Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, w, Qt::Key_unknown, one, Qt::NoModifier);
+    }
 }
 
 QString labelText(QWidget* root, const QString& name)

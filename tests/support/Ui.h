@@ -59,7 +59,8 @@ template <class T> T* child(QWidget* root, const QString& name)
 
 // A real mouse click in the middle of the named control.
 void click(QWidget* root, const QString& name);
-// Focuses the named box, selects everything and types text.
+// Focuses the named box, selects everything and types text, key by key
+// (any script).
 void type(QWidget* root, const QString& name, const QString& text);
 QString labelText(QWidget* root, const QString& name);
 // Moves the mouse over the named control (or, with an empty name, over a bare
