@@ -995,187 +995,190 @@ void addListThroughTheLoader(frmOpen& w, const QString& name)
 {
     ui::expectModal(kNewList, [name](QWidget* d) {
         ui::type(d, QStringLiteral("txtName"), name);
-        // A list name outside the quiz file's code page, typed in the loader's
-        // new-list window: the loader shows it, the file keeps its readable form.
-        TEST_F(Loader, ANewListNamedInCyrillicIsShownAndStoredReadable)
-        {
-            const QString animals = QString::fromUtf8("Тварини");
-            frmOpen& w = show();
-            openFrench(w);
-            ui::expectModal(kNewList, [&animals](QWidget* d) {
-                ui::type(d, QStringLiteral("txtName"), animals);
-                auto* box = ui::child<QLineEdit>(d, QStringLiteral("txtName"));
-                EXPECT_EQ(box->text(), animals);
-                ui::click(d, QStringLiteral("cmdOK"));
-            });
-            ui::click(&w, QStringLiteral("cmdNewList"));
-            ui::verifyModals();
-        }
+        ui::click(d, QStringLiteral("cmdOK"));
+    });
+    ui::click(&w, QStringLiteral("cmdNewList"));
+    ui::verifyModals();
+}
 
-        // A drag from a file manager dropped on the loader's list.
-        void dropOnLoader(frmOpen & w, const QString& path)
-        {
-            QMimeData data;
-            data.setUrls({QUrl::fromLocalFile(path)});
-            QWidget* onto = w.lstListnames;
-            const QPoint at = onto->rect().center();
-            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(onto, &enter);
-            ASSERT_TRUE(enter.isAccepted());
-            QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(onto, &drop);
-            ASSERT_TRUE(drop.isAccepted());
-            // The open runs once the drop has ended.
-            QTest::qWait(50);
-        }
+// A drag from a file manager dropped on the loader's list.
+void dropOnLoader(frmOpen& w, const QString& path)
+{
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    QWidget* onto = w.lstListnames;
+    const QPoint at = onto->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(onto, &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(onto, &drop);
+    ASSERT_TRUE(drop.isAccepted());
+    // The open runs once the drop has ended.
+    QTest::qWait(50);
+}
 
-        enum class OpenBy { Dialog, Drop, SameFile };
+enum class OpenBy { Dialog, Drop, SameFile };
 
-        class OpenKeepsWork : public Loader, public ::testing::WithParamInterface<OpenBy> {};
+class OpenKeepsWork : public Loader, public ::testing::WithParamInterface<OpenBy> {};
 } // namespace
 
 // Work done in the loader is saved before another file (or the same one
 // again) replaces the document, however that file came.
 TEST_P(OpenKeepsWork, TheOpenDocumentIsSavedBeforeTheNextFileIsRead)
 {
-        const QString spanish = m_quizzes + QStringLiteral("/spanish.cdk");
-        writeFile(spanish, quizBytes({{"Colores", 4}}));
-        frmOpen& w = show();
-        openFrench(w);
-        addListThroughTheLoader(w, QStringLiteral("Extra"));
-        const QString next = GetParam() == OpenBy::SameFile ? m_french : spanish;
-        if (GetParam() == OpenBy::Drop)
-            dropOnLoader(w, next);
-        else
-            openThroughDialog(w, next);
+    const QString spanish = m_quizzes + QStringLiteral("/spanish.cdk");
+    writeFile(spanish, quizBytes({{"Colores", 4}}));
+    frmOpen& w = show();
+    openFrench(w);
+    addListThroughTheLoader(w, QStringLiteral("Extra"));
+    const QString next = GetParam() == OpenBy::SameFile ? m_french : spanish;
+    if (GetParam() == OpenBy::Drop)
+        dropOnLoader(w, next);
+    else
+        openThroughDialog(w, next);
 
-        QuizDocument reread;
-        const QuizReadResult r = readQuizFile(m_french, reread);
-        ASSERT_EQ(r.code, QuizRead::Ok);
-        EXPECT_EQ(r.entries, QStringList({"French (3 Questions)", "Verbs (0 Questions)",
-                                          "Numbers (12 Questions)", "Extra (0 Questions)"}));
-        const QuizDocument& doc = module1().doc;
-        EXPECT_EQ(doc.strQuizFile, QFileInfo(next).absoluteFilePath());
-        EXPECT_FALSE(doc.boolModified);
-        EXPECT_EQ(entries(&w),
-                  GetParam() == OpenBy::SameFile ? r.entries : QStringList{"Colores (4 Questions)"});
-        EXPECT_EQ(highlightedRow(&w), 0);
+    QuizDocument reread;
+    const QuizReadResult r = readQuizFile(m_french, reread);
+    ASSERT_EQ(r.code, QuizRead::Ok);
+    EXPECT_EQ(r.entries, QStringList({"French (3 Questions)", "Verbs (0 Questions)", "Numbers (12 Questions)",
+                                      "Extra (0 Questions)"}));
+    const QuizDocument& doc = module1().doc;
+    EXPECT_EQ(doc.strQuizFile, QFileInfo(next).absoluteFilePath());
+    EXPECT_FALSE(doc.boolModified);
+    EXPECT_EQ(entries(&w), GetParam() == OpenBy::SameFile ? r.entries : QStringList{"Colores (4 Questions)"});
+    EXPECT_EQ(highlightedRow(&w), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Loader, OpenKeepsWork,
                          ::testing::Values(OpenBy::Dialog, OpenBy::Drop, OpenBy::SameFile),
                          [](const auto& info) {
-        switch (info.param) {
-        case OpenBy::Dialog:
-            return "AnotherFileThroughTheDialog";
-        case OpenBy::Drop:
-            return "AnotherFileDropped";
-        default:
-            return "TheSameFileAgain";
-        }
+                             switch (info.param) {
+                             case OpenBy::Dialog:
+                                 return "AnotherFileThroughTheDialog";
+                             case OpenBy::Drop:
+                                 return "AnotherFileDropped";
+                             default:
+                                 return "TheSameFileAgain";
+                             }
                          });
 
 TEST_F(Loader, OpenStopsWhenTheOpenDocumentCannotBeSaved)
 {
-        const QString other = m_dir.file(QStringLiteral("other.cdk"));
-        writeFile(other, quizBytes({{"Colores", 4}}));
-        frmOpen& w = show();
-        openFrench(w);
-        addListThroughTheLoader(w, QStringLiteral("Unsaved work"));
-        const QStringList shown = entries(&w);
-        // The file's folder vanished behind the program's back.
-        ASSERT_TRUE(QDir(m_quizzes).removeRecursively());
+    const QString other = m_dir.file(QStringLiteral("other.cdk"));
+    writeFile(other, quizBytes({{"Colores", 4}}));
+    frmOpen& w = show();
+    openFrench(w);
+    addListThroughTheLoader(w, QStringLiteral("Unsaved work"));
+    const QStringList shown = entries(&w);
+    // The file's folder vanished behind the program's back.
+    ASSERT_TRUE(QDir(m_quizzes).removeRecursively());
 
-        QString seen;
-        ui::expectModal(kGet, ui::answerFileDialog(other));
-        ui::expectModal(kMsg, ui::pressOkay(&seen));
-        ui::click(&w, QStringLiteral("cmdOpenFile"));
-        ui::verifyModals();
-        EXPECT_EQ(seen, QString::fromLatin1(Msg::WriteFile));
-        const QuizDocument& doc = module1().doc;
-        EXPECT_TRUE(doc.boolModified);
-        EXPECT_EQ(doc.list(3).strListName, QStringLiteral("Unsaved work"));
-        EXPECT_EQ(doc.strQuizFile, QFileInfo(m_french).absoluteFilePath());
-        EXPECT_EQ(entries(&w), shown);
-        EXPECT_EQ(highlightedRow(&w), 3);
-        EXPECT_EQ(fileBox(&w), doc.strQuizFile);
+    QString seen;
+    ui::expectModal(kGet, ui::answerFileDialog(other));
+    ui::expectModal(kMsg, ui::pressOkay(&seen));
+    ui::click(&w, QStringLiteral("cmdOpenFile"));
+    ui::verifyModals();
+    EXPECT_EQ(seen, QString::fromLatin1(Msg::WriteFile));
+    const QuizDocument& doc = module1().doc;
+    EXPECT_TRUE(doc.boolModified);
+    EXPECT_EQ(doc.list(3).strListName, QStringLiteral("Unsaved work"));
+    EXPECT_EQ(doc.strQuizFile, QFileInfo(m_french).absoluteFilePath());
+    EXPECT_EQ(entries(&w), shown);
+    EXPECT_EQ(highlightedRow(&w), 3);
+    EXPECT_EQ(fileBox(&w), doc.strQuizFile);
 }
 
 // A save that takes in another computer's lists and cards shows them at
 // once, says so, and keeps the highlighted list highlighted where it went.
 TEST_F(Loader, ASaveShowsTheListsMergedFromAnotherComputer)
 {
-        frmOpen& w = show();
-        openFrench(w);
-        addListThroughTheLoader(w, QStringLiteral("Mine"));
-        saveElsewhere(m_french, [](QuizDocument& d) {
-            d.lists.erase(d.lists.begin());
-            d.intList = 0;
-            appendCard(d);
-            appendCard(d);
-        });
-        w.lstListnames->setCurrentRow(2); // Numbers
+    frmOpen& w = show();
+    openFrench(w);
+    addListThroughTheLoader(w, QStringLiteral("Mine"));
+    saveElsewhere(m_french, [](QuizDocument& d) {
+        d.lists.erase(d.lists.begin());
+        d.intList = 0;
+        appendCard(d);
+        appendCard(d);
+    });
+    w.lstListnames->setCurrentRow(2); // Numbers
 
-        QString notice, cancelled;
-        ui::expectModal(kMsg, ui::pressOkay(&notice));
-        ui::expectModal(kCreate, ui::cancelDialog());
-        ui::expectModal(kMsg, ui::pressOkay(&cancelled));
-        ui::click(&w, QStringLiteral("cmdNewFile"));
-        ui::verifyModals();
-        EXPECT_EQ(notice, QStringLiteral("Changes made on another computer were merged into this quiz."));
-        EXPECT_EQ(cancelled, QStringLiteral("Did not Create File."));
-        EXPECT_EQ(entries(&w),
-                  QStringList({"Verbs (2 Questions)", "Numbers (12 Questions)", "Mine (0 Questions)"}));
-        EXPECT_EQ(highlightedRow(&w), 1);
-        QuizDocument disk;
-        EXPECT_EQ(readQuizFile(m_french, disk).entries, entries(&w));
+    QString notice, cancelled;
+    ui::expectModal(kMsg, ui::pressOkay(&notice));
+    ui::expectModal(kCreate, ui::cancelDialog());
+    ui::expectModal(kMsg, ui::pressOkay(&cancelled));
+    ui::click(&w, QStringLiteral("cmdNewFile"));
+    ui::verifyModals();
+    EXPECT_EQ(notice, QStringLiteral("Changes made on another computer were merged into this quiz."));
+    EXPECT_EQ(cancelled, QStringLiteral("Did not Create File."));
+    EXPECT_EQ(entries(&w),
+              QStringList({"Verbs (2 Questions)", "Numbers (12 Questions)", "Mine (0 Questions)"}));
+    EXPECT_EQ(highlightedRow(&w), 1);
+    QuizDocument disk;
+    EXPECT_EQ(readQuizFile(m_french, disk).entries, entries(&w));
 }
 
 // A lock kept by another computer for the whole wait: the message names the
 // computer and since when, and nothing is opened over the unsaved work.
 TEST_F(Loader, ALockedQuizNamesItsHolder)
 {
-        frmOpen& w = show();
-        openFrench(w);
-        addListThroughTheLoader(w, QStringLiteral("Unsaved work"));
-        writeFile(
-            quizLockPath(m_french),
-            "cramdeck lock 2\nhost=pc-17\ntoken=x\npid=1\nsystem=elsewhere\nsince=2026-12-26T07:05:00Z\n");
-        // The wait passes at once: each look at the clock is 40 s later.
-        int64_t now = 0;
-        ShareLock::hooks().monotonicMs = [&now] { return now += 40000; };
-        ShareLock::hooks().staleMs = 1 << 30;
-        QString seen;
-        ui::expectModal(kMsg, ui::pressOkay(&seen));
-        ui::click(&w, QStringLiteral("cmdNewFile"));
-        ui::verifyModals(); // no file dialog followed
-        ShareLock::hooks() = {};
-        const QString since = QLocale().toString(
-            QDateTime::fromString(QStringLiteral("2026-12-26T07:05:00Z"), Qt::ISODate).toLocalTime(),
-            QLocale::ShortFormat);
-        EXPECT_EQ(seen,
-                  QStringLiteral("Error writing file!\nThe quiz file is in use on another computer. Try "
-                                 "again.\nLocked by pc-17 since %1.")
-                      .arg(since));
-        EXPECT_TRUE(module1().doc.boolModified);
-        EXPECT_EQ(entries(&w).size(), 4);
-        auto* lists = ui::child<QListWidget>(&w, QStringLiteral("lstListnames"));
-        EXPECT_EQ(lists->item(lists->count() - 1)->text(), animals + QStringLiteral(" (new)"));
-        const QuizDocument& doc = module1().doc;
-        EXPECT_EQ(doc.list(doc.intLastList()).strListName, QStringLiteral("Tvaryny"));
+    frmOpen& w = show();
+    openFrench(w);
+    addListThroughTheLoader(w, QStringLiteral("Unsaved work"));
+    writeFile(quizLockPath(m_french),
+              "cramdeck lock 2\nhost=pc-17\ntoken=x\npid=1\nsystem=elsewhere\nsince=2026-12-26T07:05:00Z\n");
+    // The wait passes at once: each look at the clock is 40 s later.
+    int64_t now = 0;
+    ShareLock::hooks().monotonicMs = [&now] { return now += 40000; };
+    ShareLock::hooks().staleMs = 1 << 30;
+    QString seen;
+    ui::expectModal(kMsg, ui::pressOkay(&seen));
+    ui::click(&w, QStringLiteral("cmdNewFile"));
+    ui::verifyModals(); // no file dialog followed
+    ShareLock::hooks() = {};
+    const QString since = QLocale().toString(
+        QDateTime::fromString(QStringLiteral("2026-12-26T07:05:00Z"), Qt::ISODate).toLocalTime(),
+        QLocale::ShortFormat);
+    EXPECT_EQ(seen, QStringLiteral("Error writing file!\nThe quiz file is in use on another computer. Try "
+                                   "again.\nLocked by pc-17 since %1.")
+                        .arg(since));
+    EXPECT_TRUE(module1().doc.boolModified);
+    EXPECT_EQ(entries(&w).size(), 4);
+}
 
-        struct : Reporter {
-            void report(const QString& text) override { ADD_FAILURE() << text.toStdString(); }
-        } quiet;
-        ASSERT_TRUE(saveQuizFile(module1().doc, quiet));
-        const QByteArray bytes = readFile(m_french);
-        EXPECT_TRUE(bytes.contains(QByteArray("\x07\x00\x00\x00Tvaryny", 11)))
-            << "the name with its length before it";
-        EXPECT_FALSE(bytes.contains(animals.toUtf8()));
-        EXPECT_EQ(ListMetadata::read(m_french).name(QStringLiteral("Tvaryny")), animals);
+// A list name outside the quiz file's code page, typed in the loader's
+// new-list window: the loader shows it, the file keeps its readable form.
+TEST_F(Loader, ANewListNamedInCyrillicIsShownAndStoredReadable)
+{
+    const QString animals = QString::fromUtf8("Тварини");
+    frmOpen& w = show();
+    openFrench(w);
+    ui::expectModal(kNewList, [&animals](QWidget* d) {
+        ui::type(d, QStringLiteral("txtName"), animals);
+        auto* box = ui::child<QLineEdit>(d, QStringLiteral("txtName"));
+        EXPECT_EQ(box->text(), animals);
+        ui::click(d, QStringLiteral("cmdOK"));
+    });
+    ui::click(&w, QStringLiteral("cmdNewList"));
+    ui::verifyModals();
+    auto* lists = ui::child<QListWidget>(&w, QStringLiteral("lstListnames"));
+    EXPECT_EQ(lists->item(lists->count() - 1)->text(), animals + QStringLiteral(" (new)"));
+    const QuizDocument& doc = module1().doc;
+    EXPECT_EQ(doc.list(doc.intLastList()).strListName, QStringLiteral("Tvaryny"));
 
-        QuizDocument back;
-        back.strQuizFile = m_french;
-        ASSERT_TRUE(loadQuizFile(back, quiet).opened);
-        EXPECT_EQ(shownListName(back, back.intLastList()), animals);
+    struct : Reporter {
+        void report(const QString& text) override { ADD_FAILURE() << text.toStdString(); }
+    } quiet;
+    ASSERT_TRUE(saveQuizFile(module1().doc, quiet));
+    const QByteArray bytes = readFile(m_french);
+    EXPECT_TRUE(bytes.contains(QByteArray("\x07\x00\x00\x00Tvaryny", 11)))
+        << "the name with its length before it";
+    EXPECT_FALSE(bytes.contains(animals.toUtf8()));
+    EXPECT_EQ(ListMetadata::read(m_french).name(QStringLiteral("Tvaryny")), animals);
+
+    QuizDocument back;
+    back.strQuizFile = m_french;
+    ASSERT_TRUE(loadQuizFile(back, quiet).opened);
+    EXPECT_EQ(shownListName(back, back.intLastList()), animals);
 }
