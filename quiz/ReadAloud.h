@@ -31,7 +31,7 @@ public:
     // The language the current list is read in.
     QLocale language() const;
 
-    // The student's choice, kept for the program's session.
+    // The student's choice, kept with the settings (not under the password).
     static bool chosen();
     static void setChosen(bool on);
 
