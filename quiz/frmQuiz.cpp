@@ -151,6 +151,7 @@ frmQuiz::frmQuiz(QWidget* owner, std::unique_ptr<UniformSource> random)
 
     QuizView& view = *this;
     m_engine = std::make_unique<QuizEngine>(module1(), view, std::move(random));
+    m_engine->setReviewOptions(reviewOptionsFrom(module1().settings));
     connect(cmdBegin, &QPushButton::clicked, this, [this] { step(&QuizEngine::begin); });
     connect(cmdMistakes, &QPushButton::clicked, this, [this] { step(&QuizEngine::mistake); });
     connect(cmdDue, &QPushButton::clicked, this, [this] { step(&QuizEngine::dueRun); });
