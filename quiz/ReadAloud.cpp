@@ -59,9 +59,11 @@ bool ReadAloud::eventFilter(QObject* o, QEvent* e)
 QLocale ReadAloud::language() const
 {
     const QuizDocument& doc = module1().doc;
+    // The list of the card shown, which a Due run of the whole quiz changes.
+    const int list = m_listShown ? m_listShown() : int(doc.intList);
     QString setting;
-    if (doc.intList >= 0 && doc.intList <= doc.intLastList())
-        setting = m_lists.readAloudLanguage(doc.list(doc.intList).strListName);
+    if (list >= 0 && list <= doc.intLastList())
+        setting = m_lists.readAloudLanguage(doc.list(list).strListName);
     return speech::listLanguage(setting);
 }
 
