@@ -217,8 +217,7 @@ void frmQuiz::layoutForStyle(bool overUnder, bool reverse)
         typeIn = {1200, reverse ? 360 : 3000, 6492, 288};
         b = {1200, 3360, 6492, 2292};
     } else {
-        // The whole quiz choice stands under the question side.
-        a = {1200, reverse ? 720 : 360, 3182, (reverse ? 4932 : 5292) - 312};
+        a = {1200, reverse ? 720 : 360, 3182, reverse ? 4932 : 5292};
         labelB = {4620, 120};
         typeIn = {reverse ? 1200 : 4510, 360, 3182, 288};
         b = {4510, reverse ? 360 : 720, 3182, reverse ? 5292 : 4932};
@@ -229,9 +228,11 @@ void frmQuiz::layoutForStyle(bool overUnder, bool reverse)
     // the same line.
     lblDue->setGeometry(twipsRect(3228, 96, (overUnder ? 6900 : 4560) - 3228, 252));
     lblB->move(twips(labelB.x()), twips(labelB.y()));
-    // Beside the answer's caption between the sides, or under the question.
+    // Beside the answer's caption between the sides; side by side the sides
+    // fill the window, so it grows by a line for the choice under them.
     chkDueWholeQuiz->setGeometry(overUnder ? twipsRect(2520, labelB.y(), 2400, 252)
                                            : twipsRect(1200, a.top + a.height + 48, 3182, 252));
+    setFixedSize(twips(7800), twips(overUnder ? 5772 : 5772 + 312));
     txtTypeInAnswer->setGeometry(twipsRect(typeIn.left, typeIn.top, typeIn.width, typeIn.height));
 }
 
