@@ -1,6 +1,11 @@
 #include "OptionTable.h"
 
+#include "Fsrs.h"
+
 #include <QCoreApplication>
+#include <QRegularExpression>
+
+#include <cmath>
 
 namespace {
 
@@ -42,6 +47,44 @@ std::vector<OptionRow> makeTable()
              "frmOptions",
              "Check this box to accept one Letter missing, extra, wrong or swapped in long Answers."),
          true},
+        {.field = &S::dblDesiredRetention,
+         .iniLine = 0,
+         .key = "DesiredRetention",
+         .byDefault = fsrs::kDefaultRetention,
+         .place = OptionPlace::Reviews,
+         .control = "txtDesiredRetention",
+         .caption = QT_TRANSLATE_NOOP("frmOptions", "Retention Tar&get"),
+         .hint = QT_TRANSLATE_NOOP(
+             "frmOptions",
+             "How likely a Student should still know a Card when it comes back (0.70 to 0.99)."),
+         .locked = true,
+         .minimum = 0.70,
+         .maximum = 0.99,
+         .decimals = 2},
+        {.field = &S::intNewCardsPerDay,
+         .iniLine = 0,
+         .key = "NewCardsPerDay",
+         .byDefault = 10,
+         .place = OptionPlace::Reviews,
+         .control = "txtNewCardsPerDay",
+         .caption = QT_TRANSLATE_NOOP("frmOptions", "New Cards a Da&y per List"),
+         .hint = QT_TRANSLATE_NOOP("frmOptions",
+                                   "How many Cards never seen before a Due run adds from each List a day."),
+         .locked = true,
+         .minimum = 0,
+         .maximum = 9999},
+        {.field = &S::dblSchedulerParameters,
+         .iniLine = 0,
+         .key = "SchedulerParameters",
+         .byDefault = QList<double>(),
+         .place = OptionPlace::Reviews,
+         .control = "txtSchedulerParameters",
+         .caption = QT_TRANSLATE_NOOP("frmOptions", "Sched&uler Parameters"),
+         .hint = QT_TRANSLATE_NOOP("frmOptions", "Paste the 21 Parameters from an Optimizer, separated by "
+                                                 "Commas or Spaces. Empty for the Defaults."),
+         .locked = true,
+         .check = checkSchedulerParameters},
+        {.field = &S::boolReadAloud, .iniLine = 0, .key = "ReadAloud", .byDefault = false},
         {&S::strProgramDir, 9, "ProgramDir", QString()},
         {&S::strQuizDir, 10, "QuizDir", QString()},
         {&S::strPassword, 12, "Password", QString()},
@@ -70,6 +113,77 @@ void setOptionValue(const OptionRow& row, Settings& s, const OptionValue& v)
                 s.*member = *value;
         },
         row.field);
+}
+
+OptionControl optionControl(const OptionRow& row)
+{
+    if (std::holds_alternative<QList<double> Settings::*>(row.field))
+        return OptionControl::NumberList;
+    if (std::holds_alternative<double Settings::*>(row.field) ||
+        std::holds_alternative<int Settings::*>(row.field))
+        return OptionControl::NumberBox;
+    return OptionControl::CheckBox;
+}
+
+std::optional<OptionValue> fittedOptionValue(const OptionRow& row, const OptionValue& v)
+{
+    if (v.index() != row.byDefault.index())
+        return std::nullopt;
+    const bool ranged = row.minimum < row.maximum;
+    if (const double* d = std::get_if<double>(&v); d && ranged && !(*d >= row.minimum && *d <= row.maximum))
+        return std::nullopt;
+    if (const int* i = std::get_if<int>(&v); i && ranged && !(*i >= row.minimum && *i <= row.maximum))
+        return std::nullopt;
+    if (const QList<double>* list = std::get_if<QList<double>>(&v); list && row.check && !list->isEmpty()) {
+        QStringList parts;
+        for (const double d : *list)
+            parts << QString::number(d, 'g', 17);
+        const ListCheck c = row.check(parts.join(u','));
+        if (!c.message.isEmpty())
+            return std::nullopt;
+        return OptionValue(c.values);
+    }
+    return v;
+}
+
+ListCheck checkSchedulerParameters(const QString& text)
+{
+    ListCheck out;
+    static const QRegularExpression separators(QStringLiteral("[,\\s]+"));
+    const QStringList parts = text.split(separators, Qt::SkipEmptyParts);
+    if (parts.isEmpty())
+        return out; // the defaults
+    std::vector<double> values;
+    for (const QString& part : parts) {
+        bool ok = false;
+        // In the C locale whatever the desktop's: a decimal point, as an
+        // optimizer prints them.
+        const double d = part.toDouble(&ok);
+        if (!ok || !std::isfinite(d)) {
+            out.message = QCoreApplication::translate("frmOptions", "Parameter %1 is not a Number: %2")
+                              .arg(values.size() + 1)
+                              .arg(part);
+            return out;
+        }
+        values.push_back(d);
+    }
+    const fsrs::ParameterCheck check = fsrs::checkParameters(values);
+    if (check.error == fsrs::ParameterError::WrongCount) {
+        out.message = QCoreApplication::translate(
+                          "frmOptions", "Paste %1 Parameters separated by Commas or Spaces, not %2.")
+                          .arg(fsrs::kParameterCount)
+                          .arg(values.size());
+        return out;
+    }
+    if (check.error != fsrs::ParameterError::None) {
+        out.message = QCoreApplication::translate("frmOptions", "Parameter %1 is not a Number: %2")
+                          .arg(check.index + 1)
+                          .arg(parts.value(check.index));
+        return out;
+    }
+    for (const double d : check.values)
+        out.values << d;
+    return out;
 }
 
 Settings::Settings()

@@ -102,17 +102,40 @@ bool QuizEngine::cardDone(int card) const
     return card >= 0 && size_t(card) < m_boolCardDone.size() && m_boolCardDone[size_t(card)];
 }
 
-int QuizEngine::currentCard() const
+int QuizEngine::currentSlot() const
 {
     if (!m_boolQuizRunning || m_intPos < 1 || size_t(m_intPos) >= m_intOrder.size())
         return 0;
     return m_intOrder[size_t(m_intPos)];
 }
 
+int QuizEngine::currentCard() const
+{
+    const int slot = currentSlot();
+    return slot > 0 && size_t(slot) < m_runCards.size() ? m_runCards[size_t(slot)].second : 0;
+}
+
+int QuizEngine::currentCardList() const
+{
+    const int slot = currentSlot();
+    return slot > 0 && size_t(slot) < m_runCards.size() ? m_runCards[size_t(slot)].first
+                                                        : int(m_shared.doc.intList);
+}
+
+Card& QuizEngine::runCard(int p)
+{
+    const auto [list, card] = m_runCards.at(size_t(p));
+    return m_shared.doc.list(list).cards.at(size_t(card));
+}
+
 void QuizEngine::setCaption()
 {
-    const QuizList& list = m_shared.doc.currentList();
-    m_view.setCaption(quizCaption(shownListName(m_shared.doc, list.strListName), questionCount()));
+    // A card of another list shows that list's caption, so the student sees
+    // where it comes from.
+    const int listIndex = currentCardList();
+    const QuizList& list = m_shared.doc.list(listIndex);
+    m_view.setCaption(
+        quizCaption(shownListName(m_shared.doc, list.strListName), std::max<int>(0, list.intLastCard())));
 }
 
 void QuizEngine::showSide(QuizBox box, const QByteArray& rtf, int16_t colourIndex)
@@ -177,7 +200,25 @@ bool QuizEngine::startQuizRun()
     m_boolCardDone.assign(size_t(n) + 1, false);
     m_boolCardAsked.assign(size_t(n) + 1, false);
     m_boolCardMissed.assign(size_t(n) + 1, false);
+    m_runCards.assign(size_t(n) + 1, {m_shared.doc.intList, int16_t(0)});
+    for (int p = 1; p <= n; ++p)
+        m_runCards[size_t(p)].second = int16_t(p);
     return true;
+}
+
+void QuizEngine::startRunOver(std::vector<std::pair<int16_t, int16_t>> cards)
+{
+    m_view.setLamp(true);
+    m_boolQuizRunning = true;
+    const size_t n = cards.size();
+    m_runCards.assign(1, {m_shared.doc.intList, int16_t(0)});
+    m_runCards.insert(m_runCards.end(), cards.begin(), cards.end());
+    m_intOrder.assign(n + 1, 0);
+    for (size_t p = 1; p <= n; ++p)
+        m_intOrder[p] = int16_t(p);
+    m_boolCardDone.assign(n + 1, false);
+    m_boolCardAsked.assign(n + 1, false);
+    m_boolCardMissed.assign(n + 1, false);
 }
 
 void QuizEngine::showNextCard()
@@ -189,7 +230,7 @@ void QuizEngine::showNextCard()
     m_view.setTypeInColor(kQuizBlack);
     m_view.setTypeInText(QString());
 
-    const int n = questionCount();
+    const int n = runSize();
     int card = 0;
     for (int k = 0;; ++k) {
         int pos = m_intPos + 1;
@@ -216,14 +257,16 @@ void QuizEngine::showNextCard()
             text += QChar(13) + runResult(right, int(asked));
         }
         m_view.showMessage(text);
-        showInfoCard();
         m_boolQuizRunning = false;
+        setCaption();
+        showInfoCard();
         m_view.setLamp(false);
         return;
     }
 
     m_boolCardAsked[size_t(card)] = true;
-    const Card& shown = m_shared.doc.currentList().cards.at(size_t(card));
+    setCaption();
+    const Card& shown = runCard(card);
     m_shownAt = reviewTimeNow();
     if (!m_shared.settings.boolReverseQA) {
         showSide(QuizBox::Question, shown.varQuestion, shown.intColorA);
@@ -303,7 +346,7 @@ void QuizEngine::reveal()
     if (m_boolAnswerShown)
         return;
 
-    const Card& c = m_shared.doc.currentList().cards.at(size_t(currentCard()));
+    const Card& c = runCard(currentSlot());
     const bool answerRevealed = !m_shared.settings.boolReverseQA;
     const QByteArray& side = answerRevealed ? c.varAnswer : c.varQuestion;
     if (answerRevealed)
@@ -356,7 +399,7 @@ void QuizEngine::correct()
     if (!verdictApplies())
         return;
     recordVerdict(kRatingGood);
-    m_boolCardDone[size_t(currentCard())] = true;
+    m_boolCardDone[size_t(currentSlot())] = true;
     showNextCard();
 }
 
@@ -364,12 +407,12 @@ void QuizEngine::incorrect()
 {
     if (!verdictApplies())
         return;
-    m_boolCardMissed[size_t(currentCard())] = true;
+    m_boolCardMissed[size_t(currentSlot())] = true;
     recordVerdict(kRatingAgain);
     const int slot = m_shared.roster.intStudent;
     // A mark needs a student slot; without one nothing is recorded.
     if (m_shared.settings.boolTrackMistakes && !m_boolMistakeMode && slot >= 0 && slot < kStudentSlots) {
-        m_shared.doc.currentList().cards.at(size_t(currentCard())).strMistakes.set(slot, true);
+        runCard(currentSlot()).strMistakes.set(slot, true);
         m_shared.doc.boolModified = true;
     }
     showNextCard();
@@ -384,10 +427,10 @@ void QuizEngine::next()
     doc.intList = int16_t(doc.intList + 1);
     if (doc.intList > doc.intLastList())
         doc.intList = 0;
+    m_boolQuizRunning = false;
     setCaption();
     showInfoCard();
     m_intPos = 0;
-    m_boolQuizRunning = false;
     m_view.setLamp(false);
 }
 
@@ -405,8 +448,9 @@ void QuizEngine::abandon()
 {
     dropWaitingVerdict();
     m_view.setTypeInText(QString());
-    showInfoCard();
     m_boolQuizRunning = false;
+    setCaption();
+    showInfoCard();
     m_view.setLamp(false);
 }
 
@@ -433,7 +477,7 @@ void QuizEngine::recordVerdict(uint8_t rating)
     }
     const ReviewTime now = reviewTimeNow();
     const int64_t ms = std::clamp<int64_t>(now.utcMs - m_shownAt.utcMs, 0, UINT32_MAX);
-    const Card& card = doc.list(doc.intList).cards.at(size_t(currentCard()));
+    const Card& card = runCard(currentSlot());
     m_reviewLog->record(student, {now, cardId(card), rating, uint32_t(ms), m_runKind});
 }
 
@@ -450,33 +494,45 @@ void QuizEngine::dueRun()
     if (stopRuleRefuses())
         return;
     dropWaitingVerdict();
-    // A Due run keeps to the current list: its ids are all it needs.
-    const QuizCardIds ids(m_shared.doc, m_shared.doc.intList);
+    const bool wholeQuiz = m_dueScope == DueScope::WholeQuiz;
+    // A Due run of one list needs that list's ids only.
+    const QuizCardIds ids =
+        wholeQuiz ? QuizCardIds(m_shared.doc) : QuizCardIds(m_shared.doc, m_shared.doc.intList);
     const StudentSchedule schedule = currentSchedule(ids);
     const int list = m_shared.doc.intList;
-    const auto due = dueCards(ids, schedule, reviewDay(reviewTimeNow()), m_reviewOptions, list);
+    const auto due = dueCards(ids, schedule, reviewDay(reviewTimeNow()), m_reviewOptions,
+                              wholeQuiz ? std::nullopt : std::optional<int>(list));
     if (due.empty()) {
         m_view.showMessage(QCoreApplication::translate("QuizEngine", QuizText::NothingDue));
         return;
     }
-    if (!startQuizRun())
-        return;
+    if (wholeQuiz) {
+        // The chosen cards in their order, each from its own list.
+        std::vector<std::pair<int16_t, int16_t>> cards;
+        cards.reserve(due.size());
+        for (const DueCard& c : due)
+            cards.push_back({int16_t(c.list), int16_t(c.card)});
+        startRunOver(std::move(cards));
+    } else {
+        if (!startQuizRun())
+            return;
+        // The chosen cards first, in their order; every other card counts as
+        // done, so that only the chosen ones are asked and come back.
+        const int n = questionCount();
+        std::vector<bool> chosen(size_t(n) + 1, false);
+        int16_t p = 1;
+        for (const DueCard& c : due) {
+            m_intOrder[size_t(p++)] = int16_t(c.card);
+            chosen[size_t(c.card)] = true;
+        }
+        for (int c = 1; c <= n; ++c)
+            if (!chosen[size_t(c)]) {
+                m_intOrder[size_t(p++)] = int16_t(c);
+                m_boolCardDone[size_t(c)] = true;
+            }
+    }
     m_boolMistakeMode = false;
     m_runKind = RunKind::Due;
-    // The chosen cards first, in their order; every other card counts as
-    // done, so that only the chosen ones are asked and come back.
-    const int n = questionCount();
-    std::vector<bool> chosen(size_t(n) + 1, false);
-    int16_t p = 1;
-    for (const DueCard& c : due) {
-        m_intOrder[size_t(p++)] = int16_t(c.card);
-        chosen[size_t(c.card)] = true;
-    }
-    for (int c = 1; c <= n; ++c)
-        if (!chosen[size_t(c)]) {
-            m_intOrder[size_t(p++)] = int16_t(c);
-            m_boolCardDone[size_t(c)] = true;
-        }
     m_intPos = 0;
     showNextCard();
 }
@@ -485,15 +541,20 @@ QString QuizEngine::dueStatusText() const
 {
     if (currentStudent().isEmpty())
         return QCoreApplication::translate("QuizEngine", QuizText::NoStudent);
-    // A Due run keeps to the current list: its ids are all it needs.
-    const QuizCardIds ids(m_shared.doc, m_shared.doc.intList);
+    // The current list's count needs that list's ids only.
+    const bool wholeQuiz = m_dueScope == DueScope::WholeQuiz;
+    const QuizCardIds ids =
+        wholeQuiz ? QuizCardIds(m_shared.doc) : QuizCardIds(m_shared.doc, m_shared.doc.intList);
     const StudentSchedule schedule = currentSchedule(ids);
-    const DueSummary sum =
-        dueSummary(ids, schedule, reviewDay(reviewTimeNow()), m_reviewOptions, int(m_shared.doc.intList));
+    const DueSummary sum = dueSummary(ids, schedule, reviewDay(reviewTimeNow()), m_reviewOptions,
+                                      wholeQuiz ? std::nullopt : std::optional<int>(m_shared.doc.intList));
     const int count = sum.due + sum.fresh;
+    QString text;
     if (count == 1)
-        return QCoreApplication::translate("QuizEngine", QuizText::OneCardDue);
-    if (count > 0 || !sum.nextDay)
-        return QCoreApplication::translate("QuizEngine", QuizText::CardsDue).arg(count);
-    return QCoreApplication::translate("QuizEngine", QuizText::NextDue).arg(dayText(*sum.nextDay));
+        text = QCoreApplication::translate("QuizEngine", QuizText::OneCardDue);
+    else if (count > 0 || !sum.nextDay)
+        text = QCoreApplication::translate("QuizEngine", QuizText::CardsDue).arg(count);
+    else
+        return QCoreApplication::translate("QuizEngine", QuizText::NextDue).arg(dayText(*sum.nextDay));
+    return wholeQuiz ? QCoreApplication::translate("QuizEngine", QuizText::InWholeQuiz).arg(text) : text;
 }

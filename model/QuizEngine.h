@@ -90,6 +90,8 @@ inline constexpr char NoStudent[] =
 inline constexpr char OneCardDue[] = QT_TRANSLATE_NOOP("QuizEngine", "1 card due");
 inline constexpr char CardsDue[] = QT_TRANSLATE_NOOP("QuizEngine", "%1 cards due");
 inline constexpr char NextDue[] = QT_TRANSLATE_NOOP("QuizEngine", "Next card due on %1");
+// After the count when it covers every list.
+inline constexpr char InWholeQuiz[] = QT_TRANSLATE_NOOP("QuizEngine", "%1 in the whole quiz");
 } // namespace QuizText
 
 struct Verdict;
@@ -115,10 +117,16 @@ public:
     void open();
     void begin();
     void mistake();
-    // A run over the current list's cards due today or earlier for the
-    // current student, least likely remembered first, then new cards up to
-    // the daily limit. Wrong cards come back and marks are kept as in Begin.
+    // A run over the cards due today or earlier for the current student, of
+    // the current list or of every list, least likely remembered first, then
+    // new cards up to the daily limit per list. Wrong cards come back and
+    // marks are kept as in Begin, each on its card's own list.
     void dueRun();
+    // Which cards a Due run and the due count cover; the current list unless
+    // the student picks the whole quiz.
+    enum class DueScope { CurrentList, WholeQuiz };
+    void setDueScope(DueScope scope) { m_dueScope = scope; }
+    DueScope dueScope() const { return m_dueScope; }
     void reveal();
     void correct();
     void incorrect();
@@ -135,21 +143,31 @@ public:
     bool boolMistakeMode() const { return m_boolMistakeMode; }
     bool boolAwaitEnter() const { return m_boolAwaitEnter; }
     bool boolTypedCorrect() const { return m_boolTypedCorrect; }
-    // The card now asked, or 0 when none.
+    // The card now asked (its number in its list), or 0 when none.
     int currentCard() const;
+    // The list of the card now asked: the current list but in a Due run over
+    // the whole quiz.
+    int currentCardList() const;
 
     // The teacher's review options (retention, new cards a day, parameters).
     void setReviewOptions(const ReviewOptions& options) { m_reviewOptions = options; }
     // The current student's name, empty when no student is picked.
     QString currentStudent() const;
     // What the window shows before a run: how many cards of the current list
-    // a Due run would ask now, or when the next one falls due.
+    // (or of the whole quiz, as the scope says) a Due run would ask now, or
+    // when the next one falls due.
     QString dueStatusText() const;
 
 private:
     int questionCount() const;
     bool stopRuleRefuses();
+    // A run over the current list's cards, or over the given ones.
     bool startQuizRun();
+    void startRunOver(std::vector<std::pair<int16_t, int16_t>> cards);
+    // The run's position p: its card and the card's list.
+    Card& runCard(int p);
+    int runSize() const { return int(m_intOrder.size()) - 1; }
+    int currentSlot() const;
     void showNextCard();
     void showInfoCard();
     void showSide(QuizBox box, const QByteArray& rtf, int16_t colourIndex);
@@ -171,6 +189,9 @@ private:
     // Sized by the list, so a foreign file with more than 99 questions runs too.
     int16_t m_intPos = 0;
     std::vector<int16_t> m_intOrder;
+    // What each index of m_intOrder stands for: (list, card). A run of one
+    // list has its cards at their own numbers.
+    std::vector<std::pair<int16_t, int16_t>> m_runCards;
     std::vector<bool> m_boolCardDone;
     // For the run's result: the cards asked, and those answered wrong once.
     std::vector<bool> m_boolCardAsked;
@@ -182,6 +203,7 @@ private:
     bool m_boolTypedCorrect = false;
 
     RunKind m_runKind = RunKind::Begin;
+    DueScope m_dueScope = DueScope::CurrentList;
     ReviewTime m_shownAt;
     ReviewOptions m_reviewOptions;
     std::unique_ptr<Reporter> m_reporter;

@@ -308,3 +308,18 @@ StudentSchedule loadStudentSchedule(const QuizDocument& doc, const QuizCardIds& 
     return cachedStudentSchedule(reviewFolderFor(doc.strQuizFile), machineToken(), quiz, student, options,
                                  damaged);
 }
+
+ReviewOptions reviewOptionsFrom(const Settings& s)
+{
+    ReviewOptions o;
+    if (s.dblDesiredRetention >= 0.70 && s.dblDesiredRetention <= 0.99)
+        o.desiredRetention = s.dblDesiredRetention;
+    o.newCardsPerDay = std::max(0, s.intNewCardsPerDay);
+    if (!s.dblSchedulerParameters.isEmpty()) {
+        const fsrs::ParameterCheck check = fsrs::checkParameters(
+            std::vector<double>(s.dblSchedulerParameters.begin(), s.dblSchedulerParameters.end()));
+        if (check.error == fsrs::ParameterError::None)
+            o.w = check.values;
+    }
+    return o;
+}

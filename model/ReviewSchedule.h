@@ -6,6 +6,7 @@
 #include "Fsrs.h"
 #include "QuizDocument.h"
 #include "ReviewLog.h"
+#include "Settings.h"
 
 #include <QString>
 
@@ -22,6 +23,9 @@ struct ReviewOptions {
     fsrs::Parameters w = fsrs::kDefaultParameters;
     int maximumInterval = fsrs::kMaximumInterval;
 };
+// The options as the teacher set them; a value the scheduler cannot take
+// (a hand-edited file) gives its default.
+ReviewOptions reviewOptionsFrom(const Settings& s);
 
 // The ids of the quiz's cards, list by list (index 0, the info card, is 0
 // and never scheduled), with a fast test whether an id is in the quiz.

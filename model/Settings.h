@@ -22,5 +22,13 @@ struct Settings {
     bool boolIgnoreCase;
     bool boolIgnoreAccents;
     bool boolAcceptSlip;
+    // Spaced repetition: the recall the schedule aims at, the new cards a
+    // Due run takes from each list a day, and the scheduler's parameters
+    // (empty: the published defaults).
+    double dblDesiredRetention;
+    int intNewCardsPerDay;
+    QList<double> dblSchedulerParameters;
+    // The quiz window reads each card aloud by itself: a student's choice.
+    bool boolReadAloud;
     bool operator==(const Settings&) const = default;
 };

@@ -84,6 +84,8 @@ QString formatOptionValue(const OptionValue& v)
         return escaped(*t);
     if (const double* d = std::get_if<double>(&v))
         return number(*d);
+    if (const int* i = std::get_if<int>(&v))
+        return QString::number(*i);
     QStringList parts;
     for (const double d : std::get<QList<double>>(v))
         parts << number(d);
@@ -109,6 +111,11 @@ std::optional<OptionValue> parseOptionValue(const QString& text, const OptionVal
         if (const std::optional<double> d = parseNumber(text))
             return OptionValue(*d);
         return std::nullopt;
+    }
+    if (std::holds_alternative<int>(like)) {
+        bool ok = false;
+        const int i = text.trimmed().toInt(&ok);
+        return ok ? std::optional<OptionValue>(i) : std::nullopt;
     }
     QList<double> list;
     if (!text.trimmed().isEmpty())
@@ -182,8 +189,11 @@ std::optional<OptionValue> valueIn(const std::vector<Entry>& entries, const Opti
 {
     std::optional<OptionValue> found;
     for (const Entry& e : entries)
-        if (e.key == QLatin1String(row.key))
+        if (e.key == QLatin1String(row.key)) {
             found = parseOptionValue(e.value, row.byDefault);
+            if (found)
+                found = fittedOptionValue(row, *found);
+        }
     return found;
 }
 

@@ -15,14 +15,20 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QProcess>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
 #include <type_traits>
 
 #include "SharedState.h"
@@ -33,6 +39,25 @@ constexpr char kHelpError[] = QT_TRANSLATE_NOOP("frmOptions", "Error Loading Hel
 constexpr char kPasswordNotice[] =
     QT_TRANSLATE_NOOP("frmOptions", "When you exit Options the Password will be enabled.");
 constexpr char kPasswordDeleted[] = QT_TRANSLATE_NOOP("frmOptions", "Password Deleted!");
+
+// The name of the label in front of an option's field, kept for the
+// program's life as the window kit keeps names.
+const char* labelNameFor(const char* control)
+{
+    static std::map<std::string, std::string> names;
+    std::string& name = names[control];
+    if (name.empty())
+        name = "lbl" + std::string(control + 3);
+    return name.c_str();
+}
+
+QString listText(const QList<double>& values)
+{
+    QStringList parts;
+    for (const double d : values)
+        parts << QString::number(d, 'g', QLocale::FloatingPointShortest);
+    return parts.join(QStringLiteral(", "));
+}
 
 } // namespace
 
@@ -117,8 +142,36 @@ frmOptions::frmOptions(QWidget* owner) : CramdeckDialog(owner, tr("Cramdeck Opti
                      .place = {5100, rules + 180, 2580, 420},
                      .hint = QT_TR_NOOP("Clear the current Password."),
                      .into = cmdNewPassword});
-    const int foot = addColumn(table, {.left = 1140, .top = rules + 720, .width = 6540},
-                               rowsFor(OptionPlace::TeacherRules));
+    int foot = addColumn(table, {.left = 1140, .top = rules + 720, .width = 6540},
+                         rowsFor(OptionPlace::TeacherRules));
+    // The spaced repetition options: a caption and its field on each line,
+    // in a group under the teacher's rules that the password locks too.
+    std::vector<Control> captions, fields;
+    for (const OptionRow& row : optionTable()) {
+        if (row.place != OptionPlace::Reviews)
+            continue;
+        captions.push_back({.name = labelNameFor(row.control),
+                            .kind = Kind::Label,
+                            .caption = row.caption,
+                            .parent = "frmReviews",
+                            .buddy = row.control});
+        Control field{.name = row.control, .kind = Kind::TextBox, .hint = row.hint, .parent = "frmReviews"};
+        if (optionControl(row) == OptionControl::NumberBox)
+            field.make = [](QWidget* parent) -> QWidget* { return new QDoubleSpinBox(parent); };
+        fields.push_back(std::move(field));
+    }
+    const int reviewsTop = foot + 60;
+    const size_t frameAt = table.size();
+    table.push_back({.name = "frmReviews",
+                     .kind = Kind::Frame,
+                     .caption = QT_TRANSLATE_NOOP("frmOptions", "Spaced Repetition"),
+                     .place = {1140, reviewsTop, 6540, 0},
+                     .accessible = QT_TRANSLATE_NOOP("frmOptions", "Spaced Repetition")});
+    addColumn(table, {.left = 120, .top = 330, .width = 2640, .pitch = 420, .rowHeight = 300}, captions);
+    const int reviewsEnd =
+        addColumn(table, {.left = 2820, .top = 300, .width = 3600, .pitch = 420, .rowHeight = 360}, fields);
+    table[frameAt].place.height = reviewsEnd + 60;
+    foot = reviewsTop + reviewsEnd + 60;
     const std::vector<Control> below = {
         {.name = "lblStudentName",
          .kind = Kind::Label,
@@ -172,12 +225,35 @@ frmOptions::frmOptions(QWidget* owner) : CramdeckDialog(owner, tr("Cramdeck Opti
     for (const OptionRow& row : optionTable()) {
         if (!row.control)
             continue;
-        auto* box = findChild<QCheckBox*>(QString::fromLatin1(row.control));
-        auto* const flag = std::get_if<bool Settings::*>(&row.field);
-        if (!box || !flag)
-            qFatal("frmOptions: option %s needs a flag and its check box", row.key);
-        m_optionBoxes.push_back({&row, box});
-        connect(box, &QCheckBox::toggled, box, [&s, member = *flag](bool on) { s.*member = on; });
+        QWidget* control = findChild<QWidget*>(QString::fromLatin1(row.control));
+        if (!control)
+            qFatal("frmOptions: option %s has no control", row.key);
+        m_optionBoxes.push_back({&row, control});
+        auto* box = qobject_cast<QCheckBox*>(control);
+        auto* number = qobject_cast<QDoubleSpinBox*>(control);
+        auto* list = qobject_cast<QLineEdit*>(control);
+        if (auto* flag = std::get_if<bool Settings::*>(&row.field); flag && box) {
+            connect(box, &QCheckBox::toggled, box, [&s, member = *flag](bool on) { s.*member = on; });
+        } else if (auto* real = std::get_if<double Settings::*>(&row.field); real && number) {
+            number->setRange(row.minimum, row.maximum);
+            number->setDecimals(row.decimals);
+            number->setSingleStep(std::pow(10.0, -row.decimals));
+            connect(number, &QDoubleSpinBox::valueChanged, number,
+                    [&s, member = *real](double v) { s.*member = v; });
+        } else if (auto* whole = std::get_if<int Settings::*>(&row.field); whole && number) {
+            number->setRange(row.minimum, row.maximum);
+            number->setDecimals(0);
+            connect(number, &QDoubleSpinBox::valueChanged, number,
+                    [&s, member = *whole](double v) { s.*member = int(std::lround(v)); });
+        } else if (auto* values = std::get_if<QList<double> Settings::*>(&row.field);
+                   values && list && row.check) {
+            // Stored at Done once right: while it is typed, a part of a list
+            // can be a right list of its own (an older set of 17 or 19).
+        } else {
+            qFatal("frmOptions: option %s does not fit its control", row.key);
+        }
+        if (!box)
+            kit::setAccessibleName(control, plainCaption(QString::fromUtf8(row.caption)));
     }
     connect(optOverUnder, &QRadioButton::toggled, this, [&s](bool on) {
         if (on)
@@ -224,9 +300,20 @@ void frmOptions::load()
     const Module1& m = module1();
     const Settings& s = m.settings;
     // Checking a box writes its flag back through its handler, as a click would.
-    for (const auto& [row, box] : m_optionBoxes)
-        if (s.*std::get<bool Settings::*>(row->field))
-            box->setChecked(true);
+    for (const auto& [row, control] : m_optionBoxes) {
+        if (auto* box = qobject_cast<QCheckBox*>(control)) {
+            if (s.*std::get<bool Settings::*>(row->field))
+                box->setChecked(true);
+            continue;
+        }
+        // Shown as stored: a box must not round the value and write it back.
+        const QSignalBlocker quiet(control);
+        const OptionValue v = optionValue(*row, s);
+        if (auto* number = qobject_cast<QDoubleSpinBox*>(control))
+            number->setValue(std::holds_alternative<int>(v) ? double(std::get<int>(v)) : std::get<double>(v));
+        else if (auto* list = qobject_cast<QLineEdit*>(control))
+            list->setText(listText(std::get<QList<double>>(v)));
+    }
     if (s.boolOverUnder)
         optOverUnder->setChecked(true);
     else
@@ -278,8 +365,28 @@ void frmOptions::passwordBoxLeft()
     showPasswordNotice();
 }
 
+bool frmOptions::listFieldsAreRight()
+{
+    for (const auto& [row, control] : m_optionBoxes) {
+        auto* list = qobject_cast<QLineEdit*>(control);
+        if (!list || !row->check)
+            continue;
+        const ListCheck c = row->check(list->text());
+        if (c.message.isEmpty()) {
+            setOptionValue(*row, module1().settings, c.values);
+            continue;
+        }
+        showMessage(c.message, this);
+        list->setFocus();
+        return false;
+    }
+    return true;
+}
+
 void frmOptions::cmdOkay_Click()
 {
+    if (!listFieldsAreRight())
+        return;
     showPasswordNotice();
     saveQuizFile();
     Module1& m = module1();

@@ -62,8 +62,12 @@ private:
     int selectedStudentSlot() const;
 
     PasswordLock m_lock;
-    // The check box of every option row the window shows.
-    std::vector<std::pair<const OptionRow*, QCheckBox*>> m_optionBoxes;
+    // The lists of numbers, stored at Done when right; a wrong one says so
+    // and keeps the window open with the teacher's text in its field.
+    bool listFieldsAreRight();
+
+    // The control of every option row the window shows.
+    std::vector<std::pair<const OptionRow*, QWidget*>> m_optionBoxes;
 };
 
 // Starts the help viewer on the help file (as an argument list, never

@@ -12,18 +12,14 @@
 #include <QPushButton>
 #include <QShortcut>
 
-namespace {
-bool g_chosen = false;
-}
-
 bool ReadAloud::chosen()
 {
-    return g_chosen;
+    return module1().settings.boolReadAloud;
 }
 
 void ReadAloud::setChosen(bool on)
 {
-    g_chosen = on;
+    module1().settings.boolReadAloud = on;
 }
 
 ReadAloud::ReadAloud(QWidget* window, QPushButton* button, QCheckBox* automatic)
@@ -32,12 +28,12 @@ ReadAloud::ReadAloud(QWidget* window, QPushButton* button, QCheckBox* automatic)
     m_lists = ListMetadata::read(module1().doc.strQuizFile);
     // A click reads without taking the focus from the answer being typed.
     m_button->setFocusPolicy(Qt::TabFocus);
-    m_automatic->setChecked(g_chosen);
+    m_automatic->setChecked(chosen());
     const QString automaticHint = QCoreApplication::translate(
         "ReadAloud", "Reads each new question and each revealed answer by itself.");
     m_automatic->setToolTip(automaticHint);
     kit::setAccessibleDescription(m_automatic, automaticHint);
-    connect(m_automatic, &QCheckBox::toggled, this, [](bool on) { g_chosen = on; });
+    connect(m_automatic, &QCheckBox::toggled, this, [](bool on) { setChosen(on); });
     connect(m_button, &QPushButton::clicked, this, &ReadAloud::readShown);
     auto* key = new QShortcut(QKeySequence(Qt::Key_F5), window);
     connect(key, &QShortcut::activated, this, &ReadAloud::readShown);
@@ -63,9 +59,11 @@ bool ReadAloud::eventFilter(QObject* o, QEvent* e)
 QLocale ReadAloud::language() const
 {
     const QuizDocument& doc = module1().doc;
+    // The list of the card shown, which a Due run of the whole quiz changes.
+    const int list = m_listShown ? m_listShown() : int(doc.intList);
     QString setting;
-    if (doc.intList >= 0 && doc.intList <= doc.intLastList())
-        setting = m_lists.readAloudLanguage(doc.list(doc.intList).strListName);
+    if (list >= 0 && list <= doc.intLastList())
+        setting = m_lists.readAloudLanguage(doc.list(list).strListName);
     return speech::listLanguage(setting);
 }
 

@@ -10,6 +10,8 @@
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
+
 class QCheckBox;
 class QPushButton;
 class QWidget;
@@ -28,10 +30,12 @@ public:
     // The button and F5: the side shown last (both sides of the info card).
     void readShown();
 
-    // The language the current list is read in.
+    // The language the shown card's list is read in.
     QLocale language() const;
+    // Where the shown card's list comes from (by default the current list).
+    void setListShown(std::function<int()> list) { m_listShown = std::move(list); }
 
-    // The student's choice, kept for the program's session.
+    // The student's choice, kept with the settings (not under the password).
     static bool chosen();
     static void setChosen(bool on);
 
@@ -51,4 +55,5 @@ private:
     QStringList m_shown;
     bool m_newStep = true;
     bool m_changedInStep = false;
+    std::function<int()> m_listShown;
 };

@@ -160,7 +160,7 @@ frmCharts::frmCharts(QWidget* owner, const QString& onlyStudent)
     setDefaultButton(cmdOkay);
 
     const Module1& m = module1();
-    m_data = progress::ProgressData::load(m.doc, m.roster, onlyStudent, ReviewOptions{},
+    m_data = progress::ProgressData::load(m.doc, m.roster, onlyStudent, reviewOptionsFrom(m.settings),
                                           reviewDay(reviewTimeNow()));
     if (onlyStudent.isEmpty()) {
         cboStudent->addItem(QCoreApplication::translate("frmCharts", kTheClass));

@@ -59,6 +59,13 @@ frmQuiz::frmQuiz(QWidget* owner, std::unique_ptr<UniformSource> random)
                .place = {2520, 48, 612, 300},
                .accessible = QT_TRANSLATE_NOOP("frmQuiz", "Quiz the cards due"),
                .into = cmdDue},
+              {.name = "chkDueWholeQuiz",
+               .kind = Kind::CheckBox,
+               .caption = QT_TRANSLATE_NOOP("frmQuiz", "Due in the &Whole Quiz"),
+               .place = {2520, 2700, 2400, 252},
+               .accessible = QT_TRANSLATE_NOOP("frmQuiz", "Due cards of the whole quiz"),
+               .boldPoints = 7.8,
+               .into = chkDueWholeQuiz},
               {.name = "cmdCharts",
                .kind = Kind::Button,
                .caption = QT_TRANSLATE_NOOP("frmQuiz", "C&harts"),
@@ -152,6 +159,15 @@ frmQuiz::frmQuiz(QWidget* owner, std::unique_ptr<UniformSource> random)
 
     QuizView& view = *this;
     m_engine = std::make_unique<QuizEngine>(module1(), view, std::move(random));
+    m_engine->setReviewOptions(reviewOptionsFrom(module1().settings));
+    const QString wholeHint = tr("Due takes the cards due in every list, not just this one.");
+    chkDueWholeQuiz->setToolTip(wholeHint);
+    kit::setAccessibleDescription(chkDueWholeQuiz, wholeHint);
+    connect(chkDueWholeQuiz, &QCheckBox::toggled, this, [this](bool on) {
+        m_engine->setDueScope(on ? QuizEngine::DueScope::WholeQuiz : QuizEngine::DueScope::CurrentList);
+        if (!m_engine->boolQuizRunning())
+            showDueStatus();
+    });
     connect(cmdBegin, &QPushButton::clicked, this, [this] { step(&QuizEngine::begin); });
     connect(cmdMistakes, &QPushButton::clicked, this, [this] { step(&QuizEngine::mistake); });
     connect(cmdDue, &QPushButton::clicked, this, [this] { step(&QuizEngine::dueRun); });
@@ -165,6 +181,7 @@ frmQuiz::frmQuiz(QWidget* owner, std::unique_ptr<UniformSource> random)
     kit::setAccessibleDescription(cmdCharts, cmdCharts->toolTip());
 
     m_readAloud = new ReadAloud(this, cmdSpeak, chkReadAloud);
+    m_readAloud->setListShown([this] { return m_engine->currentCardList(); });
     const bool outer = beginStep();
     m_engine->open();
     const Settings& s = module1().settings;
@@ -212,6 +229,11 @@ void frmQuiz::layoutForStyle(bool overUnder, bool reverse)
     // the same line.
     lblDue->setGeometry(twipsRect(3228, 96, (overUnder ? 6900 : 4560) - 3228, 252));
     lblB->move(twips(labelB.x()), twips(labelB.y()));
+    // Beside the answer's caption between the sides; side by side the sides
+    // fill the window, so it grows by a line for the choice under them.
+    chkDueWholeQuiz->setGeometry(overUnder ? twipsRect(2520, labelB.y(), 2400, 252)
+                                           : twipsRect(1200, a.top + a.height + 48, 3182, 252));
+    setFixedSize(twips(7800), twips(overUnder ? 5772 : 5772 + 312));
     txtTypeInAnswer->setGeometry(twipsRect(typeIn.left, typeIn.top, typeIn.width, typeIn.height));
 }
 

@@ -39,6 +39,7 @@ public:
     QPushButton* cmdCancel;
     QPushButton* cmdSpeak;
     QCheckBox* chkReadAloud;
+    QCheckBox* chkDueWholeQuiz; // Due covers every list
     QLabel* lblA;
     QLabel* lblB;
     RichTextBox* rtbA;

@@ -9,6 +9,7 @@
 #include "QuizFile.h"
 #include "ResultsTable.h"
 #include "ReviewSchedule.h"
+#include "SettingsExtra.h"
 #include "SettingsFile.h"
 #include "SettingsPlace.h"
 #include "SheetReader.h"
@@ -43,7 +44,7 @@ const char kUsageText[] = QT_TRANSLATE_NOOP(
                      "  export FILE.cdk --list NAME            a list as CSV on standard output\n"
                      "  results FILE.cdk [--settings-dir DIR]  every student's scores as CSV\n"
                      "  due FILE.cdk --student NAME [--list NAME] [--at YYYY-MM-DD]\n"
-                     "                                         a student's schedule as CSV\n"
+                     "      [--settings-dir DIR]               a student's schedule as CSV\n"
                      "  reviews FILE.cdk                       the review log as CSV\n"
                      "  --help, --version (-h, -v)\n");
 
@@ -305,7 +306,7 @@ QString number(double v)
 }
 
 int due(const QString& path, const QString& student, const QString& listName, const QString& atText,
-        Line& say)
+        const QString& settingsDir, Line& say)
 {
     QuizDocument doc;
     QuizReadResult r;
@@ -330,8 +331,20 @@ int due(const QString& path, const QString& student, const QString& listName, co
         }
         day = *at;
     }
+    // The teacher's review options, as the quiz window reads them; a folder
+    // without settings yet schedules with the defaults.
+    const QString dir = settingsFolder(settingsDir);
+    SettingsReadResult stored = readSettingsFile(dir);
+    if (stored.code == SettingsRead::CannotOpen) {
+        stored.values.settings = Settings();
+        applyExtraSettings(readExtraSettingsFile(dir), stored.values.settings);
+    } else if (stored.code != SettingsRead::Ok) {
+        say.err(QDir(dir).filePath(QString::fromLatin1(kSettingsFileName)) + QStringLiteral(": ") +
+                QString::fromLatin1(Msg::FatalIni));
+        return kFailed;
+    }
     const QuizCardIds ids(doc);
-    const ReviewOptions options;
+    const ReviewOptions options = reviewOptionsFrom(stored.values.settings);
     const StudentSchedule schedule = loadStudentSchedule(doc, ids, student, options);
     say.o.out += CsvExport::record(
         {QStringLiteral("list"), QStringLiteral("card"), QStringLiteral("question"), QStringLiteral("due"),
@@ -394,10 +407,13 @@ int reviews(const QString& path, Line& say)
 // due and reviews have options of their own; read apart from the others'.
 int reviewCommand(const QString& command, QStringList args, Line& say)
 {
-    QString student, list, at;
+    QString student, list, at, settingsDir;
     const bool studentGiven = args.contains(QStringLiteral("--student"));
+    const bool settingsGiven = args.contains(QStringLiteral("--settings-dir"));
     if (!takeOption(args, QStringLiteral("--student"), student) ||
-        !takeOption(args, QStringLiteral("--list"), list) || !takeOption(args, QStringLiteral("--at"), at)) {
+        !takeOption(args, QStringLiteral("--list"), list) || !takeOption(args, QStringLiteral("--at"), at) ||
+        !takeOption(args, QStringLiteral("--settings-dir"), settingsDir) ||
+        (settingsGiven && settingsDir.isEmpty())) {
         say.o.err += usageText();
         return kUsage;
     }
@@ -408,9 +424,9 @@ int reviewCommand(const QString& command, QStringList args, Line& say)
             return kUsage;
         }
     if (command == QLatin1String("due") && args.size() == 1 && studentGiven && !student.isEmpty())
-        return due(args[0], student, list, at, say);
+        return due(args[0], student, list, at, settingsDir, say);
     if (command == QLatin1String("reviews") && args.size() == 1 && !studentGiven && list.isEmpty() &&
-        at.isEmpty())
+        at.isEmpty() && !settingsGiven)
         return reviews(args[0], say);
     say.o.err += usageText();
     return kUsage;

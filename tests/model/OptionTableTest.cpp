@@ -1,9 +1,11 @@
 // The option table drives the settings files: every row is read, written and
 // merged where the table says, and cramdeck.ini keeps its given lines.
 #include "OptionTable.h"
+#include "Fsrs.h"
 #include "Module1.h"
 #include "Program.h"
 #include "Reporter.h"
+#include "ReviewSchedule.h"
 #include "SettingsExtra.h"
 #include "SettingsFile.h"
 #include "TempDir.h"
@@ -37,9 +39,19 @@ OptionValue otherThanDefault(const OptionRow& row)
         return !*b;
     if (std::holds_alternative<QString>(d))
         return QStringLiteral("/srv/%1 x").arg(QString::fromLatin1(row.key));
+    // Numbers inside the row's range, the list one its rule keeps as it is.
+    const bool ranged = row.minimum < row.maximum;
     if (const double* n = std::get_if<double>(&d))
-        return *n + 0.25;
+        return ranged ? (*n + row.minimum) / 2 : *n + 0.25;
+    if (const int* n = std::get_if<int>(&d))
+        return ranged ? int(row.maximum) : *n + 3;
     QList<double> l = std::get<QList<double>>(d);
+    if (row.check) {
+        for (const double w : fsrs::kDefaultParameters)
+            l << w;
+        l[0] = 0.5;
+        return l;
+    }
     l << 1.5 << -2.0;
     return l;
 }
@@ -89,12 +101,29 @@ TEST(OptionTable, KeysAndLinesAreUniqueAndIniLinesHoldFlagsOrTexts)
             << row.key;
     }
     EXPECT_EQ(lines.size(), 10) << "every line of the given layout but the reserved two";
-    // The check boxes of the window are flags with a caption and a hint.
-    for (const OptionRow& row : optionTable())
-        if (row.place != OptionPlace::NotShown) {
-            EXPECT_TRUE(row.control && row.caption && row.hint) << row.key;
+    // The controls of the window have a caption and a hint; check boxes are
+    // flags, number boxes have a range that holds their default, lists a rule
+    // that takes an empty text for the defaults.
+    for (const OptionRow& row : optionTable()) {
+        if (row.place == OptionPlace::NotShown)
+            continue;
+        EXPECT_TRUE(row.control && row.caption && row.hint) << row.key;
+        switch (optionControl(row)) {
+        case OptionControl::CheckBox:
             EXPECT_TRUE(std::holds_alternative<bool>(row.byDefault)) << row.key;
+            EXPECT_NE(row.place, OptionPlace::Reviews) << row.key;
+            break;
+        case OptionControl::NumberBox:
+            EXPECT_LT(row.minimum, row.maximum) << row.key;
+            EXPECT_EQ(fittedOptionValue(row, row.byDefault), row.byDefault) << row.key;
+            break;
+        case OptionControl::NumberList:
+            ASSERT_TRUE(row.check) << row.key;
+            EXPECT_TRUE(row.check(QString()).message.isEmpty()) << row.key;
+            EXPECT_EQ(fittedOptionValue(row, row.byDefault), row.byDefault) << row.key;
+            break;
         }
+    }
 }
 
 TEST(OptionTable, DefaultsAreTheTablesAndTheGradingOptionsAreOff)
@@ -296,7 +325,7 @@ TEST_P(SecondFileForm, ComesBackAsWritten)
 INSTANTIATE_TEST_SUITE_P(
     Forms, SecondFileForm,
     ::testing::Values(FormCase{"True", true}, FormCase{"False", false}, FormCase{"Retention", 0.9},
-                      FormCase{"Count", 20.0}, FormCase{"Negative", -1.5e-7},
+                      FormCase{"Count", 20.0}, FormCase{"WholeNumber", 20}, FormCase{"Negative", -1.5e-7},
                       FormCase{"Parameters", QList<double>{0.212, 1.2931, 2.3065, 8.2956, 6.4133, 0.8334}},
                       FormCase{"EmptyList", QList<double>{}}, FormCase{"Text", QStringLiteral("de")},
                       FormCase{"TextWithSpacesAndQuotes", QStringLiteral("  say \"hi\" \\ there  ")},
@@ -347,3 +376,99 @@ TEST(SecondFile, WritingBackIsStableForFilesWrittenByHand)
     EXPECT_TRUE(handWritten.boolIgnoreCase);
     EXPECT_TRUE(handWritten.boolIgnoreAccents);
 }
+
+namespace {
+const OptionRow& rowKeyed(const char* key)
+{
+    for (const OptionRow& row : optionTable())
+        if (qstrcmp(row.key, key) == 0)
+            return row;
+    ADD_FAILURE() << "no option " << key;
+    return optionTable().front();
+}
+
+QString defaultsText(const char* separator)
+{
+    QStringList parts;
+    for (const double w : fsrs::kDefaultParameters)
+        parts << QString::number(w);
+    return parts.join(QString::fromLatin1(separator));
+}
+} // namespace
+
+// What a hand-edited second file holds outside what the scheduler takes is
+// read as the default; parameters outside their ranges are clamped.
+TEST(ReviewOptionRows, ValuesOutsideTheirRangeReadAsTheDefault)
+{
+    Settings s;
+    applyExtraSettings("[Options]\nDesiredRetention=0.5\nNewCardsPerDay=-3\nSchedulerParameters=1, 2, 3\n",
+                       s);
+    EXPECT_EQ(s.dblDesiredRetention, 0.9);
+    EXPECT_EQ(s.intNewCardsPerDay, 10);
+    EXPECT_TRUE(s.dblSchedulerParameters.isEmpty());
+
+    applyExtraSettings(
+        "[Options]\nDesiredRetention=0.99\nNewCardsPerDay=0\nSchedulerParameters=" +
+            defaultsText(", ").replace(QStringLiteral("0.212"), QStringLiteral("900")).toUtf8() + "\n",
+        s);
+    EXPECT_EQ(s.dblDesiredRetention, 0.99);
+    EXPECT_EQ(s.intNewCardsPerDay, 0);
+    ASSERT_EQ(s.dblSchedulerParameters.size(), fsrs::kParameterCount);
+    EXPECT_EQ(s.dblSchedulerParameters[0], fsrs::kMaxInitialStability) << "clamped as the scheduler clamps";
+    const ReviewOptions o = reviewOptionsFrom(s);
+    EXPECT_EQ(o.desiredRetention, 0.99);
+    EXPECT_EQ(o.newCardsPerDay, 0);
+    EXPECT_EQ(o.w[0], fsrs::kMaxInitialStability);
+    EXPECT_EQ(o.w[1], fsrs::kDefaultParameters[1]);
+}
+
+struct ParameterCase {
+    const char* name;
+    QString text;
+    QString message; // empty: accepted
+};
+void PrintTo(const ParameterCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+class SchedulerParameterText : public ::testing::TestWithParam<ParameterCase> {};
+
+TEST_P(SchedulerParameterText, IsCheckedWithAClearMessage)
+{
+    const ParameterCase& c = GetParam();
+    const ListCheck check = rowKeyed("SchedulerParameters").check(c.text);
+    EXPECT_EQ(check.message, c.message);
+    if (!c.message.isEmpty())
+        return;
+    if (c.text.trimmed().isEmpty()) {
+        EXPECT_TRUE(check.values.isEmpty()) << "an empty field means the defaults";
+        return;
+    }
+    ASSERT_EQ(check.values.size(), fsrs::kParameterCount);
+    const fsrs::Parameters clamped = fsrs::clampParameters(fsrs::kDefaultParameters);
+    for (int i = 1; i < fsrs::kParameterCount; ++i)
+        EXPECT_DOUBLE_EQ(check.values[i], clamped[size_t(i)]) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SchedulerParameterText,
+    ::testing::Values(
+        ParameterCase{"Empty", QString(), QString()},
+        ParameterCase{"Blank", QStringLiteral("  \t "), QString()},
+        ParameterCase{"Commas", defaultsText(","), QString()},
+        ParameterCase{"CommasAndSpaces", defaultsText(", "), QString()},
+        ParameterCase{"SpacesAndBreaks", QStringLiteral(" ") + defaultsText(" \n") + QStringLiteral(" "),
+                      QString()},
+        ParameterCase{"Brackets", QStringLiteral("[") + defaultsText(", ") + QStringLiteral("]"),
+                      QStringLiteral("Parameter 1 is not a Number: [0.212")},
+        ParameterCase{"TwentyValues", defaultsText(",").section(u',', 0, 19),
+                      QStringLiteral("Paste 21 Parameters separated by Commas or Spaces, not 20.")},
+        ParameterCase{"TwentyTwoValues", defaultsText(",") + QStringLiteral(",1"),
+                      QStringLiteral("Paste 21 Parameters separated by Commas or Spaces, not 22.")},
+        ParameterCase{"AWord", defaultsText(",").replace(QStringLiteral("8.2956"), QStringLiteral("eight")),
+                      QStringLiteral("Parameter 4 is not a Number: eight")},
+        ParameterCase{"DecimalComma", QStringLiteral("0,212 1,2931"),
+                      QStringLiteral("Paste 21 Parameters separated by Commas or Spaces, not 4.")},
+        ParameterCase{"Infinite", defaultsText(",").replace(QStringLiteral("0.212"), QStringLiteral("inf")),
+                      QStringLiteral("Parameter 1 is not a Number: inf")}),
+    [](const auto& info) { return std::string(info.param.name); });

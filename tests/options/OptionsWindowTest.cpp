@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The options window on its own: loading, the boxes, hover texts, Done,
 // Help and About, driven with real mouse clicks and keys.
+#include "Fsrs.h"
 #include "OptionTable.h"
 #include "OptionsTestKit.h"
+#include "Password.h"
 #include "QuizFile.h"
+#include "ReviewSchedule.h"
 #include "SharedState.h"
 #include "TempDir.h"
 #include "Ui.h"
@@ -13,6 +16,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -31,6 +35,11 @@ void PrintTo(const OptionRow& row, std::ostream* os)
 
 namespace {
 const QString kMsg = QStringLiteral("Cramdeck");
+
+bool isCheckBoxRow(const OptionRow& row)
+{
+    return row.control && optionControl(row) == OptionControl::CheckBox;
+}
 
 class OptionsWindow : public ::testing::Test {
 protected:
@@ -132,7 +141,7 @@ TEST_P(OptionRowLoading, ItsBoxShowsTheOptionAlone)
     const Settings before = s;
     open();
     for (const OptionRow& row : optionTable())
-        if (row.control)
+        if (isCheckBoxRow(row))
             EXPECT_EQ(get<QCheckBox>(row.control)->isChecked(), s.*std::get<bool Settings::*>(row.field))
                 << row.control;
     EXPECT_EQ(s, before);
@@ -141,7 +150,7 @@ TEST_P(OptionRowLoading, ItsBoxShowsTheOptionAlone)
 INSTANTIATE_TEST_SUITE_P(Rows, OptionRowLoading, ::testing::ValuesIn([] {
                              std::vector<OptionRow> shown;
                              for (const OptionRow& row : optionTable())
-                                 if (row.control)
+                                 if (isCheckBoxRow(row))
                                      shown.push_back(row);
                              return shown;
                          }()),
@@ -152,7 +161,7 @@ TEST_F(OptionsWindow, EveryBoxWritesItsFlagAtTheClick)
     Settings& s = module1().settings;
     std::vector<std::pair<const char*, bool Settings::*>> boxes;
     for (const OptionRow& row : optionTable())
-        if (row.control)
+        if (isCheckBoxRow(row))
             boxes.push_back({row.control, std::get<bool Settings::*>(row.field)});
     ASSERT_EQ(boxes.size(), 9u);
     open();
@@ -242,10 +251,17 @@ TEST_F(OptionsWindow, AccessKeysOfTheOptionRowsAreTheirsAlone)
         QString caption = QString::fromUtf8(row.caption);
         const QChar key =
             caption.replace(QStringLiteral("&&"), QString())[caption.indexOf(u'&') + 1].toLower();
+        // A field's access key is its caption's, which leads to it.
+        const QString owner = isCheckBoxRow(row)
+                                  ? QString::fromLatin1(row.control)
+                                  : QStringLiteral("lbl") + QString::fromLatin1(row.control).mid(3);
         if (key == u'l')
             EXPECT_EQ(owners[key].size(), 2) << row.control;
         else
-            EXPECT_EQ(owners[key], QStringList{QString::fromLatin1(row.control)}) << row.control;
+            EXPECT_EQ(owners[key], QStringList{owner}) << row.control;
+        if (!isCheckBoxRow(row)) {
+            EXPECT_EQ(get<QLabel>(owner.toLatin1().constData())->buddy(), get<QWidget>(row.control));
+        }
     }
     // Alt and the letter of a new option moves the focus to its box.
     auto* slip = get<QCheckBox>("chkAcceptSlip");
@@ -253,6 +269,10 @@ TEST_F(OptionsWindow, AccessKeysOfTheOptionRowsAreTheirsAlone)
     ASSERT_TRUE(QTest::qWaitForWindowActive(win.get()));
     QTest::keyClick(win.get(), Qt::Key_W, Qt::AltModifier);
     EXPECT_TRUE(slip->hasFocus());
+    QTest::keyClick(win.get(), Qt::Key_U, Qt::AltModifier);
+    EXPECT_TRUE(get<QLineEdit>("txtSchedulerParameters")->hasFocus());
+    QTest::keyClick(win.get(), Qt::Key_G, Qt::AltModifier);
+    EXPECT_TRUE(get<QWidget>("txtDesiredRetention")->isAncestorOf(QApplication::focusWidget()));
 }
 
 // The option boxes stand one under the other, inside the window, none over
@@ -262,7 +282,7 @@ TEST_F(OptionsWindow, TheOptionRowsAreLaidOutInTheirColumns)
     open();
     std::vector<QWidget*> boxes;
     for (const OptionRow& row : optionTable())
-        if (row.control)
+        if (isCheckBoxRow(row))
             boxes.push_back(get<QCheckBox>(row.control));
     const QRect inside = win->rect();
     for (QWidget* w : win->findChildren<QWidget*>()) {
@@ -279,12 +299,18 @@ TEST_F(OptionsWindow, TheOptionRowsAreLaidOutInTheirColumns)
 TEST_F(OptionsWindow, TabReachesEveryControl)
 {
     open();
-    const QStringList controls = {
-        "cmdOkay",         "cmdAbout",          "cmdHelp",       "frmQuizStyle",     "chkReverseQA",
-        "chkRandom",       "chkTrackMistakes",  "txtPassword",   "cmdNewPassword",   "chkLockEditor",
-        "chkStopDone",     "chkForceAnswerBox", "chkIgnoreCase", "chkIgnoreAccents", "chkAcceptSlip",
-        "cboStudents",     "cboClear",          "cmdGoClear",    "cmdViewResults",   "cmdNewStudent",
-        "cmdRemoveStudent"};
+    const QStringList controls = {"cmdOkay",           "cmdAbout",
+                                  "cmdHelp",           "frmQuizStyle",
+                                  "chkReverseQA",      "chkRandom",
+                                  "chkTrackMistakes",  "txtPassword",
+                                  "cmdNewPassword",    "chkLockEditor",
+                                  "chkStopDone",       "chkForceAnswerBox",
+                                  "chkIgnoreCase",     "chkIgnoreAccents",
+                                  "chkAcceptSlip",     "cboStudents",
+                                  "cboClear",          "cmdGoClear",
+                                  "cmdViewResults",    "cmdNewStudent",
+                                  "cmdRemoveStudent",  "txtDesiredRetention",
+                                  "txtNewCardsPerDay", "txtSchedulerParameters"};
     QSet<QString> reached;
     win->cmdOkay->setFocus();
     for (int i = 0; i < 40; ++i) {
@@ -324,7 +350,7 @@ TEST_F(OptionsWindow, HoverTextsAndTheControlsThatLeaveThemStanding)
         if (row.control && std::none_of(std::begin(hovers), std::end(hovers),
                                         [&row](const auto& h) { return qstrcmp(h.first, row.control) == 0; }))
             rows.push_back({row.control, row.hint});
-    EXPECT_EQ(rows.size(), std::size(hovers) + 3);
+    EXPECT_EQ(rows.size(), std::size(hovers) + 6);
     const char* silent[] = {"cmdHelp",       "Label1",      "lblOptions", "optOverUnder",
                             "optSideBySide", "cboStudents", "cboClear"};
     for (const auto& [name, text] : rows) {
@@ -508,3 +534,85 @@ TEST_F(OptionsWindow, ViewQuizResultsShowsTheResultsOverTheOptions)
 }
 
 } // namespace
+
+// The spaced repetition options typed as a teacher types them: a parameter
+// list of the wrong length is refused at Done with the teacher's text kept,
+// the right one is stored as it is typed and reaches the scheduler.
+TEST_F(OptionsWindow, SchedulerParametersAreCheckedAtDoneAndStoredWhenRight)
+{
+    Settings& s = module1().settings;
+    open();
+    win->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(win.get()));
+    auto* field = get<QLineEdit>("txtSchedulerParameters");
+    EXPECT_TRUE(field->text().isEmpty()) << "the defaults";
+    QTest::keyClick(win.get(), Qt::Key_U, Qt::AltModifier);
+    ASSERT_TRUE(field->hasFocus());
+
+    QStringList values;
+    for (const double w : fsrs::kDefaultParameters)
+        values << QString::number(w);
+    values[3] = QStringLiteral("5.5");
+    const QString twenty = values.mid(0, 20).join(QStringLiteral(", "));
+    QTest::keyClicks(field, twenty);
+    QString seen;
+    ui::expectModal(kMsg, ui::pressOkay(&seen));
+    QTest::keyClick(field, Qt::Key_Return);
+    ui::verifyModals();
+    EXPECT_EQ(seen, QStringLiteral("Paste 21 Parameters separated by Commas or Spaces, not 20."));
+    EXPECT_TRUE(win->isVisible());
+    EXPECT_EQ(field->text(), twenty) << "the teacher's text stays";
+    EXPECT_EQ(win->focusWidget(), field) << "back in the field";
+    EXPECT_TRUE(s.dblSchedulerParameters.isEmpty()) << "nothing wrong is stored";
+
+    // A word where a number belongs is named.
+    QTest::keyClicks(field, QStringLiteral(" x0.15"));
+    ui::expectModal(kMsg, ui::pressOkay(&seen));
+    ui::click(win.get(), QStringLiteral("cmdOkay"));
+    ui::verifyModals();
+    EXPECT_EQ(seen, QStringLiteral("Parameter 21 is not a Number: x0.15"));
+    EXPECT_TRUE(win->isVisible());
+
+    field->selectAll();
+    QTest::keyClicks(field, values.join(QStringLiteral(" ")));
+    win->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(win.get()));
+
+    // The retention and the new cards a day by their access keys.
+    QTest::keyClick(win.get(), Qt::Key_G, Qt::AltModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("0.8"));
+    EXPECT_DOUBLE_EQ(s.dblDesiredRetention, 0.8);
+    QTest::keyClick(win.get(), Qt::Key_Y, Qt::AltModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("3"));
+    EXPECT_EQ(s.intNewCardsPerDay, 3);
+    ui::click(win.get(), QStringLiteral("cmdOkay"));
+    EXPECT_FALSE(win->isVisible());
+    ASSERT_EQ(s.dblSchedulerParameters.size(), fsrs::kParameterCount);
+    EXPECT_EQ(s.dblSchedulerParameters[3], 5.5);
+    EXPECT_EQ(reviewOptionsFrom(s).w[3], 5.5) << "what the quiz and the charts schedule with";
+    EXPECT_EQ(reviewOptionsFrom(s).desiredRetention, 0.8);
+    EXPECT_EQ(reviewOptionsFrom(s).newCardsPerDay, 3);
+
+    // Opened again, the fields show what is stored.
+    open();
+    EXPECT_EQ(get<QLineEdit>("txtSchedulerParameters")->text(), values.join(QStringLiteral(", ")));
+    EXPECT_DOUBLE_EQ(get<QDoubleSpinBox>("txtDesiredRetention")->value(), 0.8);
+}
+
+// Under the password the spaced repetition fields are locked like the other
+// teacher's options, and show what is stored.
+TEST_F(OptionsWindow, TheReviewFieldsAreLockedByThePassword)
+{
+    Settings& s = module1().settings;
+    s.strPassword = *hashPassword(QStringLiteral("pw"));
+    s.dblDesiredRetention = 0.85;
+    open();
+    for (const char* name : {"txtDesiredRetention", "txtNewCardsPerDay", "txtSchedulerParameters"})
+        EXPECT_FALSE(get<QWidget>(name)->isEnabled()) << name;
+    EXPECT_DOUBLE_EQ(get<QDoubleSpinBox>("txtDesiredRetention")->value(), 0.85);
+    QTest::keyClicks(win->txtPassword, QStringLiteral("pw"));
+    for (const char* name : {"txtDesiredRetention", "txtNewCardsPerDay", "txtSchedulerParameters"})
+        EXPECT_TRUE(get<QWidget>(name)->isEnabled()) << name;
+}

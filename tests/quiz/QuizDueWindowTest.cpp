@@ -8,6 +8,7 @@
 #include "frmQuiz.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -150,3 +151,86 @@ TEST_F(QuizDueWindowTest, WithoutAStudentTheWindowSaysNothingIsRecorded)
 }
 
 } // namespace
+
+namespace {
+// The quiz of the fixture with a second list, saved.
+void addRivers(Module1& m)
+{
+    addQuizList(m.doc, QStringLiteral("Rivers"));
+    const char* q[] = {"Nile", "Rhine", "Seine"};
+    for (const char* text : q) {
+        Card c;
+        c.varQuestion = text;
+        c.varAnswer = "river";
+        m.doc.lists[1].cards.push_back(c);
+    }
+    m.doc.intList = 0;
+    QByteArray bytes;
+    ASSERT_EQ(formatQuizFile(m.doc, bytes), QuizWrite::Ok);
+    QFile f(m.doc.strQuizFile);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+} // namespace
+
+// Due over the whole quiz, picked by its check box: the count says so, the
+// teacher's new cards a day hold per list, each card shows its list in the
+// caption, a wrong card comes back and its mark goes on its own list.
+TEST_F(QuizDueWindowTest, TheWholeQuizRunTakesEveryListsDueCards)
+{
+    Module1& m = module1();
+    addRivers(m);
+    m.settings.intNewCardsPerDay = 2; // the teacher's option reaches the window
+    m.settings.boolTrackMistakes = true;
+    auto w = openWindow();
+    EXPECT_EQ(ui::labelText(w.get(), QStringLiteral("lblDue")), QStringLiteral("2 cards due"));
+    auto* whole = ui::child<QCheckBox>(w.get(), QStringLiteral("chkDueWholeQuiz"));
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->accessibleName(), QStringLiteral("Due cards of the whole quiz"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::AltModifier);
+    EXPECT_TRUE(whole->hasFocus()) << "Alt+W reaches it";
+    QTest::keyClick(whole, Qt::Key_Space);
+    ASSERT_TRUE(whole->isChecked());
+    EXPECT_EQ(ui::labelText(w.get(), QStringLiteral("lblDue")),
+              QStringLiteral("4 cards due in the whole quiz"));
+    EXPECT_EQ(ui::child<QPushButton>(w.get(), QStringLiteral("cmdDue"))->accessibleDescription(),
+              QStringLiteral("4 cards due in the whole quiz"));
+
+    ui::click(w.get(), QStringLiteral("cmdDue"));
+    ASSERT_TRUE(w->engine().boolQuizRunning());
+    QStringList asked, captions;
+    bool wrongGiven = false;
+    const QStringList messages = ui::collectMessages([&] {
+        for (int guard = 0; guard < 20 && w->engine().boolQuizRunning(); ++guard) {
+            const Card& c = m.doc.card(w->engine().currentCardList(), w->engine().currentCard());
+            asked << QString::fromLatin1(c.varQuestion);
+            captions << w->windowTitle();
+            clock.advanceSeconds(5);
+            ui::click(w.get(), QStringLiteral("cmdReveal"));
+            const bool wrong = !wrongGiven && c.varQuestion == "Nile";
+            wrongGiven = wrongGiven || wrong;
+            ui::click(w.get(), wrong ? QStringLiteral("cmdIncorrect") : QStringLiteral("cmdCorrect"));
+        }
+    });
+    EXPECT_EQ(asked, QStringList({"France", "Italy", "Nile", "Rhine", "Nile"}));
+    EXPECT_EQ(captions[0], QStringLiteral("Cramdeck Quiz : Capitals (3 Questions)"));
+    EXPECT_EQ(captions[2], QStringLiteral("Cramdeck Quiz : Rivers (3 Questions)"));
+    EXPECT_EQ(captions[4], QStringLiteral("Cramdeck Quiz : Rivers (3 Questions)"));
+    EXPECT_EQ(messages,
+              QStringList{QStringLiteral("Congratulations!\nYou did it!\n3 of 4 right the first time")});
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Cramdeck Quiz : Capitals (3 Questions)"))
+        << "back to the current list";
+    EXPECT_EQ(m.doc.intList, 0);
+    EXPECT_FALSE(m.doc.card(1, 1).strMistakes.isClear(0)) << "the mark is on the card's own list";
+    EXPECT_TRUE(m.doc.card(0, 1).strMistakes.isClear(0));
+    const std::vector<Review> log = logged();
+    ASSERT_EQ(log.size(), 5u);
+    EXPECT_EQ(log[2].card, cardId(m.doc.card(1, 1)));
+    EXPECT_EQ(log[2].rating, kRatingAgain);
+    // The new cards of today are taken: nothing more is due in any list.
+    EXPECT_TRUE(ui::labelText(w.get(), QStringLiteral("lblDue"))
+                    .startsWith(QStringLiteral("Next card due on 2026-03-")));
+    whole->setChecked(false);
+    EXPECT_TRUE(ui::labelText(w.get(), QStringLiteral("lblDue"))
+                    .startsWith(QStringLiteral("Next card due on 2026-03-")));
+}

@@ -5,6 +5,7 @@
 #include "ListMetadata.h"
 #include "QuizFile.h"
 #include "RichTextBox.h"
+#include "SettingsFile.h"
 #include "SharedState.h"
 #include "TempDir.h"
 #include "Ui.h"
@@ -192,8 +193,21 @@ TEST_F(ReadAloudTest, TheChoiceOutlivesTheWindow)
         EXPECT_TRUE(w->chkReadAloud->isChecked());
         w->hide();
     }
+    EXPECT_TRUE(module1().settings.boolReadAloud) << "the box is bound to the setting";
     auto again = openWindow();
     EXPECT_TRUE(again->chkReadAloud->isChecked());
+    again->hide();
+
+    // Kept in the second settings file, so it outlives the program too.
+    ASSERT_TRUE(writeSettingsFile(dir.path(), module1().settings, module1().roster.strStudent));
+    const SettingsReadResult r = readSettingsFile(dir.path());
+    ASSERT_EQ(r.code, SettingsRead::Ok);
+    EXPECT_TRUE(r.values.settings.boolReadAloud);
+    module1().settings = r.values.settings;
+    auto third = openWindow();
+    EXPECT_TRUE(third->chkReadAloud->isChecked());
+    QTest::mouseClick(third->chkReadAloud, Qt::LeftButton);
+    EXPECT_FALSE(module1().settings.boolReadAloud);
 }
 
 struct NoSpeechRow {

@@ -2,6 +2,7 @@
 // check on a damaged log.
 #include "QuizFile.h"
 #include "ReviewSchedule.h"
+#include "SettingsFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -110,6 +111,61 @@ TEST_F(ToolReviews, DueGivesOneRowPerReviewedCardWithTheSchedulersNumbers)
     const ToolRun nobody =
         tool({QStringLiteral("due"), path, QStringLiteral("--student"), QStringLiteral("Carl")});
     EXPECT_EQ(nobody.out.count('\n'), 1);
+}
+
+// due schedules with the teacher's options from the settings folder, as the
+// quiz window does: another retention gives other due days.
+TEST_F(ToolReviews, DueUsesTheStoredRetention)
+{
+    const QString settings = dir.filePath(QStringLiteral("settings"));
+    ASSERT_TRUE(QDir().mkpath(settings));
+    Settings s;
+    s.strProgramDir = s.strQuizDir = settings;
+    s.dblDesiredRetention = 0.75;
+    std::array<QString, kStudentSlots> roster;
+    roster.fill(QStringLiteral("Open:"));
+    ASSERT_TRUE(writeSettingsFile(settings, s, roster));
+    const auto dueDays = [&](const ReviewOptions& options) {
+        QuizDocument d = doc;
+        d.strQuizFile = path;
+        const QuizCardIds ids(d);
+        const StudentSchedule sc = loadStudentSchedule(d, ids, anna, options);
+        QList<QByteArray> days;
+        for (const auto& [l, c] : {std::pair{0, 2}, std::pair{1, 3}})
+            days << dayText(sc.find(ids.id(l, c))->dueDay).toLatin1();
+        return days;
+    };
+    const QList<QByteArray> stored = dueDays(reviewOptionsFrom(s));
+    ASSERT_NE(stored, dueDays(ReviewOptions{})) << "the retention must move a due day here";
+
+    const ToolRun r = tool({QStringLiteral("due"), path, QStringLiteral("--student"), anna,
+                            QStringLiteral("--settings-dir"), settings});
+    ASSERT_EQ(r.status, 0) << r.err.constData();
+    const QList<QByteArray> lines = r.out.split('\n');
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[1].split(',')[3], stored[0]) << lines[1].constData();
+    EXPECT_EQ(lines[2].split(',')[4], stored[1]) << lines[2].constData(); // the list name has a comma
+
+    // A folder without settings schedules with the defaults; a damaged one
+    // is said, as results says it.
+    const QString empty = dir.filePath(QStringLiteral("none"));
+    ASSERT_TRUE(QDir().mkpath(empty));
+    const ToolRun plain = tool({QStringLiteral("due"), path, QStringLiteral("--student"), anna,
+                                QStringLiteral("--settings-dir"), empty});
+    ASSERT_EQ(plain.status, 0) << plain.err.constData();
+    EXPECT_EQ(plain.out.split('\n')[1].split(',')[3], dueDays(ReviewOptions{})[0]);
+    QFile bad(QDir(empty).filePath(QStringLiteral("cramdeck.ini")));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("#TRUE#\r\n");
+    bad.close();
+    const ToolRun damaged = tool({QStringLiteral("due"), path, QStringLiteral("--student"), anna,
+                                  QStringLiteral("--settings-dir"), empty});
+    EXPECT_EQ(damaged.status, 1);
+    EXPECT_TRUE(damaged.err.contains("cramdeck.ini")) << damaged.err.constData();
+    EXPECT_EQ(tool({QStringLiteral("due"), path, QStringLiteral("--student"), anna,
+                    QStringLiteral("--settings-dir")})
+                  .status,
+              2);
 }
 
 TEST_F(ToolReviews, DueRefusesAWrongCommandLine)
