@@ -227,12 +227,15 @@ void frmQuiz::layoutForStyle(bool overUnder, bool reverse)
     placeBox(rtbB, b);
     // Beside the question's label, up to the answer's when that stands on
     // the same line.
-    lblDue->setGeometry(twipsRect(3228, 96, (overUnder ? 6900 : 4560) - 3228, 252));
+    lblDue->setGeometry(twipsRect(3228, 96, (overUnder ? 5580 : 4560) - 3228, 252));
     lblB->move(twips(labelB.x()), twips(labelB.y()));
     // Beside the answer's caption between the sides; side by side the sides
     // fill the window, so it grows by a line for the choice under them.
     chkDueWholeQuiz->setGeometry(overUnder ? twipsRect(2520, labelB.y(), 2400, 252)
                                            : twipsRect(1200, a.top + a.height + 48, 3182, 252));
+    // Charts at the right end of the same line, clear of Speak above.
+    cmdCharts->setGeometry(overUnder ? twipsRect(6972, labelB.y() - 48, 720, 300)
+                                     : twipsRect(6972, a.top + a.height + 24, 720, 300));
     setFixedSize(twips(7800), twips(overUnder ? 5772 : 5772 + 312));
     txtTypeInAnswer->setGeometry(twipsRect(typeIn.left, typeIn.top, typeIn.width, typeIn.height));
 }
