@@ -253,7 +253,8 @@ frmOptions::frmOptions(QWidget* owner) : CramdeckDialog(owner, tr("Cramdeck Opti
             qFatal("frmOptions: option %s does not fit its control", row.key);
         }
         if (!box)
-            kit::setAccessibleName(control, plainCaption(QString::fromUtf8(row.caption)));
+            kit::setAccessibleName(control,
+                                   plainCaption(QCoreApplication::translate("frmOptions", row.caption)));
     }
     connect(optOverUnder, &QRadioButton::toggled, this, [&s](bool on) {
         if (on)
