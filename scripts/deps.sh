@@ -12,7 +12,7 @@ run=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 libgl-
      qt6-tools-dev qt6-l10n-tools qt6-translations-l10n python3
      libsodium-dev libxxhash-dev libacl1-dev liborcus-dev zlib1g-dev fonts-dejavu-core shared-mime-info desktop-file-utils
      qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin speech-dispatcher
-     speech-dispatcher-espeak-ng)
+     speech-dispatcher-espeak-ng espeak-ng-data)
 test=(libgtest-dev libbenchmark-dev libx11-dev clang-format
       appstream dpkg-dev lintian man-db xdg-utils libfile-mimeinfo-perl libglib2.0-bin
       xvfb xdotool dbus-daemon at-spi2-core python3-pyatspi
