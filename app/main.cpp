@@ -4,6 +4,7 @@
 #include "Program.h"
 #include "QuizHandoff.h"
 #include "SessionEnd.h"
+#include "SettingsExtra.h"
 #include "SettingsPlace.h"
 #include "Translations.h"
 #include "frmMain.h"
@@ -94,6 +95,13 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
 
     const SettingsPlace place = chooseSettingsDir(settingsPlaceSources(cl.settingsDir));
+    // The language a teacher chose in Options, before any window speaks.
+    {
+        Settings stored{};
+        applyExtraSettings(readExtraSettingsFile(place.dir), stored);
+        if (!stored.strLanguage.isEmpty())
+            Translations::install(app, Translations::systemEnvironment, stored.strLanguage);
+    }
     // A second start with a quiz file gives it to the Cramdeck running for
     // this user, which opens it; without one running this start goes on.
     if (!cl.quizFile.isEmpty() && handQuizToRunningProgram(cl.quizFile))

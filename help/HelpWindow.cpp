@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "HelpWindow.h"
 #include "HelpBrowser.h"
+#include "HelpTranslation.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -83,7 +84,7 @@ HelpWindow::HelpWindow(const QString& path, QWidget* parent) : QDialog(parent), 
     QStringDecoder decoder = QStringDecoder::decoderForHtml(m_help.bytes);
     const QString text = decoder.isValid() ? decoder.decode(m_help.bytes) : QString::fromUtf8(m_help.bytes);
     if (Qt::mightBeRichText(text))
-        m_text->setHtml(text);
+        m_text->setHtml(helpText::translated(text));
     else
         m_text->setPlainText(text);
 

@@ -85,6 +85,7 @@ std::vector<OptionRow> makeTable()
          .locked = true,
          .check = checkSchedulerParameters},
         {.field = &S::boolReadAloud, .iniLine = 0, .key = "ReadAloud", .byDefault = false},
+        {.field = &S::strLanguage, .iniLine = 0, .key = "Language", .byDefault = QString()},
         {&S::strProgramDir, 9, "ProgramDir", QString()},
         {&S::strQuizDir, 10, "QuizDir", QString()},
         {&S::strPassword, 12, "Password", QString()},

@@ -30,5 +30,8 @@ struct Settings {
     QList<double> dblSchedulerParameters;
     // The quiz window reads each card aloud by itself: a student's choice.
     bool boolReadAloud;
+    // The language the windows speak from the next start, as a catalog's
+    // language ("de", "pl"); empty for the desktop's.
+    QString strLanguage;
     bool operator==(const Settings&) const = default;
 };

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frmOptions.h"
 
+#include "Translations.h"
+
 #include "ClearTracking.h"
 #include "MessageWindow.h"
 #include "OptionTable.h"
 #include "Roster.h"
 #include "SharedOperations.h"
+#include "Translations.h"
 #include "frmAbout.h"
 #include "frmAddStudent.h"
 #include "frmChangePassword.h"
@@ -214,10 +217,23 @@ frmOptions::frmOptions(QWidget* owner) : CramdeckDialog(owner, tr("Cramdeck Opti
          .place = {7020, foot + 1380, 660, 420},
          .hint = QT_TR_NOOP("Select Mistake Tracking to clear and press Me."),
          .into = cmdGoClear},
+        // The language of the windows, a choice of the catalogs built in.
+        {.name = "lblLanguage",
+         .kind = Kind::Label,
+         .caption = QT_TRANSLATE_NOOP("frmOptions", "Language"),
+         .place = {120, foot + 1980, 1980, 300},
+         .buddy = "cboLanguage"},
+        {.name = "cboLanguage",
+         .kind = Kind::DropDown,
+         .place = {2160, foot + 1920, 3600, 380},
+         .hint = QT_TRANSLATE_NOOP("frmOptions",
+                                   "Choose the Language of Cramdeck. It changes at the next Start."),
+         .accessible = QT_TRANSLATE_NOOP("frmOptions", "Language"),
+         .into = cboLanguage},
     };
     table.insert(table.end(), below.begin(), below.end());
     build(this, table);
-    setFixedSize(twips(7800), twips(foot + 1920));
+    setFixedSize(twips(7800), twips(foot + 2460));
     setDefaultButton(cmdOkay);
     txtPassword->setMaxLength(kMaxPasswordLength);
 
@@ -285,6 +301,19 @@ frmOptions::frmOptions(QWidget* owner) : CramdeckDialog(owner, tr("Cramdeck Opti
     connect(cmdGoClear, &QPushButton::clicked, this, &frmOptions::cmdGoClear_Click);
     connect(cboClear->lineEdit(), &QLineEdit::textEdited, this, &frmOptions::cboClear_Change);
 
+    // Each language by its own name, so that a teacher finds theirs whatever
+    // the windows speak now.
+    cboLanguage->addItem(tr("The Desktop's Language"), QString());
+    QList<QPair<QString, QString>> languages;
+    for (const QString& language : Translations::availableLanguages())
+        languages.append({Translations::nativeName(language), language});
+    std::sort(languages.begin(), languages.end(),
+              [](const auto& a, const auto& b) { return QString::localeAwareCompare(a.first, b.first) < 0; });
+    for (const auto& [name, language] : languages)
+        cboLanguage->addItem(name, language);
+    connect(cboLanguage, &QComboBox::currentIndexChanged, this,
+            [this, &s](int i) { s.strLanguage = cboLanguage->itemData(i).toString(); });
+
     load();
     cmdOkay->setFocus();
 }
@@ -314,6 +343,10 @@ void frmOptions::load()
             number->setValue(std::holds_alternative<int>(v) ? double(std::get<int>(v)) : std::get<double>(v));
         else if (auto* list = qobject_cast<QLineEdit*>(control))
             list->setText(listText(std::get<QList<double>>(v)));
+    }
+    {
+        const QSignalBlocker quiet(cboLanguage);
+        cboLanguage->setCurrentIndex(std::max(0, cboLanguage->findData(s.strLanguage)));
     }
     if (s.boolOverUnder)
         optOverUnder->setChecked(true);

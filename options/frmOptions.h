@@ -40,6 +40,7 @@ public:
     QLabel* lblStudentName;
     QComboBox* cboStudents;
     QComboBox* cboClear;
+    QComboBox* cboLanguage;
     QPushButton* cmdGoClear;
     QPushButton* cmdViewResults;
     QPushButton* cmdNewStudent;

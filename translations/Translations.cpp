@@ -1,11 +1,14 @@
 #include "Translations.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTranslator>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace Translations {
@@ -39,13 +42,24 @@ QStringList withFallbacks(const QString& name)
     return out;
 }
 
+// Named "catalog" so that a second install can take the first one's away.
 bool installCatalog(QCoreApplication& app, const QString& path)
 {
     auto* t = new QTranslator(&app);
+    t->setObjectName(QStringLiteral("cramdeckCatalog"));
     if (t->load(path) && QCoreApplication::installTranslator(t))
         return true;
     delete t;
     return false;
+}
+
+void removeCatalogs(QCoreApplication& app)
+{
+    for (QTranslator* t :
+         app.findChildren<QTranslator*>(QStringLiteral("cramdeckCatalog"), Qt::FindDirectChildrenOnly)) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
 }
 
 } // namespace
@@ -93,12 +107,46 @@ void installEnglish(QCoreApplication& app)
     installCatalog(app, builtInFolder() + QStringLiteral("/cramdeck_en.qm"));
 }
 
-void install(QCoreApplication& app, const Environment& env)
+bool isLanguageName(const QString& name)
 {
+    static const QRegularExpression re(QStringLiteral("^[a-z]{2,3}(_[A-Z]{2})?$"));
+    return re.match(name).hasMatch();
+}
+
+QStringList availableLanguages()
+{
+    QStringList out;
+    const QStringList files =
+        QDir(builtInFolder()).entryList({QStringLiteral("cramdeck_*.qm")}, QDir::Files, QDir::Name);
+    for (const QString& file : files) {
+        const QString name = file.mid(9, file.size() - 9 - 3);
+        if (isLanguageName(name))
+            out << name;
+    }
+    return out;
+}
+
+QString nativeName(const QString& language)
+{
+    const QLocale locale(language);
+    QString name = locale.nativeLanguageName();
+    if (name.isEmpty() || locale.language() == QLocale::C)
+        return language;
+    // Languages are written small inside sentences in many of them, but a
+    // name offered on its own starts with a capital.
+    name[0] = name[0].toUpper();
+    return name;
+}
+
+void install(QCoreApplication& app, const Environment& env, const QString& chosen)
+{
+    removeCatalogs(app);
     // English first, so that a catalog lacking a text still says "1 Card"
     // and not "1 Card(s)".
     installEnglish(app);
-    const QStringList languages = desktopLanguages(env);
+    // A language chosen in Options is the only one asked for; a stored name
+    // that is not a language's is taken as no choice.
+    const QStringList languages = isLanguageName(chosen) ? QStringList{chosen} : desktopLanguages(env);
     const QString ours = catalogFor(languages, builtInFolder());
     if (!ours.isEmpty() && !ours.endsWith(QLatin1String("/cramdeck_en.qm")))
         installCatalog(app, ours);

@@ -34,8 +34,18 @@ QString builtInFolder();
 void installEnglish(QCoreApplication& app);
 
 // Installs on app the English catalog (the plural forms of English), then our
-// catalog and Qt's own for the desktop's language. Call once, after the
-// application object exists and before any window is made.
-void install(QCoreApplication& app, const Environment& env = systemEnvironment);
+// catalog and Qt's own for the language chosen (a catalog's language, "pl"),
+// or for the desktop's when none is. Call after the application object exists
+// and before any window is made; a second call replaces what the first
+// installed.
+void install(QCoreApplication& app, const Environment& env = systemEnvironment,
+             const QString& chosen = QString());
+
+// The languages we have catalogs for ("de", "en", "pl", ...), by name.
+QStringList availableLanguages();
+// Whether name reads as a language ("pl", "de_AT"), and so may name a file.
+bool isLanguageName(const QString& name);
+// A language's name in itself, starting with a capital ("Deutsch", "Polski").
+QString nativeName(const QString& language);
 
 } // namespace Translations

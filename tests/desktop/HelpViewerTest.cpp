@@ -2,6 +2,7 @@
 // The help viewer: the file asked for when it can be read, the built-in help
 // otherwise, and nothing written anywhere.
 #include "HelpBrowser.h"
+#include "HelpTranslation.h"
 #include "HelpWindow.h"
 #include "Ui.h"
 
@@ -17,6 +18,7 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTranslator>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -383,3 +385,90 @@ TEST_F(HelpKeys, ACharacterFoundAtItsPlaceIsThatCharacter)
 }
 
 } // namespace
+
+// The help goes through the catalog block by block, so a translator
+// translates it in the program's catalog file.
+namespace {
+
+// Answers for one block only, as a catalog with one translated text would.
+class OneBlockCatalog : public QTranslator {
+public:
+    OneBlockCatalog(QString source, QString translation)
+        : m_source(std::move(source)), m_translation(std::move(translation))
+    {
+    }
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (QLatin1String(context) == QLatin1String("CramdeckHelp") && QString::fromUtf8(source) == m_source)
+            return m_translation;
+        return {};
+    }
+
+private:
+    QString m_source, m_translation;
+};
+
+QString builtInHelpHtml()
+{
+    const HelpText h = loadHelp(QString{});
+    return QString::fromUtf8(h.bytes);
+}
+
+} // namespace
+
+TEST(HelpTranslation, TheMarkedBlocksAreTheBlocksOfTheBuiltInHelp)
+{
+    const QStringList inHelp = helpText::blocks(builtInHelpHtml());
+    ASSERT_GT(inHelp.size(), 50) << "the built-in help was not found or not split";
+    EXPECT_EQ(helpText::markedBlocks(), inHelp)
+        << "the help changed: run python3 help/help_texts.py resources/help/cramdeck.hlp help/HelpTexts.cpp";
+}
+
+TEST(HelpTranslation, BlocksAreKeyedByTheirTextWithWhiteSpaceMadeOneSpace)
+{
+    const QString html =
+        QStringLiteral("<html><head><title>Our help</title></head><body>"
+                       "<h2><a name=\"x\"></a>First\n  steps</h2>"
+                       "<p class=\"k\">Press <b>Begin</b>\nto start.</p>"
+                       "<table><tr><td><img src=\"a.svg\"></td><td><b>F10</b></td>"
+                       "<td>stops the run</td></tr></table>"
+                       "<ul><li>one item</li></ul><p><i>Cramdeck 1.0.3</i></p></body></html>");
+    // Pictures, key names and the version alone are left out.
+    EXPECT_EQ(helpText::blocks(html),
+              (QStringList{QStringLiteral("Our help"), QStringLiteral("<a name=\"x\"></a>First steps"),
+                           QStringLiteral("Press <b>Begin</b> to start."), QStringLiteral("stops the run"),
+                           QStringLiteral("one item")}));
+}
+
+TEST(HelpTranslation, ATranslatedBlockReplacesItsTextAndLeavesTheRestAsWritten)
+{
+    const QString html =
+        QStringLiteral("<p class=\"k\">Press <b>Begin</b>\nto start.</p>\n<p>Left as it is.</p>");
+    OneBlockCatalog catalog(QStringLiteral("Press <b>Begin</b> to start."),
+                            QStringLiteral("Dr\u00fccke <b>Beginnen</b>, um anzufangen."));
+    QCoreApplication::installTranslator(&catalog);
+    const QString out = helpText::translated(html);
+    QCoreApplication::removeTranslator(&catalog);
+    EXPECT_EQ(out, QStringLiteral("<p class=\"k\">Dr\u00fccke <b>Beginnen</b>, um anzufangen.</p>\n"
+                                  "<p>Left as it is.</p>"));
+    EXPECT_EQ(helpText::translated(html), html) << "without a catalog the help is as written";
+}
+
+TEST(HelpTranslation, TheHelpWindowShowsTheTranslatedHelp)
+{
+    const QStringList blocks = helpText::markedBlocks();
+    const auto heading = std::find_if(blocks.begin(), blocks.end(), [](const QString& b) {
+        return b.endsWith(QLatin1String("Taking a quiz (for the student)"));
+    });
+    ASSERT_NE(heading, blocks.end());
+    OneBlockCatalog catalog(*heading, QStringLiteral("<a name=\"take\"></a>Ein Quiz machen"));
+    QCoreApplication::installTranslator(&catalog);
+    HelpWindow w(QString{});
+    QCoreApplication::removeTranslator(&catalog);
+    const QString text = shownText(w);
+    EXPECT_TRUE(text.contains(QStringLiteral("Ein Quiz machen")));
+    EXPECT_FALSE(text.contains(builtInMarker));
+    // The link to the section still leads there.
+    EXPECT_TRUE(w.findChild<QTextBrowser*>()->document()->toHtml().contains(QStringLiteral("name=\"take\"")));
+}

@@ -169,7 +169,8 @@ QStringList untranslated(QWidget* window)
                                                      w->objectName() != QLatin1String("cboFontSize"))
             // Languages are offered by their own names, after the desktop's.
             for (int i = 0; i < box->count(); ++i)
-                if (i == 0 || w->objectName() != QLatin1String("cboReadAloudLanguage"))
+                if (i == 0 || (w->objectName() != QLatin1String("cboReadAloudLanguage") &&
+                               w->objectName() != QLatin1String("cboLanguage")))
                     check(w, "entry", box->itemText(i));
         if (auto* list = qobject_cast<QListWidget*>(w))
             for (int i = 0; i < list->count(); ++i)
