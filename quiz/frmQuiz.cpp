@@ -106,7 +106,7 @@ frmQuiz::frmQuiz(QWidget* owner, std::unique_ptr<UniformSource> random)
               {.name = "chkReadAloud",
                .kind = Kind::CheckBox,
                .caption = QT_TR_NOOP("Read &aloud"),
-               .place = {5640, 96, 1300, 240},
+               .place = {5640, 96, 1330, 240},
                .boldPoints = 7.8,
                .into = chkReadAloud},
               {.name = "cmdSpeak",
@@ -130,7 +130,7 @@ frmQuiz::frmQuiz(QWidget* owner, std::unique_ptr<UniformSource> random)
                .boldPoints = 9.6,
                .buddy = "rtbB",
                .into = lblB},
-              {.name = "lblDue", .kind = Kind::Label, .place = {3228, 96, 3240, 252}, .into = lblDue},
+              {.name = "lblDue", .kind = Kind::Label, .place = {1200, 5712, 6492, 252}, .into = lblDue},
               {.name = "rtbA", .kind = Kind::RichText, .accessible = QT_TR_NOOP("Question"), .into = rtbA},
               {.name = "rtbB", .kind = Kind::RichText, .accessible = QT_TR_NOOP("Answer"), .into = rtbB},
               {.name = "pctLighton",
@@ -225,9 +225,11 @@ void frmQuiz::layoutForStyle(bool overUnder, bool reverse)
     }
     placeBox(rtbA, a);
     placeBox(rtbB, b);
-    // Beside the question's label, up to the answer's when that stands on
-    // the same line.
-    lblDue->setGeometry(twipsRect(3228, 96, (overUnder ? 5580 : 4560) - 3228, 252));
+    // The due count and whether answers are recorded, on a line of its own
+    // under the sides, as wide as they are: a status of any length in any
+    // language reads whole there.
+    const int statusTop = overUnder ? b.top + b.height + 60 : a.top + a.height + 360;
+    lblDue->setGeometry(twipsRect(1200, statusTop, 6492, 252));
     lblB->move(twips(labelB.x()), twips(labelB.y()));
     // Beside the answer's caption between the sides; side by side the sides
     // fill the window, so it grows by a line for the choice under them.
@@ -236,7 +238,7 @@ void frmQuiz::layoutForStyle(bool overUnder, bool reverse)
     // Charts at the right end of the same line, clear of Speak above.
     cmdCharts->setGeometry(overUnder ? twipsRect(6972, labelB.y() - 48, 720, 300)
                                      : twipsRect(6972, a.top + a.height + 24, 720, 300));
-    setFixedSize(twips(7800), twips(overUnder ? 5772 : 5772 + 312));
+    setFixedSize(twips(7800), twips(statusTop + 252 + 120));
     txtTypeInAnswer->setGeometry(twipsRect(typeIn.left, typeIn.top, typeIn.width, typeIn.height));
 }
 

@@ -175,8 +175,155 @@ void CramdeckDialog::closeEvent(QCloseEvent* e)
         e->ignore();
 }
 
+namespace {
+
+// The controls the window places by hand (not through a layout): its own
+// children and those of the frames among them.
+QList<QWidget*> handPlaced(QWidget* window)
+{
+    QList<QWidget*> out;
+    const auto add = [&out](QWidget* parent) {
+        if (parent->layout())
+            return;
+        for (QObject* o : parent->children())
+            if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow())
+                out << w;
+    };
+    add(window);
+    for (qsizetype i = 0; i < out.size(); ++i)
+        if (qobject_cast<QGroupBox*>(out[i]))
+            add(out[i]);
+    return out;
+}
+
+int captionWidth(const QWidget* w, const QString& text)
+{
+    return QFontMetrics(w->font()).horizontalAdvance(plainCaption(text));
+}
+
+// The width the control's text needs on one line, or 0 when it has none
+// that must stay on one line.
+int widthNeeded(QWidget* w)
+{
+    if (auto* p = qobject_cast<PictureButton*>(w))
+        return p->text().isEmpty() ? 0 : captionWidth(p, p->text()) + 6;
+    if (auto* b = qobject_cast<QPushButton*>(w)) {
+        if (b->text().isEmpty())
+            return 0;
+        // The style draws the caption inside the frame (and the default
+        // button's ring); a little air keeps it off the edge.
+        const QStyle* st = b->style();
+        int need = captionWidth(b, b->text()) +
+                   2 * st->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b) +
+                   2 * st->pixelMetric(QStyle::PM_ButtonDefaultIndicator, nullptr, b) + 4;
+        if (!b->icon().isNull())
+            need += b->iconSize().width() + 4;
+        return need;
+    }
+    if (auto* c = qobject_cast<QAbstractButton*>(w)) // check boxes, option buttons
+        return c->text().isEmpty() ? 0 : c->sizeHint().width();
+    if (auto* g = qobject_cast<QGroupBox*>(w))
+        return g->title().isEmpty() ? 0 : captionWidth(g, g->title()) + 16;
+    if (auto* l = qobject_cast<QLabel*>(w);
+        l && !l->wordWrap() && !l->text().isEmpty() && l->pixmap().isNull() && !kit::isHintLabel(l))
+        return l->sizeHint().width();
+    return 0;
+}
+
+int heightFor(const QLabel* l, const QString& text, int width)
+{
+    QLabel probe;
+    probe.setFont(l->font());
+    probe.setTextFormat(l->textFormat());
+    probe.setWordWrap(true);
+    probe.setMargin(l->margin());
+    probe.setIndent(l->indent());
+    probe.setText(text);
+    return probe.heightForWidth(width);
+}
+
+QRect scaledRect(const QRect& r, double fx, double fy)
+{
+    const int left = int(std::lround(r.left() * fx));
+    const int top = int(std::lround(r.top() * fy));
+    const int right = int(std::lround((r.left() + r.width()) * fx));
+    const int bottom = int(std::lround((r.top() + r.height()) * fy));
+    return QRect(left, top, right - left, bottom - top);
+}
+
+} // namespace
+
+QRect CramdeckDialog::fitted(const QRect& designed) const
+{
+    return scaledRect(designed, m_fitX, m_fitY);
+}
+
+void CramdeckDialog::fitTexts()
+{
+    // Far beyond any language's needs; keeps a runaway text from making a
+    // window larger than a screen.
+    constexpr double maxFactor = 2.5;
+    const QList<QWidget*> controls = handPlaced(this);
+    if (controls.isEmpty() || layout())
+        return;
+    double fx = 1.0;
+    for (QWidget* w : controls) {
+        const int need = widthNeeded(w);
+        if (need > 0 && w->width() > 0)
+            fx = std::max(fx, double(need) / w->width());
+        if (qEnvironmentVariableIsSet("CRAMDECK_FIT_DEBUG") && need > w->width())
+            qWarning("fit %s %s: %d > %d", qPrintable(objectName()), qPrintable(w->objectName()), need,
+                     w->width());
+    }
+    fx = std::min(fx, maxFactor);
+    // The wrapped texts at their new widths, hover texts included.
+    std::map<const QLabel*, QStringList> texts;
+    for (QWidget* w : controls)
+        if (auto* l = qobject_cast<QLabel*>(w); l && l->wordWrap() && l->pixmap().isNull())
+            texts[l] << l->text();
+    for (const Hover& h : m_hovers)
+        if (texts.count(h.label) && h.text)
+            texts[h.label] << h.text();
+    double fy = 1.0;
+    for (const auto& [label, all] : texts) {
+        const int width = int(std::lround(label->width() * fx));
+        if (label->height() <= 0 || width <= 0)
+            continue;
+        for (const QString& text : all)
+            if (!text.isEmpty())
+                fy = std::max(fy, double(heightFor(label, text, width)) / label->height());
+    }
+    fy = std::min(fy, maxFactor);
+    // Rounding must not grow a window whose texts fit.
+    if (fx < 1.005)
+        fx = 1.0;
+    if (fy < 1.005)
+        fy = 1.0;
+    if (fx == 1.0 && fy == 1.0)
+        return;
+    for (QWidget* w : controls) {
+        w->setGeometry(scaledRect(w->geometry(), fx, fy));
+        // A check box stays as wide as its box and caption (see place()).
+        if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))
+            w->resize(std::min(w->width(), w->sizeHint().width()), w->height());
+    }
+    const QSize grown = scaledRect(QRect(QPoint(0, 0), size()), fx, fy).size();
+    if (minimumSize() == maximumSize()) {
+        setFixedSize(grown);
+    } else {
+        setMinimumSize(scaledRect(QRect(QPoint(0, 0), minimumSize()), fx, fy).size());
+        resize(grown);
+    }
+    m_fitX *= fx;
+    m_fitY *= fy;
+}
+
 void CramdeckDialog::showEvent(QShowEvent* e)
 {
+    if (!m_fittedOnce) {
+        m_fittedOnce = true;
+        fitTexts();
+    }
     QDialog::showEvent(e);
     if (const QScreen* s = screen()) {
         const QRect avail = s->availableGeometry();

@@ -66,6 +66,20 @@ public:
 
     void reject() override;
 
+    // Makes room for the texts of the window's controls, as measured with
+    // their fonts: where a caption does not fit on its line (a longer
+    // language, larger fonts), the window and every control placed in it grow
+    // in width by one factor, and then in height where a wrapped text needs
+    // more lines; so the design keeps its proportions and nothing overlaps.
+    // Done when the window is first shown; a window may call it again after
+    // changing its texts.
+    void fitTexts();
+    // A rectangle of the design (pixels at the designed size) as the fitted
+    // window has it.
+    QRect fitted(const QRect& designed) const;
+    double fitWidthFactor() const { return m_fitX; }
+    double fitHeightFactor() const { return m_fitY; }
+
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     bool event(QEvent* e) override;
@@ -87,6 +101,8 @@ private:
 
     QPushButton* m_cancel = nullptr;
     bool m_allowClose = false;
+    bool m_fittedOnce = false;
+    double m_fitX = 1.0, m_fitY = 1.0;
     bool m_keyMovesFocus = false; // a Tab or access key is on its way
     std::vector<Hover> m_hovers;
 };

@@ -3,22 +3,8 @@
 // hover text, accessible name or description of any window is left in plain
 // English. Names (of the quiz file, its lists, the students) and font names
 // are the user's, not ours.
-#include "AppWiring.h"
-#include "MessageWindow.h"
-#include "SharedState.h"
 #include "Ui.h"
-#include "frmAbout.h"
-#include "frmAddStudent.h"
-#include "frmChangePassword.h"
-#include "frmDel.h"
-#include "frmEdit.h"
-#include "frmMain.h"
-#include "frmNewList.h"
-#include "frmOpen.h"
-#include "frmOptions.h"
-#include "frmQuiz.h"
-#include "frmRenameList.h"
-#include "frmResults.h"
+#include "WindowCases.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -36,62 +22,7 @@
 
 namespace {
 
-const QString kList = QStringLiteral("Zqxlist");
-const QString kStudent = QStringLiteral("Zqxstudent");
-
-// The windows of the program, as the screen-reader test lists them.
-struct WindowCase {
-    const char* label;
-    std::function<QDialog*()> make;
-};
-
-const WindowCase kWindows[] = {
-    {"MainWindow", [] { return new frmMain; }},
-    {"Loader", [] { return new frmOpen(nullptr); }},
-    {"NewList", [] { return new frmNewList(nullptr); }},
-    {"RenameList", [] { return new frmRenameList(nullptr); }},
-    {"Confirmation",
-     [] {
-         return new frmDel(nullptr, twoLines(QT_TRANSLATE_NOOP("Cramdeck", "Are you sure you want"),
-                                             QT_TRANSLATE_NOOP("Cramdeck", "to delete this one?")));
-     }},
-    {"Message", [] { return new frmMsg(nullptr, frmOpen::tr("File not Opened.")); }},
-    {"Quiz", [] { return new frmQuiz(nullptr); }},
-    {"Results", [] { return new frmResults(nullptr); }},
-    {"Editor", [] { return new frmEdit(nullptr); }},
-    {"Options", [] { return new frmOptions(nullptr); }},
-    {"NewStudent", [] { return new frmAddStudent(nullptr, 0); }},
-    {"DeletePassword", [] { return new frmChangePassword(nullptr, frmOptions::tr("Enter Old Password.")); }},
-    {"About", [] { return new frmAbout(nullptr); }},
-};
-
-// What a window shows with no quiz open, and with one open and its list chosen.
-enum class State { NoQuiz, QuizOpen };
-
-struct Case {
-    WindowCase window;
-    State state;
-};
-
-void PrintTo(const Case& c, std::ostream* os)
-{
-    *os << c.window.label << (c.state == State::NoQuiz ? "/NoQuiz" : "/QuizOpen");
-}
-
-QuizList aList()
-{
-    QuizList list;
-    list.strListName = kList;
-    Card info;
-    info.varQuestion = "Zqx info";
-    info.varAnswer = "Zqx author";
-    list.cards.push_back(info);
-    Card c;
-    c.varQuestion = "Zqxq";
-    c.varAnswer = "Zqxa";
-    list.cards.push_back(c);
-    return list;
-}
+using namespace windowcases;
 
 class PseudoTranslation : public ::testing::TestWithParam<Case> {
 protected:
@@ -101,18 +32,7 @@ protected:
             << "the pseudo-catalog " << CRAMDECK_PSEUDO_CATALOG << " was not built";
         ASSERT_FALSE(m_catalog.isEmpty());
         QCoreApplication::installTranslator(&m_catalog);
-        Module1& m = module1();
-        m.reset();
-        m.colours.fill();
-        if (GetParam().state == State::QuizOpen) {
-            m.doc.boolFileOpen = true;
-            m.doc.strQuizFile = QStringLiteral("/tmp/zqxquiz.cdk");
-            m.doc.lists.push_back(aList());
-            m.doc.intList = 0;
-            m.doc.boolListSelected = true;
-            m.roster.strStudent[0] = kStudent;
-            m.roster.intStudent = 0;
-        }
+        enterState(GetParam().state);
     }
     void TearDown() override
     {
@@ -191,20 +111,8 @@ TEST_P(PseudoTranslation, NoTextOfAWindowIsLeftInEnglish)
     EXPECT_TRUE(left.isEmpty()) << left.join(QLatin1Char('\n')).toStdString();
 }
 
-std::vector<Case> allCases()
-{
-    std::vector<Case> out;
-    for (const WindowCase& w : kWindows)
-        for (State s : {State::NoQuiz, State::QuizOpen})
-            // The quiz window and the editor open only on a chosen list.
-            if (s == State::QuizOpen || (w.label != std::string("Quiz") && w.label != std::string("Editor")))
-                out.push_back({w, s});
-    return out;
-}
-
-INSTANTIATE_TEST_SUITE_P(Windows, PseudoTranslation, ::testing::ValuesIn(allCases()), [](const auto& info) {
-    return std::string(info.param.window.label) + (info.param.state == State::NoQuiz ? "NoQuiz" : "QuizOpen");
-});
+INSTANTIATE_TEST_SUITE_P(Windows, PseudoTranslation, ::testing::ValuesIn(allCases()),
+                         [](const auto& info) { return caseName(info.param); });
 
 // The loader lists the lists of the open quiz in words of the catalog.
 TEST(PseudoTranslationOfTheLoader, ListEntriesAndTheQuizCaptionAreTranslated)

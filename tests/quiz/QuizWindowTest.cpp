@@ -111,7 +111,9 @@ TEST_F(QuizWindowTest, ControlsCaptionsPicturesAndPlaces)
 {
     auto w = openWindow();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Cramdeck Quiz : Capitals (3 Questions)"));
-    EXPECT_EQ(w->size(), QSize(twips(7800), twips(5772)));
+    // The designed 5772 twips and a line under the sides for the due status.
+    EXPECT_EQ(w->size(), QSize(twips(7800), twips(6084)));
+    EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("lblDue"))->geometry(), twipsRect(1200, 5712, 6492, 252));
     EXPECT_FALSE(w->windowFlags() & Qt::WindowCloseButtonHint);
     struct Button {
         const char* name;
