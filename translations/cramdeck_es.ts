@@ -1047,7 +1047,7 @@ Elige otro nombre.</translation>
     </message>
     <message>
         <source>No student picked: answers are not recorded.</source>
-        <translation>No hay ningún estudiante elegido: las respuestas no se registran.</translation>
+        <translation>Sin estudiante: las respuestas no se registran.</translation>
     </message>
     <message>
         <source>1 card due</source>
@@ -2013,7 +2013,7 @@ Elige otro nombre.</translation>
     </message>
     <message>
         <source>New Cards a Da&amp;y per List</source>
-        <translation>Tarjetas nuevas al día &amp;por lista</translation>
+        <translation>Nuevas al día &amp;por lista</translation>
     </message>
     <message>
         <source>How many Cards never seen before a Due run adds from each List a day.</source>
@@ -2252,7 +2252,7 @@ Elige otro nombre.</translation>
     </message>
     <message>
         <source>Read &amp;aloud</source>
-        <translation>Leer en &amp;voz alta</translation>
+        <translation>&amp;Voz alta</translation>
     </message>
     <message>
         <source>&amp;Speak</source>
