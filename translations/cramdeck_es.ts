@@ -322,11 +322,11 @@ Elige otro nombre.</translation>
     </message>
     <message>
         <source>There is a Student</source>
-        <translation>Ya hay un estudiante</translation>
+        <translation>¡Ya hay un estudiante</translation>
     </message>
     <message>
         <source>in that spot!</source>
-        <translation>¡en ese puesto!</translation>
+        <translation>en ese puesto!</translation>
     </message>
     <message>
         <source>You cannot name a Student &apos;Open:&apos;</source>
@@ -461,7 +461,7 @@ Elige otro nombre.</translation>
     <name>CramdeckDialog</name>
     <message>
         <source>Hint</source>
-        <translation>Pista</translation>
+        <translation>Indicación</translation>
     </message>
 </context>
 <context>
@@ -1120,7 +1120,7 @@ Elige otro nombre.</translation>
     <name>ReadAloud</name>
     <message>
         <source>Reads each new question and each revealed answer by itself.</source>
-        <translation>Lee sola cada pregunta nueva y cada respuesta mostrada.</translation>
+        <translation>Lee automáticamente cada pregunta nueva y cada respuesta mostrada.</translation>
     </message>
     <message>
         <source>Reads the shown side aloud (F5).</source>
@@ -2354,7 +2354,7 @@ Elige otro nombre.</translation>
     </message>
     <message>
         <source>Save the scores as CSV for a mark book.</source>
-        <translation>Guarda las puntuaciones como CSV para un cuaderno de notas.</translation>
+        <translation>Guarda las puntuaciones como CSV para un cuaderno de calificaciones.</translation>
     </message>
     <message>
         <source>Show the class&apos;s progress in charts, each with its table.</source>
