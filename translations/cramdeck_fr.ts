@@ -7,457 +7,461 @@
         <source>
 This folder does not exist.
 Check the path and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Ce dossier n&apos;existe pas.
+Vérifiez le chemin et réessayez.</translation>
     </message>
     <message>
         <source>
 This file is read-only.
 Choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Ce fichier est en lecture seule.
+Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Noir</translation>
     </message>
     <message>
         <source>Maroon</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordeaux</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert</translation>
     </message>
     <message>
         <source>Olive</source>
-        <translation type="unfinished"></translation>
+        <translation>Olive</translation>
     </message>
     <message>
         <source>Navy</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu marine</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Violet</translation>
     </message>
     <message>
         <source>Teal</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu canard</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris</translation>
     </message>
     <message>
         <source>Silver</source>
-        <translation type="unfinished"></translation>
+        <translation>Argent</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge</translation>
     </message>
     <message>
         <source>Lime</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert citron</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaune</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu</translation>
     </message>
     <message>
         <source>Fuchsia</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuchsia</translation>
     </message>
     <message>
         <source>Aqua</source>
-        <translation type="unfinished"></translation>
+        <translation>Turquoise</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanc</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Police</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisée</translation>
     </message>
     <message>
         <source>Co&amp;lor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cou&amp;leur :</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
 </context>
 <context>
     <name>Cramdeck</name>
     <message>
         <source>Version %1.%2.%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1.%2.%3</translation>
     </message>
     <message numerus="yes">
         <source>%n Card(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n carte</numerusform>
+            <numerusform>%n cartes</numerusform>
         </translation>
     </message>
     <message>
         <source>No Cards were added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune carte n&apos;a été ajoutée.</translation>
     </message>
     <message>
         <source> went into </source>
-        <translation type="unfinished"></translation>
+        <translation> dans </translation>
     </message>
     <message>
         <source> Lists:</source>
-        <translation type="unfinished"></translation>
+        <translation> listes :</translation>
     </message>
     <message>
         <source> each into </source>
-        <translation type="unfinished"></translation>
+        <translation> chacune dans les listes </translation>
     </message>
     <message>
         <source> to </source>
-        <translation type="unfinished"></translation>
+        <translation> à </translation>
     </message>
     <message>
         <source> into </source>
-        <translation type="unfinished"></translation>
+        <translation> dans </translation>
     </message>
     <message>
         <source> did not fit: a Quiz holds 100 Lists.</source>
-        <translation type="unfinished"></translation>
+        <translation> sans place : un quiz contient au plus 100 listes.</translation>
     </message>
     <message>
         <source>The heading row was left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne d&apos;en-tête a été ignorée.</translation>
     </message>
     <message>
         <source>Clear Tracking for This Student in Current List.</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer le suivi de cet élève dans la liste actuelle.</translation>
     </message>
     <message>
         <source>Clear Tracking for This Student in Current Quiz (All Lists).</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer le suivi de cet élève dans le quiz actuel (toutes les listes).</translation>
     </message>
     <message>
         <source>Clear Tracking for All Students in Current List.</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer le suivi de tous les élèves dans la liste actuelle.</translation>
     </message>
     <message>
         <source>Clear Tracking for All Students in Current Quiz (All Lists).</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer le suivi de tous les élèves dans le quiz actuel (toutes les listes).</translation>
     </message>
     <message>
         <source>You do not have</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez pas</translation>
     </message>
     <message>
         <source>a Quiz file Open.</source>
-        <translation type="unfinished"></translation>
+        <translation>de fichier de quiz ouvert.</translation>
     </message>
     <message>
         <source>Are you sure you want to clear Mistake Tracking information?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment effacer les informations du suivi des erreurs ?</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Noir</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaune</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanc</translation>
     </message>
     <message>
         <source>Cramdeck Quiz Editor: %1 %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur de quiz Cramdeck : %1 %2 sur %3</translation>
     </message>
     <message>
         <source>%1, info card</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, carte d&apos;information</translation>
     </message>
     <message>
         <source>%1, card %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, carte %2 sur %3</translation>
     </message>
     <message>
         <source>Card %1 in list %2 is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carte %1 de la liste %2 est trop longue.</translation>
     </message>
     <message>
         <source>Fatal .ini file error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur fatale du fichier .ini !</translation>
     </message>
     <message>
         <source>Error writing .ini file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;écriture du fichier .ini.</translation>
     </message>
     <message>
         <source>Error writing file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;écriture du fichier !</translation>
     </message>
     <message>
         <source>There was an Error Reading this File!</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s&apos;est produite à la lecture de ce fichier !</translation>
     </message>
     <message>
         <source>This is not a Cramdeck 1.0 File!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas un fichier Cramdeck 1.0 !</translation>
     </message>
     <message>
         <source>The file was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est introuvable.</translation>
     </message>
     <message>
         <source>The file is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est en lecture seule.</translation>
     </message>
     <message>
         <source>Its folder is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Son dossier est en lecture seule.</translation>
     </message>
     <message>
         <source>Your work was saved as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre travail a été enregistré sous « %1 ».</translation>
     </message>
     <message>
         <source>This is a folder, not a Quiz File.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ceci est un dossier, pas un fichier de quiz.</translation>
     </message>
     <message>
         <source>This quiz was changed on another computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce quiz a été modifié sur un autre ordinateur.</translation>
     </message>
     <message>
         <source>Your work was saved beside it as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre travail a été enregistré à côté, sous « %1 ».</translation>
     </message>
     <message>
         <source>The quiz file was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de quiz a été supprimé.</translation>
     </message>
     <message>
         <source>The quiz file is in use on another computer. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de quiz est utilisé sur un autre ordinateur. Réessayez.</translation>
     </message>
     <message>
         <source>Locked by %1 since %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouillé par %1 depuis %2.</translation>
     </message>
     <message>
         <source>Changes made on another computer were merged into this quiz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les modifications faites sur un autre ordinateur ont été fusionnées dans ce quiz.</translation>
     </message>
     <message>
         <source>Error creating lock file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de création du fichier de verrou !</translation>
     </message>
     <message numerus="yes">
         <source>%1 (%n Questions)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (%n question)</numerusform>
+            <numerusform>%1 (%n questions)</numerusform>
         </translation>
     </message>
     <message>
         <source> of </source>
-        <translation type="unfinished"></translation>
+        <translation> sur </translation>
     </message>
     <message>
         <source>There is no Quiz Open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun quiz n&apos;est ouvert.</translation>
     </message>
     <message>
         <source>No Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune question</translation>
     </message>
     <message>
         <source>There is a Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Il y a déjà un élève</translation>
     </message>
     <message>
         <source>in that spot!</source>
-        <translation type="unfinished"></translation>
+        <translation>à cette place !</translation>
     </message>
     <message>
         <source>You cannot name a Student &apos;Open:&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Un élève ne peut pas s&apos;appeler « Open: »</translation>
     </message>
     <message>
         <source>There is already a Student with that name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il y a déjà un élève avec ce nom.</translation>
     </message>
     <message>
         <source>A Student name cannot hold a double quote</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nom d&apos;élève ne peut contenir ni guillemet droit</translation>
     </message>
     <message>
         <source>or a character outside Western European text.</source>
-        <translation type="unfinished"></translation>
+        <translation>ni caractère hors des écritures d&apos;Europe de l&apos;Ouest.</translation>
     </message>
     <message>
         <source>A Student name can be at most</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nom d&apos;élève peut compter au plus</translation>
     </message>
     <message>
         <source>65534 characters long.</source>
-        <translation type="unfinished"></translation>
+        <translation>65534 caractères.</translation>
     </message>
     <message>
         <source>Are you sure you wish to Remove this Student?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment retirer cet élève ?</translation>
     </message>
     <message>
         <source>For Mistake Tracking to work you must select a Student.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour que le suivi des erreurs fonctionne, vous devez choisir un élève.</translation>
     </message>
     <message>
         <source>A List name cannot hold a character</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nom de liste ne peut pas contenir de caractère</translation>
     </message>
     <message>
         <source>outside Western European text.</source>
-        <translation type="unfinished"></translation>
+        <translation>hors des écritures d&apos;Europe de l&apos;Ouest.</translation>
     </message>
     <message>
         <source>This File could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier n&apos;a pas pu être lu.</translation>
     </message>
     <message>
         <source>This Spreadsheet could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette feuille de calcul n&apos;a pas pu être lue.</translation>
     </message>
     <message>
         <source>This is not a Spreadsheet File.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas un fichier de feuille de calcul.</translation>
     </message>
     <message>
         <source>There are no Cards in this File.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier ne contient aucune carte.</translation>
     </message>
     <message>
         <source>Row %1 is too long for a Card.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne %1 est trop longue pour une carte.</translation>
     </message>
     <message>
         <source>No more Lists for you!</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus de listes pour vous !</translation>
     </message>
     <message>
         <source>File was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;a pas été enregistré.</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse</translation>
     </message>
     <message>
         <source>Answer Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrigé</translation>
     </message>
     <message>
         <source>The requested application is already open</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;application demandée est déjà ouverte</translation>
     </message>
     <message>
         <source>Cannot load program again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lancer le programme une seconde fois.</translation>
     </message>
     <message>
         <source>Question too long!</source>
-        <translation type="unfinished"></translation>
+        <translation>Question trop longue !</translation>
     </message>
     <message>
         <source>Please shorten it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez la raccourcir.</translation>
     </message>
     <message>
         <source>Answer too long!</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse trop longue !</translation>
     </message>
     <message>
         <source>You cannot delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas supprimer</translation>
     </message>
     <message>
         <source>this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>celle-ci.</translation>
     </message>
     <message>
         <source>Are you sure you want</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment</translation>
     </message>
     <message>
         <source>to delete this one?</source>
-        <translation type="unfinished"></translation>
+        <translation>supprimer celle-ci ?</translation>
     </message>
     <message>
         <source>Cramdeck, the flash-card trainer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cramdeck, l&apos;entraînement par cartes mémoire.</translation>
     </message>
     <message>
         <source>Keep the settings (cramdeck.ini) in DIR instead of the folder named by CRAMDECK_SETTINGS_DIR, %1 or the per-user configuration folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder les réglages (cramdeck.ini) dans DIR au lieu du dossier donné par CRAMDECK_SETTINGS_DIR, %1 ou le dossier de configuration de l&apos;utilisateur.</translation>
     </message>
     <message>
         <source>Quiz file (.cdk) to open at start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de quiz (.cdk) à ouvrir au démarrage.</translation>
     </message>
 </context>
 <context>
     <name>CramdeckDialog</name>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Indication</translation>
     </message>
 </context>
 <context>
