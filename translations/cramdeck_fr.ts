@@ -468,483 +468,483 @@ Choisissez un autre nom.</translation>
     <name>CramdeckHelp</name>
     <message>
         <source>Cramdeck Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Cramdeck</translation>
     </message>
     <message>
         <source>&lt;img src=&quot;qrc:/icons/cramdeck.svg&quot; width=&quot;32&quot; height=&quot;32&quot; align=&quot;middle&quot;&gt; Cramdeck Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;img src=&quot;qrc:/icons/cramdeck.svg&quot; width=&quot;32&quot; height=&quot;32&quot; align=&quot;middle&quot;&gt; Aide de Cramdeck</translation>
     </message>
     <message>
         <source>Cramdeck is a flash-card trainer. A teacher or parent writes quizzes; students drill themselves on them, one card at a time, until every card has been answered correctly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cramdeck est un logiciel d&apos;entraînement par cartes mémoire. Un enseignant ou un parent écrit des quiz ; les élèves s&apos;y entraînent seuls, une carte à la fois, jusqu&apos;à ce que chaque carte ait reçu une bonne réponse.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Contents:&lt;/b&gt; &lt;a href=&quot;#what&quot;&gt;What Cramdeck is&lt;/a&gt; &amp;middot; &lt;a href=&quot;#main&quot;&gt;The main window&lt;/a&gt; &amp;middot; &lt;a href=&quot;#prepare&quot;&gt;Preparing a quiz&lt;/a&gt; &amp;middot; &lt;a href=&quot;#editor&quot;&gt;The editor&lt;/a&gt; &amp;middot; &lt;a href=&quot;#options&quot;&gt;Options for the teacher&lt;/a&gt; &amp;middot; &lt;a href=&quot;#take&quot;&gt;Taking a quiz&lt;/a&gt; &amp;middot; &lt;a href=&quot;#keys&quot;&gt;Keys&lt;/a&gt; &amp;middot; &lt;a href=&quot;#files&quot;&gt;Files&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Sommaire :&lt;/b&gt; &lt;a href=&quot;#what&quot;&gt;Ce qu&apos;est Cramdeck&lt;/a&gt; &amp;middot; &lt;a href=&quot;#main&quot;&gt;La fenêtre principale&lt;/a&gt; &amp;middot; &lt;a href=&quot;#prepare&quot;&gt;Préparer un quiz&lt;/a&gt; &amp;middot; &lt;a href=&quot;#editor&quot;&gt;L&apos;éditeur&lt;/a&gt; &amp;middot; &lt;a href=&quot;#options&quot;&gt;Les options de l&apos;enseignant&lt;/a&gt; &amp;middot; &lt;a href=&quot;#take&quot;&gt;Faire un quiz&lt;/a&gt; &amp;middot; &lt;a href=&quot;#keys&quot;&gt;Touches&lt;/a&gt; &amp;middot; &lt;a href=&quot;#files&quot;&gt;Fichiers&lt;/a&gt;</translation>
     </message>
     <message>
         <source>&lt;a name=&quot;what&quot;&gt;&lt;/a&gt;What Cramdeck is</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a name=&quot;what&quot;&gt;&lt;/a&gt;Ce qu&apos;est Cramdeck</translation>
     </message>
     <message>
         <source>A &lt;b&gt;quiz file&lt;/b&gt; (its name ends in &lt;code&gt;.cdk&lt;/code&gt;) holds up to 100 named &lt;b&gt;lists&lt;/b&gt;, for example one list per chapter or per week. A list holds &lt;b&gt;cards&lt;/b&gt;. Every card has a &lt;b&gt;question&lt;/b&gt; side and an &lt;b&gt;answer&lt;/b&gt; side, each written with fonts, colours and bullets, and each on a background colour of its own. The first card of every list, card 0, is the &lt;b&gt;info card&lt;/b&gt;: it tells the student what the list is about and who wrote it. The questions are cards 1 to 99.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un &lt;b&gt;fichier de quiz&lt;/b&gt; (son nom se termine par &lt;code&gt;.cdk&lt;/code&gt;) contient jusqu&apos;à 100 &lt;b&gt;listes&lt;/b&gt; nommées, par exemple une liste par chapitre ou par semaine. Une liste contient des &lt;b&gt;cartes&lt;/b&gt;. Chaque carte a un côté &lt;b&gt;question&lt;/b&gt; et un côté &lt;b&gt;réponse&lt;/b&gt;, chacun écrit avec des polices, des couleurs et des puces, et chacun sur sa propre couleur de fond. La première carte de chaque liste, la carte 0, est la &lt;b&gt;carte d&apos;information&lt;/b&gt; : elle dit à l&apos;élève de quoi parle la liste et qui l&apos;a écrite. Les questions sont les cartes 1 à 99.</translation>
     </message>
     <message>
         <source>A student chooses a list and runs a quiz on it. The question is shown; the student types an answer, or just thinks of one, reveals the answer and marks the card Correct or Incorrect. A card answered incorrectly comes back later in the same run, so a run ends only when every card has been answered correctly once. With mistake tracking on, Cramdeck remembers for each student which cards went wrong, so that a later run can go over those cards alone, and the teacher can see every student&apos;s score on every list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un élève choisit une liste et fait un quiz dessus. La question s&apos;affiche ; l&apos;élève tape une réponse, ou y pense simplement, révèle la réponse et marque la carte Correct ou Incorrect. Une carte mal répondue revient plus tard dans la même série : une série ne se termine donc que lorsque chaque carte a reçu une bonne réponse une fois. Avec le suivi des erreurs, Cramdeck retient pour chaque élève les cartes manquées, pour qu&apos;une série suivante puisse reprendre ces seules cartes, et l&apos;enseignant peut voir le score de chaque élève sur chaque liste.</translation>
     </message>
     <message>
         <source>&lt;a name=&quot;main&quot;&gt;&lt;/a&gt;The main window</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a name=&quot;main&quot;&gt;&lt;/a&gt;La fenêtre principale</translation>
     </message>
     <message>
         <source>The main window is a column of five buttons. While the mouse is over a button, the text beside it says what the button does, or why it does nothing yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fenêtre principale est une colonne de cinq boutons. Quand la souris est sur un bouton, le texte à côté dit ce que fait le bouton, ou pourquoi il ne fait encore rien.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Open&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Ouvrir&lt;/b&gt;</translation>
     </message>
     <message>
         <source>opens the &lt;b&gt;Quiz Loader&lt;/b&gt;, where you open or create a quiz file and choose a list. Do this first.</source>
-        <translation type="unfinished"></translation>
+        <translation>ouvre le &lt;b&gt;Chargeur de quiz&lt;/b&gt;, où vous ouvrez ou créez un fichier de quiz et choisissez une liste. Faites-le en premier.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Begin&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Commencer&lt;/b&gt;</translation>
     </message>
     <message>
         <source>opens the quiz window for the chosen list.</source>
-        <translation type="unfinished"></translation>
+        <translation>ouvre la fenêtre du quiz pour la liste choisie.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Edit&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Modifier&lt;/b&gt;</translation>
     </message>
     <message>
         <source>opens the editor for the chosen list (not while the editor is locked in Options).</source>
-        <translation type="unfinished"></translation>
+        <translation>ouvre l&apos;éditeur pour la liste choisie (sauf si l&apos;éditeur est verrouillé dans les Options).</translation>
     </message>
     <message>
         <source>&lt;b&gt;Options&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Options&lt;/b&gt;</translation>
     </message>
     <message>
         <source>opens the Options window: quiz rules, students, the password and the results.</source>
-        <translation type="unfinished"></translation>
+        <translation>ouvre la fenêtre Options : règles du quiz, élèves, mot de passe et résultats.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Quit&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Quitter&lt;/b&gt;</translation>
     </message>
     <message>
         <source>saves the open quiz if it has changed, saves the options and ends Cramdeck.</source>
-        <translation type="unfinished"></translation>
+        <translation>enregistre le quiz ouvert s&apos;il a changé, enregistre les options et ferme Cramdeck.</translation>
     </message>
     <message>
         <source>Enter presses Open and Escape presses Quit. Every button also has an access key: hold &lt;span class=&quot;key&quot;&gt;Alt&lt;/span&gt; and press the underlined letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée appuie sur Ouvrir et Échap sur Quitter. Chaque bouton a aussi une touche d&apos;accès : maintenez &lt;span class=&quot;key&quot;&gt;Alt&lt;/span&gt; enfoncée et appuyez sur la lettre soulignée.</translation>
     </message>
     <message>
         <source>&lt;a name=&quot;prepare&quot;&gt;&lt;/a&gt;Preparing a quiz (for the teacher)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a name=&quot;prepare&quot;&gt;&lt;/a&gt;Préparer un quiz (pour l&apos;enseignant)</translation>
     </message>
     <message>
         <source>A new quiz file</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nouveau fichier de quiz</translation>
     </message>
     <message>
         <source>In the main window press &lt;b&gt;Open&lt;/b&gt;. The &lt;b&gt;Cramdeck Quiz Loader&lt;/b&gt; opens. Its buttons are, from the top: &lt;b&gt;Open&lt;/b&gt; (a file), &lt;b&gt;New&lt;/b&gt; (a file), &lt;b&gt;Open&lt;/b&gt; (a list), &lt;b&gt;New&lt;/b&gt; (a list) and &lt;b&gt;Close&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans la fenêtre principale, appuyez sur &lt;b&gt;Ouvrir&lt;/b&gt;. Le &lt;b&gt;Chargeur de quiz Cramdeck&lt;/b&gt; s&apos;ouvre. Ses boutons sont, de haut en bas : &lt;b&gt;Ouvrir&lt;/b&gt; (un fichier), &lt;b&gt;Nouveau&lt;/b&gt; (un fichier), &lt;b&gt;Ouvrir&lt;/b&gt; (une liste), &lt;b&gt;Nouveau&lt;/b&gt; (une liste) et &lt;b&gt;Fermer&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Press the first &lt;b&gt;New&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;Alt+N&lt;/span&gt;). In the window &lt;b&gt;Create New Cramdeck Quiz&lt;/b&gt; choose a folder and type a name; &lt;code&gt;.cdk&lt;/code&gt; is added for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur le premier &lt;b&gt;Nouveau&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;Alt+N&lt;/span&gt;). Dans la fenêtre &lt;b&gt;Créer un nouveau quiz Cramdeck&lt;/b&gt;, choisissez un dossier et tapez un nom ; &lt;code&gt;.cdk&lt;/code&gt; est ajouté pour vous.</translation>
     </message>
     <message>
         <source>The window &lt;b&gt;New Quiz List&lt;/b&gt; asks for the name of the first list. Type it and press &lt;b&gt;Okay&lt;/b&gt;. Two lists of one quiz cannot have the same name.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fenêtre &lt;b&gt;Nouvelle liste de quiz&lt;/b&gt; demande le nom de la première liste. Tapez-le et appuyez sur &lt;b&gt;OK&lt;/b&gt;. Deux listes d&apos;un même quiz ne peuvent pas avoir le même nom.</translation>
     </message>
     <message>
         <source>The new list appears in the loader followed by &lt;i&gt;(new)&lt;/i&gt; and is highlighted. Press the list &lt;b&gt;Open&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;Alt+P&lt;/span&gt;), double-click the list, or press &lt;b&gt;Close&lt;/b&gt;: the highlighted list becomes the current list.</source>
-        <translation type="unfinished"></translation>
+        <translation>La nouvelle liste apparaît dans le chargeur, suivie de &lt;i&gt;(nouvelle)&lt;/i&gt;, et elle est en surbrillance. Appuyez sur le second &lt;b&gt;Ouvrir&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;Alt+V&lt;/span&gt;), double-cliquez sur la liste ou appuyez sur &lt;b&gt;Fermer&lt;/b&gt; : la liste en surbrillance devient la liste actuelle.</translation>
     </message>
     <message>
         <source>Back in the main window press &lt;b&gt;Edit&lt;/b&gt; and write the cards (see &lt;a href=&quot;#editor&quot;&gt;The editor&lt;/a&gt;).</source>
-        <translation type="unfinished"></translation>
+        <translation>De retour dans la fenêtre principale, appuyez sur &lt;b&gt;Modifier&lt;/b&gt; et écrivez les cartes (voir &lt;a href=&quot;#editor&quot;&gt;L&apos;éditeur&lt;/a&gt;).</translation>
     </message>
     <message>
         <source>The new file is written to disk the first time the quiz is saved: when you leave the editor, press &lt;span class=&quot;key&quot;&gt;Ctrl+S&lt;/span&gt; in it, or quit Cramdeck.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nouveau fichier est écrit sur le disque au premier enregistrement du quiz : quand vous quittez l&apos;éditeur, quand vous y appuyez sur &lt;span class=&quot;key&quot;&gt;Ctrl+S&lt;/span&gt; ou quand vous quittez Cramdeck.</translation>
     </message>
     <message>
         <source>More lists</source>
-        <translation type="unfinished"></translation>
+        <translation>D&apos;autres listes</translation>
     </message>
     <message>
         <source>Open the quiz in the Quiz Loader and press the second &lt;b&gt;New&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;Alt+E&lt;/span&gt;) to add a list to it. Each list in the loader shows its name and its number of questions, for example &lt;i&gt;Capitals (12 Questions)&lt;/i&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez le quiz dans le Chargeur de quiz et appuyez sur le second &lt;b&gt;Nouveau&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;Alt+E&lt;/span&gt;) pour y ajouter une liste. Chaque liste du chargeur affiche son nom et son nombre de questions, par exemple &lt;i&gt;Capitales (12 questions)&lt;/i&gt;.</translation>
     </message>
     <message>
         <source>An existing quiz file</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier de quiz existant</translation>
     </message>
     <message>
         <source>In the Quiz Loader press the first &lt;b&gt;Open&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;Alt+O&lt;/span&gt; or Enter) and choose the file in &lt;b&gt;Get Cramdeck Quiz&lt;/b&gt;. Its lists appear at the right; highlight one and press the list &lt;b&gt;Open&lt;/b&gt;, double-click it, or press &lt;b&gt;Close&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans le Chargeur de quiz, appuyez sur le premier &lt;b&gt;Ouvrir&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;Alt+O&lt;/span&gt; ou Entrée) et choisissez le fichier dans &lt;b&gt;Ouvrir un quiz Cramdeck&lt;/b&gt;. Ses listes apparaissent à droite ; mettez-en une en surbrillance et appuyez sur le second &lt;b&gt;Ouvrir&lt;/b&gt;, double-cliquez dessus ou appuyez sur &lt;b&gt;Fermer&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>&lt;a name=&quot;editor&quot;&gt;&lt;/a&gt;The editor</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a name=&quot;editor&quot;&gt;&lt;/a&gt;L&apos;éditeur</translation>
     </message>
     <message>
         <source>The &lt;b&gt;Cramdeck Quiz Editor&lt;/b&gt; shows one card at a time: the question side in the upper (or left) box and the answer side in the lower (or right) box. Its caption tells you where you are, for example &lt;i&gt;Cramdeck Quiz Editor: Capitals 3 of 12&lt;/i&gt;: card 3 of a list whose last card is 12.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;&lt;b&gt;Éditeur de quiz Cramdeck&lt;/b&gt; montre une carte à la fois : le côté question dans la zone du haut (ou de gauche) et le côté réponse dans la zone du bas (ou de droite). Son titre indique où vous êtes, par exemple &lt;i&gt;Éditeur de quiz Cramdeck : Capitales 3 sur 12&lt;/i&gt; : la carte 3 d&apos;une liste dont la dernière carte est la 12.</translation>
     </message>
     <message>
         <source>Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes</translation>
     </message>
     <message>
         <source>&lt;b&gt;Next&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Suivant&lt;/b&gt;</translation>
     </message>
     <message>
         <source>goes to the next card. On the last card it adds a new, empty card at the end of the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>passe à la carte suivante. Sur la dernière carte, il ajoute une nouvelle carte vide à la fin de la liste.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Previous&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Précédent&lt;/b&gt;</translation>
     </message>
     <message>
         <source>goes to the card before; from the info card it goes to the last card.</source>
-        <translation type="unfinished"></translation>
+        <translation>revient à la carte précédente ; depuis la carte d&apos;information, il va à la dernière carte.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Rename&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Renommer&lt;/b&gt;</translation>
     </message>
     <message>
         <source>gives the list another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>donne un autre nom à la liste.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Next List&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Liste suivante&lt;/b&gt;</translation>
     </message>
     <message>
         <source>goes to the info card of the next list of the quiz.</source>
-        <translation type="unfinished"></translation>
+        <translation>va à la carte d&apos;information de la liste suivante du quiz.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Delete&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Supprimer&lt;/b&gt;</translation>
     </message>
     <message>
         <source>deletes the card shown, after asking. The info card and card 1 cannot be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>supprime la carte affichée, après confirmation. La carte d&apos;information et la carte 1 ne peuvent pas être supprimées.</translation>
     </message>
     <message>
         <source>&lt;b&gt;WordPad&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;WordPad&lt;/b&gt;</translation>
     </message>
     <message>
         <source>starts a word processor, for example to draft long texts; copy and paste between the two.</source>
-        <translation type="unfinished"></translation>
+        <translation>lance un traitement de texte, par exemple pour préparer de longs textes ; copiez-collez entre les deux.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Done&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Terminé&lt;/b&gt;</translation>
     </message>
     <message>
         <source>keeps the card shown, saves the quiz file and closes the editor (also Escape).</source>
-        <translation type="unfinished"></translation>
+        <translation>garde la carte affichée, enregistre le fichier de quiz et ferme l&apos;éditeur (aussi Échap).</translation>
     </message>
     <message>
         <source>&lt;b&gt;Ctrl+S&lt;/b&gt; saves the quiz file and keeps the editor open. A list holds up to 99 questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Ctrl+S&lt;/b&gt; enregistre le fichier de quiz et laisse l&apos;éditeur ouvert. Une liste contient jusqu&apos;à 99 questions.</translation>
     </message>
     <message>
         <source>The info card</source>
-        <translation type="unfinished"></translation>
+        <translation>La carte d&apos;information</translation>
     </message>
     <message>
         <source>Card 0 of every list is the info card. Write on it what the list is about, how to answer (for example &amp;ldquo;type the capital with a capital letter&amp;rdquo;) and who wrote it. The student sees it when the quiz window opens and again at the end of every run.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carte 0 de chaque liste est la carte d&apos;information. Écrivez-y de quoi parle la liste, comment répondre (par exemple &amp;ldquo;écrire la capitale avec une majuscule&amp;rdquo;) et qui l&apos;a écrite. L&apos;élève la voit à l&apos;ouverture de la fenêtre du quiz et de nouveau à la fin de chaque série.</translation>
     </message>
     <message>
         <source>Writing answers that Cramdeck can grade</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire des réponses que Cramdeck peut corriger</translation>
     </message>
     <message>
         <source>When a student types an answer, Cramdeck compares it with the &lt;b&gt;first line&lt;/b&gt; of the answer side, exactly: capital letters count, and a blank at the end counts. Put the expected answer alone on the first line and any explanation on the lines below it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand un élève tape une réponse, Cramdeck la compare exactement avec la &lt;b&gt;première ligne&lt;/b&gt; du côté réponse : les majuscules comptent, et un espace à la fin compte aussi. Mettez la réponse attendue seule sur la première ligne et les explications sur les lignes suivantes.</translation>
     </message>
     <message>
         <source>Formatting</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise en forme</translation>
     </message>
     <message>
         <source>The toolbar at the top formats the box you are writing in:</source>
-        <translation type="unfinished"></translation>
+        <translation>La barre d&apos;outils du haut met en forme la zone dans laquelle vous écrivez :</translation>
     </message>
     <message>
         <source>the four lists: &lt;b&gt;font name&lt;/b&gt;, &lt;b&gt;font size&lt;/b&gt;, &lt;b&gt;text colour&lt;/b&gt;, and the &lt;b&gt;background colour&lt;/b&gt; of this side of this card (each side of each card keeps its own background; new cards are white);</source>
-        <translation type="unfinished"></translation>
+        <translation>les quatre listes : &lt;b&gt;nom de la police&lt;/b&gt;, &lt;b&gt;taille de la police&lt;/b&gt;, &lt;b&gt;couleur du texte&lt;/b&gt; et &lt;b&gt;couleur de fond&lt;/b&gt; de ce côté de cette carte (chaque côté de chaque carte garde son propre fond ; les nouvelles cartes sont blanches) ;</translation>
     </message>
     <message>
         <source>&lt;b&gt;B&lt;/b&gt;, &lt;i&gt;I&lt;/i&gt;, &lt;u&gt;U&lt;/u&gt; and &lt;s&gt;S&lt;/s&gt;: bold, italic, underline and strikethrough; each switches the selected text on or off;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;B&lt;/b&gt;, &lt;i&gt;I&lt;/i&gt;, &lt;u&gt;U&lt;/u&gt; et &lt;s&gt;S&lt;/s&gt; : gras, italique, souligné et barré ; chacun active ou désactive ce style sur le texte sélectionné ;</translation>
     </message>
     <message>
         <source>&lt;b&gt;N&lt;/b&gt; (Normal) takes bold, italic, underline and strikethrough away and leaves the rest;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;N&lt;/b&gt; (Normal) retire le gras, l&apos;italique, le soulignement et le barré, et laisse le reste ;</translation>
     </message>
     <message>
         <source>left, centre and right alignment, and bullets;</source>
-        <translation type="unfinished"></translation>
+        <translation>alignement à gauche, au centre et à droite, et puces ;</translation>
     </message>
     <message>
         <source>the &lt;b&gt;Font&lt;/b&gt; button opens a font window for the selected text (select some text first).</source>
-        <translation type="unfinished"></translation>
+        <translation>le bouton &lt;b&gt;Police&lt;/b&gt; ouvre une fenêtre de police pour le texte sélectionné (sélectionnez d&apos;abord du texte).</translation>
     </message>
     <message>
         <source>&lt;a name=&quot;options&quot;&gt;&lt;/a&gt;Options for the teacher</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a name=&quot;options&quot;&gt;&lt;/a&gt;Les options de l&apos;enseignant</translation>
     </message>
     <message>
         <source>Press &lt;b&gt;Options&lt;/b&gt; in the main window. Every box takes effect at once; &lt;b&gt;Done&lt;/b&gt; closes the window. The options are written to disk when Cramdeck quits. While the mouse is over a control, the line at the top explains it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur &lt;b&gt;Options&lt;/b&gt; dans la fenêtre principale. Chaque case prend effet tout de suite ; &lt;b&gt;Terminé&lt;/b&gt; ferme la fenêtre. Les options sont écrites sur le disque quand Cramdeck se ferme. Quand la souris est sur un contrôle, la ligne du haut l&apos;explique.</translation>
     </message>
     <message>
         <source>Students</source>
-        <translation type="unfinished"></translation>
+        <translation>Élèves</translation>
     </message>
     <message>
         <source>Cramdeck knows up to 50 students. Free places in the &lt;b&gt;Student Name&lt;/b&gt; list show &lt;i&gt;Open:&lt;/i&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cramdeck connaît jusqu&apos;à 50 élèves. Les places libres de la liste &lt;b&gt;Nom de l&apos;élève&lt;/b&gt; affichent &lt;i&gt;Open:&lt;/i&gt;.</translation>
     </message>
     <message>
         <source>To add a student, pick an &lt;i&gt;Open:&lt;/i&gt; place in the Student Name list, press &lt;b&gt;Add New Student&lt;/b&gt;, type the name and press &lt;b&gt;Okay&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour ajouter un élève, choisissez une place &lt;i&gt;Open:&lt;/i&gt; dans la liste Nom de l&apos;élève, appuyez sur &lt;b&gt;Ajouter un élève&lt;/b&gt;, tapez le nom et appuyez sur &lt;b&gt;OK&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>To remove a student, pick the name and press &lt;b&gt;Remove Student&lt;/b&gt;, then &lt;b&gt;Yes&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour retirer un élève, choisissez son nom, appuyez sur &lt;b&gt;Retirer l&apos;élève&lt;/b&gt;, puis sur &lt;b&gt;Oui&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>The student picked in the Student Name list when you press &lt;b&gt;Done&lt;/b&gt; is the current student: the one whose mistakes are recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;élève choisi dans la liste Nom de l&apos;élève quand vous appuyez sur &lt;b&gt;Terminé&lt;/b&gt; est l&apos;élève actuel : celui dont les erreurs sont enregistrées.</translation>
     </message>
     <message>
         <source>Mistake tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivi des erreurs</translation>
     </message>
     <message>
         <source>With &lt;b&gt;Track Mistakes in Quizzes&lt;/b&gt; on, every card answered Incorrect is marked for the current student. The student can later run a quiz on the marked cards alone (the &lt;b&gt;Mistake&lt;/b&gt; button). To start afresh, choose in the list at the bottom whose marks to clear (this student or all students, in the current list or in the whole quiz) and press &lt;b&gt;Clear&lt;/b&gt;. While tracking is on, Done asks for a student to be picked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand &lt;b&gt;Suivre les erreurs dans les quiz&lt;/b&gt; est coché, chaque carte marquée Incorrect est notée pour l&apos;élève actuel. L&apos;élève peut ensuite faire un quiz sur ces seules cartes (le bouton &lt;b&gt;Erreurs&lt;/b&gt;). Pour repartir de zéro, choisissez dans la liste du bas les marques à effacer (de cet élève ou de tous les élèves, dans la liste actuelle ou dans tout le quiz) et appuyez sur &lt;b&gt;Effacer&lt;/b&gt;. Tant que le suivi est actif, Terminé demande de choisir un élève.</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats</translation>
     </message>
     <message>
         <source>&lt;b&gt;View Quiz Results&lt;/b&gt; shows, for every list of the open quiz, every student&apos;s score: the number of questions without a mistake mark, and the percentage. The report can be printed (&lt;b&gt;Print&lt;/b&gt;) or saved as a document (&lt;b&gt;Save&lt;/b&gt;) that word processors open.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Voir les résultats des quiz&lt;/b&gt; montre, pour chaque liste du quiz ouvert, le score de chaque élève : le nombre de questions sans marque d&apos;erreur, et le pourcentage. Le rapport peut être imprimé (&lt;b&gt;Imprimer&lt;/b&gt;) ou enregistré comme document (&lt;b&gt;Enregistrer&lt;/b&gt;) que les traitements de texte savent ouvrir.</translation>
     </message>
     <message>
         <source>Quiz rules and style</source>
-        <translation type="unfinished"></translation>
+        <translation>Règles et style du quiz</translation>
     </message>
     <message>
         <source>&lt;b&gt;Quiz Style&lt;/b&gt;: &lt;b&gt;Over/Under&lt;/b&gt; puts the answer box under the question box; &lt;b&gt;Side by Side&lt;/b&gt; puts it at the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Style de quiz&lt;/b&gt; : &lt;b&gt;Dessus/dessous&lt;/b&gt; place la zone de réponse sous la zone de question ; &lt;b&gt;Côte à côte&lt;/b&gt; la place à droite.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Reverse Question &amp;amp; Answer&lt;/b&gt; shows the answer side first, and the student answers with the question.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Inverser questions &amp;amp; réponses&lt;/b&gt; montre d&apos;abord le côté réponse, et l&apos;élève répond avec la question.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Mix Order of Questions&lt;/b&gt; asks the cards in a new order at every run.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Mélanger l&apos;ordre des questions&lt;/b&gt; pose les cartes dans un nouvel ordre à chaque série.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Stop Done and Next Until Quiz Is Complete&lt;/b&gt; keeps the student in a run until every card is answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Bloquer Terminé et Suivant jusqu&apos;à la fin du quiz&lt;/b&gt; garde l&apos;élève dans une série jusqu&apos;à ce que chaque carte ait reçu une réponse.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Force Use of Answer Box and Auto Advance&lt;/b&gt;: the student must type every answer, and Cramdeck grades it.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Exiger la zone de réponse et l&apos;avance automatique&lt;/b&gt; : l&apos;élève doit taper chaque réponse, et Cramdeck la corrige.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Lock Editor&lt;/b&gt; keeps students from editing: Edit, and New in the Quiz Loader, do nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Verrouiller l&apos;éditeur&lt;/b&gt; empêche les élèves de modifier : Modifier, et Nouveau dans le Chargeur de quiz, ne font rien.</translation>
     </message>
     <message>
         <source>The password</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe</translation>
     </message>
     <message>
         <source>Type a password (up to 15 characters) into the &lt;b&gt;Password&lt;/b&gt; box. From the next time Options opens, the editor lock, the results, the student list buttons, the two strict quiz rules and all but the first clear choice stay greyed out until the password is typed into the same box. Students can still choose their name, the quiz style, the order and the direction. &lt;b&gt;Delete Password&lt;/b&gt; removes the password after asking for it once more. Cramdeck stores only a scrambled form of the password, never the password itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez un mot de passe (jusqu&apos;à 15 caractères) dans la zone &lt;b&gt;Mot de passe&lt;/b&gt;. Dès la prochaine ouverture des Options, le verrou de l&apos;éditeur, les résultats, les boutons de la liste des élèves, les deux règles strictes du quiz et tous les choix d&apos;effacement sauf le premier restent grisés jusqu&apos;à ce que le mot de passe soit tapé dans cette même zone. Les élèves peuvent toujours choisir leur nom, le style de quiz, l&apos;ordre et le sens. &lt;b&gt;Supprimer le mot de passe&lt;/b&gt; retire le mot de passe après l&apos;avoir demandé une fois de plus. Cramdeck ne garde qu&apos;une forme brouillée du mot de passe, jamais le mot de passe lui-même.</translation>
     </message>
     <message>
         <source>&lt;a name=&quot;take&quot;&gt;&lt;/a&gt;Taking a quiz (for the student)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a name=&quot;take&quot;&gt;&lt;/a&gt;Faire un quiz (pour l&apos;élève)</translation>
     </message>
     <message>
         <source>If your teacher tracks mistakes: press &lt;b&gt;Options&lt;/b&gt;, pick your name in the &lt;b&gt;Student Name&lt;/b&gt; list and press &lt;b&gt;Done&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si votre enseignant suit les erreurs : appuyez sur &lt;b&gt;Options&lt;/b&gt;, choisissez votre nom dans la liste &lt;b&gt;Nom de l&apos;élève&lt;/b&gt; et appuyez sur &lt;b&gt;Terminé&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Press &lt;b&gt;Open&lt;/b&gt;, open the quiz file, highlight your list and press the list &lt;b&gt;Open&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur &lt;b&gt;Ouvrir&lt;/b&gt;, ouvrez le fichier de quiz, mettez votre liste en surbrillance et appuyez sur le second &lt;b&gt;Ouvrir&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Press &lt;b&gt;Begin&lt;/b&gt;. The quiz window opens with the info card of the list; its caption shows the list&apos;s name and number of questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur &lt;b&gt;Commencer&lt;/b&gt;. La fenêtre du quiz s&apos;ouvre sur la carte d&apos;information de la liste ; son titre montre le nom de la liste et son nombre de questions.</translation>
     </message>
     <message>
         <source>Press &lt;b&gt;Begin&lt;/b&gt; in the quiz window. Its lamp lights up while a run is going, and the first question appears.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur &lt;b&gt;Commencer&lt;/b&gt; dans la fenêtre du quiz. Son voyant s&apos;allume pendant une série, et la première question apparaît.</translation>
     </message>
     <message>
         <source>Type your answer in the box above the empty answer box, or just think of it, and press &lt;b&gt;Reveal&lt;/b&gt; (or Enter). The answer appears. A typed answer is marked &lt;b&gt;CORRECT&lt;/b&gt; in blue or &lt;b&gt;INCORRECT&lt;/b&gt; in red.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez votre réponse dans la zone au-dessus de la zone de réponse vide, ou pensez-y simplement, et appuyez sur &lt;b&gt;Révéler&lt;/b&gt; (ou Entrée). La réponse apparaît. Une réponse tapée est marquée &lt;b&gt;CORRECT&lt;/b&gt; en bleu ou &lt;b&gt;INCORRECT&lt;/b&gt; en rouge.</translation>
     </message>
     <message>
         <source>Press &lt;b&gt;Correct&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;Alt+O&lt;/span&gt;) if you knew it, or &lt;b&gt;Incorrect&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;Alt+I&lt;/span&gt;) if you did not. The focus is already on the button that the typed answer earned, so Enter usually does it. The next question appears.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur &lt;b&gt;Correct&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;Alt+O&lt;/span&gt;) si vous la saviez, ou sur &lt;b&gt;Incorrect&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;Alt+I&lt;/span&gt;) sinon. Le focus est déjà sur le bouton que la réponse tapée a mérité : Entrée suffit donc en général. La question suivante apparaît.</translation>
     </message>
     <message>
         <source>Cards you got wrong come back until you get them right. When every card is done, Cramdeck says &lt;i&gt;Congratulations! You did it!&lt;/i&gt; and shows the info card again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les cartes manquées reviennent jusqu&apos;à ce que vous les réussissiez. Quand toutes les cartes sont faites, Cramdeck dit &lt;i&gt;Félicitations ! Vous avez réussi !&lt;/i&gt; et montre de nouveau la carte d&apos;information.</translation>
     </message>
     <message>
         <source>Press &lt;b&gt;Done&lt;/b&gt; (or Escape) to close the quiz window. Your mistake marks are saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur &lt;b&gt;Terminé&lt;/b&gt; (ou Échap) pour fermer la fenêtre du quiz. Vos marques d&apos;erreur sont enregistrées.</translation>
     </message>
     <message>
         <source>The other buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Les autres boutons</translation>
     </message>
     <message>
         <source>&lt;b&gt;Mistake&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Erreurs&lt;/b&gt;</translation>
     </message>
     <message>
         <source>runs a quiz on the cards marked as your mistakes only. Getting them right does not remove the marks; they are cleared in Options.</source>
-        <translation type="unfinished"></translation>
+        <translation>fait un quiz uniquement sur les cartes marquées comme vos erreurs. Les réussir n&apos;efface pas les marques ; elles s&apos;effacent dans les Options.</translation>
     </message>
     <message>
         <source>goes to the next list of the quiz.</source>
-        <translation type="unfinished"></translation>
+        <translation>va à la liste suivante du quiz.</translation>
     </message>
     <message>
         <source>stops the run at once and shows the info card; it works even when the teacher&apos;s rules keep you in the run.</source>
-        <translation type="unfinished"></translation>
+        <translation>arrête la série tout de suite et montre la carte d&apos;information ; cela marche même quand les règles de l&apos;enseignant vous gardent dans la série.</translation>
     </message>
     <message>
         <source>When the answer box must be used, the verdict ends with &lt;i&gt;- Press ENTER&lt;/i&gt;: press Enter to go on. When the quiz must be finished first, Begin, Mistake, Next and Done say &lt;i&gt;You must finish the Quiz first.&lt;/i&gt; until every card is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand la zone de réponse doit être utilisée, le verdict se termine par &lt;i&gt;- Appuyez sur ENTRÉE&lt;/i&gt; : appuyez sur Entrée pour continuer. Quand le quiz doit d&apos;abord être terminé, Commencer, Erreurs, Suivant et Terminé disent &lt;i&gt;Vous devez d&apos;abord terminer le quiz.&lt;/i&gt; jusqu&apos;à ce que chaque carte soit faite.</translation>
     </message>
     <message>
         <source>&lt;a name=&quot;keys&quot;&gt;&lt;/a&gt;Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a name=&quot;keys&quot;&gt;&lt;/a&gt;Touches</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Touche</translation>
     </message>
     <message>
         <source>Does</source>
-        <translation type="unfinished"></translation>
+        <translation>Action</translation>
     </message>
     <message>
         <source>every window</source>
-        <translation type="unfinished"></translation>
+        <translation>toutes les fenêtres</translation>
     </message>
     <message>
         <source>Alt + underlined letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt + lettre soulignée</translation>
     </message>
     <message>
         <source>presses that button</source>
-        <translation type="unfinished"></translation>
+        <translation>appuie sur ce bouton</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée</translation>
     </message>
     <message>
         <source>presses the default button</source>
-        <translation type="unfinished"></translation>
+        <translation>appuie sur le bouton par défaut</translation>
     </message>
     <message>
         <source>Escape</source>
-        <translation type="unfinished"></translation>
+        <translation>Échap</translation>
     </message>
     <message>
         <source>presses the window&apos;s Close, Cancel, Quit or Done button, where it has one</source>
-        <translation type="unfinished"></translation>
+        <translation>appuie sur le bouton Fermer, Annuler, Quitter ou Terminé de la fenêtre, s&apos;il y en a un</translation>
     </message>
     <message>
         <source>quiz window</source>
-        <translation type="unfinished"></translation>
+        <translation>fenêtre du quiz</translation>
     </message>
     <message>
         <source>Reveal</source>
-        <translation type="unfinished"></translation>
+        <translation>Révéler</translation>
     </message>
     <message>
         <source>stop the run</source>
-        <translation type="unfinished"></translation>
+        <translation>arrêter la série</translation>
     </message>
     <message>
         <source>editor</source>
-        <translation type="unfinished"></translation>
+        <translation>éditeur</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>save the quiz file</source>
-        <translation type="unfinished"></translation>
+        <translation>enregistrer le fichier de quiz</translation>
     </message>
     <message>
         <source>this help</source>
-        <translation type="unfinished"></translation>
+        <translation>cette aide</translation>
     </message>
     <message>
         <source>close the help</source>
-        <translation type="unfinished"></translation>
+        <translation>fermer l&apos;aide</translation>
     </message>
     <message>
         <source>&lt;a name=&quot;files&quot;&gt;&lt;/a&gt;Files</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a name=&quot;files&quot;&gt;&lt;/a&gt;Fichiers</translation>
     </message>
     <message>
         <source>&lt;b&gt;Quiz files&lt;/b&gt; (&lt;code&gt;.cdk&lt;/code&gt;) are kept wherever you save them. Cramdeck writes a quiz through a temporary file next to it, so a quiz is never left half written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les &lt;b&gt;fichiers de quiz&lt;/b&gt; (&lt;code&gt;.cdk&lt;/code&gt;) sont gardés là où vous les enregistrez. Cramdeck écrit un quiz en passant par un fichier temporaire à côté de lui, si bien qu&apos;un quiz n&apos;est jamais laissé à moitié écrit.</translation>
     </message>
     <message>
         <source>A &lt;b&gt;sample quiz&lt;/b&gt;, &lt;code&gt;sample.cdk&lt;/code&gt;, comes with Cramdeck (on Debian and Ubuntu in &lt;code&gt;/usr/share/cramdeck/examples&lt;/code&gt;): open it in the Quiz Loader to try a run. Cramdeck saves mistake marks and edits into the quiz file itself, so copy the sample into your own folder with the file manager before you edit it or track mistakes on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un &lt;b&gt;quiz d&apos;exemple&lt;/b&gt;, &lt;code&gt;sample.cdk&lt;/code&gt;, est fourni avec Cramdeck (sous Debian et Ubuntu dans &lt;code&gt;/usr/share/cramdeck/examples&lt;/code&gt;) : ouvrez-le dans le Chargeur de quiz pour essayer une série. Cramdeck enregistre les marques d&apos;erreur et les modifications dans le fichier de quiz lui-même : copiez donc l&apos;exemple dans votre propre dossier avec le gestionnaire de fichiers avant de le modifier ou d&apos;y suivre les erreurs.</translation>
     </message>
     <message>
         <source>&lt;b&gt;cramdeck.ini&lt;/b&gt; holds the options and the student list. It is kept in the folder where Cramdeck was first started.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;cramdeck.ini&lt;/b&gt; contient les options et la liste des élèves. Il est gardé dans le dossier où Cramdeck a été lancé la première fois.</translation>
     </message>
     <message>
         <source>&lt;b&gt;cramdeck.hlp&lt;/b&gt;: this help is built into Cramdeck. A school can replace it with its own: put an HTML file named &lt;code&gt;cramdeck.hlp&lt;/code&gt; in the folder where Cramdeck keeps &lt;code&gt;cramdeck.ini&lt;/code&gt;, and Help shows that file instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;cramdeck.hlp&lt;/b&gt; : cette aide est intégrée à Cramdeck. Une école peut la remplacer par la sienne : mettez un fichier HTML nommé &lt;code&gt;cramdeck.hlp&lt;/code&gt; dans le dossier où Cramdeck garde &lt;code&gt;cramdeck.ini&lt;/code&gt;, et l&apos;Aide affiche ce fichier à la place.</translation>
     </message>
 </context>
 <context>
