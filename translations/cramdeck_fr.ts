@@ -951,234 +951,234 @@ Choisissez un autre nom.</translation>
     <name>HelpWindow</name>
     <message>
         <source>Cramdeck Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Cramdeck</translation>
     </message>
     <message>
         <source>Help text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte de l&apos;aide</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Shows the Cramdeck help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche l&apos;aide de Cramdeck.</translation>
     </message>
     <message>
         <source>Help file to show (default: the built-in help).</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier d&apos;aide à afficher (par défaut : l&apos;aide intégrée).</translation>
     </message>
 </context>
 <context>
     <name>ListNameDialog</name>
     <message>
         <source>List name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la liste</translation>
     </message>
     <message>
         <source>&amp;Okay</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>I like it like that!</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est très bien comme ça !</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>Forget it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laisser tomber.</translation>
     </message>
 </context>
 <context>
     <name>Progress</name>
     <message>
         <source>Not yet reviewed</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore révisées</translation>
     </message>
     <message>
         <source>Below 50 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Moins de 50 %</translation>
     </message>
     <message>
         <source>50 to 69 %</source>
-        <translation type="unfinished"></translation>
+        <translation>50 à 69 %</translation>
     </message>
     <message>
         <source>70 to 84 %</source>
-        <translation type="unfinished"></translation>
+        <translation>70 à 84 %</translation>
     </message>
     <message>
         <source>85 to 94 %</source>
-        <translation type="unfinished"></translation>
+        <translation>85 à 94 %</translation>
     </message>
     <message>
         <source>95 % and above</source>
-        <translation type="unfinished"></translation>
+        <translation>95 % et plus</translation>
     </message>
     <message>
         <source>Days from today</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours à partir d&apos;aujourd&apos;hui</translation>
     </message>
     <message>
         <source>%1: table</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : tableau</translation>
     </message>
 </context>
 <context>
     <name>QuizEngine</name>
     <message numerus="yes">
         <source>%1 of %n right the first time</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Du premier coup : %1 sur %n</numerusform>
+            <numerusform>Du premier coup : %1 sur %n</numerusform>
         </translation>
     </message>
     <message>
         <source>No cards are due.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune carte à réviser.</translation>
     </message>
     <message>
         <source>No student picked: answers are not recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun élève choisi : les réponses ne sont pas enregistrées.</translation>
     </message>
     <message>
         <source>1 card due</source>
-        <translation type="unfinished"></translation>
+        <translation>1 carte à réviser</translation>
     </message>
     <message>
         <source>%1 cards due</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cartes à réviser</translation>
     </message>
     <message>
         <source>Next card due on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prochaine carte à réviser le %1</translation>
     </message>
     <message>
         <source>%1 in the whole quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dans tout le quiz</translation>
     </message>
 </context>
 <context>
     <name>QuizText</name>
     <message numerus="yes">
         <source>Cramdeck Quiz : %1 (%n Questions)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Quiz Cramdeck : %1 (%n question)</numerusform>
+            <numerusform>Quiz Cramdeck : %1 (%n questions)</numerusform>
         </translation>
     </message>
     <message>
         <source>You must finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez d&apos;abord</translation>
     </message>
     <message>
         <source>the Quiz first.</source>
-        <translation type="unfinished"></translation>
+        <translation>terminer le quiz.</translation>
     </message>
     <message>
         <source>There are no Questions!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a aucune question !</translation>
     </message>
     <message>
         <source>Press Begin or Mistake to commence this Quiz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur Commencer ou Erreurs pour lancer ce quiz.</translation>
     </message>
     <message>
         <source>Congratulations!</source>
-        <translation type="unfinished"></translation>
+        <translation>Félicitations !</translation>
     </message>
     <message>
         <source>You did it!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez réussi !</translation>
     </message>
     <message>
         <source> CORRECT</source>
-        <translation type="unfinished"></translation>
+        <translation> CORRECT</translation>
     </message>
     <message>
         <source> INCORRECT</source>
-        <translation type="unfinished"></translation>
+        <translation> INCORRECT</translation>
     </message>
     <message>
         <source> CORRECT (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation> CORRECT (%1)</translation>
     </message>
     <message>
         <source> - Press ENTER</source>
-        <translation type="unfinished"></translation>
+        <translation> - Appuyez sur ENTRÉE</translation>
     </message>
 </context>
 <context>
     <name>ReadAloud</name>
     <message>
         <source>Reads each new question and each revealed answer by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lit automatiquement chaque nouvelle question et chaque réponse révélée.</translation>
     </message>
     <message>
         <source>Reads the shown side aloud (F5).</source>
-        <translation type="unfinished"></translation>
+        <translation>Lit à voix haute le côté affiché (F5).</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue du bureau</translation>
     </message>
     <message>
         <source>Read-aloud language: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue de lecture à voix haute : %1</translation>
     </message>
     <message>
         <source>The read-aloud language could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>La langue de lecture à voix haute n&apos;a pas pu être enregistrée.</translation>
     </message>
 </context>
 <context>
     <name>ReviewLog</name>
     <message>
         <source>The review log could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal des révisions n&apos;a pas pu être écrit : %1</translation>
     </message>
     <message>
         <source>The quiz goes on, but these answers are not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le quiz continue, mais ces réponses ne sont pas gardées.</translation>
     </message>
 </context>
 <context>
     <name>SheetCommands</name>
     <message>
         <source>Import Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des cartes</translation>
     </message>
     <message>
         <source>CSV (*.csv)|*.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV (*.csv)|*.csv</translation>
     </message>
     <message>
         <source>Spreadsheets (*.ods;*.xlsx;*.csv;*.tsv;*.txt)|*.ods;*.xlsx;*.csv;*.tsv;*.txt|All Files (*)|*</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuilles de calcul (*.ods;*.xlsx;*.csv;*.tsv;*.txt)|*.ods;*.xlsx;*.csv;*.tsv;*.txt|Tous les fichiers (*)|*</translation>
     </message>
     <message>
         <source>Export List</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la liste</translation>
     </message>
     <message>
         <source>Export Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les résultats</translation>
     </message>
     <message>
         <source>Print Worksheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer une fiche d&apos;exercices</translation>
     </message>
     <message>
         <source>Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Commandes</translation>
     </message>
 </context>
 <context>
@@ -1195,728 +1195,738 @@ Choisissez un autre nom.</translation>
   reviews FILE.cdk                       the review log as CSV
   --help, --version (-h, -v)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation : cramdeck-tool COMMAND ...
+  info FILE.cdk                          les listes et leur nombre de questions
+  check FILE.cdk                         lire le fichier comme le fait Cramdeck
+  import SHEET FILE.cdk [--list NAME]    les cartes d&apos;une feuille de calcul dans le quiz
+  export FILE.cdk --list NAME            une liste en CSV sur la sortie standard
+  results FILE.cdk [--settings-dir DIR]  les scores de chaque élève en CSV
+  due FILE.cdk --student NAME [--list NAME] [--at YYYY-MM-DD]
+      [--settings-dir DIR]               le calendrier des révisions d&apos;un élève en CSV
+  reviews FILE.cdk                       le journal des révisions en CSV
+  --help, --version (-h, -v)
+</translation>
     </message>
     <message numerus="yes">
         <source>%n List(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n liste</numerusform>
+            <numerusform>%n listes</numerusform>
         </translation>
     </message>
     <message>
         <source> Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation> Rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>Merged with changes saved on another computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusionné avec les modifications enregistrées sur un autre ordinateur.</translation>
     </message>
     <message>
         <source>Nothing was imported into it; the quiz with the new cards is the conflicting copy at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;y a été importé ; le quiz avec les nouvelles cartes est la copie en conflit : %1.</translation>
     </message>
     <message>
         <source>The quiz with the new cards was saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le quiz avec les nouvelles cartes a été enregistré sous %1.</translation>
     </message>
     <message>
         <source>Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été enregistré.</translation>
     </message>
     <message>
         <source>Locked by %1 since %2; nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouillé par %1 depuis %2 ; rien n&apos;a été enregistré.</translation>
     </message>
     <message>
         <source>: no List named </source>
-        <translation type="unfinished"></translation>
+        <translation>: aucune liste nommée </translation>
     </message>
     <message>
         <source>unknown option </source>
-        <translation type="unfinished"></translation>
+        <translation>option inconnue </translation>
     </message>
     <message>
         <source>no command given</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune commande donnée</translation>
     </message>
     <message>
         <source>unknown command </source>
-        <translation type="unfinished"></translation>
+        <translation>commande inconnue </translation>
     </message>
     <message>
         <source> needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation> demande une valeur</translation>
     </message>
     <message>
         <source> given twice</source>
-        <translation type="unfinished"></translation>
+        <translation> donnée deux fois</translation>
     </message>
     <message>
         <source> takes no --list</source>
-        <translation type="unfinished"></translation>
+        <translation> ne prend pas --list</translation>
     </message>
     <message>
         <source> takes no --settings-dir</source>
-        <translation type="unfinished"></translation>
+        <translation> ne prend pas --settings-dir</translation>
     </message>
     <message>
         <source>--list needs a name</source>
-        <translation type="unfinished"></translation>
+        <translation>--list demande un nom</translation>
     </message>
     <message>
         <source> needs --list NAME</source>
-        <translation type="unfinished"></translation>
+        <translation> demande --list NAME</translation>
     </message>
     <message>
         <source> takes </source>
-        <translation type="unfinished"></translation>
+        <translation> prend </translation>
     </message>
     <message>
         <source>, not </source>
-        <translation type="unfinished"></translation>
+        <translation>, et non </translation>
     </message>
     <message>
         <source>nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>rien</translation>
     </message>
 </context>
 <context>
     <name>frmAbout</name>
     <message>
         <source>Cramdeck</source>
-        <translation type="unfinished"></translation>
+        <translation>Cramdeck</translation>
     </message>
     <message>
         <source>About </source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de </translation>
     </message>
     <message>
         <source>&amp;Okay</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>frmAddStudent</name>
     <message>
         <source>New Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvel élève</translation>
     </message>
     <message>
         <source>&amp;Okay</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>I like it like that!</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est très bien comme ça !</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>Forget it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laisser tomber.</translation>
     </message>
     <message>
         <source>Type new Student Name here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez ici le nom du nouvel élève.</translation>
     </message>
     <message>
         <source>Student Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l&apos;élève</translation>
     </message>
 </context>
 <context>
     <name>frmChangePassword</name>
     <message>
         <source>Delete Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le mot de passe</translation>
     </message>
     <message>
         <source>Old password</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancien mot de passe</translation>
     </message>
     <message>
         <source>&amp;Okay</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>
     <name>frmCharts</name>
     <message>
         <source>No reviews have been recorded for this quiz yet. The charts show today&apos;s marks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune révision n&apos;a encore été enregistrée pour ce quiz. Les graphiques montrent les marques d&apos;aujourd&apos;hui.</translation>
     </message>
     <message>
         <source>The class</source>
-        <translation type="unfinished"></translation>
+        <translation>La classe</translation>
     </message>
     <message>
         <source>All lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les listes</translation>
     </message>
     <message>
         <source>4 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>4 semaines</translation>
     </message>
     <message>
         <source>A term (13 weeks)</source>
-        <translation type="unfinished"></translation>
+        <translation>Un trimestre (13 semaines)</translation>
     </message>
     <message>
         <source>A year</source>
-        <translation type="unfinished"></translation>
+        <translation>Une année</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout</translation>
     </message>
     <message>
         <source>Cramdeck Progress Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphiques de progression Cramdeck</translation>
     </message>
     <message>
         <source>S&amp;tudent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Élè&amp;ve :</translation>
     </message>
     <message>
         <source>The class&apos;s charts, or one student&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les graphiques de la classe, ou d&apos;un élève.</translation>
     </message>
     <message>
         <source>Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Élève</translation>
     </message>
     <message>
         <source>&amp;List:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Liste :</translation>
     </message>
     <message>
         <source>Every list, or one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les listes, ou une seule.</translation>
     </message>
     <message>
         <source>List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste</translation>
     </message>
     <message>
         <source>Pe&amp;riod:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Période :</translation>
     </message>
     <message>
         <source>How far back the charts of past weeks and days go.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jusqu&apos;où remontent les graphiques des semaines et des jours passés.</translation>
     </message>
     <message>
         <source>Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Période</translation>
     </message>
     <message>
         <source>C&amp;hart:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Graphique :</translation>
     </message>
     <message>
         <source>The chart to show; its table stands beside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le graphique à afficher ; son tableau est à côté.</translation>
     </message>
     <message>
         <source>Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique</translation>
     </message>
     <message>
         <source>Print the chart shown and its table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le graphique affiché et son tableau.</translation>
     </message>
     <message>
         <source>Print chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le graphique</translation>
     </message>
     <message>
         <source>Save the chart shown as a PNG picture or a PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le graphique affiché en image PNG ou en fichier PDF.</translation>
     </message>
     <message>
         <source>Save chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le graphique</translation>
     </message>
     <message>
         <source>Save the table of the chart shown as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le tableau du graphique affiché en CSV.</translation>
     </message>
     <message>
         <source>Export table</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le tableau</translation>
     </message>
     <message>
         <source>Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphiques</translation>
     </message>
     <message>
         <source>Notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque</translation>
     </message>
     <message>
         <source>Save Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le graphique</translation>
     </message>
     <message>
         <source>PNG picture (*.png)|*.png|PDF file (*.pdf)|*.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>Image PNG (*.png)|*.png|Fichier PDF (*.pdf)|*.pdf</translation>
     </message>
     <message>
         <source>Export Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le tableau</translation>
     </message>
 </context>
 <context>
     <name>frmDel</name>
     <message>
         <source>Confirm Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer la suppression</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Oui</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Non</translation>
     </message>
 </context>
 <context>
     <name>frmEdit</name>
     <message>
         <source>Cramdeck Quiz Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur de quiz Cramdeck</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse</translation>
     </message>
     <message>
         <source>&amp;WordPad</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;WordPad</translation>
     </message>
     <message>
         <source>Start word processor</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer le traitement de texte</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suivant</translation>
     </message>
     <message>
         <source>Next card</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte suivante</translation>
     </message>
     <message>
         <source>&amp;Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Précédent</translation>
     </message>
     <message>
         <source>Previous card</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte précédente</translation>
     </message>
     <message>
         <source>&amp;Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Renommer</translation>
     </message>
     <message>
         <source>Rename list</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer la liste</translation>
     </message>
     <message>
         <source>Next &amp;List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Liste suivante</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Delete card</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la carte</translation>
     </message>
     <message>
         <source>Read-aloud language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue de lecture à voix haute</translation>
     </message>
     <message>
         <source>&amp;Done</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Terminé</translation>
     </message>
     <message>
         <source>Font name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la police</translation>
     </message>
     <message>
         <source>Font size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de la police</translation>
     </message>
     <message>
         <source>Text colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur du texte</translation>
     </message>
     <message>
         <source>Background colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de fond</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Gras</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Italique</translation>
     </message>
     <message>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Souligné</translation>
     </message>
     <message>
         <source>Strikethrough</source>
-        <translation type="unfinished"></translation>
+        <translation>Barré</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>À gauche</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centré</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>À droite</translation>
     </message>
     <message>
         <source>Bullets</source>
-        <translation type="unfinished"></translation>
+        <translation>Puces</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Police</translation>
     </message>
     <message>
         <source>&amp;Import Cards from a Spreadsheet...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer des cartes d&apos;un tableur...</translation>
     </message>
     <message>
         <source>Add the cards of a spreadsheet to the end of this List.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter les cartes d&apos;une feuille de calcul à la fin de cette liste.</translation>
     </message>
     <message>
         <source>E&amp;xport List as CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporter la liste en CSV...</translation>
     </message>
     <message>
         <source>Save this List for a spreadsheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer cette liste pour un tableur.</translation>
     </message>
     <message>
         <source>Print &amp;Worksheet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer une fic&amp;he d&apos;exercices...</translation>
     </message>
     <message>
         <source>Print this List: questions beside answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer cette liste : questions à côté des réponses.</translation>
     </message>
     <message>
         <source>Print Questions with Answer &amp;Key...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer les questions avec le &amp;corrigé...</translation>
     </message>
     <message>
         <source>Print the questions, with the answers on a last page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer les questions, avec les réponses sur une dernière page.</translation>
     </message>
     <message>
         <source>Error Loading Editor!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur au chargement de l&apos;éditeur !</translation>
     </message>
     <message>
         <source>You must select text first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez d&apos;abord sélectionner du texte.</translation>
     </message>
 </context>
 <context>
     <name>frmMain</name>
     <message>
         <source>Cramdeck</source>
-        <translation type="unfinished"></translation>
+        <translation>Cramdeck</translation>
     </message>
     <message>
         <source>Quiz yourself on the Quiz List you&apos;ve selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites un quiz sur la liste de quiz que vous avez choisie.</translation>
     </message>
     <message>
         <source>First Open a Quiz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez d&apos;abord un quiz.</translation>
     </message>
     <message>
         <source>Editor Locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur verrouillé.</translation>
     </message>
     <message>
         <source>Edit the current Quiz List.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la liste de quiz actuelle.</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir</translation>
     </message>
     <message>
         <source>Open a Quiz List. (Do this first)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une liste de quiz. (À faire en premier)</translation>
     </message>
     <message>
         <source>Open quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un quiz</translation>
     </message>
     <message>
         <source>&amp;Begin</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Commencer</translation>
     </message>
     <message>
         <source>Begin quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer le quiz</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier</translation>
     </message>
     <message>
         <source>Edit quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le quiz</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>O&amp;ptions</translation>
     </message>
     <message>
         <source>Modify Cramdeck options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les options de Cramdeck.</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>Your brain is full, better quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre cerveau est plein, mieux vaut quitter.</translation>
     </message>
 </context>
 <context>
     <name>frmMsg</name>
     <message>
         <source>Cramdeck</source>
-        <translation type="unfinished"></translation>
+        <translation>Cramdeck</translation>
     </message>
     <message>
         <source>&amp;Okay</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>frmNewList</name>
     <message>
         <source>New Quiz List</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle liste de quiz</translation>
     </message>
     <message>
         <source>Type new List name here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez ici le nom de la nouvelle liste.</translation>
     </message>
     <message>
         <source>You already have a List with that Name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez déjà une liste avec ce nom.</translation>
     </message>
 </context>
 <context>
     <name>frmOpen</name>
     <message>
         <source>Open a Quiz first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez d&apos;abord un quiz.</translation>
     </message>
     <message>
         <source>Editor is Locked in Options.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;éditeur est verrouillé dans les Options.</translation>
     </message>
     <message>
         <source>Cramdeck Quiz Loader</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargeur de quiz Cramdeck</translation>
     </message>
     <message>
         <source>This will create a brand new Quiz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ceci va créer un tout nouveau quiz.</translation>
     </message>
     <message>
         <source>Select a Quiz List first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez d&apos;abord une liste de quiz.</translation>
     </message>
     <message>
         <source>Start the selected Quiz List.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer la liste de quiz choisie.</translation>
     </message>
     <message>
         <source>Create a brand new List in this Quiz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une toute nouvelle liste dans ce quiz.</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir</translation>
     </message>
     <message>
         <source>Open a Quiz to make you smarter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez un quiz pour devenir plus savant.</translation>
     </message>
     <message>
         <source>Open quiz file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier de quiz</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau</translation>
     </message>
     <message>
         <source>New quiz file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau fichier de quiz</translation>
     </message>
     <message>
         <source>O&amp;pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ou&amp;vrir</translation>
     </message>
     <message>
         <source>Open list</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir la liste</translation>
     </message>
     <message>
         <source>N&amp;ew</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouv&amp;eau</translation>
     </message>
     <message>
         <source>New list</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle liste</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>Leave this Open Menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter ce menu Ouvrir.</translation>
     </message>
     <message>
         <source>Quiz file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de quiz</translation>
     </message>
     <message>
         <source>Highlight the Quiz List to select it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettez la liste de quiz en surbrillance pour la choisir.</translation>
     </message>
     <message>
         <source>Quiz lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Listes du quiz</translation>
     </message>
     <message>
         <source>Cramdeck Quiz (*.cdk)|*.cdk</source>
-        <translation type="unfinished"></translation>
+        <translation>Quiz Cramdeck (*.cdk)|*.cdk</translation>
     </message>
     <message>
         <source>Get Quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un quiz</translation>
     </message>
     <message>
         <source>&amp;Import Cards from a Spreadsheet...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer des cartes d&apos;un tableur...</translation>
     </message>
     <message>
         <source>Make a new List from a spreadsheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une nouvelle liste à partir d&apos;une feuille de calcul.</translation>
     </message>
     <message>
         <source>E&amp;xport List as CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporter la liste en CSV...</translation>
     </message>
     <message>
         <source>Save the selected List for a spreadsheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la liste choisie pour un tableur.</translation>
     </message>
     <message>
         <source>Print &amp;Worksheet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer une fic&amp;he d&apos;exercices...</translation>
     </message>
     <message>
         <source>Print the selected List: questions beside answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer la liste choisie : questions à côté des réponses.</translation>
     </message>
     <message>
         <source>Print Questions with Answer &amp;Key...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer les questions avec le &amp;corrigé...</translation>
     </message>
     <message>
         <source>Print the questions, with the answers on a last page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer les questions, avec les réponses sur une dernière page.</translation>
     </message>
     <message>
         <source> (new)</source>
-        <translation type="unfinished"></translation>
+        <translation> (nouvelle)</translation>
     </message>
     <message>
         <source>This is the current Quiz File (read-only).</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est le fichier de quiz actuel (lecture seule).</translation>
     </message>
     <message>
         <source>This is the current Quiz File.</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est le fichier de quiz actuel.</translation>
     </message>
     <message>
         <source>Quiz file, read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de quiz, lecture seule</translation>
     </message>
     <message>
         <source>(read-only)</source>
-        <translation type="unfinished"></translation>
+        <translation>(lecture seule)</translation>
     </message>
     <message>
         <source>(read-only folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>(dossier en lecture seule)</translation>
     </message>
     <message>
         <source>Get Cramdeck Quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un quiz Cramdeck</translation>
     </message>
     <message>
         <source>File not Opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier non ouvert.</translation>
     </message>
     <message>
         <source>Create New Cramdeck Quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un nouveau quiz Cramdeck</translation>
     </message>
     <message>
         <source>Did not Create File.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier non créé.</translation>
     </message>
     <message>
         <source>No more Lists for you!</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus de listes pour vous !</translation>
     </message>
 </context>
 <context>
