@@ -1005,23 +1005,23 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>Below 50 %</source>
-        <translation>Moins de 50 %</translation>
+        <translation>Moins de 50 %</translation>
     </message>
     <message>
         <source>50 to 69 %</source>
-        <translation>50 à 69 %</translation>
+        <translation>50 à 69 %</translation>
     </message>
     <message>
         <source>70 to 84 %</source>
-        <translation>70 à 84 %</translation>
+        <translation>70 à 84 %</translation>
     </message>
     <message>
         <source>85 to 94 %</source>
-        <translation>85 à 94 %</translation>
+        <translation>85 à 94 %</translation>
     </message>
     <message>
         <source>95 % and above</source>
-        <translation>95 % et plus</translation>
+        <translation>95 % et plus</translation>
     </message>
     <message>
         <source>Days from today</source>
@@ -1933,584 +1933,584 @@ Choisissez un autre nom.</translation>
     <name>frmOptions</name>
     <message>
         <source>Reverse &amp;Question &amp;&amp; Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverser &amp;questions &amp;&amp; réponses</translation>
     </message>
     <message>
         <source>Check this box if you want to see the Answers first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cochez cette case pour voir d&apos;abord les réponses.</translation>
     </message>
     <message>
         <source>&amp;Mix Order of Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mélanger l&apos;ordre des questions</translation>
     </message>
     <message>
         <source>Mix the Questions up or standard order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélanger les questions ou garder l&apos;ordre habituel.</translation>
     </message>
     <message>
         <source>&amp;Track Mistakes in Quizzes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suivre les erreurs dans les quiz</translation>
     </message>
     <message>
         <source>Check this box to turn Mistake Tracking on while you do Quizzes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cochez cette case pour activer le suivi des erreurs pendant les quiz.</translation>
     </message>
     <message>
         <source>&amp;Lock Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verrouiller l&apos;éditeur</translation>
     </message>
     <message>
         <source>Enables/Disables saving in the Editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Active/désactive l&apos;enregistrement dans l&apos;éditeur.</translation>
     </message>
     <message>
         <source>Stop Done and Ne&amp;xt Until Quiz Is Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bloquer Terminé et Suivant jusqu&apos;à la fin du quiz</translation>
     </message>
     <message>
         <source>Disable exiting Quiz until all Questions have been answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Empêcher de quitter le quiz tant que toutes les questions n&apos;ont pas reçu de réponse.</translation>
     </message>
     <message>
         <source>&amp;Force Use of Answer Box and Auto Advance</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xiger la zone de réponse et l&apos;avance automatique</translation>
     </message>
     <message>
         <source>Force use of Type-In Answer Box during Quiz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposer la zone de saisie de la réponse pendant le quiz.</translation>
     </message>
     <message>
         <source>&amp;Ignore Capitals in Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ignorer les majuscules dans les réponses</translation>
     </message>
     <message>
         <source>Check this box to accept Answers whatever their Capitals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cochez cette case pour accepter les réponses quelles que soient leurs majuscules.</translation>
     </message>
     <message>
         <source>Ignore Accents and Mar&amp;ks in Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer les accents et si&amp;gnes dans les réponses</translation>
     </message>
     <message>
         <source>Check this box to accept Answers without their Accents (cafe for café).</source>
-        <translation type="unfinished"></translation>
+        <translation>Cochez cette case pour accepter les réponses sans leurs accents (cafe pour café).</translation>
     </message>
     <message>
         <source>Accept One Slip in Ans&amp;wers of Five Letters or More</source>
-        <translation type="unfinished"></translation>
+        <translation>Accepter une faute dans les réponses de cinq &amp;lettres ou plus</translation>
     </message>
     <message>
         <source>Check this box to accept one Letter missing, extra, wrong or swapped in long Answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cochez cette case pour accepter une lettre manquante, en trop, fausse ou inversée dans les réponses longues.</translation>
     </message>
     <message>
         <source>Retention Tar&amp;get</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétention sou&amp;haitée</translation>
     </message>
     <message>
         <source>How likely a Student should still know a Card when it comes back (0.70 to 0.99).</source>
-        <translation type="unfinished"></translation>
+        <translation>La probabilité qu&apos;un élève connaisse encore une carte quand elle revient (de 0,70 à 0,99).</translation>
     </message>
     <message>
         <source>New Cards a Da&amp;y per List</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelles cartes par &amp;jour et par liste</translation>
     </message>
     <message>
         <source>How many Cards never seen before a Due run adds from each List a day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de cartes jamais vues qu&apos;une série À réviser ajoute chaque jour depuis chaque liste.</translation>
     </message>
     <message>
         <source>Sched&amp;uler Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres du plani&amp;ficateur</translation>
     </message>
     <message>
         <source>Paste the 21 Parameters from an Optimizer, separated by Commas or Spaces. Empty for the Defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>Collez les 21 paramètres d&apos;un optimiseur, séparés par des virgules ou des espaces. Vide pour les valeurs par défaut.</translation>
     </message>
     <message>
         <source>Parameter %1 is not a Number: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le paramètre %1 n&apos;est pas un nombre : %2</translation>
     </message>
     <message>
         <source>Paste %1 Parameters separated by Commas or Spaces, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Collez %1 paramètres séparés par des virgules ou des espaces, et non %2.</translation>
     </message>
     <message>
         <source>Error Loading Help File!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur au chargement du fichier d&apos;aide !</translation>
     </message>
     <message>
         <source>When you exit Options the Password will be enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand vous quitterez les Options, le mot de passe sera activé.</translation>
     </message>
     <message>
         <source>Password Deleted!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe supprimé !</translation>
     </message>
     <message>
         <source>Cramdeck Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options de Cramdeck</translation>
     </message>
     <message>
         <source>&amp;Done</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Terminé</translation>
     </message>
     <message>
         <source>I like it like that!</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est très bien comme ça !</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>À pr&amp;opos</translation>
     </message>
     <message>
         <source>About Cramdeck.</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Cramdeck.</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>Qui&amp;z Style</source>
-        <translation type="unfinished"></translation>
+        <translation>St&amp;yle de quiz</translation>
     </message>
     <message>
         <source>How do you want the Question and Answer Boxes displayed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment voulez-vous afficher les zones de question et de réponse ?</translation>
     </message>
     <message>
         <source>Quiz Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Style de quiz</translation>
     </message>
     <message>
         <source>&amp;Over/Under</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dessus/dessous</translation>
     </message>
     <message>
         <source>&amp;Side by Side</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Côte à côte</translation>
     </message>
     <message>
         <source>&amp;Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de &amp;passe</translation>
     </message>
     <message>
         <source>Enter Password for protecting Advanced Features.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrez le mot de passe qui protège les fonctions avancées.</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>De&amp;lete Password</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;upprimer le mot de passe</translation>
     </message>
     <message>
         <source>Clear the current Password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer le mot de passe actuel.</translation>
     </message>
     <message>
         <source>Spaced Repetition</source>
-        <translation type="unfinished"></translation>
+        <translation>Répétition espacée</translation>
     </message>
     <message>
         <source>Student &amp;Name</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nom de l&apos;élève</translation>
     </message>
     <message>
         <source>Select current Student in box below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez l&apos;élève actuel dans la liste ci-dessous.</translation>
     </message>
     <message>
         <source>Student Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l&apos;élève</translation>
     </message>
     <message>
         <source>Clear Mistake Tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer le suivi des erreurs</translation>
     </message>
     <message>
         <source>&amp;View Quiz Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir les résultats des qui&amp;z</translation>
     </message>
     <message>
         <source>See a list of Student Scores on Quizzes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir la liste des scores des élèves aux quiz.</translation>
     </message>
     <message>
         <source>Add N&amp;ew Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un &amp;élève</translation>
     </message>
     <message>
         <source>Add a New Student to Open: slot in Student List.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un nouvel élève à une place Open: de la liste des élèves.</translation>
     </message>
     <message>
         <source>&amp;Remove Student</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retirer l&apos;élève</translation>
     </message>
     <message>
         <source>Remove current Student from list of Students.</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer l&apos;élève actuel de la liste des élèves.</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Effacer</translation>
     </message>
     <message>
         <source>Select Mistake Tracking to clear and press Me.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez le suivi des erreurs à effacer, puis appuyez ici.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>Choose the Language of Cramdeck. It changes at the next Start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez la langue de Cramdeck. Elle change au prochain démarrage.</translation>
     </message>
     <message>
         <source>The Desktop&apos;s Language</source>
-        <translation type="unfinished"></translation>
+        <translation>La langue du bureau</translation>
     </message>
     <message>
         <source>Enter Old Password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrez l&apos;ancien mot de passe.</translation>
     </message>
 </context>
 <context>
     <name>frmQuiz</name>
     <message>
         <source>Cramdeck Quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Quiz Cramdeck</translation>
     </message>
     <message>
         <source>Type your answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez votre réponse</translation>
     </message>
     <message>
         <source>&amp;Begin</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Commencer</translation>
     </message>
     <message>
         <source>&amp;Mistake</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Erreurs</translation>
     </message>
     <message>
         <source>Quiz my mistakes</source>
-        <translation type="unfinished"></translation>
+        <translation>Quiz sur mes erreurs</translation>
     </message>
     <message>
         <source>D&amp;ue</source>
-        <translation type="unfinished"></translation>
+        <translation>À ré&amp;viser</translation>
     </message>
     <message>
         <source>Quiz the cards due</source>
-        <translation type="unfinished"></translation>
+        <translation>Quiz sur les cartes à réviser</translation>
     </message>
     <message>
         <source>Due in the &amp;Whole Quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>À réviser dans tout le &amp;quiz</translation>
     </message>
     <message>
         <source>Due cards of the whole quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes à réviser de tout le quiz</translation>
     </message>
     <message>
         <source>C&amp;harts</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Graphiques</translation>
     </message>
     <message>
         <source>My progress charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes graphiques de progression</translation>
     </message>
     <message>
         <source>C&amp;orrect</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;orrect</translation>
     </message>
     <message>
         <source>&amp;Reveal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Révéler</translation>
     </message>
     <message>
         <source>&amp;Incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Incorrect</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suivant</translation>
     </message>
     <message>
         <source>Next list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste suivante</translation>
     </message>
     <message>
         <source>&amp;Done</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Terminé</translation>
     </message>
     <message>
         <source>Read &amp;aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture à voix h&amp;aute</translation>
     </message>
     <message>
         <source>&amp;Speak</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lire</translation>
     </message>
     <message>
         <source>Read the shown side aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire à voix haute le côté affiché</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse</translation>
     </message>
     <message>
         <source>Due takes the cards due in every list, not just this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prend les cartes à réviser de toutes les listes, pas seulement de celle-ci.</translation>
     </message>
     <message>
         <source>Your progress in charts, each with its table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos progrès en graphiques, chacun avec son tableau.</translation>
     </message>
     <message>
         <source>Pick your name first: the charts show one student&apos;s progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez d&apos;abord votre nom : les graphiques montrent les progrès d&apos;un élève.</translation>
     </message>
 </context>
 <context>
     <name>frmRenameList</name>
     <message>
         <source>Rename Quiz List</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer la liste de quiz</translation>
     </message>
     <message>
         <source>Type new List Name here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez ici le nouveau nom de la liste.</translation>
     </message>
 </context>
 <context>
     <name>frmResults</name>
     <message>
         <source>File was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;a pas été enregistré.</translation>
     </message>
     <message>
         <source>Save Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les résultats</translation>
     </message>
     <message>
         <source>RTF (*.rtf)|*.rtf</source>
-        <translation type="unfinished"></translation>
+        <translation>RTF (*.rtf)|*.rtf</translation>
     </message>
     <message>
         <source>Cramdeck Quiz Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats des quiz Cramdeck</translation>
     </message>
     <message>
         <source>&amp;Okay</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer</translation>
     </message>
     <message>
         <source>Print results</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer les résultats</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <source>Save results</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les résultats</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporter</translation>
     </message>
     <message>
         <source>Export scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les scores</translation>
     </message>
     <message>
         <source>C&amp;harts</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Graphiques</translation>
     </message>
     <message>
         <source>Progress charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphiques de progression</translation>
     </message>
     <message>
         <source>Quiz results</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats des quiz</translation>
     </message>
     <message>
         <source>Save the scores as CSV for a mark book.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les scores en CSV pour un carnet de notes.</translation>
     </message>
     <message>
         <source>Show the class&apos;s progress in charts, each with its table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Montrer les progrès de la classe en graphiques, chacun avec son tableau.</translation>
     </message>
     <message>
         <source>%1 already exists.<byte value="xd"/>Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existe déjà.<byte value="xd"/>Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
     <name>progress::ProgressData</name>
     <message>
         <source>Class average by week</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne de la classe par semaine</translation>
     </message>
     <message>
         <source>Week of</source>
-        <translation type="unfinished"></translation>
+        <translation>Semaine du</translation>
     </message>
     <message>
         <source>All lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les listes</translation>
     </message>
     <message numerus="yes">
         <source>Correct answers in per cent among the class&apos;s graded answers, week by week, for %n list(s): %1 % of %2 answers in the period.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Réponses correctes en pourcentage des réponses corrigées de la classe, semaine par semaine, pour %n liste : %1 % des %2 réponses sur la période.</numerusform>
+            <numerusform>Réponses correctes en pourcentage des réponses corrigées de la classe, semaine par semaine, pour %n listes : %1 % des %2 réponses sur la période.</numerusform>
         </translation>
     </message>
     <message>
         <source>No answers were graded in this period.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune réponse n&apos;a été corrigée sur cette période.</translation>
     </message>
     <message>
         <source>How well each list is known now</source>
-        <translation type="unfinished"></translation>
+        <translation>Connaissance actuelle de chaque liste</translation>
     </message>
     <message>
         <source>Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Élève</translation>
     </message>
     <message>
         <source>Mean chance of recall today of each list&apos;s cards, per student, in per cent (cards never reviewed count as 0). Highest %1 % (%2), lowest %3 % (%4).</source>
-        <translation type="unfinished"></translation>
+        <translation>Probabilité moyenne de rappel aujourd&apos;hui des cartes de chaque liste, par élève, en pourcentage (les cartes jamais révisées comptent pour 0). La plus haute : %1 % (%2), la plus basse : %3 % (%4).</translation>
     </message>
     <message>
         <source>No student has reviewed these lists yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun élève n&apos;a encore révisé ces listes.</translation>
     </message>
     <message>
         <source>Today&apos;s marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Marques d&apos;aujourd&apos;hui</translation>
     </message>
     <message>
         <source>Questions without a mistake mark, in per cent of each list&apos;s questions, as the results show them; on average %1 %.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions sans marque d&apos;erreur, en pourcentage des questions de chaque liste, telles que les résultats les montrent ; en moyenne %1 %.</translation>
     </message>
     <message>
         <source>No student has marks on these lists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun élève n&apos;a de marques sur ces listes.</translation>
     </message>
     <message>
         <source>Reviews per day</source>
-        <translation type="unfinished"></translation>
+        <translation>Révisions par jour</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour</translation>
     </message>
     <message>
         <source>Reviews</source>
-        <translation type="unfinished"></translation>
+        <translation>Révisions</translation>
     </message>
     <message>
         <source>%1 reviews on %2 of %3 days; at most %4 in a day.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 révisions sur %2 jours sur %3 ; au plus %4 en un jour.</translation>
     </message>
     <message>
         <source>Correct answers by week</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponses correctes par semaine</translation>
     </message>
     <message>
         <source>Correct (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Correctes (%)</translation>
     </message>
     <message>
         <source>Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponses</translation>
     </message>
     <message>
         <source>%1 % of %2 answers were correct in the period.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % des %2 réponses étaient correctes sur la période.</translation>
     </message>
     <message>
         <source>Cards by chance of recall today</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes par probabilité de rappel aujourd&apos;hui</translation>
     </message>
     <message>
         <source>Chance of recall</source>
-        <translation type="unfinished"></translation>
+        <translation>Probabilité de rappel</translation>
     </message>
     <message>
         <source>Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes</translation>
     </message>
     <message>
         <source>Of %1 cards, %2 are not yet reviewed, %3 have a chance of recall below 70 % and %4 of 85 % or more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur %1 cartes, %2 ne sont pas encore révisées, %3 ont une probabilité de rappel inférieure à 70 % et %4 de 85 % ou plus.</translation>
     </message>
     <message>
         <source>Cards falling due in the next 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes à réviser dans les 30 prochains jours</translation>
     </message>
     <message>
         <source>Cards due</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes à réviser</translation>
     </message>
     <message>
         <source>%1 cards fall due in the next 30 days, %2 of them today (with those overdue).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cartes seront à réviser dans les 30 prochains jours, dont %2 aujourd&apos;hui (en comptant celles en retard).</translation>
     </message>
     <message>
         <source>Hardest cards of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes les plus difficiles de %1</translation>
     </message>
     <message>
         <source>Hardest cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes les plus difficiles</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste</translation>
     </message>
     <message>
         <source>Lapses</source>
-        <translation type="unfinished"></translation>
+        <translation>Oublis</translation>
     </message>
     <message>
         <source>Difficulty</source>
-        <translation type="unfinished"></translation>
+        <translation>Difficulté</translation>
     </message>
     <message>
         <source>No card of these lists has been reviewed yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune carte de ces listes n&apos;a encore été révisée.</translation>
     </message>
     <message numerus="yes">
         <source>The %n card(s) forgotten most often, then the hardest to learn (difficulty 1 to 10); the first: &quot;%1&quot;, forgotten %2 times.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Les cartes les plus souvent oubliées, puis les plus difficiles à apprendre (difficulté de 1 à 10), ici %n carte ; la première : « %1 », oubliée %2 fois.</numerusform>
+            <numerusform>Les cartes les plus souvent oubliées, puis les plus difficiles à apprendre (difficulté de 1 à 10), ici %n cartes ; la première : « %1 », oubliée %2 fois.</numerusform>
         </translation>
     </message>
 </context>
