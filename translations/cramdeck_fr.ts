@@ -512,7 +512,7 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Begin&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Commencer&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;Lancer&lt;/b&gt;</translation>
     </message>
     <message>
         <source>opens the quiz window for the chosen list.</source>
@@ -632,7 +632,7 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Next List&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Liste suivante&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;Autre liste&lt;/b&gt;</translation>
     </message>
     <message>
         <source>goes to the info card of the next list of the quiz.</source>
@@ -752,7 +752,7 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>&lt;b&gt;View Quiz Results&lt;/b&gt; shows, for every list of the open quiz, every student&apos;s score: the number of questions without a mistake mark, and the percentage. The report can be printed (&lt;b&gt;Print&lt;/b&gt;) or saved as a document (&lt;b&gt;Save&lt;/b&gt;) that word processors open.</source>
-        <translation>&lt;b&gt;Voir les résultats des quiz&lt;/b&gt; montre, pour chaque liste du quiz ouvert, le score de chaque élève : le nombre de questions sans marque d&apos;erreur, et le pourcentage. Le rapport peut être imprimé (&lt;b&gt;Imprimer&lt;/b&gt;) ou enregistré comme document (&lt;b&gt;Enregistrer&lt;/b&gt;) que les traitements de texte savent ouvrir.</translation>
+        <translation>&lt;b&gt;Résultats des quiz&lt;/b&gt; montre, pour chaque liste du quiz ouvert, le score de chaque élève : le nombre de questions sans marque d&apos;erreur, et le pourcentage. Le rapport peut être imprimé (&lt;b&gt;Imprimer&lt;/b&gt;) ou enregistré comme document (&lt;b&gt;Enregistrer&lt;/b&gt;) que les traitements de texte savent ouvrir.</translation>
     </message>
     <message>
         <source>Quiz rules and style</source>
@@ -804,11 +804,11 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>Press &lt;b&gt;Begin&lt;/b&gt;. The quiz window opens with the info card of the list; its caption shows the list&apos;s name and number of questions.</source>
-        <translation>Appuyez sur &lt;b&gt;Commencer&lt;/b&gt;. La fenêtre du quiz s&apos;ouvre sur la carte d&apos;information de la liste ; son titre montre le nom de la liste et son nombre de questions.</translation>
+        <translation>Appuyez sur &lt;b&gt;Lancer&lt;/b&gt;. La fenêtre du quiz s&apos;ouvre sur la carte d&apos;information de la liste ; son titre montre le nom de la liste et son nombre de questions.</translation>
     </message>
     <message>
         <source>Press &lt;b&gt;Begin&lt;/b&gt; in the quiz window. Its lamp lights up while a run is going, and the first question appears.</source>
-        <translation>Appuyez sur &lt;b&gt;Commencer&lt;/b&gt; dans la fenêtre du quiz. Son voyant s&apos;allume pendant une série, et la première question apparaît.</translation>
+        <translation>Appuyez sur &lt;b&gt;Lancer&lt;/b&gt; dans la fenêtre du quiz. Son voyant s&apos;allume pendant une série, et la première question apparaît.</translation>
     </message>
     <message>
         <source>Type your answer in the box above the empty answer box, or just think of it, and press &lt;b&gt;Reveal&lt;/b&gt; (or Enter). The answer appears. A typed answer is marked &lt;b&gt;CORRECT&lt;/b&gt; in blue or &lt;b&gt;INCORRECT&lt;/b&gt; in red.</source>
@@ -848,7 +848,7 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>When the answer box must be used, the verdict ends with &lt;i&gt;- Press ENTER&lt;/i&gt;: press Enter to go on. When the quiz must be finished first, Begin, Mistake, Next and Done say &lt;i&gt;You must finish the Quiz first.&lt;/i&gt; until every card is done.</source>
-        <translation>Quand la zone de réponse doit être utilisée, le verdict se termine par &lt;i&gt;- Appuyez sur ENTRÉE&lt;/i&gt; : appuyez sur Entrée pour continuer. Quand le quiz doit d&apos;abord être terminé, Commencer, Erreurs, Suivant et Terminé disent &lt;i&gt;Vous devez d&apos;abord terminer le quiz.&lt;/i&gt; jusqu&apos;à ce que chaque carte soit faite.</translation>
+        <translation>Quand la zone de réponse doit être utilisée, le verdict se termine par &lt;i&gt;- Appuyez sur ENTRÉE&lt;/i&gt; : appuyez sur Entrée pour continuer. Quand le quiz doit d&apos;abord être terminé, Lancer, Erreurs, Suivant et Terminé disent &lt;i&gt;Vous devez d&apos;abord terminer le quiz.&lt;/i&gt; jusqu&apos;à ce que chaque carte soit faite.</translation>
     </message>
     <message>
         <source>&lt;a name=&quot;keys&quot;&gt;&lt;/a&gt;Keys</source>
@@ -1047,7 +1047,7 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>No student picked: answers are not recorded.</source>
-        <translation>Aucun élève choisi : les réponses ne sont pas enregistrées.</translation>
+        <translation>Aucun élève choisi : rien n&apos;est gardé.</translation>
     </message>
     <message>
         <source>1 card due</source>
@@ -1089,7 +1089,7 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>Press Begin or Mistake to commence this Quiz.</source>
-        <translation>Appuyez sur Commencer ou Erreurs pour lancer ce quiz.</translation>
+        <translation>Appuyez sur Lancer ou Erreurs pour commencer ce quiz.</translation>
     </message>
     <message>
         <source>Congratulations!</source>
@@ -1128,7 +1128,7 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation>Langue du bureau</translation>
+        <translation>Système</translation>
     </message>
     <message>
         <source>Read-aloud language: %1</source>
@@ -1546,7 +1546,7 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>Next &amp;List</source>
-        <translation>&amp;Liste suivante</translation>
+        <translation>Autre &amp;liste</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -1701,11 +1701,11 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>&amp;Begin</source>
-        <translation>&amp;Commencer</translation>
+        <translation>&amp;Lancer</translation>
     </message>
     <message>
         <source>Begin quiz</source>
-        <translation>Commencer le quiz</translation>
+        <translation>Lancer le quiz</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -1782,11 +1782,11 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>Start the selected Quiz List.</source>
-        <translation>Lancer la liste de quiz choisie.</translation>
+        <translation>Ouvrir la liste de quiz choisie.</translation>
     </message>
     <message>
         <source>Create a brand new List in this Quiz.</source>
-        <translation>Créer une toute nouvelle liste dans ce quiz.</translation>
+        <translation>Créer une nouvelle liste dans ce quiz.</translation>
     </message>
     <message>
         <source>&amp;Open</source>
@@ -1838,7 +1838,7 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>Highlight the Quiz List to select it.</source>
-        <translation>Mettez la liste de quiz en surbrillance pour la choisir.</translation>
+        <translation>Surlignez la liste de quiz à choisir.</translation>
     </message>
     <message>
         <source>Quiz lists</source>
@@ -2013,11 +2013,11 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>New Cards a Da&amp;y per List</source>
-        <translation>Nouvelles cartes par &amp;jour et par liste</translation>
+        <translation>Nouvelles cartes par &amp;jour</translation>
     </message>
     <message>
         <source>How many Cards never seen before a Due run adds from each List a day.</source>
-        <translation>Nombre de cartes jamais vues qu&apos;une série À réviser ajoute chaque jour depuis chaque liste.</translation>
+        <translation>Nombre de cartes jamais vues qu&apos;une série Réviser ajoute chaque jour depuis chaque liste.</translation>
     </message>
     <message>
         <source>Sched&amp;uler Parameters</source>
@@ -2133,7 +2133,7 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>&amp;View Quiz Results</source>
-        <translation>Voir les résultats des qui&amp;z</translation>
+        <translation>Résultats des qui&amp;z</translation>
     </message>
     <message>
         <source>See a list of Student Scores on Quizzes.</source>
@@ -2173,7 +2173,7 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>The Desktop&apos;s Language</source>
-        <translation>La langue du bureau</translation>
+        <translation>La langue du système</translation>
     </message>
     <message>
         <source>Enter Old Password.</source>
@@ -2192,7 +2192,7 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>&amp;Begin</source>
-        <translation>&amp;Commencer</translation>
+        <translation>&amp;Lancer</translation>
     </message>
     <message>
         <source>&amp;Mistake</source>
@@ -2204,7 +2204,7 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>D&amp;ue</source>
-        <translation>À ré&amp;viser</translation>
+        <translation>Ré&amp;viser</translation>
     </message>
     <message>
         <source>Quiz the cards due</source>
@@ -2212,7 +2212,7 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>Due in the &amp;Whole Quiz</source>
-        <translation>À réviser dans tout le &amp;quiz</translation>
+        <translation>Réviser tout le &amp;quiz</translation>
     </message>
     <message>
         <source>Due cards of the whole quiz</source>
@@ -2220,7 +2220,7 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>C&amp;harts</source>
-        <translation>&amp;Graphiques</translation>
+        <translation>&amp;Progrès</translation>
     </message>
     <message>
         <source>My progress charts</source>
@@ -2252,11 +2252,11 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>Read &amp;aloud</source>
-        <translation>Lecture à voix h&amp;aute</translation>
+        <translation>À voix h&amp;aute</translation>
     </message>
     <message>
         <source>&amp;Speak</source>
-        <translation>&amp;Lire</translation>
+        <translation>É&amp;couter</translation>
     </message>
     <message>
         <source>Read the shown side aloud</source>
@@ -2342,7 +2342,7 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>C&amp;harts</source>
-        <translation>&amp;Graphiques</translation>
+        <translation>&amp;Progrès</translation>
     </message>
     <message>
         <source>Progress charts</source>
