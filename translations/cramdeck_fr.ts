@@ -2272,7 +2272,7 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>Due takes the cards due in every list, not just this one.</source>
-        <translation>Prend les cartes à réviser de toutes les listes, pas seulement de celle-ci.</translation>
+        <translation>Réviser prend alors les cartes à réviser de toutes les listes, pas seulement de celle-ci.</translation>
     </message>
     <message>
         <source>Your progress in charts, each with its table.</source>
