@@ -7,459 +7,463 @@
         <source>
 This folder does not exist.
 Check the path and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Ten folder nie istnieje.
+Sprawdź ścieżkę i spróbuj ponownie.</translation>
     </message>
     <message>
         <source>
 This file is read-only.
 Choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Ten plik jest tylko do odczytu.
+Wybierz inną nazwę.</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Czarny</translation>
     </message>
     <message>
         <source>Maroon</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordowy</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielony</translation>
     </message>
     <message>
         <source>Olive</source>
-        <translation type="unfinished"></translation>
+        <translation>Oliwkowy</translation>
     </message>
     <message>
         <source>Navy</source>
-        <translation type="unfinished"></translation>
+        <translation>Granatowy</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Fioletowy</translation>
     </message>
     <message>
         <source>Teal</source>
-        <translation type="unfinished"></translation>
+        <translation>Morski</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Szary</translation>
     </message>
     <message>
         <source>Silver</source>
-        <translation type="unfinished"></translation>
+        <translation>Srebrny</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Czerwony</translation>
     </message>
     <message>
         <source>Lime</source>
-        <translation type="unfinished"></translation>
+        <translation>Limonkowy</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Żółty</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Niebieski</translation>
     </message>
     <message>
         <source>Fuchsia</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuksja</translation>
     </message>
     <message>
         <source>Aqua</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyjan</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Biały</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz jako</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Czcionka</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Własny</translation>
     </message>
     <message>
         <source>Co&amp;lor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ko&amp;lor:</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj</translation>
     </message>
 </context>
 <context>
     <name>Cramdeck</name>
     <message>
         <source>Version %1.%2.%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja %1.%2.%3</translation>
     </message>
     <message numerus="yes">
         <source>%n Card(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n kartę</numerusform>
+            <numerusform>%n karty</numerusform>
+            <numerusform>%n kart</numerusform>
         </translation>
     </message>
     <message>
         <source>No Cards were added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie dodano żadnej karty.</translation>
     </message>
     <message>
         <source> went into </source>
-        <translation type="unfinished"></translation>
+        <translation> dodano do </translation>
     </message>
     <message>
         <source> Lists:</source>
-        <translation type="unfinished"></translation>
+        <translation> list:</translation>
     </message>
     <message>
         <source> each into </source>
-        <translation type="unfinished"></translation>
+        <translation> do każdej z list od </translation>
     </message>
     <message>
         <source> to </source>
-        <translation type="unfinished"></translation>
+        <translation> do </translation>
     </message>
     <message>
         <source> into </source>
-        <translation type="unfinished"></translation>
+        <translation> do </translation>
     </message>
     <message>
         <source> did not fit: a Quiz holds 100 Lists.</source>
-        <translation type="unfinished"></translation>
+        <translation> pominięto: quiz mieści najwyżej 100 list.</translation>
     </message>
     <message>
         <source>The heading row was left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pominięto wiersz nagłówka.</translation>
     </message>
     <message>
         <source>Clear Tracking for This Student in Current List.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść błędy tego ucznia na bieżącej liście.</translation>
     </message>
     <message>
         <source>Clear Tracking for This Student in Current Quiz (All Lists).</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść błędy tego ucznia w bieżącym quizie (wszystkie listy).</translation>
     </message>
     <message>
         <source>Clear Tracking for All Students in Current List.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść błędy wszystkich uczniów na bieżącej liście.</translation>
     </message>
     <message>
         <source>Clear Tracking for All Students in Current Quiz (All Lists).</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść błędy wszystkich uczniów w bieżącym quizie (wszystkie listy).</translation>
     </message>
     <message>
         <source>You do not have</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie masz</translation>
     </message>
     <message>
         <source>a Quiz file Open.</source>
-        <translation type="unfinished"></translation>
+        <translation>otwartego pliku quizu.</translation>
     </message>
     <message>
         <source>Are you sure you want to clear Mistake Tracking information?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno chcesz wyczyścić informacje o śledzeniu błędów?</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Czarny</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Czerwony</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Niebieski</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielony</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Purpurowy</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Żółty</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyjan</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Biały</translation>
     </message>
     <message>
         <source>Cramdeck Quiz Editor: %1 %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytor quizów Cramdeck: %1 %2 z %3</translation>
     </message>
     <message>
         <source>%1, info card</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, karta informacyjna</translation>
     </message>
     <message>
         <source>%1, card %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, karta %2 z %3</translation>
     </message>
     <message>
         <source>Card %1 in list %2 is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Karta %1 na liście %2 jest za długa.</translation>
     </message>
     <message>
         <source>Fatal .ini file error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Krytyczny błąd pliku .ini!</translation>
     </message>
     <message>
         <source>Error writing .ini file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd zapisu pliku .ini.</translation>
     </message>
     <message>
         <source>Error writing file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd zapisu pliku!</translation>
     </message>
     <message>
         <source>There was an Error Reading this File!</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd odczytu tego pliku!</translation>
     </message>
     <message>
         <source>This is not a Cramdeck 1.0 File!</source>
-        <translation type="unfinished"></translation>
+        <translation>To nie jest plik Cramdeck 1.0!</translation>
     </message>
     <message>
         <source>The file was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono pliku.</translation>
     </message>
     <message>
         <source>The file is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik jest tylko do odczytu.</translation>
     </message>
     <message>
         <source>Its folder is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jego folder jest tylko do odczytu.</translation>
     </message>
     <message>
         <source>Your work was saved as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Twoja praca została zapisana jako „%1”.</translation>
     </message>
     <message>
         <source>This is a folder, not a Quiz File.</source>
-        <translation type="unfinished"></translation>
+        <translation>To jest folder, a nie plik quizu.</translation>
     </message>
     <message>
         <source>This quiz was changed on another computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten quiz został zmieniony na innym komputerze.</translation>
     </message>
     <message>
         <source>Your work was saved beside it as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Twoja praca została zapisana obok niego jako „%1”.</translation>
     </message>
     <message>
         <source>The quiz file was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik quizu został usunięty.</translation>
     </message>
     <message>
         <source>The quiz file is in use on another computer. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik quizu jest używany na innym komputerze. Spróbuj ponownie.</translation>
     </message>
     <message>
         <source>Locked by %1 since %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zablokowany przez %1 od %2.</translation>
     </message>
     <message>
         <source>Changes made on another computer were merged into this quiz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmiany wprowadzone na innym komputerze zostały scalone z tym quizem.</translation>
     </message>
     <message>
         <source>Error creating lock file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd tworzenia pliku blokady!</translation>
     </message>
     <message numerus="yes">
         <source>%1 (%n Questions)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (%n pytanie)</numerusform>
+            <numerusform>%1 (%n pytania)</numerusform>
+            <numerusform>%1 (%n pytań)</numerusform>
         </translation>
     </message>
     <message>
         <source> of </source>
-        <translation type="unfinished"></translation>
+        <translation> z </translation>
     </message>
     <message>
         <source>There is no Quiz Open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żaden quiz nie jest otwarty.</translation>
     </message>
     <message>
         <source>No Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak pytań</translation>
     </message>
     <message>
         <source>There is a Student</source>
-        <translation type="unfinished"></translation>
+        <translation>W tym miejscu</translation>
     </message>
     <message>
         <source>in that spot!</source>
-        <translation type="unfinished"></translation>
+        <translation>jest już uczeń!</translation>
     </message>
     <message>
         <source>You cannot name a Student &apos;Open:&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Uczeń nie może się nazywać &apos;Open:&apos;</translation>
     </message>
     <message>
         <source>There is already a Student with that name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uczeń o tym imieniu już istnieje.</translation>
     </message>
     <message>
         <source>A Student name cannot hold a double quote</source>
-        <translation type="unfinished"></translation>
+        <translation>Imię ucznia nie może zawierać cudzysłowu</translation>
     </message>
     <message>
         <source>or a character outside Western European text.</source>
-        <translation type="unfinished"></translation>
+        <translation>ani znaku spoza zachodnioeuropejskiego zestawu znaków.</translation>
     </message>
     <message>
         <source>A Student name can be at most</source>
-        <translation type="unfinished"></translation>
+        <translation>Imię ucznia może mieć najwyżej</translation>
     </message>
     <message>
         <source>65534 characters long.</source>
-        <translation type="unfinished"></translation>
+        <translation>65534 znaki.</translation>
     </message>
     <message>
         <source>Are you sure you wish to Remove this Student?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno chcesz usunąć tego ucznia?</translation>
     </message>
     <message>
         <source>For Mistake Tracking to work you must select a Student.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aby śledzić błędy, musisz wybrać ucznia.</translation>
     </message>
     <message>
         <source>A List name cannot hold a character</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa listy nie może zawierać znaku</translation>
     </message>
     <message>
         <source>outside Western European text.</source>
-        <translation type="unfinished"></translation>
+        <translation>spoza zachodnioeuropejskiego zestawu znaków.</translation>
     </message>
     <message>
         <source>This File could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać tego pliku.</translation>
     </message>
     <message>
         <source>This Spreadsheet could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać tego arkusza.</translation>
     </message>
     <message>
         <source>This is not a Spreadsheet File.</source>
-        <translation type="unfinished"></translation>
+        <translation>To nie jest plik arkusza kalkulacyjnego.</translation>
     </message>
     <message>
         <source>There are no Cards in this File.</source>
-        <translation type="unfinished"></translation>
+        <translation>W tym pliku nie ma kart.</translation>
     </message>
     <message>
         <source>Row %1 is too long for a Card.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz %1 jest za długi na kartę.</translation>
     </message>
     <message>
         <source>No more Lists for you!</source>
-        <translation type="unfinished"></translation>
+        <translation>Więcej list już się nie zmieści!</translation>
     </message>
     <message>
         <source>File was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik nie został zapisany.</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pytanie</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpowiedź</translation>
     </message>
     <message>
         <source>Answer Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Klucz odpowiedzi</translation>
     </message>
     <message>
         <source>The requested application is already open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten program jest już uruchomiony</translation>
     </message>
     <message>
         <source>Cannot load program again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można uruchomić programu ponownie.</translation>
     </message>
     <message>
         <source>Question too long!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pytanie jest za długie!</translation>
     </message>
     <message>
         <source>Please shorten it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proszę skrócić tekst.</translation>
     </message>
     <message>
         <source>Answer too long!</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpowiedź jest za długa!</translation>
     </message>
     <message>
         <source>You cannot delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Tej karty</translation>
     </message>
     <message>
         <source>this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można usunąć.</translation>
     </message>
     <message>
         <source>Are you sure you want</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno chcesz</translation>
     </message>
     <message>
         <source>to delete this one?</source>
-        <translation type="unfinished"></translation>
+        <translation>usunąć tę kartę?</translation>
     </message>
     <message>
         <source>Cramdeck, the flash-card trainer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cramdeck, program do nauki z fiszkami.</translation>
     </message>
     <message>
         <source>Keep the settings (cramdeck.ini) in DIR instead of the folder named by CRAMDECK_SETTINGS_DIR, %1 or the per-user configuration folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przechowuj ustawienia (cramdeck.ini) w DIR zamiast w folderze wskazanym przez CRAMDECK_SETTINGS_DIR, %1 lub w folderze konfiguracji użytkownika.</translation>
     </message>
     <message>
         <source>Quiz file (.cdk) to open at start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik quizu (.cdk) do otwarcia przy starcie.</translation>
     </message>
 </context>
 <context>
     <name>CramdeckDialog</name>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpowiedź</translation>
     </message>
 </context>
 <context>
@@ -949,236 +953,236 @@ Choose another name.</source>
     <name>HelpWindow</name>
     <message>
         <source>Cramdeck Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc Cramdeck</translation>
     </message>
     <message>
         <source>Help text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst pomocy</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zamknij</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>Shows the Cramdeck help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje pomoc programu Cramdeck.</translation>
     </message>
     <message>
         <source>Help file to show (default: the built-in help).</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik pomocy do pokazania (domyślnie: wbudowana pomoc).</translation>
     </message>
 </context>
 <context>
     <name>ListNameDialog</name>
     <message>
         <source>List name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa listy</translation>
     </message>
     <message>
         <source>&amp;Okay</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>I like it like that!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tak jest dobrze!</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anuluj</translation>
     </message>
     <message>
         <source>Forget it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednak nie.</translation>
     </message>
 </context>
 <context>
     <name>Progress</name>
     <message>
         <source>Not yet reviewed</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeszcze nie powtarzane</translation>
     </message>
     <message>
         <source>Below 50 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Poniżej 50 %</translation>
     </message>
     <message>
         <source>50 to 69 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Od 50 do 69 %</translation>
     </message>
     <message>
         <source>70 to 84 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Od 70 do 84 %</translation>
     </message>
     <message>
         <source>85 to 94 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Od 85 do 94 %</translation>
     </message>
     <message>
         <source>95 % and above</source>
-        <translation type="unfinished"></translation>
+        <translation>95 % i więcej</translation>
     </message>
     <message>
         <source>Days from today</source>
-        <translation type="unfinished"></translation>
+        <translation>Dni od dziś</translation>
     </message>
     <message>
         <source>%1: table</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: tabela</translation>
     </message>
 </context>
 <context>
     <name>QuizEngine</name>
     <message numerus="yes">
         <source>%1 of %n right the first time</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 z %n dobrze za pierwszym razem</numerusform>
+            <numerusform>%1 z %n dobrze za pierwszym razem</numerusform>
+            <numerusform>%1 z %n dobrze za pierwszym razem</numerusform>
         </translation>
     </message>
     <message>
         <source>No cards are due.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak kart do powtórki.</translation>
     </message>
     <message>
         <source>No student picked: answers are not recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wybrano ucznia: odpowiedzi nie są zapisywane.</translation>
     </message>
     <message>
         <source>1 card due</source>
-        <translation type="unfinished"></translation>
+        <translation>1 karta do powtórki</translation>
     </message>
     <message>
         <source>%1 cards due</source>
-        <translation type="unfinished"></translation>
+        <translation>Kart do powtórki: %1</translation>
     </message>
     <message>
         <source>Next card due on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Następna powtórka: %1</translation>
     </message>
     <message>
         <source>%1 in the whole quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 w całym quizie</translation>
     </message>
 </context>
 <context>
     <name>QuizText</name>
     <message numerus="yes">
         <source>Cramdeck Quiz : %1 (%n Questions)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Quiz Cramdeck : %1 (%n pytanie)</numerusform>
+            <numerusform>Quiz Cramdeck : %1 (%n pytania)</numerusform>
+            <numerusform>Quiz Cramdeck : %1 (%n pytań)</numerusform>
         </translation>
     </message>
     <message>
         <source>You must finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw musisz</translation>
     </message>
     <message>
         <source>the Quiz first.</source>
-        <translation type="unfinished"></translation>
+        <translation>ukończyć quiz.</translation>
     </message>
     <message>
         <source>There are no Questions!</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak pytań!</translation>
     </message>
     <message>
         <source>Press Begin or Mistake to commence this Quiz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naciśnij Zacznij lub Błędy, aby rozpocząć quiz.</translation>
     </message>
     <message>
         <source>Congratulations!</source>
-        <translation type="unfinished"></translation>
+        <translation>Gratulacje!</translation>
     </message>
     <message>
         <source>You did it!</source>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się!</translation>
     </message>
     <message>
         <source> CORRECT</source>
-        <translation type="unfinished"></translation>
+        <translation> DOBRZE</translation>
     </message>
     <message>
         <source> INCORRECT</source>
-        <translation type="unfinished"></translation>
+        <translation> ŹLE</translation>
     </message>
     <message>
         <source> CORRECT (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation> DOBRZE (%1)</translation>
     </message>
     <message>
         <source> - Press ENTER</source>
-        <translation type="unfinished"></translation>
+        <translation> - Naciśnij ENTER</translation>
     </message>
 </context>
 <context>
     <name>ReadAloud</name>
     <message>
         <source>Reads each new question and each revealed answer by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Samo czyta na głos każde nowe pytanie i każdą pokazaną odpowiedź.</translation>
     </message>
     <message>
         <source>Reads the shown side aloud (F5).</source>
-        <translation type="unfinished"></translation>
+        <translation>Czyta na głos widoczną stronę (F5).</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemowy</translation>
     </message>
     <message>
         <source>Read-aloud language: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Język czytania na głos: %1</translation>
     </message>
     <message>
         <source>The read-aloud language could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać języka czytania na głos.</translation>
     </message>
 </context>
 <context>
     <name>ReviewLog</name>
     <message>
         <source>The review log could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać dziennika powtórek: %1</translation>
     </message>
     <message>
         <source>The quiz goes on, but these answers are not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quiz trwa dalej, ale te odpowiedzi nie zostaną zachowane.</translation>
     </message>
 </context>
 <context>
     <name>SheetCommands</name>
     <message>
         <source>Import Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj karty</translation>
     </message>
     <message>
         <source>CSV (*.csv)|*.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV (*.csv)|*.csv</translation>
     </message>
     <message>
         <source>Spreadsheets (*.ods;*.xlsx;*.csv;*.tsv;*.txt)|*.ods;*.xlsx;*.csv;*.tsv;*.txt|All Files (*)|*</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkusze (*.ods;*.xlsx;*.csv;*.tsv;*.txt)|*.ods;*.xlsx;*.csv;*.tsv;*.txt|Wszystkie pliki (*)|*</translation>
     </message>
     <message>
         <source>Export List</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj listę</translation>
     </message>
     <message>
         <source>Export Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj wyniki</translation>
     </message>
     <message>
         <source>Print Worksheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj kartę pracy</translation>
     </message>
     <message>
         <source>Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Polecenia</translation>
     </message>
 </context>
 <context>
@@ -1195,298 +1199,308 @@ Choose another name.</source>
   reviews FILE.cdk                       the review log as CSV
   --help, --version (-h, -v)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Użycie: cramdeck-tool COMMAND ...
+  info FILE.cdk                          listy i liczby ich pytań
+  check FILE.cdk                         odczytuje plik tak jak Cramdeck
+  import SHEET FILE.cdk [--list NAME]    karty z arkusza do quizu
+  export FILE.cdk --list NAME            lista jako CSV na standardowe wyjście
+  results FILE.cdk [--settings-dir DIR]  wyniki każdego ucznia jako CSV
+  due FILE.cdk --student NAME [--list NAME] [--at YYYY-MM-DD]
+      [--settings-dir DIR]               harmonogram powtórek ucznia jako CSV
+  reviews FILE.cdk                       dziennik powtórek jako CSV
+  --help, --version (-h, -v)
+</translation>
     </message>
     <message numerus="yes">
         <source>%n List(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n lista</numerusform>
+            <numerusform>%n listy</numerusform>
+            <numerusform>%n list</numerusform>
         </translation>
     </message>
     <message>
         <source> Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation> Niczego nie zaimportowano.</translation>
     </message>
     <message>
         <source>Merged with changes saved on another computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scalono ze zmianami zapisanymi na innym komputerze.</translation>
     </message>
     <message>
         <source>Nothing was imported into it; the quiz with the new cards is the conflicting copy at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niczego do niego nie zaimportowano; quiz z nowymi kartami to kopia w konflikcie: %1.</translation>
     </message>
     <message>
         <source>The quiz with the new cards was saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quiz z nowymi kartami zapisano jako %1.</translation>
     </message>
     <message>
         <source>Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niczego nie zapisano.</translation>
     </message>
     <message>
         <source>Locked by %1 since %2; nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zablokowany przez %1 od %2; niczego nie zapisano.</translation>
     </message>
     <message>
         <source>: no List named </source>
-        <translation type="unfinished"></translation>
+        <translation>: brak listy o nazwie </translation>
     </message>
     <message>
         <source>unknown option </source>
-        <translation type="unfinished"></translation>
+        <translation>nieznana opcja </translation>
     </message>
     <message>
         <source>no command given</source>
-        <translation type="unfinished"></translation>
+        <translation>nie podano polecenia</translation>
     </message>
     <message>
         <source>unknown command </source>
-        <translation type="unfinished"></translation>
+        <translation>nieznane polecenie </translation>
     </message>
     <message>
         <source> needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation> wymaga wartości</translation>
     </message>
     <message>
         <source> given twice</source>
-        <translation type="unfinished"></translation>
+        <translation> podano dwukrotnie</translation>
     </message>
     <message>
         <source> takes no --list</source>
-        <translation type="unfinished"></translation>
+        <translation> nie przyjmuje --list</translation>
     </message>
     <message>
         <source> takes no --settings-dir</source>
-        <translation type="unfinished"></translation>
+        <translation> nie przyjmuje --settings-dir</translation>
     </message>
     <message>
         <source>--list needs a name</source>
-        <translation type="unfinished"></translation>
+        <translation>--list wymaga nazwy</translation>
     </message>
     <message>
         <source> needs --list NAME</source>
-        <translation type="unfinished"></translation>
+        <translation> wymaga --list NAME</translation>
     </message>
     <message>
         <source> takes </source>
-        <translation type="unfinished"></translation>
+        <translation> przyjmuje </translation>
     </message>
     <message>
         <source>, not </source>
-        <translation type="unfinished"></translation>
+        <translation>, podano: </translation>
     </message>
     <message>
         <source>nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>nic</translation>
     </message>
 </context>
 <context>
     <name>frmAbout</name>
     <message>
         <source>Cramdeck</source>
-        <translation type="unfinished"></translation>
+        <translation>Cramdeck</translation>
     </message>
     <message>
         <source>About </source>
-        <translation type="unfinished"></translation>
+        <translation>O programie </translation>
     </message>
     <message>
         <source>&amp;Okay</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>frmAddStudent</name>
     <message>
         <source>New Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy uczeń</translation>
     </message>
     <message>
         <source>&amp;Okay</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>I like it like that!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tak jest dobrze!</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anuluj</translation>
     </message>
     <message>
         <source>Forget it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednak nie.</translation>
     </message>
     <message>
         <source>Type new Student Name here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz tutaj imię nowego ucznia.</translation>
     </message>
     <message>
         <source>Student Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Imię ucznia</translation>
     </message>
 </context>
 <context>
     <name>frmChangePassword</name>
     <message>
         <source>Delete Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń hasło</translation>
     </message>
     <message>
         <source>Old password</source>
-        <translation type="unfinished"></translation>
+        <translation>Stare hasło</translation>
     </message>
     <message>
         <source>&amp;Okay</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anuluj</translation>
     </message>
 </context>
 <context>
     <name>frmCharts</name>
     <message>
         <source>No reviews have been recorded for this quiz yet. The charts show today&apos;s marks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dla tego quizu nie zapisano jeszcze żadnych powtórek. Wykresy pokazują dzisiejsze oznaczenia.</translation>
     </message>
     <message>
         <source>The class</source>
-        <translation type="unfinished"></translation>
+        <translation>Cała klasa</translation>
     </message>
     <message>
         <source>All lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie listy</translation>
     </message>
     <message>
         <source>4 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>4 tygodnie</translation>
     </message>
     <message>
         <source>A term (13 weeks)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwartał (13 tygodni)</translation>
     </message>
     <message>
         <source>A year</source>
-        <translation type="unfinished"></translation>
+        <translation>Rok</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Od początku</translation>
     </message>
     <message>
         <source>Cramdeck Progress Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykresy postępów Cramdeck</translation>
     </message>
     <message>
         <source>S&amp;tudent:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uczeń:</translation>
     </message>
     <message>
         <source>The class&apos;s charts, or one student&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykresy całej klasy albo jednego ucznia.</translation>
     </message>
     <message>
         <source>Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Uczeń</translation>
     </message>
     <message>
         <source>&amp;List:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lista:</translation>
     </message>
     <message>
         <source>Every list, or one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie listy albo jedna.</translation>
     </message>
     <message>
         <source>List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista</translation>
     </message>
     <message>
         <source>Pe&amp;riod:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Okres:</translation>
     </message>
     <message>
         <source>How far back the charts of past weeks and days go.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak daleko wstecz sięgają wykresy minionych tygodni i dni.</translation>
     </message>
     <message>
         <source>Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Okres</translation>
     </message>
     <message>
         <source>C&amp;hart:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wykres:</translation>
     </message>
     <message>
         <source>The chart to show; its table stands beside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykres do pokazania; obok niego stoi jego tabela.</translation>
     </message>
     <message>
         <source>Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykres</translation>
     </message>
     <message>
         <source>Print the chart shown and its table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj pokazany wykres i jego tabelę.</translation>
     </message>
     <message>
         <source>Print chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj wykres</translation>
     </message>
     <message>
         <source>Save the chart shown as a PNG picture or a PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz pokazany wykres jako obraz PNG lub plik PDF.</translation>
     </message>
     <message>
         <source>Save chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz wykres</translation>
     </message>
     <message>
         <source>Save the table of the chart shown as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz tabelę pokazanego wykresu jako CSV.</translation>
     </message>
     <message>
         <source>Export table</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj tabelę</translation>
     </message>
     <message>
         <source>Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykresy</translation>
     </message>
     <message>
         <source>Notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwaga</translation>
     </message>
     <message>
         <source>Save Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz wykres</translation>
     </message>
     <message>
         <source>PNG picture (*.png)|*.png|PDF file (*.pdf)|*.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz PNG (*.png)|*.png|Plik PDF (*.pdf)|*.pdf</translation>
     </message>
     <message>
         <source>Export Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj tabelę</translation>
     </message>
 </context>
 <context>
     <name>frmDel</name>
     <message>
         <source>Confirm Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Potwierdź usunięcie</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tak</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nie</translation>
     </message>
 </context>
 <context>
