@@ -1507,1017 +1507,1017 @@ Wybierz inną nazwę.</translation>
     <name>frmEdit</name>
     <message>
         <source>Cramdeck Quiz Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytor quizów Cramdeck</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pytanie</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpowiedź</translation>
     </message>
     <message>
         <source>&amp;WordPad</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;WordPad</translation>
     </message>
     <message>
         <source>Start word processor</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchom edytor tekstu</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Następna</translation>
     </message>
     <message>
         <source>Next card</source>
-        <translation type="unfinished"></translation>
+        <translation>Następna karta</translation>
     </message>
     <message>
         <source>&amp;Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Poprzednia</translation>
     </message>
     <message>
         <source>Previous card</source>
-        <translation type="unfinished"></translation>
+        <translation>Poprzednia karta</translation>
     </message>
     <message>
         <source>&amp;Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zmień nazwę</translation>
     </message>
     <message>
         <source>Rename list</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwę listy</translation>
     </message>
     <message>
         <source>Next &amp;List</source>
-        <translation type="unfinished"></translation>
+        <translation>Następna &amp;lista</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Delete card</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń kartę</translation>
     </message>
     <message>
         <source>Read-aloud language</source>
-        <translation type="unfinished"></translation>
+        <translation>Język czytania na głos</translation>
     </message>
     <message>
         <source>&amp;Done</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gotowe</translation>
     </message>
     <message>
         <source>Font name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa czcionki</translation>
     </message>
     <message>
         <source>Font size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar czcionki</translation>
     </message>
     <message>
         <source>Text colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor tekstu</translation>
     </message>
     <message>
         <source>Background colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor tła</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Pogrubienie</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursywa</translation>
     </message>
     <message>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Podkreślenie</translation>
     </message>
     <message>
         <source>Strikethrough</source>
-        <translation type="unfinished"></translation>
+        <translation>Przekreślenie</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalny</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Do lewej</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Do środka</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Do prawej</translation>
     </message>
     <message>
         <source>Bullets</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktory</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Czcionka</translation>
     </message>
     <message>
         <source>&amp;Import Cards from a Spreadsheet...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importuj karty z arkusza...</translation>
     </message>
     <message>
         <source>Add the cards of a spreadsheet to the end of this List.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj karty z arkusza na koniec tej listy.</translation>
     </message>
     <message>
         <source>E&amp;xport List as CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eksportuj listę do CSV...</translation>
     </message>
     <message>
         <source>Save this List for a spreadsheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz tę listę dla arkusza kalkulacyjnego.</translation>
     </message>
     <message>
         <source>Print &amp;Worksheet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj &amp;kartę pracy...</translation>
     </message>
     <message>
         <source>Print this List: questions beside answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj tę listę: pytania obok odpowiedzi.</translation>
     </message>
     <message>
         <source>Print Questions with Answer &amp;Key...</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj pytania z kluczem &amp;odpowiedzi...</translation>
     </message>
     <message>
         <source>Print the questions, with the answers on a last page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj pytania z odpowiedziami na ostatniej stronie.</translation>
     </message>
     <message>
         <source>Error Loading Editor!</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd wczytywania edytora!</translation>
     </message>
     <message>
         <source>You must select text first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw zaznacz tekst.</translation>
     </message>
 </context>
 <context>
     <name>frmMain</name>
     <message>
         <source>Cramdeck</source>
-        <translation type="unfinished"></translation>
+        <translation>Cramdeck</translation>
     </message>
     <message>
         <source>Quiz yourself on the Quiz List you&apos;ve selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź się na wybranej liście quizu.</translation>
     </message>
     <message>
         <source>First Open a Quiz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw otwórz quiz.</translation>
     </message>
     <message>
         <source>Editor Locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytor jest zablokowany.</translation>
     </message>
     <message>
         <source>Edit the current Quiz List.</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj bieżącą listę quizu.</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Otwórz</translation>
     </message>
     <message>
         <source>Open a Quiz List. (Do this first)</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz listę quizu. (Zrób to najpierw)</translation>
     </message>
     <message>
         <source>Open quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz quiz</translation>
     </message>
     <message>
         <source>&amp;Begin</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zacznij</translation>
     </message>
     <message>
         <source>Begin quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Zacznij quiz</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edytuj</translation>
     </message>
     <message>
         <source>Edit quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj quiz</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>O&amp;pcje</translation>
     </message>
     <message>
         <source>Modify Cramdeck options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień opcje programu Cramdeck.</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wyjdź</translation>
     </message>
     <message>
         <source>Your brain is full, better quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mózg już pełny? Lepiej zrób przerwę.</translation>
     </message>
 </context>
 <context>
     <name>frmMsg</name>
     <message>
         <source>Cramdeck</source>
-        <translation type="unfinished"></translation>
+        <translation>Cramdeck</translation>
     </message>
     <message>
         <source>&amp;Okay</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>frmNewList</name>
     <message>
         <source>New Quiz List</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa lista quizu</translation>
     </message>
     <message>
         <source>Type new List name here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz tutaj nazwę nowej listy.</translation>
     </message>
     <message>
         <source>You already have a List with that Name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Masz już listę o tej nazwie.</translation>
     </message>
 </context>
 <context>
     <name>frmOpen</name>
     <message>
         <source>Open a Quiz first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw otwórz quiz.</translation>
     </message>
     <message>
         <source>Editor is Locked in Options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytor jest zablokowany w Opcjach.</translation>
     </message>
     <message>
         <source>Cramdeck Quiz Loader</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybór quizu Cramdeck</translation>
     </message>
     <message>
         <source>This will create a brand new Quiz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utworzy zupełnie nowy quiz.</translation>
     </message>
     <message>
         <source>Select a Quiz List first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw wybierz listę quizu.</translation>
     </message>
     <message>
         <source>Start the selected Quiz List.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchom wybraną listę quizu.</translation>
     </message>
     <message>
         <source>Create a brand new List in this Quiz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz zupełnie nową listę w tym quizie.</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Otwórz</translation>
     </message>
     <message>
         <source>Open a Quiz to make you smarter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz quiz i zmądrzej.</translation>
     </message>
     <message>
         <source>Open quiz file</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz plik quizu</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nowy</translation>
     </message>
     <message>
         <source>New quiz file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy plik quizu</translation>
     </message>
     <message>
         <source>O&amp;pen</source>
-        <translation type="unfinished"></translation>
+        <translation>O&amp;twórz</translation>
     </message>
     <message>
         <source>Open list</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz listę</translation>
     </message>
     <message>
         <source>N&amp;ew</source>
-        <translation type="unfinished"></translation>
+        <translation>No&amp;wa</translation>
     </message>
     <message>
         <source>New list</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa lista</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zamknij</translation>
     </message>
     <message>
         <source>Leave this Open Menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij to okno wyboru.</translation>
     </message>
     <message>
         <source>Quiz file</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik quizu</translation>
     </message>
     <message>
         <source>Highlight the Quiz List to select it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz listę quizu, aby ją wybrać.</translation>
     </message>
     <message>
         <source>Quiz lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Listy quizu</translation>
     </message>
     <message>
         <source>Cramdeck Quiz (*.cdk)|*.cdk</source>
-        <translation type="unfinished"></translation>
+        <translation>Quiz Cramdeck (*.cdk)|*.cdk</translation>
     </message>
     <message>
         <source>Get Quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz quiz</translation>
     </message>
     <message>
         <source>&amp;Import Cards from a Spreadsheet...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importuj karty z arkusza...</translation>
     </message>
     <message>
         <source>Make a new List from a spreadsheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz nową listę z arkusza.</translation>
     </message>
     <message>
         <source>E&amp;xport List as CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eksportuj listę do CSV...</translation>
     </message>
     <message>
         <source>Save the selected List for a spreadsheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz wybraną listę dla arkusza kalkulacyjnego.</translation>
     </message>
     <message>
         <source>Print &amp;Worksheet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj &amp;kartę pracy...</translation>
     </message>
     <message>
         <source>Print the selected List: questions beside answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj wybraną listę: pytania obok odpowiedzi.</translation>
     </message>
     <message>
         <source>Print Questions with Answer &amp;Key...</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj &amp;pytania z kluczem odpowiedzi...</translation>
     </message>
     <message>
         <source>Print the questions, with the answers on a last page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj pytania z odpowiedziami na ostatniej stronie.</translation>
     </message>
     <message>
         <source> (new)</source>
-        <translation type="unfinished"></translation>
+        <translation> (nowa)</translation>
     </message>
     <message>
         <source>This is the current Quiz File (read-only).</source>
-        <translation type="unfinished"></translation>
+        <translation>To jest bieżący plik quizu (tylko do odczytu).</translation>
     </message>
     <message>
         <source>This is the current Quiz File.</source>
-        <translation type="unfinished"></translation>
+        <translation>To jest bieżący plik quizu.</translation>
     </message>
     <message>
         <source>Quiz file, read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik quizu, tylko do odczytu</translation>
     </message>
     <message>
         <source>(read-only)</source>
-        <translation type="unfinished"></translation>
+        <translation>(tylko do odczytu)</translation>
     </message>
     <message>
         <source>(read-only folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>(folder tylko do odczytu)</translation>
     </message>
     <message>
         <source>Get Cramdeck Quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz quiz Cramdeck</translation>
     </message>
     <message>
         <source>File not Opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie otwarto pliku.</translation>
     </message>
     <message>
         <source>Create New Cramdeck Quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz nowy quiz Cramdeck</translation>
     </message>
     <message>
         <source>Did not Create File.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie utworzono pliku.</translation>
     </message>
     <message>
         <source>No more Lists for you!</source>
-        <translation type="unfinished"></translation>
+        <translation>Więcej list już się nie zmieści!</translation>
     </message>
 </context>
 <context>
     <name>frmOptions</name>
     <message>
         <source>Reverse &amp;Question &amp;&amp; Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamień py&amp;tanie z odpowiedzią</translation>
     </message>
     <message>
         <source>Check this box if you want to see the Answers first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz, jeśli chcesz najpierw widzieć odpowiedzi.</translation>
     </message>
     <message>
         <source>&amp;Mix Order of Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mieszaj kolejność pytań</translation>
     </message>
     <message>
         <source>Mix the Questions up or standard order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pytania w losowej albo zwykłej kolejności.</translation>
     </message>
     <message>
         <source>&amp;Track Mistakes in Quizzes</source>
-        <translation type="unfinished"></translation>
+        <translation>Śledź &amp;błędy w quizach</translation>
     </message>
     <message>
         <source>Check this box to turn Mistake Tracking on while you do Quizzes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz, aby podczas quizów śledzić błędy.</translation>
     </message>
     <message>
         <source>&amp;Lock Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Zablokuj &amp;edytor</translation>
     </message>
     <message>
         <source>Enables/Disables saving in the Editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącza/wyłącza zapisywanie w edytorze.</translation>
     </message>
     <message>
         <source>Stop Done and Ne&amp;xt Until Quiz Is Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Blokuj Gotowe i &amp;Następna do końca quizu</translation>
     </message>
     <message>
         <source>Disable exiting Quiz until all Questions have been answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie pozwala wyjść z quizu, dopóki uczeń nie odpowie na wszystkie pytania.</translation>
     </message>
     <message>
         <source>&amp;Force Use of Answer Box and Auto Advance</source>
-        <translation type="unfinished"></translation>
+        <translation>W&amp;ymuś pole odpowiedzi i automatyczne przejście</translation>
     </message>
     <message>
         <source>Force use of Type-In Answer Box during Quiz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymusza wpisywanie odpowiedzi w polu odpowiedzi podczas quizu.</translation>
     </message>
     <message>
         <source>&amp;Ignore Capitals in Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignoruj wielkie &amp;litery w odpowiedziach</translation>
     </message>
     <message>
         <source>Check this box to accept Answers whatever their Capitals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz, aby przyjmować odpowiedzi bez względu na wielkość liter.</translation>
     </message>
     <message>
         <source>Ignore Accents and Mar&amp;ks in Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignoruj ogonki i &amp;akcenty w odpowiedziach</translation>
     </message>
     <message>
         <source>Check this box to accept Answers without their Accents (cafe for café).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz, aby przyjmować odpowiedzi bez ogonków i akcentów (zolw zamiast żółw).</translation>
     </message>
     <message>
         <source>Accept One Slip in Ans&amp;wers of Five Letters or More</source>
-        <translation type="unfinished"></translation>
+        <translation>Przyjmuj jedną literówkę w odpowiedziach od &amp;5 liter</translation>
     </message>
     <message>
         <source>Check this box to accept one Letter missing, extra, wrong or swapped in long Answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz, aby w długich odpowiedziach przyjmować jedną brakującą, zbędną, złą lub przestawioną literę.</translation>
     </message>
     <message>
         <source>Retention Tar&amp;get</source>
-        <translation type="unfinished"></translation>
+        <translation>Cel &amp;zapamiętania</translation>
     </message>
     <message>
         <source>How likely a Student should still know a Card when it comes back (0.70 to 0.99).</source>
-        <translation type="unfinished"></translation>
+        <translation>Z jakim prawdopodobieństwem uczeń powinien jeszcze pamiętać kartę, gdy ta wraca (od 0,70 do 0,99).</translation>
     </message>
     <message>
         <source>New Cards a Da&amp;y per List</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowe ka&amp;rty dziennie na listę</translation>
     </message>
     <message>
         <source>How many Cards never seen before a Due run adds from each List a day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ile jeszcze niewidzianych kart runda powtórek dodaje dziennie z każdej listy.</translation>
     </message>
     <message>
         <source>Sched&amp;uler Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametry &amp;FSRS</translation>
     </message>
     <message>
         <source>Paste the 21 Parameters from an Optimizer, separated by Commas or Spaces. Empty for the Defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wklej 21 parametrów z optymalizatora, rozdzielonych przecinkami lub spacjami. Puste pole oznacza wartości domyślne.</translation>
     </message>
     <message>
         <source>Parameter %1 is not a Number: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametr %1 nie jest liczbą: %2</translation>
     </message>
     <message>
         <source>Paste %1 Parameters separated by Commas or Spaces, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wklej %1 parametrów rozdzielonych przecinkami lub spacjami, a nie %2.</translation>
     </message>
     <message>
         <source>Error Loading Help File!</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd wczytywania pliku pomocy!</translation>
     </message>
     <message>
         <source>When you exit Options the Password will be enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło zacznie działać po wyjściu z Opcji.</translation>
     </message>
     <message>
         <source>Password Deleted!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło usunięte!</translation>
     </message>
     <message>
         <source>Cramdeck Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje Cramdeck</translation>
     </message>
     <message>
         <source>&amp;Done</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gotowe</translation>
     </message>
     <message>
         <source>I like it like that!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tak jest dobrze!</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;O programie</translation>
     </message>
     <message>
         <source>About Cramdeck.</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie Cramdeck.</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pomoc</translation>
     </message>
     <message>
         <source>Qui&amp;z Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Styl &amp;quizu</translation>
     </message>
     <message>
         <source>How do you want the Question and Answer Boxes displayed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak mają być ułożone pola pytania i odpowiedzi?</translation>
     </message>
     <message>
         <source>Quiz Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Styl quizu</translation>
     </message>
     <message>
         <source>&amp;Over/Under</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jedno pod drugim</translation>
     </message>
     <message>
         <source>&amp;Side by Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Obo&amp;k siebie</translation>
     </message>
     <message>
         <source>&amp;Password</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hasło</translation>
     </message>
     <message>
         <source>Enter Password for protecting Advanced Features.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz hasło chroniące zaawansowane funkcje.</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło</translation>
     </message>
     <message>
         <source>De&amp;lete Password</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usuń hasło</translation>
     </message>
     <message>
         <source>Clear the current Password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń bieżące hasło.</translation>
     </message>
     <message>
         <source>Spaced Repetition</source>
-        <translation type="unfinished"></translation>
+        <translation>Powtórki w odstępach</translation>
     </message>
     <message>
         <source>Student &amp;Name</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imię ucznia</translation>
     </message>
     <message>
         <source>Select current Student in box below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz bieżącego ucznia w polu poniżej.</translation>
     </message>
     <message>
         <source>Student Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Imię ucznia</translation>
     </message>
     <message>
         <source>Clear Mistake Tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść zapisane błędy</translation>
     </message>
     <message>
         <source>&amp;View Quiz Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż &amp;wyniki quizów</translation>
     </message>
     <message>
         <source>See a list of Student Scores on Quizzes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobacz wyniki uczniów w quizach.</translation>
     </message>
     <message>
         <source>Add N&amp;ew Student</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dodaj nowego ucznia</translation>
     </message>
     <message>
         <source>Add a New Student to Open: slot in Student List.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj nowego ucznia w wolnym miejscu Open: na liście uczniów.</translation>
     </message>
     <message>
         <source>&amp;Remove Student</source>
-        <translation type="unfinished"></translation>
+        <translation>U&amp;suń ucznia</translation>
     </message>
     <message>
         <source>Remove current Student from list of Students.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń bieżącego ucznia z listy uczniów.</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Wy&amp;czyść</translation>
     </message>
     <message>
         <source>Select Mistake Tracking to clear and press Me.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz, które błędy wyczyścić, i naciśnij mnie.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Język</translation>
     </message>
     <message>
         <source>Choose the Language of Cramdeck. It changes at the next Start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz język programu Cramdeck. Zmieni się przy następnym uruchomieniu.</translation>
     </message>
     <message>
         <source>The Desktop&apos;s Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Język systemu</translation>
     </message>
     <message>
         <source>Enter Old Password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz stare hasło.</translation>
     </message>
 </context>
 <context>
     <name>frmQuiz</name>
     <message>
         <source>Cramdeck Quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Quiz Cramdeck</translation>
     </message>
     <message>
         <source>Type your answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz odpowiedź</translation>
     </message>
     <message>
         <source>&amp;Begin</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zacznij</translation>
     </message>
     <message>
         <source>&amp;Mistake</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Błędy</translation>
     </message>
     <message>
         <source>Quiz my mistakes</source>
-        <translation type="unfinished"></translation>
+        <translation>Quiz z moich błędów</translation>
     </message>
     <message>
         <source>D&amp;ue</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Powtórki</translation>
     </message>
     <message>
         <source>Quiz the cards due</source>
-        <translation type="unfinished"></translation>
+        <translation>Quiz z kart do powtórki</translation>
     </message>
     <message>
         <source>Due in the &amp;Whole Quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Powtórki z całego &amp;quizu</translation>
     </message>
     <message>
         <source>Due cards of the whole quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Karty do powtórki z całego quizu</translation>
     </message>
     <message>
         <source>C&amp;harts</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wykresy</translation>
     </message>
     <message>
         <source>My progress charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykresy moich postępów</translation>
     </message>
     <message>
         <source>C&amp;orrect</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dobrze</translation>
     </message>
     <message>
         <source>&amp;Reveal</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;okaż</translation>
     </message>
     <message>
         <source>&amp;Incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>Ź&amp;le</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Następna</translation>
     </message>
     <message>
         <source>Next list</source>
-        <translation type="unfinished"></translation>
+        <translation>Następna lista</translation>
     </message>
     <message>
         <source>&amp;Done</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gotowe</translation>
     </message>
     <message>
         <source>Read &amp;aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Czytaj na głos</translation>
     </message>
     <message>
         <source>&amp;Speak</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Słuchaj</translation>
     </message>
     <message>
         <source>Read the shown side aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeczytaj na głos widoczną stronę</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pytanie</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpowiedź</translation>
     </message>
     <message>
         <source>Due takes the cards due in every list, not just this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Powtórki biorą karty do powtórki ze wszystkich list, nie tylko z tej.</translation>
     </message>
     <message>
         <source>Your progress in charts, each with its table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Twoje postępy na wykresach, każdy z tabelą.</translation>
     </message>
     <message>
         <source>Pick your name first: the charts show one student&apos;s progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw wybierz swoje imię: wykresy pokazują postępy jednego ucznia.</translation>
     </message>
 </context>
 <context>
     <name>frmRenameList</name>
     <message>
         <source>Rename Quiz List</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwę listy quizu</translation>
     </message>
     <message>
         <source>Type new List Name here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz tutaj nową nazwę listy.</translation>
     </message>
 </context>
 <context>
     <name>frmResults</name>
     <message>
         <source>File was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik nie został zapisany.</translation>
     </message>
     <message>
         <source>Save Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz wyniki</translation>
     </message>
     <message>
         <source>RTF (*.rtf)|*.rtf</source>
-        <translation type="unfinished"></translation>
+        <translation>RTF (*.rtf)|*.rtf</translation>
     </message>
     <message>
         <source>Cramdeck Quiz Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyniki quizów Cramdeck</translation>
     </message>
     <message>
         <source>&amp;Okay</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drukuj</translation>
     </message>
     <message>
         <source>Print results</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj wyniki</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zapisz</translation>
     </message>
     <message>
         <source>Save results</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz wyniki</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eksportuj</translation>
     </message>
     <message>
         <source>Export scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj wyniki</translation>
     </message>
     <message>
         <source>C&amp;harts</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wykresy</translation>
     </message>
     <message>
         <source>Progress charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykresy postępów</translation>
     </message>
     <message>
         <source>Quiz results</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyniki quizów</translation>
     </message>
     <message>
         <source>Save the scores as CSV for a mark book.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz wyniki jako CSV do dziennika ocen.</translation>
     </message>
     <message>
         <source>Show the class&apos;s progress in charts, each with its table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż postępy klasy na wykresach, każdy z tabelą.</translation>
     </message>
     <message>
         <source>%1 already exists.<byte value="xd"/>Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 już istnieje.<byte value="xd"/>Czy chcesz go zastąpić?</translation>
     </message>
 </context>
 <context>
     <name>progress::ProgressData</name>
     <message>
         <source>Class average by week</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnia klasy w kolejnych tygodniach</translation>
     </message>
     <message>
         <source>Week of</source>
-        <translation type="unfinished"></translation>
+        <translation>Tydzień od</translation>
     </message>
     <message>
         <source>All lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie listy</translation>
     </message>
     <message numerus="yes">
         <source>Correct answers in per cent among the class&apos;s graded answers, week by week, for %n list(s): %1 % of %2 answers in the period.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Odsetek poprawnych wśród ocenionych odpowiedzi klasy, tydzień po tygodniu, dla %n listy: %1 % z %2 odpowiedzi w tym okresie.</numerusform>
+            <numerusform>Odsetek poprawnych wśród ocenionych odpowiedzi klasy, tydzień po tygodniu, dla %n list: %1 % z %2 odpowiedzi w tym okresie.</numerusform>
+            <numerusform>Odsetek poprawnych wśród ocenionych odpowiedzi klasy, tydzień po tygodniu, dla %n list: %1 % z %2 odpowiedzi w tym okresie.</numerusform>
         </translation>
     </message>
     <message>
         <source>No answers were graded in this period.</source>
-        <translation type="unfinished"></translation>
+        <translation>W tym okresie nie oceniono żadnej odpowiedzi.</translation>
     </message>
     <message>
         <source>How well each list is known now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak dobrze znane są teraz poszczególne listy</translation>
     </message>
     <message>
         <source>Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Uczeń</translation>
     </message>
     <message>
         <source>Mean chance of recall today of each list&apos;s cards, per student, in per cent (cards never reviewed count as 0). Highest %1 % (%2), lowest %3 % (%4).</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnia dzisiejsza szansa przypomnienia sobie kart każdej listy, dla każdego ucznia, w procentach (karty nigdy niepowtarzane liczą się jako 0). Najwyżej %1 % (%2), najniżej %3 % (%4).</translation>
     </message>
     <message>
         <source>No student has reviewed these lists yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żaden uczeń nie powtarzał jeszcze tych list.</translation>
     </message>
     <message>
         <source>Today&apos;s marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzisiejsze oznaczenia</translation>
     </message>
     <message>
         <source>Questions without a mistake mark, in per cent of each list&apos;s questions, as the results show them; on average %1 %.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pytania bez oznaczenia błędu, w procentach pytań każdej listy, tak jak pokazują je wyniki; średnio %1 %.</translation>
     </message>
     <message>
         <source>No student has marks on these lists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żaden uczeń nie ma oznaczeń na tych listach.</translation>
     </message>
     <message>
         <source>Reviews per day</source>
-        <translation type="unfinished"></translation>
+        <translation>Powtórki dziennie</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzień</translation>
     </message>
     <message>
         <source>Reviews</source>
-        <translation type="unfinished"></translation>
+        <translation>Powtórki</translation>
     </message>
     <message>
         <source>%1 reviews on %2 of %3 days; at most %4 in a day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Powtórki: %1 w %2 z %3 dni; najwięcej %4 jednego dnia.</translation>
     </message>
     <message>
         <source>Correct answers by week</source>
-        <translation type="unfinished"></translation>
+        <translation>Poprawne odpowiedzi w kolejnych tygodniach</translation>
     </message>
     <message>
         <source>Correct (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Poprawne (%)</translation>
     </message>
     <message>
         <source>Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpowiedzi</translation>
     </message>
     <message>
         <source>%1 % of %2 answers were correct in the period.</source>
-        <translation type="unfinished"></translation>
+        <translation>W tym okresie poprawnych było %1 % z %2 odpowiedzi.</translation>
     </message>
     <message>
         <source>Cards by chance of recall today</source>
-        <translation type="unfinished"></translation>
+        <translation>Karty według dzisiejszej szansy przypomnienia</translation>
     </message>
     <message>
         <source>Chance of recall</source>
-        <translation type="unfinished"></translation>
+        <translation>Szansa przypomnienia</translation>
     </message>
     <message>
         <source>Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Karty</translation>
     </message>
     <message>
         <source>Of %1 cards, %2 are not yet reviewed, %3 have a chance of recall below 70 % and %4 of 85 % or more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kart: %1; jeszcze niepowtarzanych: %2, z szansą przypomnienia poniżej 70 %: %3, a 85 % lub więcej: %4.</translation>
     </message>
     <message>
         <source>Cards falling due in the next 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Karty do powtórki w ciągu najbliższych 30 dni</translation>
     </message>
     <message>
         <source>Cards due</source>
-        <translation type="unfinished"></translation>
+        <translation>Karty do powtórki</translation>
     </message>
     <message>
         <source>%1 cards fall due in the next 30 days, %2 of them today (with those overdue).</source>
-        <translation type="unfinished"></translation>
+        <translation>Kart do powtórki w ciągu najbliższych 30 dni: %1, w tym dziś: %2 (razem z zaległymi).</translation>
     </message>
     <message>
         <source>Hardest cards of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Najtrudniejsze karty: %1</translation>
     </message>
     <message>
         <source>Hardest cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Najtrudniejsze karty</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pytanie</translation>
     </message>
     <message>
         <source>List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista</translation>
     </message>
     <message>
         <source>Lapses</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapomnienia</translation>
     </message>
     <message>
         <source>Difficulty</source>
-        <translation type="unfinished"></translation>
+        <translation>Trudność</translation>
     </message>
     <message>
         <source>No card of these lists has been reviewed yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żadna karta z tych list nie była jeszcze powtarzana.</translation>
     </message>
     <message numerus="yes">
         <source>The %n card(s) forgotten most often, then the hardest to learn (difficulty 1 to 10); the first: &quot;%1&quot;, forgotten %2 times.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n karta najczęściej zapominana, a potem najtrudniejsza do nauczenia (trudność od 1 do 10); pierwsza: „%1”, zapomniana razy: %2.</numerusform>
+            <numerusform>%n karty najczęściej zapominane, a potem najtrudniejsze do nauczenia (trudność od 1 do 10); pierwsza: „%1”, zapomniana razy: %2.</numerusform>
+            <numerusform>%n kart najczęściej zapominanych, a potem najtrudniejszych do nauczenia (trudność od 1 do 10); pierwsza: „%1”, zapomniana razy: %2.</numerusform>
         </translation>
     </message>
 </context>
