@@ -470,483 +470,483 @@ Wybierz inną nazwę.</translation>
     <name>CramdeckHelp</name>
     <message>
         <source>Cramdeck Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc Cramdeck</translation>
     </message>
     <message>
         <source>&lt;img src=&quot;qrc:/icons/cramdeck.svg&quot; width=&quot;32&quot; height=&quot;32&quot; align=&quot;middle&quot;&gt; Cramdeck Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;img src=&quot;qrc:/icons/cramdeck.svg&quot; width=&quot;32&quot; height=&quot;32&quot; align=&quot;middle&quot;&gt; Pomoc Cramdeck</translation>
     </message>
     <message>
         <source>Cramdeck is a flash-card trainer. A teacher or parent writes quizzes; students drill themselves on them, one card at a time, until every card has been answered correctly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cramdeck to program do nauki z kartami pytań i odpowiedzi (fiszkami). Nauczyciel lub rodzic przygotowuje quizy; uczniowie ćwiczą na nich samodzielnie, karta po karcie, dopóki nie odpowiedzą poprawnie na każdą kartę.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Contents:&lt;/b&gt; &lt;a href=&quot;#what&quot;&gt;What Cramdeck is&lt;/a&gt; &amp;middot; &lt;a href=&quot;#main&quot;&gt;The main window&lt;/a&gt; &amp;middot; &lt;a href=&quot;#prepare&quot;&gt;Preparing a quiz&lt;/a&gt; &amp;middot; &lt;a href=&quot;#editor&quot;&gt;The editor&lt;/a&gt; &amp;middot; &lt;a href=&quot;#options&quot;&gt;Options for the teacher&lt;/a&gt; &amp;middot; &lt;a href=&quot;#take&quot;&gt;Taking a quiz&lt;/a&gt; &amp;middot; &lt;a href=&quot;#keys&quot;&gt;Keys&lt;/a&gt; &amp;middot; &lt;a href=&quot;#files&quot;&gt;Files&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Spis treści:&lt;/b&gt; &lt;a href=&quot;#what&quot;&gt;Czym jest Cramdeck&lt;/a&gt; &amp;middot; &lt;a href=&quot;#main&quot;&gt;Okno główne&lt;/a&gt; &amp;middot; &lt;a href=&quot;#prepare&quot;&gt;Przygotowanie quizu&lt;/a&gt; &amp;middot; &lt;a href=&quot;#editor&quot;&gt;Edytor&lt;/a&gt; &amp;middot; &lt;a href=&quot;#options&quot;&gt;Opcje dla nauczyciela&lt;/a&gt; &amp;middot; &lt;a href=&quot;#take&quot;&gt;Rozwiązywanie quizu&lt;/a&gt; &amp;middot; &lt;a href=&quot;#keys&quot;&gt;Klawisze&lt;/a&gt; &amp;middot; &lt;a href=&quot;#files&quot;&gt;Pliki&lt;/a&gt;</translation>
     </message>
     <message>
         <source>&lt;a name=&quot;what&quot;&gt;&lt;/a&gt;What Cramdeck is</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a name=&quot;what&quot;&gt;&lt;/a&gt;Czym jest Cramdeck</translation>
     </message>
     <message>
         <source>A &lt;b&gt;quiz file&lt;/b&gt; (its name ends in &lt;code&gt;.cdk&lt;/code&gt;) holds up to 100 named &lt;b&gt;lists&lt;/b&gt;, for example one list per chapter or per week. A list holds &lt;b&gt;cards&lt;/b&gt;. Every card has a &lt;b&gt;question&lt;/b&gt; side and an &lt;b&gt;answer&lt;/b&gt; side, each written with fonts, colours and bullets, and each on a background colour of its own. The first card of every list, card 0, is the &lt;b&gt;info card&lt;/b&gt;: it tells the student what the list is about and who wrote it. The questions are cards 1 to 99.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Plik quizu&lt;/b&gt; (jego nazwa kończy się na &lt;code&gt;.cdk&lt;/code&gt;) zawiera do 100 nazwanych &lt;b&gt;list&lt;/b&gt;, na przykład po jednej liście na rozdział albo na tydzień. Lista zawiera &lt;b&gt;karty&lt;/b&gt;. Każda karta ma stronę z &lt;b&gt;pytaniem&lt;/b&gt; i stronę z &lt;b&gt;odpowiedzią&lt;/b&gt;; każdą z nich pisze się z użyciem czcionek, kolorów i punktorów i każda ma własny kolor tła. Pierwsza karta każdej listy, karta 0, to &lt;b&gt;karta informacyjna&lt;/b&gt;: mówi uczniowi, czego dotyczy lista i kto ją napisał. Pytania to karty od 1 do 99.</translation>
     </message>
     <message>
         <source>A student chooses a list and runs a quiz on it. The question is shown; the student types an answer, or just thinks of one, reveals the answer and marks the card Correct or Incorrect. A card answered incorrectly comes back later in the same run, so a run ends only when every card has been answered correctly once. With mistake tracking on, Cramdeck remembers for each student which cards went wrong, so that a later run can go over those cards alone, and the teacher can see every student&apos;s score on every list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uczeń wybiera listę i rozwiązuje z niej quiz. Pokazuje się pytanie; uczeń wpisuje odpowiedź albo tylko ją sobie myśli, pokazuje odpowiedź i oznacza kartę jako Dobrze lub Źle. Karta z błędną odpowiedzią wraca później w tej samej rundzie, więc runda kończy się dopiero wtedy, gdy na każdą kartę padła raz poprawna odpowiedź. Przy włączonym śledzeniu błędów Cramdeck zapamiętuje dla każdego ucznia, na których kartach się pomylił, żeby w późniejszej rundzie można było powtórzyć tylko te karty, a nauczyciel widzi wynik każdego ucznia na każdej liście.</translation>
     </message>
     <message>
         <source>&lt;a name=&quot;main&quot;&gt;&lt;/a&gt;The main window</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a name=&quot;main&quot;&gt;&lt;/a&gt;Okno główne</translation>
     </message>
     <message>
         <source>The main window is a column of five buttons. While the mouse is over a button, the text beside it says what the button does, or why it does nothing yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno główne to kolumna pięciu przycisków. Gdy wskaźnik myszy jest nad przyciskiem, tekst obok mówi, co ten przycisk robi albo dlaczego jeszcze nic nie robi.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Open&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Otwórz&lt;/b&gt;</translation>
     </message>
     <message>
         <source>opens the &lt;b&gt;Quiz Loader&lt;/b&gt;, where you open or create a quiz file and choose a list. Do this first.</source>
-        <translation type="unfinished"></translation>
+        <translation>otwiera okno &lt;b&gt;Wybór quizu&lt;/b&gt;, w którym otwierasz lub tworzysz plik quizu i wybierasz listę. Zrób to najpierw.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Begin&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Zacznij&lt;/b&gt;</translation>
     </message>
     <message>
         <source>opens the quiz window for the chosen list.</source>
-        <translation type="unfinished"></translation>
+        <translation>otwiera okno quizu dla wybranej listy.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Edit&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Edytuj&lt;/b&gt;</translation>
     </message>
     <message>
         <source>opens the editor for the chosen list (not while the editor is locked in Options).</source>
-        <translation type="unfinished"></translation>
+        <translation>otwiera edytor dla wybranej listy (ale nie wtedy, gdy edytor jest zablokowany w Opcjach).</translation>
     </message>
     <message>
         <source>&lt;b&gt;Options&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Opcje&lt;/b&gt;</translation>
     </message>
     <message>
         <source>opens the Options window: quiz rules, students, the password and the results.</source>
-        <translation type="unfinished"></translation>
+        <translation>otwiera okno Opcje: zasady quizu, uczniowie, hasło i wyniki.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Quit&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Wyjdź&lt;/b&gt;</translation>
     </message>
     <message>
         <source>saves the open quiz if it has changed, saves the options and ends Cramdeck.</source>
-        <translation type="unfinished"></translation>
+        <translation>zapisuje otwarty quiz, jeśli się zmienił, zapisuje opcje i kończy pracę programu Cramdeck.</translation>
     </message>
     <message>
         <source>Enter presses Open and Escape presses Quit. Every button also has an access key: hold &lt;span class=&quot;key&quot;&gt;Alt&lt;/span&gt; and press the underlined letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter naciska Otwórz, a Esc naciska Wyjdź. Każdy przycisk ma też klawisz dostępu: przytrzymaj &lt;span class=&quot;key&quot;&gt;Alt&lt;/span&gt; i naciśnij podkreśloną literę.</translation>
     </message>
     <message>
         <source>&lt;a name=&quot;prepare&quot;&gt;&lt;/a&gt;Preparing a quiz (for the teacher)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a name=&quot;prepare&quot;&gt;&lt;/a&gt;Przygotowanie quizu (dla nauczyciela)</translation>
     </message>
     <message>
         <source>A new quiz file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy plik quizu</translation>
     </message>
     <message>
         <source>In the main window press &lt;b&gt;Open&lt;/b&gt;. The &lt;b&gt;Cramdeck Quiz Loader&lt;/b&gt; opens. Its buttons are, from the top: &lt;b&gt;Open&lt;/b&gt; (a file), &lt;b&gt;New&lt;/b&gt; (a file), &lt;b&gt;Open&lt;/b&gt; (a list), &lt;b&gt;New&lt;/b&gt; (a list) and &lt;b&gt;Close&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>W oknie głównym naciśnij &lt;b&gt;Otwórz&lt;/b&gt;. Otworzy się okno &lt;b&gt;Wybór quizu Cramdeck&lt;/b&gt;. Jego przyciski, od góry, to: &lt;b&gt;Otwórz&lt;/b&gt; (plik), &lt;b&gt;Nowy&lt;/b&gt; (plik), &lt;b&gt;Otwórz&lt;/b&gt; (listę), &lt;b&gt;Nowa&lt;/b&gt; (lista) i &lt;b&gt;Zamknij&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Press the first &lt;b&gt;New&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;Alt+N&lt;/span&gt;). In the window &lt;b&gt;Create New Cramdeck Quiz&lt;/b&gt; choose a folder and type a name; &lt;code&gt;.cdk&lt;/code&gt; is added for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naciśnij &lt;b&gt;Nowy&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;Alt+N&lt;/span&gt;). W oknie &lt;b&gt;Utwórz nowy quiz Cramdeck&lt;/b&gt; wybierz folder i wpisz nazwę; rozszerzenie &lt;code&gt;.cdk&lt;/code&gt; zostanie dodane samo.</translation>
     </message>
     <message>
         <source>The window &lt;b&gt;New Quiz List&lt;/b&gt; asks for the name of the first list. Type it and press &lt;b&gt;Okay&lt;/b&gt;. Two lists of one quiz cannot have the same name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno &lt;b&gt;Nowa lista quizu&lt;/b&gt; pyta o nazwę pierwszej listy. Wpisz ją i naciśnij &lt;b&gt;OK&lt;/b&gt;. Dwie listy jednego quizu nie mogą mieć tej samej nazwy.</translation>
     </message>
     <message>
         <source>The new list appears in the loader followed by &lt;i&gt;(new)&lt;/i&gt; and is highlighted. Press the list &lt;b&gt;Open&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;Alt+P&lt;/span&gt;), double-click the list, or press &lt;b&gt;Close&lt;/b&gt;: the highlighted list becomes the current list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa lista pojawia się w oknie wyboru z dopiskiem &lt;i&gt;(nowa)&lt;/i&gt; i jest zaznaczona. Naciśnij drugi przycisk &lt;b&gt;Otwórz&lt;/b&gt;, ten dla listy (&lt;span class=&quot;key&quot;&gt;Alt+T&lt;/span&gt;), kliknij listę dwukrotnie albo naciśnij &lt;b&gt;Zamknij&lt;/b&gt;: zaznaczona lista staje się bieżącą listą.</translation>
     </message>
     <message>
         <source>Back in the main window press &lt;b&gt;Edit&lt;/b&gt; and write the cards (see &lt;a href=&quot;#editor&quot;&gt;The editor&lt;/a&gt;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Po powrocie do okna głównego naciśnij &lt;b&gt;Edytuj&lt;/b&gt; i napisz karty (zobacz &lt;a href=&quot;#editor&quot;&gt;Edytor&lt;/a&gt;).</translation>
     </message>
     <message>
         <source>The new file is written to disk the first time the quiz is saved: when you leave the editor, press &lt;span class=&quot;key&quot;&gt;Ctrl+S&lt;/span&gt; in it, or quit Cramdeck.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy plik zostaje zapisany na dysku przy pierwszym zapisaniu quizu: gdy wychodzisz z edytora, naciskasz w nim &lt;span class=&quot;key&quot;&gt;Ctrl+S&lt;/span&gt; albo zamykasz program Cramdeck.</translation>
     </message>
     <message>
         <source>More lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Więcej list</translation>
     </message>
     <message>
         <source>Open the quiz in the Quiz Loader and press the second &lt;b&gt;New&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;Alt+E&lt;/span&gt;) to add a list to it. Each list in the loader shows its name and its number of questions, for example &lt;i&gt;Capitals (12 Questions)&lt;/i&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz quiz w oknie wyboru quizu i naciśnij &lt;b&gt;Nowa&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;Alt+W&lt;/span&gt;), aby dodać do niego listę. Każda lista w oknie wyboru pokazuje swoją nazwę i liczbę pytań, na przykład &lt;i&gt;Stolice (12 pytań)&lt;/i&gt;.</translation>
     </message>
     <message>
         <source>An existing quiz file</source>
-        <translation type="unfinished"></translation>
+        <translation>Istniejący plik quizu</translation>
     </message>
     <message>
         <source>In the Quiz Loader press the first &lt;b&gt;Open&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;Alt+O&lt;/span&gt; or Enter) and choose the file in &lt;b&gt;Get Cramdeck Quiz&lt;/b&gt;. Its lists appear at the right; highlight one and press the list &lt;b&gt;Open&lt;/b&gt;, double-click it, or press &lt;b&gt;Close&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>W oknie wyboru quizu naciśnij pierwszy przycisk &lt;b&gt;Otwórz&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;Alt+O&lt;/span&gt; albo Enter) i wybierz plik w oknie &lt;b&gt;Wybierz quiz Cramdeck&lt;/b&gt;. Jego listy pojawią się po prawej; zaznacz jedną i naciśnij drugi przycisk &lt;b&gt;Otwórz&lt;/b&gt;, kliknij ją dwukrotnie albo naciśnij &lt;b&gt;Zamknij&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>&lt;a name=&quot;editor&quot;&gt;&lt;/a&gt;The editor</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a name=&quot;editor&quot;&gt;&lt;/a&gt;Edytor</translation>
     </message>
     <message>
         <source>The &lt;b&gt;Cramdeck Quiz Editor&lt;/b&gt; shows one card at a time: the question side in the upper (or left) box and the answer side in the lower (or right) box. Its caption tells you where you are, for example &lt;i&gt;Cramdeck Quiz Editor: Capitals 3 of 12&lt;/i&gt;: card 3 of a list whose last card is 12.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Edytor quizów Cramdeck&lt;/b&gt; pokazuje jedną kartę naraz: stronę z pytaniem w górnym (lub lewym) polu, a stronę z odpowiedzią w dolnym (lub prawym) polu. Pasek tytułu mówi, gdzie jesteś, na przykład &lt;i&gt;Edytor quizów Cramdeck: Stolice 3 z 12&lt;/i&gt;: karta 3 listy, której ostatnia karta ma numer 12.</translation>
     </message>
     <message>
         <source>Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Karty</translation>
     </message>
     <message>
         <source>&lt;b&gt;Next&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Następna&lt;/b&gt;</translation>
     </message>
     <message>
         <source>goes to the next card. On the last card it adds a new, empty card at the end of the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>przechodzi do następnej karty. Na ostatniej karcie dodaje nową, pustą kartę na końcu listy.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Previous&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Poprzednia&lt;/b&gt;</translation>
     </message>
     <message>
         <source>goes to the card before; from the info card it goes to the last card.</source>
-        <translation type="unfinished"></translation>
+        <translation>przechodzi do poprzedniej karty; z karty informacyjnej przechodzi do ostatniej karty.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Rename&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Zmień nazwę&lt;/b&gt;</translation>
     </message>
     <message>
         <source>gives the list another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>nadaje liście inną nazwę.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Next List&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Następna lista&lt;/b&gt;</translation>
     </message>
     <message>
         <source>goes to the info card of the next list of the quiz.</source>
-        <translation type="unfinished"></translation>
+        <translation>przechodzi do karty informacyjnej następnej listy quizu.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Delete&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Usuń&lt;/b&gt;</translation>
     </message>
     <message>
         <source>deletes the card shown, after asking. The info card and card 1 cannot be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>usuwa pokazaną kartę, po zapytaniu. Karty informacyjnej ani karty 1 nie można usunąć.</translation>
     </message>
     <message>
         <source>&lt;b&gt;WordPad&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;WordPad&lt;/b&gt;</translation>
     </message>
     <message>
         <source>starts a word processor, for example to draft long texts; copy and paste between the two.</source>
-        <translation type="unfinished"></translation>
+        <translation>uruchamia edytor tekstu, na przykład do szkicowania długich tekstów; kopiuj i wklejaj tekst między nimi.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Done&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Gotowe&lt;/b&gt;</translation>
     </message>
     <message>
         <source>keeps the card shown, saves the quiz file and closes the editor (also Escape).</source>
-        <translation type="unfinished"></translation>
+        <translation>zachowuje pokazaną kartę, zapisuje plik quizu i zamyka edytor (także Esc).</translation>
     </message>
     <message>
         <source>&lt;b&gt;Ctrl+S&lt;/b&gt; saves the quiz file and keeps the editor open. A list holds up to 99 questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Ctrl+S&lt;/b&gt; zapisuje plik quizu i nie zamyka edytora. Lista mieści do 99 pytań.</translation>
     </message>
     <message>
         <source>The info card</source>
-        <translation type="unfinished"></translation>
+        <translation>Karta informacyjna</translation>
     </message>
     <message>
         <source>Card 0 of every list is the info card. Write on it what the list is about, how to answer (for example &amp;ldquo;type the capital with a capital letter&amp;rdquo;) and who wrote it. The student sees it when the quiz window opens and again at the end of every run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Karta 0 każdej listy to karta informacyjna. Napisz na niej, czego dotyczy lista, jak odpowiadać (na przykład &amp;ldquo;wpisz nazwę stolicy wielką literą&amp;rdquo;) i kto ją napisał. Uczeń widzi ją po otwarciu okna quizu i ponownie na końcu każdej rundy.</translation>
     </message>
     <message>
         <source>Writing answers that Cramdeck can grade</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak pisać odpowiedzi, które Cramdeck potrafi ocenić</translation>
     </message>
     <message>
         <source>When a student types an answer, Cramdeck compares it with the &lt;b&gt;first line&lt;/b&gt; of the answer side, exactly: capital letters count, and a blank at the end counts. Put the expected answer alone on the first line and any explanation on the lines below it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gdy uczeń wpisuje odpowiedź, Cramdeck porównuje ją dokładnie z &lt;b&gt;pierwszym wierszem&lt;/b&gt; strony z odpowiedzią: wielkie litery mają znaczenie i spacja na końcu też. W pierwszym wierszu umieść tylko oczekiwaną odpowiedź, a wszelkie wyjaśnienia w wierszach poniżej.</translation>
     </message>
     <message>
         <source>Formatting</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatowanie</translation>
     </message>
     <message>
         <source>The toolbar at the top formats the box you are writing in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasek narzędzi u góry formatuje pole, w którym piszesz:</translation>
     </message>
     <message>
         <source>the four lists: &lt;b&gt;font name&lt;/b&gt;, &lt;b&gt;font size&lt;/b&gt;, &lt;b&gt;text colour&lt;/b&gt;, and the &lt;b&gt;background colour&lt;/b&gt; of this side of this card (each side of each card keeps its own background; new cards are white);</source>
-        <translation type="unfinished"></translation>
+        <translation>cztery listy rozwijane: &lt;b&gt;nazwa czcionki&lt;/b&gt;, &lt;b&gt;rozmiar czcionki&lt;/b&gt;, &lt;b&gt;kolor tekstu&lt;/b&gt; oraz &lt;b&gt;kolor tła&lt;/b&gt; tej strony tej karty (każda strona każdej karty ma własne tło; nowe karty są białe);</translation>
     </message>
     <message>
         <source>&lt;b&gt;B&lt;/b&gt;, &lt;i&gt;I&lt;/i&gt;, &lt;u&gt;U&lt;/u&gt; and &lt;s&gt;S&lt;/s&gt;: bold, italic, underline and strikethrough; each switches the selected text on or off;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;B&lt;/b&gt;, &lt;i&gt;I&lt;/i&gt;, &lt;u&gt;U&lt;/u&gt; i &lt;s&gt;S&lt;/s&gt;: pogrubienie, kursywa, podkreślenie i przekreślenie; każdy z nich włącza lub wyłącza to formatowanie w zaznaczonym tekście;</translation>
     </message>
     <message>
         <source>&lt;b&gt;N&lt;/b&gt; (Normal) takes bold, italic, underline and strikethrough away and leaves the rest;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;N&lt;/b&gt; (Normalny) usuwa pogrubienie, kursywę, podkreślenie i przekreślenie, a resztę formatowania zostawia;</translation>
     </message>
     <message>
         <source>left, centre and right alignment, and bullets;</source>
-        <translation type="unfinished"></translation>
+        <translation>wyrównanie do lewej, do środka i do prawej oraz punktory;</translation>
     </message>
     <message>
         <source>the &lt;b&gt;Font&lt;/b&gt; button opens a font window for the selected text (select some text first).</source>
-        <translation type="unfinished"></translation>
+        <translation>przycisk &lt;b&gt;Czcionka&lt;/b&gt; otwiera okno czcionki dla zaznaczonego tekstu (najpierw zaznacz tekst).</translation>
     </message>
     <message>
         <source>&lt;a name=&quot;options&quot;&gt;&lt;/a&gt;Options for the teacher</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a name=&quot;options&quot;&gt;&lt;/a&gt;Opcje dla nauczyciela</translation>
     </message>
     <message>
         <source>Press &lt;b&gt;Options&lt;/b&gt; in the main window. Every box takes effect at once; &lt;b&gt;Done&lt;/b&gt; closes the window. The options are written to disk when Cramdeck quits. While the mouse is over a control, the line at the top explains it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naciśnij &lt;b&gt;Opcje&lt;/b&gt; w oknie głównym. Każde pole działa od razu; &lt;b&gt;Gotowe&lt;/b&gt; zamyka okno. Opcje są zapisywane na dysku, gdy Cramdeck kończy pracę. Gdy wskaźnik myszy jest nad elementem okna, wiersz u góry go objaśnia.</translation>
     </message>
     <message>
         <source>Students</source>
-        <translation type="unfinished"></translation>
+        <translation>Uczniowie</translation>
     </message>
     <message>
         <source>Cramdeck knows up to 50 students. Free places in the &lt;b&gt;Student Name&lt;/b&gt; list show &lt;i&gt;Open:&lt;/i&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cramdeck zna do 50 uczniów. Wolne miejsca na liście &lt;b&gt;Imię ucznia&lt;/b&gt; pokazują &lt;i&gt;Open:&lt;/i&gt;.</translation>
     </message>
     <message>
         <source>To add a student, pick an &lt;i&gt;Open:&lt;/i&gt; place in the Student Name list, press &lt;b&gt;Add New Student&lt;/b&gt;, type the name and press &lt;b&gt;Okay&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aby dodać ucznia, wybierz miejsce &lt;i&gt;Open:&lt;/i&gt; na liście Imię ucznia, naciśnij &lt;b&gt;Dodaj nowego ucznia&lt;/b&gt;, wpisz imię i naciśnij &lt;b&gt;OK&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>To remove a student, pick the name and press &lt;b&gt;Remove Student&lt;/b&gt;, then &lt;b&gt;Yes&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aby usunąć ucznia, wybierz jego imię, naciśnij &lt;b&gt;Usuń ucznia&lt;/b&gt;, a potem &lt;b&gt;Tak&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>The student picked in the Student Name list when you press &lt;b&gt;Done&lt;/b&gt; is the current student: the one whose mistakes are recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uczeń wybrany na liście Imię ucznia w chwili naciśnięcia &lt;b&gt;Gotowe&lt;/b&gt; jest bieżącym uczniem: to jego błędy są zapisywane.</translation>
     </message>
     <message>
         <source>Mistake tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>Śledzenie błędów</translation>
     </message>
     <message>
         <source>With &lt;b&gt;Track Mistakes in Quizzes&lt;/b&gt; on, every card answered Incorrect is marked for the current student. The student can later run a quiz on the marked cards alone (the &lt;b&gt;Mistake&lt;/b&gt; button). To start afresh, choose in the list at the bottom whose marks to clear (this student or all students, in the current list or in the whole quiz) and press &lt;b&gt;Clear&lt;/b&gt;. While tracking is on, Done asks for a student to be picked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gdy opcja &lt;b&gt;Śledź błędy w quizach&lt;/b&gt; jest włączona, każda karta z odpowiedzią Źle zostaje oznaczona dla bieżącego ucznia. Uczeń może później rozwiązać quiz tylko z oznaczonych kart (przycisk &lt;b&gt;Błędy&lt;/b&gt;). Aby zacząć od nowa, wybierz na liście na dole, czyje oznaczenia wyczyścić (tego ucznia albo wszystkich uczniów, na bieżącej liście albo w całym quizie), i naciśnij &lt;b&gt;Wyczyść&lt;/b&gt;. Gdy śledzenie jest włączone, Gotowe prosi o wybranie ucznia.</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyniki</translation>
     </message>
     <message>
         <source>&lt;b&gt;View Quiz Results&lt;/b&gt; shows, for every list of the open quiz, every student&apos;s score: the number of questions without a mistake mark, and the percentage. The report can be printed (&lt;b&gt;Print&lt;/b&gt;) or saved as a document (&lt;b&gt;Save&lt;/b&gt;) that word processors open.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Pokaż wyniki quizów&lt;/b&gt; pokazuje dla każdej listy otwartego quizu wynik każdego ucznia: liczbę pytań bez oznaczenia błędu i procent. Raport można wydrukować (&lt;b&gt;Drukuj&lt;/b&gt;) albo zapisać jako dokument (&lt;b&gt;Zapisz&lt;/b&gt;), który otworzy edytor tekstu.</translation>
     </message>
     <message>
         <source>Quiz rules and style</source>
-        <translation type="unfinished"></translation>
+        <translation>Zasady i styl quizu</translation>
     </message>
     <message>
         <source>&lt;b&gt;Quiz Style&lt;/b&gt;: &lt;b&gt;Over/Under&lt;/b&gt; puts the answer box under the question box; &lt;b&gt;Side by Side&lt;/b&gt; puts it at the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Styl quizu&lt;/b&gt;: &lt;b&gt;Jedno pod drugim&lt;/b&gt; umieszcza pole odpowiedzi pod polem pytania; &lt;b&gt;Obok siebie&lt;/b&gt; umieszcza je po prawej.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Reverse Question &amp;amp; Answer&lt;/b&gt; shows the answer side first, and the student answers with the question.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Zamień pytanie z odpowiedzią&lt;/b&gt; pokazuje najpierw stronę z odpowiedzią, a uczeń odpowiada pytaniem.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Mix Order of Questions&lt;/b&gt; asks the cards in a new order at every run.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Mieszaj kolejność pytań&lt;/b&gt; zadaje karty w nowej kolejności w każdej rundzie.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Stop Done and Next Until Quiz Is Complete&lt;/b&gt; keeps the student in a run until every card is answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Blokuj Gotowe i Następna do końca quizu&lt;/b&gt; nie pozwala uczniowi wyjść z rundy, dopóki nie odpowie na każdą kartę.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Force Use of Answer Box and Auto Advance&lt;/b&gt;: the student must type every answer, and Cramdeck grades it.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Wymuś pole odpowiedzi i automatyczne przejście&lt;/b&gt;: uczeń musi wpisać każdą odpowiedź, a Cramdeck ją ocenia.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Lock Editor&lt;/b&gt; keeps students from editing: Edit, and New in the Quiz Loader, do nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Zablokuj edytor&lt;/b&gt; nie pozwala uczniom edytować: Edytuj oraz Nowy i Nowa w oknie wyboru quizu nic nie robią.</translation>
     </message>
     <message>
         <source>The password</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło</translation>
     </message>
     <message>
         <source>Type a password (up to 15 characters) into the &lt;b&gt;Password&lt;/b&gt; box. From the next time Options opens, the editor lock, the results, the student list buttons, the two strict quiz rules and all but the first clear choice stay greyed out until the password is typed into the same box. Students can still choose their name, the quiz style, the order and the direction. &lt;b&gt;Delete Password&lt;/b&gt; removes the password after asking for it once more. Cramdeck stores only a scrambled form of the password, never the password itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz hasło (do 15 znaków) w polu &lt;b&gt;Hasło&lt;/b&gt;. Od następnego otwarcia Opcji blokada edytora, wyniki, przyciski listy uczniów, dwie surowe zasady quizu i wszystkie wybory czyszczenia poza pierwszym pozostają wyszarzone, dopóki hasło nie zostanie wpisane w to samo pole. Uczniowie nadal mogą wybrać swoje imię, styl quizu, kolejność i kierunek. &lt;b&gt;Usuń hasło&lt;/b&gt; usuwa hasło, po ponownym zapytaniu o nie. Cramdeck przechowuje tylko zakodowaną postać hasła, nigdy samo hasło.</translation>
     </message>
     <message>
         <source>&lt;a name=&quot;take&quot;&gt;&lt;/a&gt;Taking a quiz (for the student)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a name=&quot;take&quot;&gt;&lt;/a&gt;Rozwiązywanie quizu (dla ucznia)</translation>
     </message>
     <message>
         <source>If your teacher tracks mistakes: press &lt;b&gt;Options&lt;/b&gt;, pick your name in the &lt;b&gt;Student Name&lt;/b&gt; list and press &lt;b&gt;Done&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeśli nauczyciel śledzi błędy: naciśnij &lt;b&gt;Opcje&lt;/b&gt;, wybierz swoje imię na liście &lt;b&gt;Imię ucznia&lt;/b&gt; i naciśnij &lt;b&gt;Gotowe&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Press &lt;b&gt;Open&lt;/b&gt;, open the quiz file, highlight your list and press the list &lt;b&gt;Open&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naciśnij &lt;b&gt;Otwórz&lt;/b&gt;, otwórz plik quizu, zaznacz swoją listę i naciśnij drugi przycisk &lt;b&gt;Otwórz&lt;/b&gt;, ten dla listy.</translation>
     </message>
     <message>
         <source>Press &lt;b&gt;Begin&lt;/b&gt;. The quiz window opens with the info card of the list; its caption shows the list&apos;s name and number of questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naciśnij &lt;b&gt;Zacznij&lt;/b&gt;. Otworzy się okno quizu z kartą informacyjną listy; jego pasek tytułu pokazuje nazwę listy i liczbę pytań.</translation>
     </message>
     <message>
         <source>Press &lt;b&gt;Begin&lt;/b&gt; in the quiz window. Its lamp lights up while a run is going, and the first question appears.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naciśnij &lt;b&gt;Zacznij&lt;/b&gt; w oknie quizu. Jego lampka świeci, dopóki trwa runda, i pojawia się pierwsze pytanie.</translation>
     </message>
     <message>
         <source>Type your answer in the box above the empty answer box, or just think of it, and press &lt;b&gt;Reveal&lt;/b&gt; (or Enter). The answer appears. A typed answer is marked &lt;b&gt;CORRECT&lt;/b&gt; in blue or &lt;b&gt;INCORRECT&lt;/b&gt; in red.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz odpowiedź w polu nad pustym polem odpowiedzi albo tylko ją sobie pomyśl i naciśnij &lt;b&gt;Pokaż&lt;/b&gt; (albo Enter). Pojawi się odpowiedź. Wpisana odpowiedź zostaje oznaczona na niebiesko jako &lt;b&gt;DOBRZE&lt;/b&gt; albo na czerwono jako &lt;b&gt;ŹLE&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Press &lt;b&gt;Correct&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;Alt+O&lt;/span&gt;) if you knew it, or &lt;b&gt;Incorrect&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;Alt+I&lt;/span&gt;) if you did not. The focus is already on the button that the typed answer earned, so Enter usually does it. The next question appears.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naciśnij &lt;b&gt;Dobrze&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;Alt+D&lt;/span&gt;), jeśli znasz odpowiedź, albo &lt;b&gt;Źle&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;Alt+L&lt;/span&gt;), jeśli nie. Fokus jest już na przycisku, na który zasłużyła wpisana odpowiedź, więc zwykle wystarczy Enter. Pojawi się następne pytanie.</translation>
     </message>
     <message>
         <source>Cards you got wrong come back until you get them right. When every card is done, Cramdeck says &lt;i&gt;Congratulations! You did it!&lt;/i&gt; and shows the info card again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Karty, na które odpowiesz źle, wracają, dopóki nie odpowiesz dobrze. Gdy wszystkie karty są zrobione, Cramdeck mówi &lt;i&gt;Gratulacje! Udało ci się!&lt;/i&gt; i znowu pokazuje kartę informacyjną.</translation>
     </message>
     <message>
         <source>Press &lt;b&gt;Done&lt;/b&gt; (or Escape) to close the quiz window. Your mistake marks are saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naciśnij &lt;b&gt;Gotowe&lt;/b&gt; (albo Esc), aby zamknąć okno quizu. Twoje oznaczenia błędów zostają zapisane.</translation>
     </message>
     <message>
         <source>The other buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozostałe przyciski</translation>
     </message>
     <message>
         <source>&lt;b&gt;Mistake&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Błędy&lt;/b&gt;</translation>
     </message>
     <message>
         <source>runs a quiz on the cards marked as your mistakes only. Getting them right does not remove the marks; they are cleared in Options.</source>
-        <translation type="unfinished"></translation>
+        <translation>zaczyna quiz tylko z kart oznaczonych jako twoje błędy. Poprawne odpowiedzi nie usuwają oznaczeń; czyści się je w Opcjach.</translation>
     </message>
     <message>
         <source>goes to the next list of the quiz.</source>
-        <translation type="unfinished"></translation>
+        <translation>przechodzi do następnej listy quizu.</translation>
     </message>
     <message>
         <source>stops the run at once and shows the info card; it works even when the teacher&apos;s rules keep you in the run.</source>
-        <translation type="unfinished"></translation>
+        <translation>od razu przerywa rundę i pokazuje kartę informacyjną; działa nawet wtedy, gdy zasady nauczyciela nie pozwalają wyjść z rundy.</translation>
     </message>
     <message>
         <source>When the answer box must be used, the verdict ends with &lt;i&gt;- Press ENTER&lt;/i&gt;: press Enter to go on. When the quiz must be finished first, Begin, Mistake, Next and Done say &lt;i&gt;You must finish the Quiz first.&lt;/i&gt; until every card is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gdy trzeba używać pola odpowiedzi, ocena kończy się napisem &lt;i&gt;- Naciśnij ENTER&lt;/i&gt;: naciśnij Enter, aby przejść dalej. Gdy quiz trzeba najpierw ukończyć, Zacznij, Błędy, Następna i Gotowe mówią &lt;i&gt;Najpierw musisz ukończyć quiz.&lt;/i&gt;, dopóki wszystkie karty nie są zrobione.</translation>
     </message>
     <message>
         <source>&lt;a name=&quot;keys&quot;&gt;&lt;/a&gt;Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a name=&quot;keys&quot;&gt;&lt;/a&gt;Klawisze</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Klawisz</translation>
     </message>
     <message>
         <source>Does</source>
-        <translation type="unfinished"></translation>
+        <translation>Działanie</translation>
     </message>
     <message>
         <source>every window</source>
-        <translation type="unfinished"></translation>
+        <translation>każde okno</translation>
     </message>
     <message>
         <source>Alt + underlined letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt + podkreślona litera</translation>
     </message>
     <message>
         <source>presses that button</source>
-        <translation type="unfinished"></translation>
+        <translation>naciska ten przycisk</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>presses the default button</source>
-        <translation type="unfinished"></translation>
+        <translation>naciska przycisk domyślny</translation>
     </message>
     <message>
         <source>Escape</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>presses the window&apos;s Close, Cancel, Quit or Done button, where it has one</source>
-        <translation type="unfinished"></translation>
+        <translation>naciska w oknie przycisk Zamknij, Anuluj, Wyjdź lub Gotowe, jeśli okno go ma</translation>
     </message>
     <message>
         <source>quiz window</source>
-        <translation type="unfinished"></translation>
+        <translation>okno quizu</translation>
     </message>
     <message>
         <source>Reveal</source>
-        <translation type="unfinished"></translation>
+        <translation>naciska Pokaż</translation>
     </message>
     <message>
         <source>stop the run</source>
-        <translation type="unfinished"></translation>
+        <translation>przerywa rundę</translation>
     </message>
     <message>
         <source>editor</source>
-        <translation type="unfinished"></translation>
+        <translation>edytor</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>save the quiz file</source>
-        <translation type="unfinished"></translation>
+        <translation>zapisuje plik quizu</translation>
     </message>
     <message>
         <source>this help</source>
-        <translation type="unfinished"></translation>
+        <translation>ta pomoc</translation>
     </message>
     <message>
         <source>close the help</source>
-        <translation type="unfinished"></translation>
+        <translation>zamyka pomoc</translation>
     </message>
     <message>
         <source>&lt;a name=&quot;files&quot;&gt;&lt;/a&gt;Files</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a name=&quot;files&quot;&gt;&lt;/a&gt;Pliki</translation>
     </message>
     <message>
         <source>&lt;b&gt;Quiz files&lt;/b&gt; (&lt;code&gt;.cdk&lt;/code&gt;) are kept wherever you save them. Cramdeck writes a quiz through a temporary file next to it, so a quiz is never left half written.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Pliki quizów&lt;/b&gt; (&lt;code&gt;.cdk&lt;/code&gt;) są przechowywane tam, gdzie je zapiszesz. Cramdeck zapisuje quiz przez plik tymczasowy obok niego, więc quiz nigdy nie zostaje zapisany do połowy.</translation>
     </message>
     <message>
         <source>A &lt;b&gt;sample quiz&lt;/b&gt;, &lt;code&gt;sample.cdk&lt;/code&gt;, comes with Cramdeck (on Debian and Ubuntu in &lt;code&gt;/usr/share/cramdeck/examples&lt;/code&gt;): open it in the Quiz Loader to try a run. Cramdeck saves mistake marks and edits into the quiz file itself, so copy the sample into your own folder with the file manager before you edit it or track mistakes on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Przykładowy quiz&lt;/b&gt;, &lt;code&gt;sample.cdk&lt;/code&gt;, jest dołączony do programu Cramdeck (w Debianie i Ubuntu w &lt;code&gt;/usr/share/cramdeck/examples&lt;/code&gt;): otwórz go w oknie wyboru quizu, aby wypróbować rundę. Cramdeck zapisuje oznaczenia błędów i zmiany w samym pliku quizu, więc zanim zaczniesz edytować przykład albo śledzić na nim błędy, skopiuj go menedżerem plików do własnego folderu.</translation>
     </message>
     <message>
         <source>&lt;b&gt;cramdeck.ini&lt;/b&gt; holds the options and the student list. It is kept in the folder where Cramdeck was first started.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;cramdeck.ini&lt;/b&gt; przechowuje opcje i listę uczniów. Znajduje się w folderze, w którym po raz pierwszy uruchomiono Cramdeck.</translation>
     </message>
     <message>
         <source>&lt;b&gt;cramdeck.hlp&lt;/b&gt;: this help is built into Cramdeck. A school can replace it with its own: put an HTML file named &lt;code&gt;cramdeck.hlp&lt;/code&gt; in the folder where Cramdeck keeps &lt;code&gt;cramdeck.ini&lt;/code&gt;, and Help shows that file instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;cramdeck.hlp&lt;/b&gt;: ta pomoc jest wbudowana w Cramdeck. Szkoła może ją zastąpić własną: umieść plik HTML o nazwie &lt;code&gt;cramdeck.hlp&lt;/code&gt; w folderze, w którym Cramdeck przechowuje &lt;code&gt;cramdeck.ini&lt;/code&gt;, a Pomoc pokaże ten plik zamiast wbudowanej pomocy.</translation>
     </message>
 </context>
 <context>
