@@ -746,7 +746,7 @@ Wybierz inną nazwę.</translation>
     </message>
     <message>
         <source>With &lt;b&gt;Track Mistakes in Quizzes&lt;/b&gt; on, every card answered Incorrect is marked for the current student. The student can later run a quiz on the marked cards alone (the &lt;b&gt;Mistake&lt;/b&gt; button). To start afresh, choose in the list at the bottom whose marks to clear (this student or all students, in the current list or in the whole quiz) and press &lt;b&gt;Clear&lt;/b&gt;. While tracking is on, Done asks for a student to be picked.</source>
-        <translation>Gdy opcja &lt;b&gt;Śledź błędy w quizach&lt;/b&gt; jest włączona, każda karta z odpowiedzią Źle zostaje oznaczona dla bieżącego ucznia. Uczeń może później rozwiązać quiz tylko z oznaczonych kart (przycisk &lt;b&gt;Błędy&lt;/b&gt;). Aby zacząć od nowa, wybierz na liście na dole, czyje oznaczenia wyczyścić (tego ucznia albo wszystkich uczniów, na bieżącej liście albo w całym quizie), i naciśnij &lt;b&gt;Wyczyść&lt;/b&gt;. Gdy śledzenie jest włączone, Gotowe prosi o wybranie ucznia.</translation>
+        <translation>Gdy opcja &lt;b&gt;Śledź błędy w quizach&lt;/b&gt; jest włączona, każda karta z odpowiedzią Źle zostaje oznaczona dla bieżącego ucznia. Uczeń może później rozwiązać quiz tylko z oznaczonych kart (przycisk &lt;b&gt;Błędy&lt;/b&gt;). Aby zacząć od nowa, wybierz na liście na dole, czyje oznaczenia wyczyścić (tego ucznia albo wszystkich uczniów, na bieżącej liście albo w całym quizie), i naciśnij &lt;b&gt;Czyść&lt;/b&gt;. Gdy śledzenie jest włączone, Gotowe prosi o wybranie ucznia.</translation>
     </message>
     <message>
         <source>Results</source>
@@ -1970,7 +1970,7 @@ Wybierz inną nazwę.</translation>
     </message>
     <message>
         <source>Stop Done and Ne&amp;xt Until Quiz Is Complete</source>
-        <translation>Blokuj Gotowe i &amp;Następna do końca quizu</translation>
+        <translation>Bl&amp;okuj Gotowe i Następna do końca quizu</translation>
     </message>
     <message>
         <source>Disable exiting Quiz until all Questions have been answered.</source>
@@ -2066,7 +2066,7 @@ Wybierz inną nazwę.</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>&amp;O programie</translation>
+        <translation>&amp;Info</translation>
     </message>
     <message>
         <source>About Cramdeck.</source>
@@ -2122,7 +2122,7 @@ Wybierz inną nazwę.</translation>
     </message>
     <message>
         <source>Student &amp;Name</source>
-        <translation>&amp;Imię ucznia</translation>
+        <translation>Imię ucz&amp;nia</translation>
     </message>
     <message>
         <source>Select current Student in box below.</source>
@@ -2162,7 +2162,7 @@ Wybierz inną nazwę.</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation>Wy&amp;czyść</translation>
+        <translation>&amp;Czyść</translation>
     </message>
     <message>
         <source>Select Mistake Tracking to clear and press Me.</source>
@@ -2209,7 +2209,7 @@ Wybierz inną nazwę.</translation>
     </message>
     <message>
         <source>D&amp;ue</source>
-        <translation>&amp;Powtórki</translation>
+        <translation>&amp;Powtórz</translation>
     </message>
     <message>
         <source>Quiz the cards due</source>
@@ -2277,7 +2277,7 @@ Wybierz inną nazwę.</translation>
     </message>
     <message>
         <source>Due takes the cards due in every list, not just this one.</source>
-        <translation>Powtórki biorą karty do powtórki ze wszystkich list, nie tylko z tej.</translation>
+        <translation>Powtórz bierze karty do powtórki ze wszystkich list, nie tylko z tej.</translation>
     </message>
     <message>
         <source>Your progress in charts, each with its table.</source>
