@@ -1124,7 +1124,7 @@ Wybierz inną nazwę.</translation>
     <name>ReadAloud</name>
     <message>
         <source>Reads each new question and each revealed answer by itself.</source>
-        <translation>Samo czyta na głos każde nowe pytanie i każdą pokazaną odpowiedź.</translation>
+        <translation>Automatycznie czyta na głos każde nowe pytanie i każdą pokazaną odpowiedź.</translation>
     </message>
     <message>
         <source>Reads the shown side aloud (F5).</source>
@@ -2486,7 +2486,7 @@ Wybierz inną nazwę.</translation>
     </message>
     <message>
         <source>Hardest cards of %1</source>
-        <translation>Najtrudniejsze karty: %1</translation>
+        <translation>Najtrudniejsze karty listy %1</translation>
     </message>
     <message>
         <source>Hardest cards</source>
