@@ -7,459 +7,463 @@
         <source>
 This folder does not exist.
 Check the path and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Цієї теки не існує.
+Перевірте шлях і спробуйте ще раз.</translation>
     </message>
     <message>
         <source>
 This file is read-only.
 Choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Цей файл лише для читання.
+Виберіть іншу назву.</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Чорний</translation>
     </message>
     <message>
         <source>Maroon</source>
-        <translation type="unfinished"></translation>
+        <translation>Бордовий</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Зелений</translation>
     </message>
     <message>
         <source>Olive</source>
-        <translation type="unfinished"></translation>
+        <translation>Оливковий</translation>
     </message>
     <message>
         <source>Navy</source>
-        <translation type="unfinished"></translation>
+        <translation>Темно-синій</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Фіолетовий</translation>
     </message>
     <message>
         <source>Teal</source>
-        <translation type="unfinished"></translation>
+        <translation>Темно-бірюзовий</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Сірий</translation>
     </message>
     <message>
         <source>Silver</source>
-        <translation type="unfinished"></translation>
+        <translation>Сріблястий</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Червоний</translation>
     </message>
     <message>
         <source>Lime</source>
-        <translation type="unfinished"></translation>
+        <translation>Салатовий</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Жовтий</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Синій</translation>
     </message>
     <message>
         <source>Fuchsia</source>
-        <translation type="unfinished"></translation>
+        <translation>Фуксія</translation>
     </message>
     <message>
         <source>Aqua</source>
-        <translation type="unfinished"></translation>
+        <translation>Бірюзовий</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Білий</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти як</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Шрифт</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Власний</translation>
     </message>
     <message>
         <source>Co&amp;lor:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Колір:</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Колір</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Друк</translation>
     </message>
 </context>
 <context>
     <name>Cramdeck</name>
     <message>
         <source>Version %1.%2.%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Версія %1.%2.%3</translation>
     </message>
     <message numerus="yes">
         <source>%n Card(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n картку</numerusform>
+            <numerusform>%n картки</numerusform>
+            <numerusform>%n карток</numerusform>
         </translation>
     </message>
     <message>
         <source>No Cards were added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Жодної картки не додано.</translation>
     </message>
     <message>
         <source> went into </source>
-        <translation type="unfinished"></translation>
+        <translation> додано до </translation>
     </message>
     <message>
         <source> Lists:</source>
-        <translation type="unfinished"></translation>
+        <translation> списків:</translation>
     </message>
     <message>
         <source> each into </source>
-        <translation type="unfinished"></translation>
+        <translation> у кожен зі списків від </translation>
     </message>
     <message>
         <source> to </source>
-        <translation type="unfinished"></translation>
+        <translation> до </translation>
     </message>
     <message>
         <source> into </source>
-        <translation type="unfinished"></translation>
+        <translation> до </translation>
     </message>
     <message>
         <source> did not fit: a Quiz holds 100 Lists.</source>
-        <translation type="unfinished"></translation>
+        <translation> не вміщено: у тесті може бути щонайбільше 100 списків.</translation>
     </message>
     <message>
         <source>The heading row was left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Рядок заголовків пропущено.</translation>
     </message>
     <message>
         <source>Clear Tracking for This Student in Current List.</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити помилки цього учня в поточному списку.</translation>
     </message>
     <message>
         <source>Clear Tracking for This Student in Current Quiz (All Lists).</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити помилки цього учня в поточному тесті (усі списки).</translation>
     </message>
     <message>
         <source>Clear Tracking for All Students in Current List.</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити помилки всіх учнів у поточному списку.</translation>
     </message>
     <message>
         <source>Clear Tracking for All Students in Current Quiz (All Lists).</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити помилки всіх учнів у поточному тесті (усі списки).</translation>
     </message>
     <message>
         <source>You do not have</source>
-        <translation type="unfinished"></translation>
+        <translation>У вас немає</translation>
     </message>
     <message>
         <source>a Quiz file Open.</source>
-        <translation type="unfinished"></translation>
+        <translation>відкритого файлу тесту.</translation>
     </message>
     <message>
         <source>Are you sure you want to clear Mistake Tracking information?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви справді хочете очистити відомості про помилки?</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Чорний</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Червоний</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Синій</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Зелений</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Пурпуровий</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Жовтий</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Блакитний</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Білий</translation>
     </message>
     <message>
         <source>Cramdeck Quiz Editor: %1 %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Редактор тестів Cramdeck: %1 %2 з %3</translation>
     </message>
     <message>
         <source>%1, info card</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, інформаційна картка</translation>
     </message>
     <message>
         <source>%1, card %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, картка %2 з %3</translation>
     </message>
     <message>
         <source>Card %1 in list %2 is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Картка %1 у списку %2 задовга.</translation>
     </message>
     <message>
         <source>Fatal .ini file error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Критична помилка файлу .ini!</translation>
     </message>
     <message>
         <source>Error writing .ini file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка запису файлу .ini.</translation>
     </message>
     <message>
         <source>Error writing file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка запису файлу!</translation>
     </message>
     <message>
         <source>There was an Error Reading this File!</source>
-        <translation type="unfinished"></translation>
+        <translation>Під час читання цього файлу сталася помилка!</translation>
     </message>
     <message>
         <source>This is not a Cramdeck 1.0 File!</source>
-        <translation type="unfinished"></translation>
+        <translation>Це не файл Cramdeck 1.0!</translation>
     </message>
     <message>
         <source>The file was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не знайдено.</translation>
     </message>
     <message>
         <source>The file is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл лише для читання.</translation>
     </message>
     <message>
         <source>Its folder is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Його тека лише для читання.</translation>
     </message>
     <message>
         <source>Your work was saved as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вашу роботу збережено як «%1».</translation>
     </message>
     <message>
         <source>This is a folder, not a Quiz File.</source>
-        <translation type="unfinished"></translation>
+        <translation>Це тека, а не файл тесту.</translation>
     </message>
     <message>
         <source>This quiz was changed on another computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей тест змінили на іншому комп’ютері.</translation>
     </message>
     <message>
         <source>Your work was saved beside it as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вашу роботу збережено поруч із ним як «%1».</translation>
     </message>
     <message>
         <source>The quiz file was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл тесту видалено.</translation>
     </message>
     <message>
         <source>The quiz file is in use on another computer. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл тесту використовується на іншому комп’ютері. Спробуйте ще раз.</translation>
     </message>
     <message>
         <source>Locked by %1 since %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Заблоковано користувачем %1 з %2.</translation>
     </message>
     <message>
         <source>Changes made on another computer were merged into this quiz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зміни, зроблені на іншому комп’ютері, об’єднано з цим тестом.</translation>
     </message>
     <message>
         <source>Error creating lock file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка створення файлу блокування!</translation>
     </message>
     <message numerus="yes">
         <source>%1 (%n Questions)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (%n запитання)</numerusform>
+            <numerusform>%1 (%n запитання)</numerusform>
+            <numerusform>%1 (%n запитань)</numerusform>
         </translation>
     </message>
     <message>
         <source> of </source>
-        <translation type="unfinished"></translation>
+        <translation> з </translation>
     </message>
     <message>
         <source>There is no Quiz Open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Жоден тест не відкрито.</translation>
     </message>
     <message>
         <source>No Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає запитань</translation>
     </message>
     <message>
         <source>There is a Student</source>
-        <translation type="unfinished"></translation>
+        <translation>На цьому місці</translation>
     </message>
     <message>
         <source>in that spot!</source>
-        <translation type="unfinished"></translation>
+        <translation>вже є учень!</translation>
     </message>
     <message>
         <source>You cannot name a Student &apos;Open:&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Учня не можна назвати «Open:»</translation>
     </message>
     <message>
         <source>There is already a Student with that name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Учень із таким ім’ям уже є.</translation>
     </message>
     <message>
         <source>A Student name cannot hold a double quote</source>
-        <translation type="unfinished"></translation>
+        <translation>Ім’я учня не може містити подвійні лапки</translation>
     </message>
     <message>
         <source>or a character outside Western European text.</source>
-        <translation type="unfinished"></translation>
+        <translation>або символ, якого немає в західноєвропейських алфавітах.</translation>
     </message>
     <message>
         <source>A Student name can be at most</source>
-        <translation type="unfinished"></translation>
+        <translation>Ім’я учня може мати щонайбільше</translation>
     </message>
     <message>
         <source>65534 characters long.</source>
-        <translation type="unfinished"></translation>
+        <translation>65534 символи.</translation>
     </message>
     <message>
         <source>Are you sure you wish to Remove this Student?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви справді хочете вилучити цього учня?</translation>
     </message>
     <message>
         <source>For Mistake Tracking to work you must select a Student.</source>
-        <translation type="unfinished"></translation>
+        <translation>Щоб відстежувати помилки, виберіть учня.</translation>
     </message>
     <message>
         <source>A List name cannot hold a character</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва списку не може містити символ,</translation>
     </message>
     <message>
         <source>outside Western European text.</source>
-        <translation type="unfinished"></translation>
+        <translation>якого немає в західноєвропейських алфавітах.</translation>
     </message>
     <message>
         <source>This File could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося прочитати цей файл.</translation>
     </message>
     <message>
         <source>This Spreadsheet could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося прочитати цю електронну таблицю.</translation>
     </message>
     <message>
         <source>This is not a Spreadsheet File.</source>
-        <translation type="unfinished"></translation>
+        <translation>Це не файл електронної таблиці.</translation>
     </message>
     <message>
         <source>There are no Cards in this File.</source>
-        <translation type="unfinished"></translation>
+        <translation>У цьому файлі немає карток.</translation>
     </message>
     <message>
         <source>Row %1 is too long for a Card.</source>
-        <translation type="unfinished"></translation>
+        <translation>Рядок %1 задовгий для картки.</translation>
     </message>
     <message>
         <source>No more Lists for you!</source>
-        <translation type="unfinished"></translation>
+        <translation>Більше списків додати не можна!</translation>
     </message>
     <message>
         <source>File was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не збережено.</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Запитання</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Відповідь</translation>
     </message>
     <message>
         <source>Answer Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключ відповідей</translation>
     </message>
     <message>
         <source>The requested application is already open</source>
-        <translation type="unfinished"></translation>
+        <translation>Програму вже відкрито</translation>
     </message>
     <message>
         <source>Cannot load program again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не можна запустити програму вдруге.</translation>
     </message>
     <message>
         <source>Question too long!</source>
-        <translation type="unfinished"></translation>
+        <translation>Запитання задовге!</translation>
     </message>
     <message>
         <source>Please shorten it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Будь ласка, скоротіть текст.</translation>
     </message>
     <message>
         <source>Answer too long!</source>
-        <translation type="unfinished"></translation>
+        <translation>Відповідь задовга!</translation>
     </message>
     <message>
         <source>You cannot delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Не можна видалити</translation>
     </message>
     <message>
         <source>this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>цю картку.</translation>
     </message>
     <message>
         <source>Are you sure you want</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви справді хочете</translation>
     </message>
     <message>
         <source>to delete this one?</source>
-        <translation type="unfinished"></translation>
+        <translation>видалити цю картку?</translation>
     </message>
     <message>
         <source>Cramdeck, the flash-card trainer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cramdeck — тренажер із навчальними картками.</translation>
     </message>
     <message>
         <source>Keep the settings (cramdeck.ini) in DIR instead of the folder named by CRAMDECK_SETTINGS_DIR, %1 or the per-user configuration folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберігати налаштування (cramdeck.ini) у теці DIR замість теки з CRAMDECK_SETTINGS_DIR, %1 або теки налаштувань користувача.</translation>
     </message>
     <message>
         <source>Quiz file (.cdk) to open at start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл тесту (.cdk), який відкрити під час запуску.</translation>
     </message>
 </context>
 <context>
     <name>CramdeckDialog</name>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Підказка</translation>
     </message>
 </context>
 <context>
@@ -949,236 +953,236 @@ Choose another name.</source>
     <name>HelpWindow</name>
     <message>
         <source>Cramdeck Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Довідка Cramdeck</translation>
     </message>
     <message>
         <source>Help text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст довідки</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Закрити</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити</translation>
     </message>
     <message>
         <source>Shows the Cramdeck help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показує довідку Cramdeck.</translation>
     </message>
     <message>
         <source>Help file to show (default: the built-in help).</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл довідки для показу (типово — вбудована довідка).</translation>
     </message>
 </context>
 <context>
     <name>ListNameDialog</name>
     <message>
         <source>List name</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва списку</translation>
     </message>
     <message>
         <source>&amp;Okay</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Гаразд</translation>
     </message>
     <message>
         <source>I like it like that!</source>
-        <translation type="unfinished"></translation>
+        <translation>Мені так подобається!</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Скасувати</translation>
     </message>
     <message>
         <source>Forget it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не треба.</translation>
     </message>
 </context>
 <context>
     <name>Progress</name>
     <message>
         <source>Not yet reviewed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ще не повторювали</translation>
     </message>
     <message>
         <source>Below 50 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Менше 50 %</translation>
     </message>
     <message>
         <source>50 to 69 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Від 50 до 69 %</translation>
     </message>
     <message>
         <source>70 to 84 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Від 70 до 84 %</translation>
     </message>
     <message>
         <source>85 to 94 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Від 85 до 94 %</translation>
     </message>
     <message>
         <source>95 % and above</source>
-        <translation type="unfinished"></translation>
+        <translation>95 % і більше</translation>
     </message>
     <message>
         <source>Days from today</source>
-        <translation type="unfinished"></translation>
+        <translation>Днів від сьогодні</translation>
     </message>
     <message>
         <source>%1: table</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: таблиця</translation>
     </message>
 </context>
 <context>
     <name>QuizEngine</name>
     <message numerus="yes">
         <source>%1 of %n right the first time</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 з %n — правильно з першого разу</numerusform>
+            <numerusform>%1 з %n — правильно з першого разу</numerusform>
+            <numerusform>%1 з %n — правильно з першого разу</numerusform>
         </translation>
     </message>
     <message>
         <source>No cards are due.</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає карток до повторення.</translation>
     </message>
     <message>
         <source>No student picked: answers are not recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Учня не вибрано: відповіді не записуються.</translation>
     </message>
     <message>
         <source>1 card due</source>
-        <translation type="unfinished"></translation>
+        <translation>До повторення: 1 картка</translation>
     </message>
     <message>
         <source>%1 cards due</source>
-        <translation type="unfinished"></translation>
+        <translation>Карток до повторення: %1</translation>
     </message>
     <message>
         <source>Next card due on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Наступне повторення: %1</translation>
     </message>
     <message>
         <source>%1 in the whole quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (в усьому тесті)</translation>
     </message>
 </context>
 <context>
     <name>QuizText</name>
     <message numerus="yes">
         <source>Cramdeck Quiz : %1 (%n Questions)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Тест Cramdeck : %1 (%n запитання)</numerusform>
+            <numerusform>Тест Cramdeck : %1 (%n запитання)</numerusform>
+            <numerusform>Тест Cramdeck : %1 (%n запитань)</numerusform>
         </translation>
     </message>
     <message>
         <source>You must finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Спершу потрібно</translation>
     </message>
     <message>
         <source>the Quiz first.</source>
-        <translation type="unfinished"></translation>
+        <translation>завершити тест.</translation>
     </message>
     <message>
         <source>There are no Questions!</source>
-        <translation type="unfinished"></translation>
+        <translation>Запитань немає!</translation>
     </message>
     <message>
         <source>Press Begin or Mistake to commence this Quiz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть «Почати» або «Помилки», щоб розпочати цей тест.</translation>
     </message>
     <message>
         <source>Congratulations!</source>
-        <translation type="unfinished"></translation>
+        <translation>Вітаємо!</translation>
     </message>
     <message>
         <source>You did it!</source>
-        <translation type="unfinished"></translation>
+        <translation>У вас вийшло!</translation>
     </message>
     <message>
         <source> CORRECT</source>
-        <translation type="unfinished"></translation>
+        <translation> ПРАВИЛЬНО</translation>
     </message>
     <message>
         <source> INCORRECT</source>
-        <translation type="unfinished"></translation>
+        <translation> НЕПРАВИЛЬНО</translation>
     </message>
     <message>
         <source> CORRECT (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation> ПРАВИЛЬНО (%1)</translation>
     </message>
     <message>
         <source> - Press ENTER</source>
-        <translation type="unfinished"></translation>
+        <translation> - Натисніть ENTER</translation>
     </message>
 </context>
 <context>
     <name>ReadAloud</name>
     <message>
         <source>Reads each new question and each revealed answer by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сам читає вголос кожне нове запитання і кожну показану відповідь.</translation>
     </message>
     <message>
         <source>Reads the shown side aloud (F5).</source>
-        <translation type="unfinished"></translation>
+        <translation>Читає вголос показаний бік (F5).</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Системна</translation>
     </message>
     <message>
         <source>Read-aloud language: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Мова читання вголос: %1</translation>
     </message>
     <message>
         <source>The read-aloud language could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося зберегти мову читання вголос.</translation>
     </message>
 </context>
 <context>
     <name>ReviewLog</name>
     <message>
         <source>The review log could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося записати журнал повторень: %1</translation>
     </message>
     <message>
         <source>The quiz goes on, but these answers are not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест триває, але ці відповіді не зберігаються.</translation>
     </message>
 </context>
 <context>
     <name>SheetCommands</name>
     <message>
         <source>Import Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Імпорт карток</translation>
     </message>
     <message>
         <source>CSV (*.csv)|*.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV (*.csv)|*.csv</translation>
     </message>
     <message>
         <source>Spreadsheets (*.ods;*.xlsx;*.csv;*.tsv;*.txt)|*.ods;*.xlsx;*.csv;*.tsv;*.txt|All Files (*)|*</source>
-        <translation type="unfinished"></translation>
+        <translation>Електронні таблиці (*.ods;*.xlsx;*.csv;*.tsv;*.txt)|*.ods;*.xlsx;*.csv;*.tsv;*.txt|Усі файли (*)|*</translation>
     </message>
     <message>
         <source>Export List</source>
-        <translation type="unfinished"></translation>
+        <translation>Експорт списку</translation>
     </message>
     <message>
         <source>Export Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Експорт результатів</translation>
     </message>
     <message>
         <source>Print Worksheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Друк робочого аркуша</translation>
     </message>
     <message>
         <source>Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Команди</translation>
     </message>
 </context>
 <context>
@@ -1195,1315 +1199,1325 @@ Choose another name.</source>
   reviews FILE.cdk                       the review log as CSV
   --help, --version (-h, -v)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Використання: cramdeck-tool COMMAND ...
+  info FILE.cdk                          списки та кількість запитань у них
+  check FILE.cdk                         прочитати файл так, як це робить Cramdeck
+  import SHEET FILE.cdk [--list NAME]    картки з електронної таблиці в тест
+  export FILE.cdk --list NAME            список у форматі CSV у стандартний вивід
+  results FILE.cdk [--settings-dir DIR]  оцінки кожного учня у форматі CSV
+  due FILE.cdk --student NAME [--list NAME] [--at YYYY-MM-DD]
+      [--settings-dir DIR]               розклад повторень учня у форматі CSV
+  reviews FILE.cdk                       журнал повторень у форматі CSV
+  --help, --version (-h, -v)
+</translation>
     </message>
     <message numerus="yes">
         <source>%n List(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n список</numerusform>
+            <numerusform>%n списки</numerusform>
+            <numerusform>%n списків</numerusform>
         </translation>
     </message>
     <message>
         <source> Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation> Нічого не імпортовано.</translation>
     </message>
     <message>
         <source>Merged with changes saved on another computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Об’єднано зі змінами, збереженими на іншому комп’ютері.</translation>
     </message>
     <message>
         <source>Nothing was imported into it; the quiz with the new cards is the conflicting copy at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>До нього нічого не імпортовано; тест із новими картками — це конфліктна копія %1.</translation>
     </message>
     <message>
         <source>The quiz with the new cards was saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест із новими картками збережено як %1.</translation>
     </message>
     <message>
         <source>Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нічого не збережено.</translation>
     </message>
     <message>
         <source>Locked by %1 since %2; nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Заблоковано користувачем %1 з %2; нічого не збережено.</translation>
     </message>
     <message>
         <source>: no List named </source>
-        <translation type="unfinished"></translation>
+        <translation>: немає списку з назвою </translation>
     </message>
     <message>
         <source>unknown option </source>
-        <translation type="unfinished"></translation>
+        <translation>невідомий параметр </translation>
     </message>
     <message>
         <source>no command given</source>
-        <translation type="unfinished"></translation>
+        <translation>не вказано команду</translation>
     </message>
     <message>
         <source>unknown command </source>
-        <translation type="unfinished"></translation>
+        <translation>невідома команда </translation>
     </message>
     <message>
         <source> needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation> потребує значення</translation>
     </message>
     <message>
         <source> given twice</source>
-        <translation type="unfinished"></translation>
+        <translation> вказано двічі</translation>
     </message>
     <message>
         <source> takes no --list</source>
-        <translation type="unfinished"></translation>
+        <translation> не приймає --list</translation>
     </message>
     <message>
         <source> takes no --settings-dir</source>
-        <translation type="unfinished"></translation>
+        <translation> не приймає --settings-dir</translation>
     </message>
     <message>
         <source>--list needs a name</source>
-        <translation type="unfinished"></translation>
+        <translation>--list потребує назви</translation>
     </message>
     <message>
         <source> needs --list NAME</source>
-        <translation type="unfinished"></translation>
+        <translation> потребує --list NAME</translation>
     </message>
     <message>
         <source> takes </source>
-        <translation type="unfinished"></translation>
+        <translation> приймає </translation>
     </message>
     <message>
         <source>, not </source>
-        <translation type="unfinished"></translation>
+        <translation>, отримано: </translation>
     </message>
     <message>
         <source>nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>нічого</translation>
     </message>
 </context>
 <context>
     <name>frmAbout</name>
     <message>
         <source>Cramdeck</source>
-        <translation type="unfinished"></translation>
+        <translation>Cramdeck</translation>
     </message>
     <message>
         <source>About </source>
-        <translation type="unfinished"></translation>
+        <translation>Про </translation>
     </message>
     <message>
         <source>&amp;Okay</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Гаразд</translation>
     </message>
 </context>
 <context>
     <name>frmAddStudent</name>
     <message>
         <source>New Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Новий учень</translation>
     </message>
     <message>
         <source>&amp;Okay</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Гаразд</translation>
     </message>
     <message>
         <source>I like it like that!</source>
-        <translation type="unfinished"></translation>
+        <translation>Мені так подобається!</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Скасувати</translation>
     </message>
     <message>
         <source>Forget it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не треба.</translation>
     </message>
     <message>
         <source>Type new Student Name here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть тут ім’я нового учня.</translation>
     </message>
     <message>
         <source>Student Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ім’я учня</translation>
     </message>
 </context>
 <context>
     <name>frmChangePassword</name>
     <message>
         <source>Delete Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалення пароля</translation>
     </message>
     <message>
         <source>Old password</source>
-        <translation type="unfinished"></translation>
+        <translation>Старий пароль</translation>
     </message>
     <message>
         <source>&amp;Okay</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Гаразд</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Скасувати</translation>
     </message>
 </context>
 <context>
     <name>frmCharts</name>
     <message>
         <source>No reviews have been recorded for this quiz yet. The charts show today&apos;s marks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для цього тесту ще не записано жодного повторення. Графіки показують позначки на сьогодні.</translation>
     </message>
     <message>
         <source>The class</source>
-        <translation type="unfinished"></translation>
+        <translation>Увесь клас</translation>
     </message>
     <message>
         <source>All lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі списки</translation>
     </message>
     <message>
         <source>4 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>4 тижні</translation>
     </message>
     <message>
         <source>A term (13 weeks)</source>
-        <translation type="unfinished"></translation>
+        <translation>Семестр (13 тижнів)</translation>
     </message>
     <message>
         <source>A year</source>
-        <translation type="unfinished"></translation>
+        <translation>Рік</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Усе</translation>
     </message>
     <message>
         <source>Cramdeck Progress Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Графіки успіхів Cramdeck</translation>
     </message>
     <message>
         <source>S&amp;tudent:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Учень:</translation>
     </message>
     <message>
         <source>The class&apos;s charts, or one student&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Графіки всього класу або одного учня.</translation>
     </message>
     <message>
         <source>Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Учень</translation>
     </message>
     <message>
         <source>&amp;List:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Список:</translation>
     </message>
     <message>
         <source>Every list, or one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі списки або один.</translation>
     </message>
     <message>
         <source>List</source>
-        <translation type="unfinished"></translation>
+        <translation>Список</translation>
     </message>
     <message>
         <source>Pe&amp;riod:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Період:</translation>
     </message>
     <message>
         <source>How far back the charts of past weeks and days go.</source>
-        <translation type="unfinished"></translation>
+        <translation>На скільки тижнів і днів назад сягають графіки.</translation>
     </message>
     <message>
         <source>Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Період</translation>
     </message>
     <message>
         <source>C&amp;hart:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Графік:</translation>
     </message>
     <message>
         <source>The chart to show; its table stands beside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Графік для показу; його таблиця — поруч.</translation>
     </message>
     <message>
         <source>Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Графік</translation>
     </message>
     <message>
         <source>Print the chart shown and its table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Надрукувати показаний графік і його таблицю.</translation>
     </message>
     <message>
         <source>Print chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Друк графіка</translation>
     </message>
     <message>
         <source>Save the chart shown as a PNG picture or a PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти показаний графік як зображення PNG або файл PDF.</translation>
     </message>
     <message>
         <source>Save chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти графік</translation>
     </message>
     <message>
         <source>Save the table of the chart shown as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти таблицю показаного графіка у форматі CSV.</translation>
     </message>
     <message>
         <source>Export table</source>
-        <translation type="unfinished"></translation>
+        <translation>Експорт таблиці</translation>
     </message>
     <message>
         <source>Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Графіки</translation>
     </message>
     <message>
         <source>Notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Зауваження</translation>
     </message>
     <message>
         <source>Save Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Збереження графіка</translation>
     </message>
     <message>
         <source>PNG picture (*.png)|*.png|PDF file (*.pdf)|*.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>Зображення PNG (*.png)|*.png|Файл PDF (*.pdf)|*.pdf</translation>
     </message>
     <message>
         <source>Export Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Експорт таблиці</translation>
     </message>
 </context>
 <context>
     <name>frmDel</name>
     <message>
         <source>Confirm Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Підтвердження видалення</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Так</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ні</translation>
     </message>
 </context>
 <context>
     <name>frmEdit</name>
     <message>
         <source>Cramdeck Quiz Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Редактор тестів Cramdeck</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Запитання</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Відповідь</translation>
     </message>
     <message>
         <source>&amp;WordPad</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Редактор</translation>
     </message>
     <message>
         <source>Start word processor</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустити текстовий процесор</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Далі</translation>
     </message>
     <message>
         <source>Next card</source>
-        <translation type="unfinished"></translation>
+        <translation>Наступна картка</translation>
     </message>
     <message>
         <source>&amp;Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Назад</translation>
     </message>
     <message>
         <source>Previous card</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередня картка</translation>
     </message>
     <message>
         <source>&amp;Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Перейменувати</translation>
     </message>
     <message>
         <source>Rename list</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейменувати список</translation>
     </message>
     <message>
         <source>Next &amp;List</source>
-        <translation type="unfinished"></translation>
+        <translation>Наступний &amp;список</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити</translation>
     </message>
     <message>
         <source>Delete card</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити картку</translation>
     </message>
     <message>
         <source>Read-aloud language</source>
-        <translation type="unfinished"></translation>
+        <translation>Мова читання вголос</translation>
     </message>
     <message>
         <source>&amp;Done</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Готово</translation>
     </message>
     <message>
         <source>Font name</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва шрифту</translation>
     </message>
     <message>
         <source>Font size</source>
-        <translation type="unfinished"></translation>
+        <translation>Розмір шрифту</translation>
     </message>
     <message>
         <source>Text colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Колір тексту</translation>
     </message>
     <message>
         <source>Background colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Колір тла</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Жирний</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Курсив</translation>
     </message>
     <message>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Підкреслений</translation>
     </message>
     <message>
         <source>Strikethrough</source>
-        <translation type="unfinished"></translation>
+        <translation>Закреслений</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Звичайний</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Ліворуч</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>По центру</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Праворуч</translation>
     </message>
     <message>
         <source>Bullets</source>
-        <translation type="unfinished"></translation>
+        <translation>Маркери</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Шрифт</translation>
     </message>
     <message>
         <source>&amp;Import Cards from a Spreadsheet...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Імпорт карток з електронної таблиці...</translation>
     </message>
     <message>
         <source>Add the cards of a spreadsheet to the end of this List.</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати картки з електронної таблиці в кінець цього списку.</translation>
     </message>
     <message>
         <source>E&amp;xport List as CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Експорт списку в CSV...</translation>
     </message>
     <message>
         <source>Save this List for a spreadsheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти цей список для електронної таблиці.</translation>
     </message>
     <message>
         <source>Print &amp;Worksheet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Друк робочого &amp;аркуша...</translation>
     </message>
     <message>
         <source>Print this List: questions beside answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Надрукувати цей список: запитання поруч із відповідями.</translation>
     </message>
     <message>
         <source>Print Questions with Answer &amp;Key...</source>
-        <translation type="unfinished"></translation>
+        <translation>Друк запитань із &amp;ключем відповідей...</translation>
     </message>
     <message>
         <source>Print the questions, with the answers on a last page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Надрукувати запитання, а відповіді — на останній сторінці.</translation>
     </message>
     <message>
         <source>Error Loading Editor!</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка завантаження редактора!</translation>
     </message>
     <message>
         <source>You must select text first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спершу виділіть текст.</translation>
     </message>
 </context>
 <context>
     <name>frmMain</name>
     <message>
         <source>Cramdeck</source>
-        <translation type="unfinished"></translation>
+        <translation>Cramdeck</translation>
     </message>
     <message>
         <source>Quiz yourself on the Quiz List you&apos;ve selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірте себе за вибраним списком тесту.</translation>
     </message>
     <message>
         <source>First Open a Quiz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спершу відкрийте тест.</translation>
     </message>
     <message>
         <source>Editor Locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Редактор заблоковано.</translation>
     </message>
     <message>
         <source>Edit the current Quiz List.</source>
-        <translation type="unfinished"></translation>
+        <translation>Редагувати поточний список тесту.</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Відкрити</translation>
     </message>
     <message>
         <source>Open a Quiz List. (Do this first)</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити список тесту. (Зробіть це спершу)</translation>
     </message>
     <message>
         <source>Open quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити тест</translation>
     </message>
     <message>
         <source>&amp;Begin</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Почати</translation>
     </message>
     <message>
         <source>Begin quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Почати тест</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Редагувати</translation>
     </message>
     <message>
         <source>Edit quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Редагувати тест</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Пара&amp;метри</translation>
     </message>
     <message>
         <source>Modify Cramdeck options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити параметри Cramdeck.</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви&amp;йти</translation>
     </message>
     <message>
         <source>Your brain is full, better quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Голова вже повна — час закінчувати.</translation>
     </message>
 </context>
 <context>
     <name>frmMsg</name>
     <message>
         <source>Cramdeck</source>
-        <translation type="unfinished"></translation>
+        <translation>Cramdeck</translation>
     </message>
     <message>
         <source>&amp;Okay</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Гаразд</translation>
     </message>
 </context>
 <context>
     <name>frmNewList</name>
     <message>
         <source>New Quiz List</source>
-        <translation type="unfinished"></translation>
+        <translation>Новий список тесту</translation>
     </message>
     <message>
         <source>Type new List name here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть тут назву нового списку.</translation>
     </message>
     <message>
         <source>You already have a List with that Name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Список із такою назвою вже є.</translation>
     </message>
 </context>
 <context>
     <name>frmOpen</name>
     <message>
         <source>Open a Quiz first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спершу відкрийте тест.</translation>
     </message>
     <message>
         <source>Editor is Locked in Options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Редактор заблоковано в параметрах.</translation>
     </message>
     <message>
         <source>Cramdeck Quiz Loader</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажувач тестів Cramdeck</translation>
     </message>
     <message>
         <source>This will create a brand new Quiz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Буде створено зовсім новий тест.</translation>
     </message>
     <message>
         <source>Select a Quiz List first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спершу виберіть список тесту.</translation>
     </message>
     <message>
         <source>Start the selected Quiz List.</source>
-        <translation type="unfinished"></translation>
+        <translation>Розпочати вибраний список тесту.</translation>
     </message>
     <message>
         <source>Create a brand new List in this Quiz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Створити зовсім новий список у цьому тесті.</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Відкрити</translation>
     </message>
     <message>
         <source>Open a Quiz to make you smarter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрийте тест, щоб стати розумнішими.</translation>
     </message>
     <message>
         <source>Open quiz file</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити файл тесту</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Створити</translation>
     </message>
     <message>
         <source>New quiz file</source>
-        <translation type="unfinished"></translation>
+        <translation>Новий файл тесту</translation>
     </message>
     <message>
         <source>O&amp;pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ві&amp;дкрити</translation>
     </message>
     <message>
         <source>Open list</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити список</translation>
     </message>
     <message>
         <source>N&amp;ew</source>
-        <translation type="unfinished"></translation>
+        <translation>Ство&amp;рити</translation>
     </message>
     <message>
         <source>New list</source>
-        <translation type="unfinished"></translation>
+        <translation>Новий список</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Закрити</translation>
     </message>
     <message>
         <source>Leave this Open Menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вийти з цього меню відкриття.</translation>
     </message>
     <message>
         <source>Quiz file</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл тесту</translation>
     </message>
     <message>
         <source>Highlight the Quiz List to select it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виділіть список тесту, щоб вибрати його.</translation>
     </message>
     <message>
         <source>Quiz lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Списки тесту</translation>
     </message>
     <message>
         <source>Cramdeck Quiz (*.cdk)|*.cdk</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест Cramdeck (*.cdk)|*.cdk</translation>
     </message>
     <message>
         <source>Get Quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити тест</translation>
     </message>
     <message>
         <source>&amp;Import Cards from a Spreadsheet...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Імпорт карток з електронної таблиці...</translation>
     </message>
     <message>
         <source>Make a new List from a spreadsheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Створити новий список з електронної таблиці.</translation>
     </message>
     <message>
         <source>E&amp;xport List as CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Експорт списку в CSV...</translation>
     </message>
     <message>
         <source>Save the selected List for a spreadsheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти вибраний список для електронної таблиці.</translation>
     </message>
     <message>
         <source>Print &amp;Worksheet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Друк робочого &amp;аркуша...</translation>
     </message>
     <message>
         <source>Print the selected List: questions beside answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Надрукувати вибраний список: запитання поруч із відповідями.</translation>
     </message>
     <message>
         <source>Print Questions with Answer &amp;Key...</source>
-        <translation type="unfinished"></translation>
+        <translation>Друк запитань із &amp;ключем відповідей...</translation>
     </message>
     <message>
         <source>Print the questions, with the answers on a last page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Надрукувати запитання, а відповіді — на останній сторінці.</translation>
     </message>
     <message>
         <source> (new)</source>
-        <translation type="unfinished"></translation>
+        <translation> (новий)</translation>
     </message>
     <message>
         <source>This is the current Quiz File (read-only).</source>
-        <translation type="unfinished"></translation>
+        <translation>Це поточний файл тесту (лише для читання).</translation>
     </message>
     <message>
         <source>This is the current Quiz File.</source>
-        <translation type="unfinished"></translation>
+        <translation>Це поточний файл тесту.</translation>
     </message>
     <message>
         <source>Quiz file, read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл тесту, лише для читання</translation>
     </message>
     <message>
         <source>(read-only)</source>
-        <translation type="unfinished"></translation>
+        <translation>(лише для читання)</translation>
     </message>
     <message>
         <source>(read-only folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>(тека лише для читання)</translation>
     </message>
     <message>
         <source>Get Cramdeck Quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити тест Cramdeck</translation>
     </message>
     <message>
         <source>File not Opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не відкрито.</translation>
     </message>
     <message>
         <source>Create New Cramdeck Quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Створити новий тест Cramdeck</translation>
     </message>
     <message>
         <source>Did not Create File.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не створено.</translation>
     </message>
     <message>
         <source>No more Lists for you!</source>
-        <translation type="unfinished"></translation>
+        <translation>Більше списків додати не можна!</translation>
     </message>
 </context>
 <context>
     <name>frmOptions</name>
     <message>
         <source>Reverse &amp;Question &amp;&amp; Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Помін&amp;яти запитання й відповідь</translation>
     </message>
     <message>
         <source>Check this box if you want to see the Answers first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Позначте, щоб спершу бачити відповіді.</translation>
     </message>
     <message>
         <source>&amp;Mix Order of Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемі&amp;шати запитання</translation>
     </message>
     <message>
         <source>Mix the Questions up or standard order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемішати запитання або лишити звичайний порядок.</translation>
     </message>
     <message>
         <source>&amp;Track Mistakes in Quizzes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Відстежувати помилки в тестах</translation>
     </message>
     <message>
         <source>Check this box to turn Mistake Tracking on while you do Quizzes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Позначте, щоб відстежувати помилки під час тестів.</translation>
     </message>
     <message>
         <source>&amp;Lock Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Заблокувати редактор</translation>
     </message>
     <message>
         <source>Enables/Disables saving in the Editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вмикає/вимикає збереження в редакторі.</translation>
     </message>
     <message>
         <source>Stop Done and Ne&amp;xt Until Quiz Is Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Вим&amp;кнути «Готово» і «Далі» до кінця тесту</translation>
     </message>
     <message>
         <source>Disable exiting Quiz until all Questions have been answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не дозволяти вийти з тесту, доки не дано відповіді на всі запитання.</translation>
     </message>
     <message>
         <source>&amp;Force Use of Answer Box and Auto Advance</source>
-        <translation type="unfinished"></translation>
+        <translation>О&amp;бов’язкове поле відповіді й автоперехід</translation>
     </message>
     <message>
         <source>Force use of Type-In Answer Box during Quiz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимагати введення відповіді в поле під час тесту.</translation>
     </message>
     <message>
         <source>&amp;Ignore Capitals in Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Не зва&amp;жати на великі літери у відповідях</translation>
     </message>
     <message>
         <source>Check this box to accept Answers whatever their Capitals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Позначте, щоб приймати відповіді незалежно від великих і малих літер.</translation>
     </message>
     <message>
         <source>Ignore Accents and Mar&amp;ks in Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Не зважати на наголоси й позначки у відповідях</translation>
     </message>
     <message>
         <source>Check this box to accept Answers without their Accents (cafe for café).</source>
-        <translation type="unfinished"></translation>
+        <translation>Позначте, щоб приймати відповіді без наголосів і позначок над літерами (cafe замість café).</translation>
     </message>
     <message>
         <source>Accept One Slip in Ans&amp;wers of Five Letters or More</source>
-        <translation type="unfinished"></translation>
+        <translation>Допу&amp;скати одну описку у відповідях від п’яти літер</translation>
     </message>
     <message>
         <source>Check this box to accept one Letter missing, extra, wrong or swapped in long Answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Позначте, щоб у довгих відповідях приймати одну пропущену, зайву, неправильну чи переставлену літеру.</translation>
     </message>
     <message>
         <source>Retention Tar&amp;get</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ціль запам’ятовування</translation>
     </message>
     <message>
         <source>How likely a Student should still know a Card when it comes back (0.70 to 0.99).</source>
-        <translation type="unfinished"></translation>
+        <translation>Наскільки ймовірно учень має ще пам’ятати картку, коли вона повертається (від 0.70 до 0.99).</translation>
     </message>
     <message>
         <source>New Cards a Da&amp;y per List</source>
-        <translation type="unfinished"></translation>
+        <translation>Нови&amp;х карток на день зі списку</translation>
     </message>
     <message>
         <source>How many Cards never seen before a Due run adds from each List a day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Скільки ще не бачених карток щодня додається з кожного списку до повторення.</translation>
     </message>
     <message>
         <source>Sched&amp;uler Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>П&amp;араметри планувальника</translation>
     </message>
     <message>
         <source>Paste the 21 Parameters from an Optimizer, separated by Commas or Spaces. Empty for the Defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставте 21 параметр з оптимізатора, розділені комами або пробілами. Порожнє поле — типові значення.</translation>
     </message>
     <message>
         <source>Parameter %1 is not a Number: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметр %1 не є числом: %2</translation>
     </message>
     <message>
         <source>Paste %1 Parameters separated by Commas or Spaces, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Потрібно параметрів: %1 (через коми або пробіли), а не %2.</translation>
     </message>
     <message>
         <source>Error Loading Help File!</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка завантаження файлу довідки!</translation>
     </message>
     <message>
         <source>When you exit Options the Password will be enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Коли ви закриєте параметри, пароль почне діяти.</translation>
     </message>
     <message>
         <source>Password Deleted!</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль видалено!</translation>
     </message>
     <message>
         <source>Cramdeck Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметри Cramdeck</translation>
     </message>
     <message>
         <source>&amp;Done</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Готово</translation>
     </message>
     <message>
         <source>I like it like that!</source>
-        <translation type="unfinished"></translation>
+        <translation>Мені так подобається!</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>Про програ&amp;му</translation>
     </message>
     <message>
         <source>About Cramdeck.</source>
-        <translation type="unfinished"></translation>
+        <translation>Про Cramdeck.</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Довідка</translation>
     </message>
     <message>
         <source>Qui&amp;z Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Вигляд &amp;тесту</translation>
     </message>
     <message>
         <source>How do you want the Question and Answer Boxes displayed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Як показувати поля запитання й відповіді?</translation>
     </message>
     <message>
         <source>Quiz Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Вигляд тесту</translation>
     </message>
     <message>
         <source>&amp;Over/Under</source>
-        <translation type="unfinished"></translation>
+        <translation>Одн&amp;е під одним</translation>
     </message>
     <message>
         <source>&amp;Side by Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Пору&amp;ч</translation>
     </message>
     <message>
         <source>&amp;Password</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Пароль</translation>
     </message>
     <message>
         <source>Enter Password for protecting Advanced Features.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть пароль для захисту розширених можливостей.</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль</translation>
     </message>
     <message>
         <source>De&amp;lete Password</source>
-        <translation type="unfinished"></translation>
+        <translation>В&amp;идалити пароль</translation>
     </message>
     <message>
         <source>Clear the current Password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити поточний пароль.</translation>
     </message>
     <message>
         <source>Spaced Repetition</source>
-        <translation type="unfinished"></translation>
+        <translation>Інтервальне повторення</translation>
     </message>
     <message>
         <source>Student &amp;Name</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ім’я учня</translation>
     </message>
     <message>
         <source>Select current Student in box below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть поточного учня в полі нижче.</translation>
     </message>
     <message>
         <source>Student Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ім’я учня</translation>
     </message>
     <message>
         <source>Clear Mistake Tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>Очищення помилок</translation>
     </message>
     <message>
         <source>&amp;View Quiz Results</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Результати тестів</translation>
     </message>
     <message>
         <source>See a list of Student Scores on Quizzes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Переглянути оцінки учнів за тести.</translation>
     </message>
     <message>
         <source>Add N&amp;ew Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати &amp;учня</translation>
     </message>
     <message>
         <source>Add a New Student to Open: slot in Student List.</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати нового учня на вільне місце Open: у списку учнів.</translation>
     </message>
     <message>
         <source>&amp;Remove Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви&amp;лучити учня</translation>
     </message>
     <message>
         <source>Remove current Student from list of Students.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити поточного учня зі списку учнів.</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Очистити</translation>
     </message>
     <message>
         <source>Select Mistake Tracking to clear and press Me.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть, які помилки очистити, і натисніть мене.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Мова</translation>
     </message>
     <message>
         <source>Choose the Language of Cramdeck. It changes at the next Start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть мову Cramdeck. Вона зміниться під час наступного запуску.</translation>
     </message>
     <message>
         <source>The Desktop&apos;s Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Мова системи</translation>
     </message>
     <message>
         <source>Enter Old Password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть старий пароль.</translation>
     </message>
 </context>
 <context>
     <name>frmQuiz</name>
     <message>
         <source>Cramdeck Quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест Cramdeck</translation>
     </message>
     <message>
         <source>Type your answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть відповідь</translation>
     </message>
     <message>
         <source>&amp;Begin</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Почати</translation>
     </message>
     <message>
         <source>&amp;Mistake</source>
-        <translation type="unfinished"></translation>
+        <translation>По&amp;милки</translation>
     </message>
     <message>
         <source>Quiz my mistakes</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест за моїми помилками</translation>
     </message>
     <message>
         <source>D&amp;ue</source>
-        <translation type="unfinished"></translation>
+        <translation>Повтор&amp;ити</translation>
     </message>
     <message>
         <source>Quiz the cards due</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест за картками до повторення</translation>
     </message>
     <message>
         <source>Due in the &amp;Whole Quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторення з усього &amp;тесту</translation>
     </message>
     <message>
         <source>Due cards of the whole quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Картки до повторення з усього тесту</translation>
     </message>
     <message>
         <source>C&amp;harts</source>
-        <translation type="unfinished"></translation>
+        <translation>Г&amp;рафіки</translation>
     </message>
     <message>
         <source>My progress charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Графіки моїх успіхів</translation>
     </message>
     <message>
         <source>C&amp;orrect</source>
-        <translation type="unfinished"></translation>
+        <translation>Пр&amp;авильно</translation>
     </message>
     <message>
         <source>&amp;Reveal</source>
-        <translation type="unfinished"></translation>
+        <translation>По&amp;казати</translation>
     </message>
     <message>
         <source>&amp;Incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Неправильно</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Далі</translation>
     </message>
     <message>
         <source>Next list</source>
-        <translation type="unfinished"></translation>
+        <translation>Наступний список</translation>
     </message>
     <message>
         <source>&amp;Done</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Готово</translation>
     </message>
     <message>
         <source>Read &amp;aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Читати &amp;вголос</translation>
     </message>
     <message>
         <source>&amp;Speak</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Озвучити</translation>
     </message>
     <message>
         <source>Read the shown side aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Прочитати вголос показаний бік</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Запитання</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Відповідь</translation>
     </message>
     <message>
         <source>Due takes the cards due in every list, not just this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>«Повторити» бере картки до повторення з усіх списків, а не лише з цього.</translation>
     </message>
     <message>
         <source>Your progress in charts, each with its table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваші успіхи на графіках, кожен зі своєю таблицею.</translation>
     </message>
     <message>
         <source>Pick your name first: the charts show one student&apos;s progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спершу виберіть своє ім’я: графіки показують успіхи одного учня.</translation>
     </message>
 </context>
 <context>
     <name>frmRenameList</name>
     <message>
         <source>Rename Quiz List</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейменування списку</translation>
     </message>
     <message>
         <source>Type new List Name here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть тут нову назву списку.</translation>
     </message>
 </context>
 <context>
     <name>frmResults</name>
     <message>
         <source>File was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не збережено.</translation>
     </message>
     <message>
         <source>Save Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Збереження результатів</translation>
     </message>
     <message>
         <source>RTF (*.rtf)|*.rtf</source>
-        <translation type="unfinished"></translation>
+        <translation>RTF (*.rtf)|*.rtf</translation>
     </message>
     <message>
         <source>Cramdeck Quiz Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Результати тестів Cramdeck</translation>
     </message>
     <message>
         <source>&amp;Okay</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Гаразд</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Друк</translation>
     </message>
     <message>
         <source>Print results</source>
-        <translation type="unfinished"></translation>
+        <translation>Надрукувати результати</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Зберегти</translation>
     </message>
     <message>
         <source>Save results</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти результати</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Експорт</translation>
     </message>
     <message>
         <source>Export scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Експортувати оцінки</translation>
     </message>
     <message>
         <source>C&amp;harts</source>
-        <translation type="unfinished"></translation>
+        <translation>Г&amp;рафіки</translation>
     </message>
     <message>
         <source>Progress charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Графіки успіхів</translation>
     </message>
     <message>
         <source>Quiz results</source>
-        <translation type="unfinished"></translation>
+        <translation>Результати тестів</translation>
     </message>
     <message>
         <source>Save the scores as CSV for a mark book.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти оцінки у форматі CSV для журналу.</translation>
     </message>
     <message>
         <source>Show the class&apos;s progress in charts, each with its table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати успіхи класу на графіках, кожен зі своєю таблицею.</translation>
     </message>
     <message>
         <source>%1 already exists.<byte value="xd"/>Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 уже існує.<byte value="xd"/>Замінити його?</translation>
     </message>
 </context>
 <context>
     <name>progress::ProgressData</name>
     <message>
         <source>Class average by week</source>
-        <translation type="unfinished"></translation>
+        <translation>Середнє класу за тижнями</translation>
     </message>
     <message>
         <source>Week of</source>
-        <translation type="unfinished"></translation>
+        <translation>Тиждень від</translation>
     </message>
     <message>
         <source>All lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі списки</translation>
     </message>
     <message numerus="yes">
         <source>Correct answers in per cent among the class&apos;s graded answers, week by week, for %n list(s): %1 % of %2 answers in the period.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Частка правильних відповідей серед оцінених відповідей класу, у відсотках, тиждень за тижнем, для %n списку: за період правильних %1 %, усього відповідей — %2.</numerusform>
+            <numerusform>Частка правильних відповідей серед оцінених відповідей класу, у відсотках, тиждень за тижнем, для %n списків: за період правильних %1 %, усього відповідей — %2.</numerusform>
+            <numerusform>Частка правильних відповідей серед оцінених відповідей класу, у відсотках, тиждень за тижнем, для %n списків: за період правильних %1 %, усього відповідей — %2.</numerusform>
         </translation>
     </message>
     <message>
         <source>No answers were graded in this period.</source>
-        <translation type="unfinished"></translation>
+        <translation>За цей період не оцінено жодної відповіді.</translation>
     </message>
     <message>
         <source>How well each list is known now</source>
-        <translation type="unfinished"></translation>
+        <translation>Наскільки добре знають кожен список зараз</translation>
     </message>
     <message>
         <source>Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Учень</translation>
     </message>
     <message>
         <source>Mean chance of recall today of each list&apos;s cards, per student, in per cent (cards never reviewed count as 0). Highest %1 % (%2), lowest %3 % (%4).</source>
-        <translation type="unfinished"></translation>
+        <translation>Середня ймовірність пригадати сьогодні картки кожного списку, для кожного учня, у відсотках (картки, яких ще не повторювали, рахуються як 0). Найвища — %1 % (%2), найнижча — %3 % (%4).</translation>
     </message>
     <message>
         <source>No student has reviewed these lists yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ще жоден учень не повторював ці списки.</translation>
     </message>
     <message>
         <source>Today&apos;s marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Позначки на сьогодні</translation>
     </message>
     <message>
         <source>Questions without a mistake mark, in per cent of each list&apos;s questions, as the results show them; on average %1 %.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запитання без позначки помилки, у відсотках від запитань кожного списку, як їх показують результати; у середньому %1 %.</translation>
     </message>
     <message>
         <source>No student has marks on these lists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Жоден учень не має позначок у цих списках.</translation>
     </message>
     <message>
         <source>Reviews per day</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторень за день</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>День</translation>
     </message>
     <message>
         <source>Reviews</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторення</translation>
     </message>
     <message>
         <source>%1 reviews on %2 of %3 days; at most %4 in a day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторень: %1 за %2 з %3 днів; щонайбільше %4 за день.</translation>
     </message>
     <message>
         <source>Correct answers by week</source>
-        <translation type="unfinished"></translation>
+        <translation>Правильні відповіді за тижнями</translation>
     </message>
     <message>
         <source>Correct (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Правильно (%)</translation>
     </message>
     <message>
         <source>Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Відповіді</translation>
     </message>
     <message>
         <source>%1 % of %2 answers were correct in the period.</source>
-        <translation type="unfinished"></translation>
+        <translation>За період правильних відповідей — %1 % з %2.</translation>
     </message>
     <message>
         <source>Cards by chance of recall today</source>
-        <translation type="unfinished"></translation>
+        <translation>Картки за ймовірністю пригадати сьогодні</translation>
     </message>
     <message>
         <source>Chance of recall</source>
-        <translation type="unfinished"></translation>
+        <translation>Ймовірність пригадати</translation>
     </message>
     <message>
         <source>Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Картки</translation>
     </message>
     <message>
         <source>Of %1 cards, %2 are not yet reviewed, %3 have a chance of recall below 70 % and %4 of 85 % or more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Усього карток: %1; ще не повторювали: %2; ймовірність пригадати нижча за 70 %: %3; 85 % і більше: %4.</translation>
     </message>
     <message>
         <source>Cards falling due in the next 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Картки до повторення в найближчі 30 днів</translation>
     </message>
     <message>
         <source>Cards due</source>
-        <translation type="unfinished"></translation>
+        <translation>Картки до повторення</translation>
     </message>
     <message>
         <source>%1 cards fall due in the next 30 days, %2 of them today (with those overdue).</source>
-        <translation type="unfinished"></translation>
+        <translation>Карток до повторення в найближчі 30 днів: %1, з них сьогодні (разом із простроченими): %2.</translation>
     </message>
     <message>
         <source>Hardest cards of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Найважчі картки: %1</translation>
     </message>
     <message>
         <source>Hardest cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Найважчі картки</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Запитання</translation>
     </message>
     <message>
         <source>List</source>
-        <translation type="unfinished"></translation>
+        <translation>Список</translation>
     </message>
     <message>
         <source>Lapses</source>
-        <translation type="unfinished"></translation>
+        <translation>Забування</translation>
     </message>
     <message>
         <source>Difficulty</source>
-        <translation type="unfinished"></translation>
+        <translation>Складність</translation>
     </message>
     <message>
         <source>No card of these lists has been reviewed yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Жодну картку цих списків ще не повторювали.</translation>
     </message>
     <message numerus="yes">
         <source>The %n card(s) forgotten most often, then the hardest to learn (difficulty 1 to 10); the first: &quot;%1&quot;, forgotten %2 times.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Картки, які найчастіше забували, а далі найважчі для вивчення (складність від 1 до 10), усього %n; перша: «%1», забувань: %2.</numerusform>
+            <numerusform>Картки, які найчастіше забували, а далі найважчі для вивчення (складність від 1 до 10), усього %n; перша: «%1», забувань: %2.</numerusform>
+            <numerusform>Картки, які найчастіше забували, а далі найважчі для вивчення (складність від 1 до 10), усього %n; перша: «%1», забувань: %2.</numerusform>
         </translation>
     </message>
 </context>
