@@ -470,483 +470,483 @@ Choose another name.</source>
     <name>CramdeckHelp</name>
     <message>
         <source>Cramdeck Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Довідка Cramdeck</translation>
     </message>
     <message>
         <source>&lt;img src=&quot;qrc:/icons/cramdeck.svg&quot; width=&quot;32&quot; height=&quot;32&quot; align=&quot;middle&quot;&gt; Cramdeck Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;img src=&quot;qrc:/icons/cramdeck.svg&quot; width=&quot;32&quot; height=&quot;32&quot; align=&quot;middle&quot;&gt; Довідка Cramdeck</translation>
     </message>
     <message>
         <source>Cramdeck is a flash-card trainer. A teacher or parent writes quizzes; students drill themselves on them, one card at a time, until every card has been answered correctly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cramdeck — тренажер із навчальними картками. Учитель або батьки складають тести; учні тренуються на них, по одній картці, доки на кожну картку не буде дано правильної відповіді.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Contents:&lt;/b&gt; &lt;a href=&quot;#what&quot;&gt;What Cramdeck is&lt;/a&gt; &amp;middot; &lt;a href=&quot;#main&quot;&gt;The main window&lt;/a&gt; &amp;middot; &lt;a href=&quot;#prepare&quot;&gt;Preparing a quiz&lt;/a&gt; &amp;middot; &lt;a href=&quot;#editor&quot;&gt;The editor&lt;/a&gt; &amp;middot; &lt;a href=&quot;#options&quot;&gt;Options for the teacher&lt;/a&gt; &amp;middot; &lt;a href=&quot;#take&quot;&gt;Taking a quiz&lt;/a&gt; &amp;middot; &lt;a href=&quot;#keys&quot;&gt;Keys&lt;/a&gt; &amp;middot; &lt;a href=&quot;#files&quot;&gt;Files&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Зміст:&lt;/b&gt; &lt;a href=&quot;#what&quot;&gt;Що таке Cramdeck&lt;/a&gt; &amp;middot; &lt;a href=&quot;#main&quot;&gt;Головне вікно&lt;/a&gt; &amp;middot; &lt;a href=&quot;#prepare&quot;&gt;Підготовка тесту&lt;/a&gt; &amp;middot; &lt;a href=&quot;#editor&quot;&gt;Редактор&lt;/a&gt; &amp;middot; &lt;a href=&quot;#options&quot;&gt;Параметри для вчителя&lt;/a&gt; &amp;middot; &lt;a href=&quot;#take&quot;&gt;Проходження тесту&lt;/a&gt; &amp;middot; &lt;a href=&quot;#keys&quot;&gt;Клавіші&lt;/a&gt; &amp;middot; &lt;a href=&quot;#files&quot;&gt;Файли&lt;/a&gt;</translation>
     </message>
     <message>
         <source>&lt;a name=&quot;what&quot;&gt;&lt;/a&gt;What Cramdeck is</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a name=&quot;what&quot;&gt;&lt;/a&gt;Що таке Cramdeck</translation>
     </message>
     <message>
         <source>A &lt;b&gt;quiz file&lt;/b&gt; (its name ends in &lt;code&gt;.cdk&lt;/code&gt;) holds up to 100 named &lt;b&gt;lists&lt;/b&gt;, for example one list per chapter or per week. A list holds &lt;b&gt;cards&lt;/b&gt;. Every card has a &lt;b&gt;question&lt;/b&gt; side and an &lt;b&gt;answer&lt;/b&gt; side, each written with fonts, colours and bullets, and each on a background colour of its own. The first card of every list, card 0, is the &lt;b&gt;info card&lt;/b&gt;: it tells the student what the list is about and who wrote it. The questions are cards 1 to 99.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Файл тесту&lt;/b&gt; (його назва закінчується на &lt;code&gt;.cdk&lt;/code&gt;) містить до 100 &lt;b&gt;списків&lt;/b&gt; із назвами, наприклад по одному списку на розділ або на тиждень. Список містить &lt;b&gt;картки&lt;/b&gt;. Кожна картка має бік &lt;b&gt;запитання&lt;/b&gt; і бік &lt;b&gt;відповіді&lt;/b&gt;; кожен бік можна оформити шрифтами, кольорами й маркерами, і кожен має власний колір тла. Перша картка кожного списку, картка 0, — це &lt;b&gt;інформаційна картка&lt;/b&gt;: вона пояснює учневі, про що цей список і хто його написав. Запитання — це картки з 1 по 99.</translation>
     </message>
     <message>
         <source>A student chooses a list and runs a quiz on it. The question is shown; the student types an answer, or just thinks of one, reveals the answer and marks the card Correct or Incorrect. A card answered incorrectly comes back later in the same run, so a run ends only when every card has been answered correctly once. With mistake tracking on, Cramdeck remembers for each student which cards went wrong, so that a later run can go over those cards alone, and the teacher can see every student&apos;s score on every list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Учень вибирає список і проходить за ним тест. З’являється запитання; учень вводить відповідь або просто подумки відповідає, відкриває відповідь і позначає картку як «Правильно» чи «Неправильно». Картка з неправильною відповіддю повертається пізніше в тому самому проходженні, тож проходження закінчується лише тоді, коли на кожну картку один раз дано правильну відповідь. Коли відстеження помилок увімкнено, Cramdeck запам’ятовує для кожного учня, на яких картках були помилки, щоб пізніше можна було пройти лише ці картки, а вчитель бачить оцінку кожного учня за кожен список.</translation>
     </message>
     <message>
         <source>&lt;a name=&quot;main&quot;&gt;&lt;/a&gt;The main window</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a name=&quot;main&quot;&gt;&lt;/a&gt;Головне вікно</translation>
     </message>
     <message>
         <source>The main window is a column of five buttons. While the mouse is over a button, the text beside it says what the button does, or why it does nothing yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Головне вікно — це стовпчик із п’яти кнопок. Поки вказівник миші над кнопкою, текст поруч пояснює, що робить ця кнопка або чому вона поки нічого не робить.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Open&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Відкрити&lt;/b&gt;</translation>
     </message>
     <message>
         <source>opens the &lt;b&gt;Quiz Loader&lt;/b&gt;, where you open or create a quiz file and choose a list. Do this first.</source>
-        <translation type="unfinished"></translation>
+        <translation>відкриває &lt;b&gt;Завантажувач тестів&lt;/b&gt;, де можна відкрити або створити файл тесту й вибрати список. Зробіть це спершу.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Begin&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Почати&lt;/b&gt;</translation>
     </message>
     <message>
         <source>opens the quiz window for the chosen list.</source>
-        <translation type="unfinished"></translation>
+        <translation>відкриває вікно тесту для вибраного списку.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Edit&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Редагувати&lt;/b&gt;</translation>
     </message>
     <message>
         <source>opens the editor for the chosen list (not while the editor is locked in Options).</source>
-        <translation type="unfinished"></translation>
+        <translation>відкриває редактор для вибраного списку (але не тоді, коли редактор заблоковано в параметрах).</translation>
     </message>
     <message>
         <source>&lt;b&gt;Options&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Параметри&lt;/b&gt;</translation>
     </message>
     <message>
         <source>opens the Options window: quiz rules, students, the password and the results.</source>
-        <translation type="unfinished"></translation>
+        <translation>відкриває вікно параметрів: правила тесту, учні, пароль і результати.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Quit&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Вийти&lt;/b&gt;</translation>
     </message>
     <message>
         <source>saves the open quiz if it has changed, saves the options and ends Cramdeck.</source>
-        <translation type="unfinished"></translation>
+        <translation>зберігає відкритий тест, якщо він змінився, зберігає параметри й закриває Cramdeck.</translation>
     </message>
     <message>
         <source>Enter presses Open and Escape presses Quit. Every button also has an access key: hold &lt;span class=&quot;key&quot;&gt;Alt&lt;/span&gt; and press the underlined letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter натискає «Відкрити», а Esc — «Вийти». Кожна кнопка має також клавішу доступу: утримуйте &lt;span class=&quot;key&quot;&gt;Alt&lt;/span&gt; і натисніть підкреслену літеру.</translation>
     </message>
     <message>
         <source>&lt;a name=&quot;prepare&quot;&gt;&lt;/a&gt;Preparing a quiz (for the teacher)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a name=&quot;prepare&quot;&gt;&lt;/a&gt;Підготовка тесту (для вчителя)</translation>
     </message>
     <message>
         <source>A new quiz file</source>
-        <translation type="unfinished"></translation>
+        <translation>Новий файл тесту</translation>
     </message>
     <message>
         <source>In the main window press &lt;b&gt;Open&lt;/b&gt;. The &lt;b&gt;Cramdeck Quiz Loader&lt;/b&gt; opens. Its buttons are, from the top: &lt;b&gt;Open&lt;/b&gt; (a file), &lt;b&gt;New&lt;/b&gt; (a file), &lt;b&gt;Open&lt;/b&gt; (a list), &lt;b&gt;New&lt;/b&gt; (a list) and &lt;b&gt;Close&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>У головному вікні натисніть &lt;b&gt;Відкрити&lt;/b&gt;. Відкриється &lt;b&gt;Завантажувач тестів Cramdeck&lt;/b&gt;. Його кнопки, згори донизу: &lt;b&gt;Відкрити&lt;/b&gt; (файл), &lt;b&gt;Створити&lt;/b&gt; (файл), &lt;b&gt;Відкрити&lt;/b&gt; (список), &lt;b&gt;Створити&lt;/b&gt; (список) і &lt;b&gt;Закрити&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Press the first &lt;b&gt;New&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;Alt+N&lt;/span&gt;). In the window &lt;b&gt;Create New Cramdeck Quiz&lt;/b&gt; choose a folder and type a name; &lt;code&gt;.cdk&lt;/code&gt; is added for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть першу кнопку &lt;b&gt;Створити&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;Alt+С&lt;/span&gt;). У вікні &lt;b&gt;Створити новий тест Cramdeck&lt;/b&gt; виберіть теку й введіть назву; &lt;code&gt;.cdk&lt;/code&gt; буде додано автоматично.</translation>
     </message>
     <message>
         <source>The window &lt;b&gt;New Quiz List&lt;/b&gt; asks for the name of the first list. Type it and press &lt;b&gt;Okay&lt;/b&gt;. Two lists of one quiz cannot have the same name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вікно &lt;b&gt;Новий список тесту&lt;/b&gt; запитує назву першого списку. Введіть її й натисніть &lt;b&gt;Гаразд&lt;/b&gt;. Два списки одного тесту не можуть мати однакову назву.</translation>
     </message>
     <message>
         <source>The new list appears in the loader followed by &lt;i&gt;(new)&lt;/i&gt; and is highlighted. Press the list &lt;b&gt;Open&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;Alt+P&lt;/span&gt;), double-click the list, or press &lt;b&gt;Close&lt;/b&gt;: the highlighted list becomes the current list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Новий список з’являється в завантажувачі з позначкою &lt;i&gt;(новий)&lt;/i&gt; і вже виділений. Натисніть другу кнопку &lt;b&gt;Відкрити&lt;/b&gt; (для списку, &lt;span class=&quot;key&quot;&gt;Alt+Д&lt;/span&gt;), двічі клацніть список або натисніть &lt;b&gt;Закрити&lt;/b&gt;: виділений список стане поточним.</translation>
     </message>
     <message>
         <source>Back in the main window press &lt;b&gt;Edit&lt;/b&gt; and write the cards (see &lt;a href=&quot;#editor&quot;&gt;The editor&lt;/a&gt;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Повернувшись до головного вікна, натисніть &lt;b&gt;Редагувати&lt;/b&gt; і напишіть картки (див. &lt;a href=&quot;#editor&quot;&gt;Редактор&lt;/a&gt;).</translation>
     </message>
     <message>
         <source>The new file is written to disk the first time the quiz is saved: when you leave the editor, press &lt;span class=&quot;key&quot;&gt;Ctrl+S&lt;/span&gt; in it, or quit Cramdeck.</source>
-        <translation type="unfinished"></translation>
+        <translation>Новий файл записується на диск, коли тест уперше зберігається: коли ви виходите з редактора, натискаєте в ньому &lt;span class=&quot;key&quot;&gt;Ctrl+S&lt;/span&gt; або виходите з Cramdeck.</translation>
     </message>
     <message>
         <source>More lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Більше списків</translation>
     </message>
     <message>
         <source>Open the quiz in the Quiz Loader and press the second &lt;b&gt;New&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;Alt+E&lt;/span&gt;) to add a list to it. Each list in the loader shows its name and its number of questions, for example &lt;i&gt;Capitals (12 Questions)&lt;/i&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрийте тест у завантажувачі тестів і натисніть другу кнопку &lt;b&gt;Створити&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;Alt+Р&lt;/span&gt;), щоб додати до нього список. Кожен список у завантажувачі показує свою назву та кількість запитань, наприклад &lt;i&gt;Столиці (12 запитань)&lt;/i&gt;.</translation>
     </message>
     <message>
         <source>An existing quiz file</source>
-        <translation type="unfinished"></translation>
+        <translation>Наявний файл тесту</translation>
     </message>
     <message>
         <source>In the Quiz Loader press the first &lt;b&gt;Open&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;Alt+O&lt;/span&gt; or Enter) and choose the file in &lt;b&gt;Get Cramdeck Quiz&lt;/b&gt;. Its lists appear at the right; highlight one and press the list &lt;b&gt;Open&lt;/b&gt;, double-click it, or press &lt;b&gt;Close&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>У завантажувачі тестів натисніть першу кнопку &lt;b&gt;Відкрити&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;Alt+В&lt;/span&gt; або Enter) і виберіть файл у вікні &lt;b&gt;Відкрити тест Cramdeck&lt;/b&gt;. Його списки з’являться праворуч; виділіть один і натисніть другу кнопку &lt;b&gt;Відкрити&lt;/b&gt;, двічі клацніть його або натисніть &lt;b&gt;Закрити&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>&lt;a name=&quot;editor&quot;&gt;&lt;/a&gt;The editor</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a name=&quot;editor&quot;&gt;&lt;/a&gt;Редактор</translation>
     </message>
     <message>
         <source>The &lt;b&gt;Cramdeck Quiz Editor&lt;/b&gt; shows one card at a time: the question side in the upper (or left) box and the answer side in the lower (or right) box. Its caption tells you where you are, for example &lt;i&gt;Cramdeck Quiz Editor: Capitals 3 of 12&lt;/i&gt;: card 3 of a list whose last card is 12.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Редактор тестів Cramdeck&lt;/b&gt; показує по одній картці: бік запитання — у верхньому (або лівому) полі, бік відповіді — у нижньому (або правому). Його заголовок показує, де ви є, наприклад &lt;i&gt;Редактор тестів Cramdeck: Столиці 3 з 12&lt;/i&gt;: картка 3 списку, остання картка якого — 12.</translation>
     </message>
     <message>
         <source>Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Картки</translation>
     </message>
     <message>
         <source>&lt;b&gt;Next&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Далі&lt;/b&gt;</translation>
     </message>
     <message>
         <source>goes to the next card. On the last card it adds a new, empty card at the end of the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>переходить до наступної картки. На останній картці додає нову порожню картку в кінець списку.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Previous&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Назад&lt;/b&gt;</translation>
     </message>
     <message>
         <source>goes to the card before; from the info card it goes to the last card.</source>
-        <translation type="unfinished"></translation>
+        <translation>переходить до попередньої картки; з інформаційної картки — до останньої.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Rename&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Перейменувати&lt;/b&gt;</translation>
     </message>
     <message>
         <source>gives the list another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>дає списку іншу назву.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Next List&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Наступний список&lt;/b&gt;</translation>
     </message>
     <message>
         <source>goes to the info card of the next list of the quiz.</source>
-        <translation type="unfinished"></translation>
+        <translation>переходить до інформаційної картки наступного списку тесту.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Delete&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Видалити&lt;/b&gt;</translation>
     </message>
     <message>
         <source>deletes the card shown, after asking. The info card and card 1 cannot be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>видаляє показану картку, попередньо запитавши. Інформаційну картку й картку 1 видалити не можна.</translation>
     </message>
     <message>
         <source>&lt;b&gt;WordPad&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Редактор&lt;/b&gt;</translation>
     </message>
     <message>
         <source>starts a word processor, for example to draft long texts; copy and paste between the two.</source>
-        <translation type="unfinished"></translation>
+        <translation>запускає текстовий процесор, наприклад щоб підготувати довгі тексти; копіюйте й вставляйте текст між ними.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Done&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Готово&lt;/b&gt;</translation>
     </message>
     <message>
         <source>keeps the card shown, saves the quiz file and closes the editor (also Escape).</source>
-        <translation type="unfinished"></translation>
+        <translation>зберігає показану картку, зберігає файл тесту й закриває редактор (також Esc).</translation>
     </message>
     <message>
         <source>&lt;b&gt;Ctrl+S&lt;/b&gt; saves the quiz file and keeps the editor open. A list holds up to 99 questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Ctrl+S&lt;/b&gt; зберігає файл тесту, не закриваючи редактора. Список містить до 99 запитань.</translation>
     </message>
     <message>
         <source>The info card</source>
-        <translation type="unfinished"></translation>
+        <translation>Інформаційна картка</translation>
     </message>
     <message>
         <source>Card 0 of every list is the info card. Write on it what the list is about, how to answer (for example &amp;ldquo;type the capital with a capital letter&amp;rdquo;) and who wrote it. The student sees it when the quiz window opens and again at the end of every run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Картка 0 кожного списку — інформаційна. Напишіть на ній, про що цей список, як відповідати (наприклад, &amp;ldquo;пишіть назву столиці з великої літери&amp;rdquo;) і хто його написав. Учень бачить її, коли відкривається вікно тесту, і знову наприкінці кожного проходження.</translation>
     </message>
     <message>
         <source>Writing answers that Cramdeck can grade</source>
-        <translation type="unfinished"></translation>
+        <translation>Як писати відповіді, які Cramdeck може перевірити</translation>
     </message>
     <message>
         <source>When a student types an answer, Cramdeck compares it with the &lt;b&gt;first line&lt;/b&gt; of the answer side, exactly: capital letters count, and a blank at the end counts. Put the expected answer alone on the first line and any explanation on the lines below it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Коли учень вводить відповідь, Cramdeck порівнює її з &lt;b&gt;першим рядком&lt;/b&gt; боку відповіді точно: великі літери мають значення, і пробіл у кінці теж. Напишіть очікувану відповідь окремо в першому рядку, а пояснення — у рядках під ним.</translation>
     </message>
     <message>
         <source>Formatting</source>
-        <translation type="unfinished"></translation>
+        <translation>Форматування</translation>
     </message>
     <message>
         <source>The toolbar at the top formats the box you are writing in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель інструментів угорі форматує поле, у якому ви пишете:</translation>
     </message>
     <message>
         <source>the four lists: &lt;b&gt;font name&lt;/b&gt;, &lt;b&gt;font size&lt;/b&gt;, &lt;b&gt;text colour&lt;/b&gt;, and the &lt;b&gt;background colour&lt;/b&gt; of this side of this card (each side of each card keeps its own background; new cards are white);</source>
-        <translation type="unfinished"></translation>
+        <translation>чотири списки: &lt;b&gt;назва шрифту&lt;/b&gt;, &lt;b&gt;розмір шрифту&lt;/b&gt;, &lt;b&gt;колір тексту&lt;/b&gt; і &lt;b&gt;колір тла&lt;/b&gt; цього боку цієї картки (кожен бік кожної картки має власне тло; нові картки білі);</translation>
     </message>
     <message>
         <source>&lt;b&gt;B&lt;/b&gt;, &lt;i&gt;I&lt;/i&gt;, &lt;u&gt;U&lt;/u&gt; and &lt;s&gt;S&lt;/s&gt;: bold, italic, underline and strikethrough; each switches the selected text on or off;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;B&lt;/b&gt;, &lt;i&gt;I&lt;/i&gt;, &lt;u&gt;U&lt;/u&gt; і &lt;s&gt;S&lt;/s&gt;: жирний, курсив, підкреслений і закреслений; кожна з цих кнопок вмикає або вимикає своє оформлення для виділеного тексту;</translation>
     </message>
     <message>
         <source>&lt;b&gt;N&lt;/b&gt; (Normal) takes bold, italic, underline and strikethrough away and leaves the rest;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;N&lt;/b&gt; (звичайний) прибирає жирний, курсив, підкреслення й закреслення, а решту лишає;</translation>
     </message>
     <message>
         <source>left, centre and right alignment, and bullets;</source>
-        <translation type="unfinished"></translation>
+        <translation>вирівнювання ліворуч, по центру й праворуч, а також маркери;</translation>
     </message>
     <message>
         <source>the &lt;b&gt;Font&lt;/b&gt; button opens a font window for the selected text (select some text first).</source>
-        <translation type="unfinished"></translation>
+        <translation>кнопка &lt;b&gt;Шрифт&lt;/b&gt; відкриває вікно шрифту для виділеного тексту (спершу виділіть текст).</translation>
     </message>
     <message>
         <source>&lt;a name=&quot;options&quot;&gt;&lt;/a&gt;Options for the teacher</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a name=&quot;options&quot;&gt;&lt;/a&gt;Параметри для вчителя</translation>
     </message>
     <message>
         <source>Press &lt;b&gt;Options&lt;/b&gt; in the main window. Every box takes effect at once; &lt;b&gt;Done&lt;/b&gt; closes the window. The options are written to disk when Cramdeck quits. While the mouse is over a control, the line at the top explains it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть &lt;b&gt;Параметри&lt;/b&gt; в головному вікні. Кожне поле діє одразу; &lt;b&gt;Готово&lt;/b&gt; закриває вікно. Параметри записуються на диск, коли Cramdeck закривається. Поки вказівник миші над елементом керування, рядок угорі пояснює його.</translation>
     </message>
     <message>
         <source>Students</source>
-        <translation type="unfinished"></translation>
+        <translation>Учні</translation>
     </message>
     <message>
         <source>Cramdeck knows up to 50 students. Free places in the &lt;b&gt;Student Name&lt;/b&gt; list show &lt;i&gt;Open:&lt;/i&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cramdeck знає до 50 учнів. Вільні місця у списку &lt;b&gt;Ім’я учня&lt;/b&gt; позначено як &lt;i&gt;Open:&lt;/i&gt;.</translation>
     </message>
     <message>
         <source>To add a student, pick an &lt;i&gt;Open:&lt;/i&gt; place in the Student Name list, press &lt;b&gt;Add New Student&lt;/b&gt;, type the name and press &lt;b&gt;Okay&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Щоб додати учня, виберіть у списку «Ім’я учня» місце &lt;i&gt;Open:&lt;/i&gt;, натисніть &lt;b&gt;Додати учня&lt;/b&gt;, введіть ім’я й натисніть &lt;b&gt;Гаразд&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>To remove a student, pick the name and press &lt;b&gt;Remove Student&lt;/b&gt;, then &lt;b&gt;Yes&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Щоб вилучити учня, виберіть його ім’я й натисніть &lt;b&gt;Вилучити учня&lt;/b&gt;, потім &lt;b&gt;Так&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>The student picked in the Student Name list when you press &lt;b&gt;Done&lt;/b&gt; is the current student: the one whose mistakes are recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Учень, вибраний у списку «Ім’я учня», коли ви натискаєте &lt;b&gt;Готово&lt;/b&gt;, стає поточним учнем: саме його помилки записуються.</translation>
     </message>
     <message>
         <source>Mistake tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>Відстеження помилок</translation>
     </message>
     <message>
         <source>With &lt;b&gt;Track Mistakes in Quizzes&lt;/b&gt; on, every card answered Incorrect is marked for the current student. The student can later run a quiz on the marked cards alone (the &lt;b&gt;Mistake&lt;/b&gt; button). To start afresh, choose in the list at the bottom whose marks to clear (this student or all students, in the current list or in the whole quiz) and press &lt;b&gt;Clear&lt;/b&gt;. While tracking is on, Done asks for a student to be picked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Коли ввімкнено &lt;b&gt;Відстежувати помилки в тестах&lt;/b&gt;, кожна картка з відповіддю «Неправильно» позначається для поточного учня. Пізніше учень може пройти тест лише за позначеними картками (кнопка &lt;b&gt;Помилки&lt;/b&gt;). Щоб почати заново, виберіть у списку внизу, чиї позначки очистити (цього учня чи всіх учнів, у поточному списку чи в усьому тесті), і натисніть &lt;b&gt;Очистити&lt;/b&gt;. Поки відстеження ввімкнено, «Готово» вимагає вибрати учня.</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Результати</translation>
     </message>
     <message>
         <source>&lt;b&gt;View Quiz Results&lt;/b&gt; shows, for every list of the open quiz, every student&apos;s score: the number of questions without a mistake mark, and the percentage. The report can be printed (&lt;b&gt;Print&lt;/b&gt;) or saved as a document (&lt;b&gt;Save&lt;/b&gt;) that word processors open.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Результати тестів&lt;/b&gt; показує для кожного списку відкритого тесту оцінку кожного учня: кількість запитань без позначки помилки й відсоток. Звіт можна надрукувати (&lt;b&gt;Друк&lt;/b&gt;) або зберегти як документ (&lt;b&gt;Зберегти&lt;/b&gt;), який відкривають текстові процесори.</translation>
     </message>
     <message>
         <source>Quiz rules and style</source>
-        <translation type="unfinished"></translation>
+        <translation>Правила й вигляд тесту</translation>
     </message>
     <message>
         <source>&lt;b&gt;Quiz Style&lt;/b&gt;: &lt;b&gt;Over/Under&lt;/b&gt; puts the answer box under the question box; &lt;b&gt;Side by Side&lt;/b&gt; puts it at the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Вигляд тесту&lt;/b&gt;: &lt;b&gt;Одне під одним&lt;/b&gt; розміщує поле відповіді під полем запитання; &lt;b&gt;Поруч&lt;/b&gt; — праворуч від нього.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Reverse Question &amp;amp; Answer&lt;/b&gt; shows the answer side first, and the student answers with the question.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Поміняти запитання й відповідь&lt;/b&gt; спершу показує бік відповіді, і учень відповідає запитанням.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Mix Order of Questions&lt;/b&gt; asks the cards in a new order at every run.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Перемішати запитання&lt;/b&gt; ставить картки в новому порядку під час кожного проходження.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Stop Done and Next Until Quiz Is Complete&lt;/b&gt; keeps the student in a run until every card is answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Вимкнути «Готово» і «Далі» до кінця тесту&lt;/b&gt; не випускає учня з проходження, доки не дано відповіді на кожну картку.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Force Use of Answer Box and Auto Advance&lt;/b&gt;: the student must type every answer, and Cramdeck grades it.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Обов’язкове поле відповіді й автоперехід&lt;/b&gt;: учень мусить вводити кожну відповідь, і Cramdeck її перевіряє.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Lock Editor&lt;/b&gt; keeps students from editing: Edit, and New in the Quiz Loader, do nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Заблокувати редактор&lt;/b&gt; не дає учням редагувати: «Редагувати», а також «Створити» в завантажувачі тестів нічого не роблять.</translation>
     </message>
     <message>
         <source>The password</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль</translation>
     </message>
     <message>
         <source>Type a password (up to 15 characters) into the &lt;b&gt;Password&lt;/b&gt; box. From the next time Options opens, the editor lock, the results, the student list buttons, the two strict quiz rules and all but the first clear choice stay greyed out until the password is typed into the same box. Students can still choose their name, the quiz style, the order and the direction. &lt;b&gt;Delete Password&lt;/b&gt; removes the password after asking for it once more. Cramdeck stores only a scrambled form of the password, never the password itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть пароль (до 15 символів) у поле &lt;b&gt;Пароль&lt;/b&gt;. Починаючи з наступного відкриття параметрів, блокування редактора, результати, кнопки списку учнів, два суворі правила тесту й усі варіанти очищення, крім першого, лишаються сірими, доки в те саме поле не введуть пароль. Учні все одно можуть вибирати своє ім’я, вигляд тесту, порядок і напрямок. &lt;b&gt;Видалити пароль&lt;/b&gt; видаляє пароль, ще раз запитавши його. Cramdeck зберігає лише перетворений вигляд пароля, а не сам пароль.</translation>
     </message>
     <message>
         <source>&lt;a name=&quot;take&quot;&gt;&lt;/a&gt;Taking a quiz (for the student)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a name=&quot;take&quot;&gt;&lt;/a&gt;Проходження тесту (для учня)</translation>
     </message>
     <message>
         <source>If your teacher tracks mistakes: press &lt;b&gt;Options&lt;/b&gt;, pick your name in the &lt;b&gt;Student Name&lt;/b&gt; list and press &lt;b&gt;Done&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Якщо вчитель відстежує помилки: натисніть &lt;b&gt;Параметри&lt;/b&gt;, виберіть своє ім’я у списку &lt;b&gt;Ім’я учня&lt;/b&gt; і натисніть &lt;b&gt;Готово&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Press &lt;b&gt;Open&lt;/b&gt;, open the quiz file, highlight your list and press the list &lt;b&gt;Open&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть &lt;b&gt;Відкрити&lt;/b&gt;, відкрийте файл тесту, виділіть свій список і натисніть другу кнопку &lt;b&gt;Відкрити&lt;/b&gt; (для списку).</translation>
     </message>
     <message>
         <source>Press &lt;b&gt;Begin&lt;/b&gt;. The quiz window opens with the info card of the list; its caption shows the list&apos;s name and number of questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть &lt;b&gt;Почати&lt;/b&gt;. Відкриється вікно тесту з інформаційною карткою списку; у його заголовку — назва списку й кількість запитань.</translation>
     </message>
     <message>
         <source>Press &lt;b&gt;Begin&lt;/b&gt; in the quiz window. Its lamp lights up while a run is going, and the first question appears.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть &lt;b&gt;Почати&lt;/b&gt; у вікні тесту. Поки триває проходження, світиться лампочка, і з’являється перше запитання.</translation>
     </message>
     <message>
         <source>Type your answer in the box above the empty answer box, or just think of it, and press &lt;b&gt;Reveal&lt;/b&gt; (or Enter). The answer appears. A typed answer is marked &lt;b&gt;CORRECT&lt;/b&gt; in blue or &lt;b&gt;INCORRECT&lt;/b&gt; in red.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть відповідь у поле над порожнім полем відповіді або просто подумки відповідайте й натисніть &lt;b&gt;Показати&lt;/b&gt; (або Enter). З’явиться відповідь. Введену відповідь позначено синім &lt;b&gt;ПРАВИЛЬНО&lt;/b&gt; або червоним &lt;b&gt;НЕПРАВИЛЬНО&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Press &lt;b&gt;Correct&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;Alt+O&lt;/span&gt;) if you knew it, or &lt;b&gt;Incorrect&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;Alt+I&lt;/span&gt;) if you did not. The focus is already on the button that the typed answer earned, so Enter usually does it. The next question appears.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть &lt;b&gt;Правильно&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;Alt+А&lt;/span&gt;), якщо ви знали відповідь, або &lt;b&gt;Неправильно&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;Alt+Н&lt;/span&gt;), якщо ні. Фокус уже стоїть на кнопці, на яку заслуговує введена відповідь, тож зазвичай досить натиснути Enter. З’являється наступне запитання.</translation>
     </message>
     <message>
         <source>Cards you got wrong come back until you get them right. When every card is done, Cramdeck says &lt;i&gt;Congratulations! You did it!&lt;/i&gt; and shows the info card again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Картки, на які ви відповіли неправильно, повертаються, доки ви не відповісте правильно. Коли всі картки пройдено, Cramdeck каже &lt;i&gt;Вітаємо! У вас вийшло!&lt;/i&gt; і знову показує інформаційну картку.</translation>
     </message>
     <message>
         <source>Press &lt;b&gt;Done&lt;/b&gt; (or Escape) to close the quiz window. Your mistake marks are saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть &lt;b&gt;Готово&lt;/b&gt; (або Esc), щоб закрити вікно тесту. Ваші позначки помилок збережено.</translation>
     </message>
     <message>
         <source>The other buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Інші кнопки</translation>
     </message>
     <message>
         <source>&lt;b&gt;Mistake&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Помилки&lt;/b&gt;</translation>
     </message>
     <message>
         <source>runs a quiz on the cards marked as your mistakes only. Getting them right does not remove the marks; they are cleared in Options.</source>
-        <translation type="unfinished"></translation>
+        <translation>запускає тест лише за картками, позначеними як ваші помилки. Правильні відповіді не знімають позначок; їх очищають у параметрах.</translation>
     </message>
     <message>
         <source>goes to the next list of the quiz.</source>
-        <translation type="unfinished"></translation>
+        <translation>переходить до наступного списку тесту.</translation>
     </message>
     <message>
         <source>stops the run at once and shows the info card; it works even when the teacher&apos;s rules keep you in the run.</source>
-        <translation type="unfinished"></translation>
+        <translation>одразу зупиняє проходження й показує інформаційну картку; працює навіть тоді, коли правила вчителя не випускають вас із проходження.</translation>
     </message>
     <message>
         <source>When the answer box must be used, the verdict ends with &lt;i&gt;- Press ENTER&lt;/i&gt;: press Enter to go on. When the quiz must be finished first, Begin, Mistake, Next and Done say &lt;i&gt;You must finish the Quiz first.&lt;/i&gt; until every card is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Коли поле відповіді обов’язкове, вердикт закінчується словами &lt;i&gt;- Натисніть ENTER&lt;/i&gt;: натисніть Enter, щоб продовжити. Коли тест треба спершу завершити, «Почати», «Помилки», «Далі» й «Готово» відповідають &lt;i&gt;Спершу потрібно завершити тест.&lt;/i&gt;, доки не пройдено всі картки.</translation>
     </message>
     <message>
         <source>&lt;a name=&quot;keys&quot;&gt;&lt;/a&gt;Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a name=&quot;keys&quot;&gt;&lt;/a&gt;Клавіші</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Вікно</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавіша</translation>
     </message>
     <message>
         <source>Does</source>
-        <translation type="unfinished"></translation>
+        <translation>Дія</translation>
     </message>
     <message>
         <source>every window</source>
-        <translation type="unfinished"></translation>
+        <translation>будь-яке вікно</translation>
     </message>
     <message>
         <source>Alt + underlined letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt + підкреслена літера</translation>
     </message>
     <message>
         <source>presses that button</source>
-        <translation type="unfinished"></translation>
+        <translation>натискає цю кнопку</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>presses the default button</source>
-        <translation type="unfinished"></translation>
+        <translation>натискає типову кнопку</translation>
     </message>
     <message>
         <source>Escape</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>presses the window&apos;s Close, Cancel, Quit or Done button, where it has one</source>
-        <translation type="unfinished"></translation>
+        <translation>натискає кнопку вікна «Закрити», «Скасувати», «Вийти» або «Готово», якщо вона є</translation>
     </message>
     <message>
         <source>quiz window</source>
-        <translation type="unfinished"></translation>
+        <translation>вікно тесту</translation>
     </message>
     <message>
         <source>Reveal</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати</translation>
     </message>
     <message>
         <source>stop the run</source>
-        <translation type="unfinished"></translation>
+        <translation>зупинити проходження</translation>
     </message>
     <message>
         <source>editor</source>
-        <translation type="unfinished"></translation>
+        <translation>редактор</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>save the quiz file</source>
-        <translation type="unfinished"></translation>
+        <translation>зберегти файл тесту</translation>
     </message>
     <message>
         <source>this help</source>
-        <translation type="unfinished"></translation>
+        <translation>ця довідка</translation>
     </message>
     <message>
         <source>close the help</source>
-        <translation type="unfinished"></translation>
+        <translation>закрити довідку</translation>
     </message>
     <message>
         <source>&lt;a name=&quot;files&quot;&gt;&lt;/a&gt;Files</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a name=&quot;files&quot;&gt;&lt;/a&gt;Файли</translation>
     </message>
     <message>
         <source>&lt;b&gt;Quiz files&lt;/b&gt; (&lt;code&gt;.cdk&lt;/code&gt;) are kept wherever you save them. Cramdeck writes a quiz through a temporary file next to it, so a quiz is never left half written.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Файли тестів&lt;/b&gt; (&lt;code&gt;.cdk&lt;/code&gt;) зберігаються там, де ви їх зберегли. Cramdeck записує тест через тимчасовий файл поруч із ним, тож тест ніколи не лишається записаним наполовину.</translation>
     </message>
     <message>
         <source>A &lt;b&gt;sample quiz&lt;/b&gt;, &lt;code&gt;sample.cdk&lt;/code&gt;, comes with Cramdeck (on Debian and Ubuntu in &lt;code&gt;/usr/share/cramdeck/examples&lt;/code&gt;): open it in the Quiz Loader to try a run. Cramdeck saves mistake marks and edits into the quiz file itself, so copy the sample into your own folder with the file manager before you edit it or track mistakes on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Зразок тесту&lt;/b&gt;, &lt;code&gt;sample.cdk&lt;/code&gt;, постачається з Cramdeck (у Debian і Ubuntu — у &lt;code&gt;/usr/share/cramdeck/examples&lt;/code&gt;): відкрийте його в завантажувачі тестів, щоб спробувати. Cramdeck зберігає позначки помилок і зміни в самому файлі тесту, тож перш ніж редагувати зразок чи відстежувати на ньому помилки, скопіюйте його у власну теку за допомогою файлового менеджера.</translation>
     </message>
     <message>
         <source>&lt;b&gt;cramdeck.ini&lt;/b&gt; holds the options and the student list. It is kept in the folder where Cramdeck was first started.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;cramdeck.ini&lt;/b&gt; містить параметри і список учнів. Цей файл зберігається в теці, де Cramdeck було вперше запущено.</translation>
     </message>
     <message>
         <source>&lt;b&gt;cramdeck.hlp&lt;/b&gt;: this help is built into Cramdeck. A school can replace it with its own: put an HTML file named &lt;code&gt;cramdeck.hlp&lt;/code&gt; in the folder where Cramdeck keeps &lt;code&gt;cramdeck.ini&lt;/code&gt;, and Help shows that file instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;cramdeck.hlp&lt;/b&gt;: ця довідка вбудована в Cramdeck. Школа може замінити її власною: покладіть HTML-файл із назвою &lt;code&gt;cramdeck.hlp&lt;/code&gt; у теку, де Cramdeck зберігає &lt;code&gt;cramdeck.ini&lt;/code&gt;, і кнопка «Довідка» показуватиме цей файл.</translation>
     </message>
 </context>
 <context>
