@@ -305,9 +305,9 @@ Choose another name.</source>
     <message numerus="yes">
         <source>%1 (%n Questions)</source>
         <translation>
-            <numerusform>%1 (%n запитання)</numerusform>
-            <numerusform>%1 (%n запитання)</numerusform>
-            <numerusform>%1 (%n запитань)</numerusform>
+            <numerusform>%1 (%n питання)</numerusform>
+            <numerusform>%1 (%n питання)</numerusform>
+            <numerusform>%1 (%n питань)</numerusform>
         </translation>
     </message>
     <message>
@@ -320,7 +320,7 @@ Choose another name.</source>
     </message>
     <message>
         <source>No Questions</source>
-        <translation>Немає запитань</translation>
+        <translation>Немає питань</translation>
     </message>
     <message>
         <source>There is a Student</source>
@@ -400,7 +400,7 @@ Choose another name.</source>
     </message>
     <message>
         <source>Question</source>
-        <translation>Запитання</translation>
+        <translation>Питання</translation>
     </message>
     <message>
         <source>Answer</source>
@@ -420,7 +420,7 @@ Choose another name.</source>
     </message>
     <message>
         <source>Question too long!</source>
-        <translation>Запитання задовге!</translation>
+        <translation>Питання задовге!</translation>
     </message>
     <message>
         <source>Please shorten it.</source>
@@ -490,11 +490,11 @@ Choose another name.</source>
     </message>
     <message>
         <source>A &lt;b&gt;quiz file&lt;/b&gt; (its name ends in &lt;code&gt;.cdk&lt;/code&gt;) holds up to 100 named &lt;b&gt;lists&lt;/b&gt;, for example one list per chapter or per week. A list holds &lt;b&gt;cards&lt;/b&gt;. Every card has a &lt;b&gt;question&lt;/b&gt; side and an &lt;b&gt;answer&lt;/b&gt; side, each written with fonts, colours and bullets, and each on a background colour of its own. The first card of every list, card 0, is the &lt;b&gt;info card&lt;/b&gt;: it tells the student what the list is about and who wrote it. The questions are cards 1 to 99.</source>
-        <translation>&lt;b&gt;Файл тесту&lt;/b&gt; (його назва закінчується на &lt;code&gt;.cdk&lt;/code&gt;) містить до 100 &lt;b&gt;списків&lt;/b&gt; із назвами, наприклад по одному списку на розділ або на тиждень. Список містить &lt;b&gt;картки&lt;/b&gt;. Кожна картка має бік &lt;b&gt;запитання&lt;/b&gt; і бік &lt;b&gt;відповіді&lt;/b&gt;; кожен бік можна оформити шрифтами, кольорами й маркерами, і кожен має власний колір тла. Перша картка кожного списку, картка 0, — це &lt;b&gt;інформаційна картка&lt;/b&gt;: вона пояснює учневі, про що цей список і хто його написав. Запитання — це картки з 1 по 99.</translation>
+        <translation>&lt;b&gt;Файл тесту&lt;/b&gt; (його назва закінчується на &lt;code&gt;.cdk&lt;/code&gt;) містить до 100 &lt;b&gt;списків&lt;/b&gt; із назвами, наприклад по одному списку на розділ або на тиждень. Список містить &lt;b&gt;картки&lt;/b&gt;. Кожна картка має бік &lt;b&gt;питання&lt;/b&gt; і бік &lt;b&gt;відповіді&lt;/b&gt;; кожен бік можна оформити шрифтами, кольорами й маркерами, і кожен має власний колір тла. Перша картка кожного списку, картка 0, — це &lt;b&gt;інформаційна картка&lt;/b&gt;: вона пояснює учневі, про що цей список і хто його написав. Питання — це картки з 1 по 99.</translation>
     </message>
     <message>
         <source>A student chooses a list and runs a quiz on it. The question is shown; the student types an answer, or just thinks of one, reveals the answer and marks the card Correct or Incorrect. A card answered incorrectly comes back later in the same run, so a run ends only when every card has been answered correctly once. With mistake tracking on, Cramdeck remembers for each student which cards went wrong, so that a later run can go over those cards alone, and the teacher can see every student&apos;s score on every list.</source>
-        <translation>Учень вибирає список і проходить за ним тест. З’являється запитання; учень вводить відповідь або просто подумки відповідає, відкриває відповідь і позначає картку як «Правильно» чи «Неправильно». Картка з неправильною відповіддю повертається пізніше в тому самому проходженні, тож проходження закінчується лише тоді, коли на кожну картку один раз дано правильну відповідь. Коли відстеження помилок увімкнено, Cramdeck запам’ятовує для кожного учня, на яких картках були помилки, щоб пізніше можна було пройти лише ці картки, а вчитель бачить оцінку кожного учня за кожен список.</translation>
+        <translation>Учень вибирає список і проходить за ним тест. З’являється питання; учень вводить відповідь або просто подумки відповідає, відкриває відповідь і позначає картку як «Вірно» чи «Невірно». Картка з неправильною відповіддю повертається пізніше в тому самому проходженні, тож проходження закінчується лише тоді, коли на кожну картку один раз дано правильну відповідь. Коли відстеження помилок увімкнено, Cramdeck запам’ятовує для кожного учня, на яких картках були помилки, щоб пізніше можна було пройти лише ці картки, а вчитель бачить оцінку кожного учня за кожен список.</translation>
     </message>
     <message>
         <source>&lt;a name=&quot;main&quot;&gt;&lt;/a&gt;The main window</source>
@@ -522,7 +522,7 @@ Choose another name.</source>
     </message>
     <message>
         <source>&lt;b&gt;Edit&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Редагувати&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;Змінити&lt;/b&gt;</translation>
     </message>
     <message>
         <source>opens the editor for the chosen list (not while the editor is locked in Options).</source>
@@ -574,7 +574,7 @@ Choose another name.</source>
     </message>
     <message>
         <source>Back in the main window press &lt;b&gt;Edit&lt;/b&gt; and write the cards (see &lt;a href=&quot;#editor&quot;&gt;The editor&lt;/a&gt;).</source>
-        <translation>Повернувшись до головного вікна, натисніть &lt;b&gt;Редагувати&lt;/b&gt; і напишіть картки (див. &lt;a href=&quot;#editor&quot;&gt;Редактор&lt;/a&gt;).</translation>
+        <translation>Повернувшись до головного вікна, натисніть &lt;b&gt;Змінити&lt;/b&gt; і напишіть картки (див. &lt;a href=&quot;#editor&quot;&gt;Редактор&lt;/a&gt;).</translation>
     </message>
     <message>
         <source>The new file is written to disk the first time the quiz is saved: when you leave the editor, press &lt;span class=&quot;key&quot;&gt;Ctrl+S&lt;/span&gt; in it, or quit Cramdeck.</source>
@@ -586,7 +586,7 @@ Choose another name.</source>
     </message>
     <message>
         <source>Open the quiz in the Quiz Loader and press the second &lt;b&gt;New&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;Alt+E&lt;/span&gt;) to add a list to it. Each list in the loader shows its name and its number of questions, for example &lt;i&gt;Capitals (12 Questions)&lt;/i&gt;.</source>
-        <translation>Відкрийте тест у завантажувачі тестів і натисніть другу кнопку &lt;b&gt;Створити&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;Alt+Р&lt;/span&gt;), щоб додати до нього список. Кожен список у завантажувачі показує свою назву та кількість запитань, наприклад &lt;i&gt;Столиці (12 запитань)&lt;/i&gt;.</translation>
+        <translation>Відкрийте тест у завантажувачі тестів і натисніть другу кнопку &lt;b&gt;Створити&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;Alt+Р&lt;/span&gt;), щоб додати до нього список. Кожен список у завантажувачі показує свою назву та кількість питань, наприклад &lt;i&gt;Столиці (12 питань)&lt;/i&gt;.</translation>
     </message>
     <message>
         <source>An existing quiz file</source>
@@ -602,7 +602,7 @@ Choose another name.</source>
     </message>
     <message>
         <source>The &lt;b&gt;Cramdeck Quiz Editor&lt;/b&gt; shows one card at a time: the question side in the upper (or left) box and the answer side in the lower (or right) box. Its caption tells you where you are, for example &lt;i&gt;Cramdeck Quiz Editor: Capitals 3 of 12&lt;/i&gt;: card 3 of a list whose last card is 12.</source>
-        <translation>&lt;b&gt;Редактор тестів Cramdeck&lt;/b&gt; показує по одній картці: бік запитання — у верхньому (або лівому) полі, бік відповіді — у нижньому (або правому). Його заголовок показує, де ви є, наприклад &lt;i&gt;Редактор тестів Cramdeck: Столиці 3 з 12&lt;/i&gt;: картка 3 списку, остання картка якого — 12.</translation>
+        <translation>&lt;b&gt;Редактор тестів Cramdeck&lt;/b&gt; показує по одній картці: бік питання — у верхньому (або лівому) полі, бік відповіді — у нижньому (або правому). Його заголовок показує, де ви є, наприклад &lt;i&gt;Редактор тестів Cramdeck: Столиці 3 з 12&lt;/i&gt;: картка 3 списку, остання картка якого — 12.</translation>
     </message>
     <message>
         <source>Cards</source>
@@ -666,7 +666,7 @@ Choose another name.</source>
     </message>
     <message>
         <source>&lt;b&gt;Ctrl+S&lt;/b&gt; saves the quiz file and keeps the editor open. A list holds up to 99 questions.</source>
-        <translation>&lt;b&gt;Ctrl+S&lt;/b&gt; зберігає файл тесту, не закриваючи редактора. Список містить до 99 запитань.</translation>
+        <translation>&lt;b&gt;Ctrl+S&lt;/b&gt; зберігає файл тесту, не закриваючи редактора. Список містить до 99 питань.</translation>
     </message>
     <message>
         <source>The info card</source>
@@ -746,7 +746,7 @@ Choose another name.</source>
     </message>
     <message>
         <source>With &lt;b&gt;Track Mistakes in Quizzes&lt;/b&gt; on, every card answered Incorrect is marked for the current student. The student can later run a quiz on the marked cards alone (the &lt;b&gt;Mistake&lt;/b&gt; button). To start afresh, choose in the list at the bottom whose marks to clear (this student or all students, in the current list or in the whole quiz) and press &lt;b&gt;Clear&lt;/b&gt;. While tracking is on, Done asks for a student to be picked.</source>
-        <translation>Коли ввімкнено &lt;b&gt;Відстежувати помилки в тестах&lt;/b&gt;, кожна картка з відповіддю «Неправильно» позначається для поточного учня. Пізніше учень може пройти тест лише за позначеними картками (кнопка &lt;b&gt;Помилки&lt;/b&gt;). Щоб почати заново, виберіть у списку внизу, чиї позначки очистити (цього учня чи всіх учнів, у поточному списку чи в усьому тесті), і натисніть &lt;b&gt;Очистити&lt;/b&gt;. Поки відстеження ввімкнено, «Готово» вимагає вибрати учня.</translation>
+        <translation>Коли ввімкнено &lt;b&gt;Відстежувати помилки в тестах&lt;/b&gt;, кожна картка з відповіддю «Невірно» позначається для поточного учня. Пізніше учень може пройти тест лише за позначеними картками (кнопка &lt;b&gt;Помилки&lt;/b&gt;). Щоб почати заново, виберіть у списку внизу, чиї позначки очистити (цього учня чи всіх учнів, у поточному списку чи в усьому тесті), і натисніть &lt;b&gt;Очистити&lt;/b&gt;. Поки відстеження ввімкнено, «Готово» вимагає вибрати учня.</translation>
     </message>
     <message>
         <source>Results</source>
@@ -754,7 +754,7 @@ Choose another name.</source>
     </message>
     <message>
         <source>&lt;b&gt;View Quiz Results&lt;/b&gt; shows, for every list of the open quiz, every student&apos;s score: the number of questions without a mistake mark, and the percentage. The report can be printed (&lt;b&gt;Print&lt;/b&gt;) or saved as a document (&lt;b&gt;Save&lt;/b&gt;) that word processors open.</source>
-        <translation>&lt;b&gt;Результати тестів&lt;/b&gt; показує для кожного списку відкритого тесту оцінку кожного учня: кількість запитань без позначки помилки й відсоток. Звіт можна надрукувати (&lt;b&gt;Друк&lt;/b&gt;) або зберегти як документ (&lt;b&gt;Зберегти&lt;/b&gt;), який відкривають текстові процесори.</translation>
+        <translation>&lt;b&gt;Результати тестів&lt;/b&gt; показує для кожного списку відкритого тесту оцінку кожного учня: кількість питань без позначки помилки й відсоток. Звіт можна надрукувати (&lt;b&gt;Друк&lt;/b&gt;) або зберегти як документ (&lt;b&gt;Зберегти&lt;/b&gt;), який відкривають текстові процесори.</translation>
     </message>
     <message>
         <source>Quiz rules and style</source>
@@ -762,15 +762,15 @@ Choose another name.</source>
     </message>
     <message>
         <source>&lt;b&gt;Quiz Style&lt;/b&gt;: &lt;b&gt;Over/Under&lt;/b&gt; puts the answer box under the question box; &lt;b&gt;Side by Side&lt;/b&gt; puts it at the right.</source>
-        <translation>&lt;b&gt;Вигляд тесту&lt;/b&gt;: &lt;b&gt;Одне під одним&lt;/b&gt; розміщує поле відповіді під полем запитання; &lt;b&gt;Поруч&lt;/b&gt; — праворуч від нього.</translation>
+        <translation>&lt;b&gt;Вигляд тесту&lt;/b&gt;: &lt;b&gt;Одне під одним&lt;/b&gt; розміщує поле відповіді під полем питання; &lt;b&gt;Поруч&lt;/b&gt; — праворуч від нього.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Reverse Question &amp;amp; Answer&lt;/b&gt; shows the answer side first, and the student answers with the question.</source>
-        <translation>&lt;b&gt;Поміняти запитання й відповідь&lt;/b&gt; спершу показує бік відповіді, і учень відповідає запитанням.</translation>
+        <translation>&lt;b&gt;Поміняти питання й відповідь&lt;/b&gt; спершу показує бік відповіді, і учень відповідає питанням.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Mix Order of Questions&lt;/b&gt; asks the cards in a new order at every run.</source>
-        <translation>&lt;b&gt;Перемішати запитання&lt;/b&gt; ставить картки в новому порядку під час кожного проходження.</translation>
+        <translation>&lt;b&gt;Перемішати питання&lt;/b&gt; ставить картки в новому порядку під час кожного проходження.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Stop Done and Next Until Quiz Is Complete&lt;/b&gt; keeps the student in a run until every card is answered.</source>
@@ -782,7 +782,7 @@ Choose another name.</source>
     </message>
     <message>
         <source>&lt;b&gt;Lock Editor&lt;/b&gt; keeps students from editing: Edit, and New in the Quiz Loader, do nothing.</source>
-        <translation>&lt;b&gt;Заблокувати редактор&lt;/b&gt; не дає учням редагувати: «Редагувати», а також «Створити» в завантажувачі тестів нічого не роблять.</translation>
+        <translation>&lt;b&gt;Заблокувати редактор&lt;/b&gt; не дає учням редагувати: «Змінити», а також «Створити» в завантажувачі тестів нічого не роблять.</translation>
     </message>
     <message>
         <source>The password</source>
@@ -806,19 +806,19 @@ Choose another name.</source>
     </message>
     <message>
         <source>Press &lt;b&gt;Begin&lt;/b&gt;. The quiz window opens with the info card of the list; its caption shows the list&apos;s name and number of questions.</source>
-        <translation>Натисніть &lt;b&gt;Почати&lt;/b&gt;. Відкриється вікно тесту з інформаційною карткою списку; у його заголовку — назва списку й кількість запитань.</translation>
+        <translation>Натисніть &lt;b&gt;Почати&lt;/b&gt;. Відкриється вікно тесту з інформаційною карткою списку; у його заголовку — назва списку й кількість питань.</translation>
     </message>
     <message>
         <source>Press &lt;b&gt;Begin&lt;/b&gt; in the quiz window. Its lamp lights up while a run is going, and the first question appears.</source>
-        <translation>Натисніть &lt;b&gt;Почати&lt;/b&gt; у вікні тесту. Поки триває проходження, світиться лампочка, і з’являється перше запитання.</translation>
+        <translation>Натисніть &lt;b&gt;Почати&lt;/b&gt; у вікні тесту. Поки триває проходження, світиться лампочка, і з’являється перше питання.</translation>
     </message>
     <message>
         <source>Type your answer in the box above the empty answer box, or just think of it, and press &lt;b&gt;Reveal&lt;/b&gt; (or Enter). The answer appears. A typed answer is marked &lt;b&gt;CORRECT&lt;/b&gt; in blue or &lt;b&gt;INCORRECT&lt;/b&gt; in red.</source>
-        <translation>Введіть відповідь у поле над порожнім полем відповіді або просто подумки відповідайте й натисніть &lt;b&gt;Показати&lt;/b&gt; (або Enter). З’явиться відповідь. Введену відповідь позначено синім &lt;b&gt;ПРАВИЛЬНО&lt;/b&gt; або червоним &lt;b&gt;НЕПРАВИЛЬНО&lt;/b&gt;.</translation>
+        <translation>Введіть відповідь у поле над порожнім полем відповіді або просто подумки відповідайте й натисніть &lt;b&gt;Показати&lt;/b&gt; (або Enter). З’явиться відповідь. Введену відповідь позначено синім &lt;b&gt;ВІРНО&lt;/b&gt; або червоним &lt;b&gt;НЕВІРНО&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Press &lt;b&gt;Correct&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;Alt+O&lt;/span&gt;) if you knew it, or &lt;b&gt;Incorrect&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;Alt+I&lt;/span&gt;) if you did not. The focus is already on the button that the typed answer earned, so Enter usually does it. The next question appears.</source>
-        <translation>Натисніть &lt;b&gt;Правильно&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;Alt+А&lt;/span&gt;), якщо ви знали відповідь, або &lt;b&gt;Неправильно&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;Alt+Н&lt;/span&gt;), якщо ні. Фокус уже стоїть на кнопці, на яку заслуговує введена відповідь, тож зазвичай досить натиснути Enter. З’являється наступне запитання.</translation>
+        <translation>Натисніть &lt;b&gt;Вірно&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;Alt+В&lt;/span&gt;), якщо ви знали відповідь, або &lt;b&gt;Невірно&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;Alt+Н&lt;/span&gt;), якщо ні. Фокус уже стоїть на кнопці, на яку заслуговує введена відповідь, тож зазвичай досить натиснути Enter. З’являється наступне питання.</translation>
     </message>
     <message>
         <source>Cards you got wrong come back until you get them right. When every card is done, Cramdeck says &lt;i&gt;Congratulations! You did it!&lt;/i&gt; and shows the info card again.</source>
@@ -1074,9 +1074,9 @@ Choose another name.</source>
     <message numerus="yes">
         <source>Cramdeck Quiz : %1 (%n Questions)</source>
         <translation>
-            <numerusform>Тест Cramdeck : %1 (%n запитання)</numerusform>
-            <numerusform>Тест Cramdeck : %1 (%n запитання)</numerusform>
-            <numerusform>Тест Cramdeck : %1 (%n запитань)</numerusform>
+            <numerusform>Тест Cramdeck : %1 (%n питання)</numerusform>
+            <numerusform>Тест Cramdeck : %1 (%n питання)</numerusform>
+            <numerusform>Тест Cramdeck : %1 (%n питань)</numerusform>
         </translation>
     </message>
     <message>
@@ -1089,7 +1089,7 @@ Choose another name.</source>
     </message>
     <message>
         <source>There are no Questions!</source>
-        <translation>Запитань немає!</translation>
+        <translation>Питань немає!</translation>
     </message>
     <message>
         <source>Press Begin or Mistake to commence this Quiz.</source>
@@ -1105,15 +1105,15 @@ Choose another name.</source>
     </message>
     <message>
         <source> CORRECT</source>
-        <translation> ПРАВИЛЬНО</translation>
+        <translation> ВІРНО</translation>
     </message>
     <message>
         <source> INCORRECT</source>
-        <translation> НЕПРАВИЛЬНО</translation>
+        <translation> НЕВІРНО</translation>
     </message>
     <message>
         <source> CORRECT (%1)</source>
-        <translation> ПРАВИЛЬНО (%1)</translation>
+        <translation> ВІРНО (%1)</translation>
     </message>
     <message>
         <source> - Press ENTER</source>
@@ -1124,7 +1124,7 @@ Choose another name.</source>
     <name>ReadAloud</name>
     <message>
         <source>Reads each new question and each revealed answer by itself.</source>
-        <translation>Сам читає вголос кожне нове запитання і кожну показану відповідь.</translation>
+        <translation>Сам читає вголос кожне нове питання і кожну показану відповідь.</translation>
     </message>
     <message>
         <source>Reads the shown side aloud (F5).</source>
@@ -1200,7 +1200,7 @@ Choose another name.</source>
   --help, --version (-h, -v)
 </source>
         <translation>Використання: cramdeck-tool COMMAND ...
-  info FILE.cdk                          списки та кількість запитань у них
+  info FILE.cdk                          списки та кількість питань у них
   check FILE.cdk                         прочитати файл так, як це робить Cramdeck
   import SHEET FILE.cdk [--list NAME]    картки з електронної таблиці в тест
   export FILE.cdk --list NAME            список у форматі CSV у стандартний вивід
@@ -1511,7 +1511,7 @@ Choose another name.</source>
     </message>
     <message>
         <source>Question</source>
-        <translation>Запитання</translation>
+        <translation>Питання</translation>
     </message>
     <message>
         <source>Answer</source>
@@ -1651,15 +1651,15 @@ Choose another name.</source>
     </message>
     <message>
         <source>Print this List: questions beside answers.</source>
-        <translation>Надрукувати цей список: запитання поруч із відповідями.</translation>
+        <translation>Надрукувати цей список: питання поруч із відповідями.</translation>
     </message>
     <message>
         <source>Print Questions with Answer &amp;Key...</source>
-        <translation>Друк запитань із &amp;ключем відповідей...</translation>
+        <translation>Друк питань із &amp;ключем відповідей...</translation>
     </message>
     <message>
         <source>Print the questions, with the answers on a last page.</source>
-        <translation>Надрукувати запитання, а відповіді — на останній сторінці.</translation>
+        <translation>Надрукувати питання, а відповіді — на останній сторінці.</translation>
     </message>
     <message>
         <source>Error Loading Editor!</source>
@@ -1690,7 +1690,7 @@ Choose another name.</source>
     </message>
     <message>
         <source>Edit the current Quiz List.</source>
-        <translation>Редагувати поточний список тесту.</translation>
+        <translation>Змінити поточний список тесту.</translation>
     </message>
     <message>
         <source>&amp;Open</source>
@@ -1714,11 +1714,11 @@ Choose another name.</source>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>&amp;Редагувати</translation>
+        <translation>&amp;Змінити</translation>
     </message>
     <message>
         <source>Edit quiz</source>
-        <translation>Редагувати тест</translation>
+        <translation>Змінити тест</translation>
     </message>
     <message>
         <source>&amp;Options</source>
@@ -1843,7 +1843,7 @@ Choose another name.</source>
     </message>
     <message>
         <source>Highlight the Quiz List to select it.</source>
-        <translation>Виділіть список тесту, щоб вибрати його.</translation>
+        <translation>Виділіть список, щоб вибрати його.</translation>
     </message>
     <message>
         <source>Quiz lists</source>
@@ -1879,15 +1879,15 @@ Choose another name.</source>
     </message>
     <message>
         <source>Print the selected List: questions beside answers.</source>
-        <translation>Надрукувати вибраний список: запитання поруч із відповідями.</translation>
+        <translation>Надрукувати вибраний список: питання поруч із відповідями.</translation>
     </message>
     <message>
         <source>Print Questions with Answer &amp;Key...</source>
-        <translation>Друк запитань із &amp;ключем відповідей...</translation>
+        <translation>Друк питань із &amp;ключем відповідей...</translation>
     </message>
     <message>
         <source>Print the questions, with the answers on a last page.</source>
-        <translation>Надрукувати запитання, а відповіді — на останній сторінці.</translation>
+        <translation>Надрукувати питання, а відповіді — на останній сторінці.</translation>
     </message>
     <message>
         <source> (new)</source>
@@ -1938,7 +1938,7 @@ Choose another name.</source>
     <name>frmOptions</name>
     <message>
         <source>Reverse &amp;Question &amp;&amp; Answer</source>
-        <translation>Помін&amp;яти запитання й відповідь</translation>
+        <translation>Помін&amp;яти питання й відповідь</translation>
     </message>
     <message>
         <source>Check this box if you want to see the Answers first.</source>
@@ -1946,11 +1946,11 @@ Choose another name.</source>
     </message>
     <message>
         <source>&amp;Mix Order of Questions</source>
-        <translation>Перемі&amp;шати запитання</translation>
+        <translation>Перемі&amp;шати питання</translation>
     </message>
     <message>
         <source>Mix the Questions up or standard order.</source>
-        <translation>Перемішати запитання або лишити звичайний порядок.</translation>
+        <translation>Перемішати питання або лишити звичайний порядок.</translation>
     </message>
     <message>
         <source>&amp;Track Mistakes in Quizzes</source>
@@ -1974,7 +1974,7 @@ Choose another name.</source>
     </message>
     <message>
         <source>Disable exiting Quiz until all Questions have been answered.</source>
-        <translation>Не дозволяти вийти з тесту, доки не дано відповіді на всі запитання.</translation>
+        <translation>Не дозволяти вийти з тесту, доки не дано відповіді на всі питання.</translation>
     </message>
     <message>
         <source>&amp;Force Use of Answer Box and Auto Advance</source>
@@ -2014,11 +2014,11 @@ Choose another name.</source>
     </message>
     <message>
         <source>How likely a Student should still know a Card when it comes back (0.70 to 0.99).</source>
-        <translation>Наскільки ймовірно учень має ще пам’ятати картку, коли вона повертається (від 0.70 до 0.99).</translation>
+        <translation>Наскільки ймовірно учень має ще пам’ятати картку, коли вона повертається (від 0,70 до 0,99).</translation>
     </message>
     <message>
         <source>New Cards a Da&amp;y per List</source>
-        <translation>Нови&amp;х карток на день зі списку</translation>
+        <translation>Нови&amp;х карток на день</translation>
     </message>
     <message>
         <source>How many Cards never seen before a Due run adds from each List a day.</source>
@@ -2082,7 +2082,7 @@ Choose another name.</source>
     </message>
     <message>
         <source>How do you want the Question and Answer Boxes displayed?</source>
-        <translation>Як показувати поля запитання й відповіді?</translation>
+        <translation>Як показувати поля питання й відповіді?</translation>
     </message>
     <message>
         <source>Quiz Style</source>
@@ -2209,7 +2209,7 @@ Choose another name.</source>
     </message>
     <message>
         <source>D&amp;ue</source>
-        <translation>Повтор&amp;ити</translation>
+        <translation>Пов&amp;тор</translation>
     </message>
     <message>
         <source>Quiz the cards due</source>
@@ -2217,7 +2217,7 @@ Choose another name.</source>
     </message>
     <message>
         <source>Due in the &amp;Whole Quiz</source>
-        <translation>Повторення з усього &amp;тесту</translation>
+        <translation>Повтор з &amp;усього тесту</translation>
     </message>
     <message>
         <source>Due cards of the whole quiz</source>
@@ -2233,7 +2233,7 @@ Choose another name.</source>
     </message>
     <message>
         <source>C&amp;orrect</source>
-        <translation>Пр&amp;авильно</translation>
+        <translation>&amp;Вірно</translation>
     </message>
     <message>
         <source>&amp;Reveal</source>
@@ -2241,7 +2241,7 @@ Choose another name.</source>
     </message>
     <message>
         <source>&amp;Incorrect</source>
-        <translation>&amp;Неправильно</translation>
+        <translation>&amp;Невірно</translation>
     </message>
     <message>
         <source>&amp;Next</source>
@@ -2257,11 +2257,11 @@ Choose another name.</source>
     </message>
     <message>
         <source>Read &amp;aloud</source>
-        <translation>Читати &amp;вголос</translation>
+        <translation>Вго&amp;лос</translation>
     </message>
     <message>
         <source>&amp;Speak</source>
-        <translation>&amp;Озвучити</translation>
+        <translation>&amp;Читати</translation>
     </message>
     <message>
         <source>Read the shown side aloud</source>
@@ -2269,7 +2269,7 @@ Choose another name.</source>
     </message>
     <message>
         <source>Question</source>
-        <translation>Запитання</translation>
+        <translation>Питання</translation>
     </message>
     <message>
         <source>Answer</source>
@@ -2277,7 +2277,7 @@ Choose another name.</source>
     </message>
     <message>
         <source>Due takes the cards due in every list, not just this one.</source>
-        <translation>«Повторити» бере картки до повторення з усіх списків, а не лише з цього.</translation>
+        <translation>«Повтор» бере картки до повторення з усіх списків, а не лише з цього.</translation>
     </message>
     <message>
         <source>Your progress in charts, each with its table.</source>
@@ -2418,7 +2418,7 @@ Choose another name.</source>
     </message>
     <message>
         <source>Questions without a mistake mark, in per cent of each list&apos;s questions, as the results show them; on average %1 %.</source>
-        <translation>Запитання без позначки помилки, у відсотках від запитань кожного списку, як їх показують результати; у середньому %1 %.</translation>
+        <translation>Питання без позначки помилки, у відсотках від питань кожного списку, як їх показують результати; у середньому %1 %.</translation>
     </message>
     <message>
         <source>No student has marks on these lists.</source>
@@ -2494,7 +2494,7 @@ Choose another name.</source>
     </message>
     <message>
         <source>Question</source>
-        <translation>Запитання</translation>
+        <translation>Питання</translation>
     </message>
     <message>
         <source>List</source>
