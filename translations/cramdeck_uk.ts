@@ -160,19 +160,19 @@ Choose another name.</source>
     </message>
     <message>
         <source>Clear Tracking for This Student in Current List.</source>
-        <translation>Очистити помилки цього учня в поточному списку.</translation>
+        <translation>Стерти помилки цього учня в поточному списку.</translation>
     </message>
     <message>
         <source>Clear Tracking for This Student in Current Quiz (All Lists).</source>
-        <translation>Очистити помилки цього учня в поточному тесті (усі списки).</translation>
+        <translation>Стерти помилки цього учня в поточному тесті (усі списки).</translation>
     </message>
     <message>
         <source>Clear Tracking for All Students in Current List.</source>
-        <translation>Очистити помилки всіх учнів у поточному списку.</translation>
+        <translation>Стерти помилки всіх учнів у поточному списку.</translation>
     </message>
     <message>
         <source>Clear Tracking for All Students in Current Quiz (All Lists).</source>
-        <translation>Очистити помилки всіх учнів у поточному тесті (усі списки).</translation>
+        <translation>Стерти помилки всіх учнів у поточному тесті (усі списки).</translation>
     </message>
     <message>
         <source>You do not have</source>
@@ -184,7 +184,7 @@ Choose another name.</source>
     </message>
     <message>
         <source>Are you sure you want to clear Mistake Tracking information?</source>
-        <translation>Ви справді хочете очистити відомості про помилки?</translation>
+        <translation>Ви справді хочете стерти відомості про помилки?</translation>
     </message>
     <message>
         <source>Black</source>
@@ -626,7 +626,7 @@ Choose another name.</source>
     </message>
     <message>
         <source>&lt;b&gt;Rename&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Перейменувати&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;Назвати&lt;/b&gt;</translation>
     </message>
     <message>
         <source>gives the list another name.</source>
@@ -634,7 +634,7 @@ Choose another name.</source>
     </message>
     <message>
         <source>&lt;b&gt;Next List&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Наступний список&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;Список далі&lt;/b&gt;</translation>
     </message>
     <message>
         <source>goes to the info card of the next list of the quiz.</source>
@@ -746,7 +746,7 @@ Choose another name.</source>
     </message>
     <message>
         <source>With &lt;b&gt;Track Mistakes in Quizzes&lt;/b&gt; on, every card answered Incorrect is marked for the current student. The student can later run a quiz on the marked cards alone (the &lt;b&gt;Mistake&lt;/b&gt; button). To start afresh, choose in the list at the bottom whose marks to clear (this student or all students, in the current list or in the whole quiz) and press &lt;b&gt;Clear&lt;/b&gt;. While tracking is on, Done asks for a student to be picked.</source>
-        <translation>Коли ввімкнено &lt;b&gt;Відстежувати помилки в тестах&lt;/b&gt;, кожна картка з відповіддю «Невірно» позначається для поточного учня. Пізніше учень може пройти тест лише за позначеними картками (кнопка &lt;b&gt;Помилки&lt;/b&gt;). Щоб почати заново, виберіть у списку внизу, чиї позначки очистити (цього учня чи всіх учнів, у поточному списку чи в усьому тесті), і натисніть &lt;b&gt;Очистити&lt;/b&gt;. Поки відстеження ввімкнено, «Готово» вимагає вибрати учня.</translation>
+        <translation>Коли ввімкнено &lt;b&gt;Відстежувати помилки в тестах&lt;/b&gt;, кожна картка з відповіддю «Невірно» позначається для поточного учня. Пізніше учень може пройти тест лише за позначеними картками (кнопка &lt;b&gt;Помилки&lt;/b&gt;). Щоб почати заново, виберіть у списку внизу, чиї позначки стерти (цього учня чи всіх учнів, у поточному списку чи в усьому тесті), і натисніть &lt;b&gt;Стерти&lt;/b&gt;. Поки відстеження ввімкнено, «Готово» вимагає вибрати учня.</translation>
     </message>
     <message>
         <source>Results</source>
@@ -790,7 +790,7 @@ Choose another name.</source>
     </message>
     <message>
         <source>Type a password (up to 15 characters) into the &lt;b&gt;Password&lt;/b&gt; box. From the next time Options opens, the editor lock, the results, the student list buttons, the two strict quiz rules and all but the first clear choice stay greyed out until the password is typed into the same box. Students can still choose their name, the quiz style, the order and the direction. &lt;b&gt;Delete Password&lt;/b&gt; removes the password after asking for it once more. Cramdeck stores only a scrambled form of the password, never the password itself.</source>
-        <translation>Введіть пароль (до 15 символів) у поле &lt;b&gt;Пароль&lt;/b&gt;. Починаючи з наступного відкриття параметрів, блокування редактора, результати, кнопки списку учнів, два суворі правила тесту й усі варіанти очищення, крім першого, лишаються сірими, доки в те саме поле не введуть пароль. Учні все одно можуть вибирати своє ім’я, вигляд тесту, порядок і напрямок. &lt;b&gt;Видалити пароль&lt;/b&gt; видаляє пароль, ще раз запитавши його. Cramdeck зберігає лише перетворений вигляд пароля, а не сам пароль.</translation>
+        <translation>Введіть пароль (до 15 символів) у поле &lt;b&gt;Пароль&lt;/b&gt;. Починаючи з наступного відкриття параметрів, блокування редактора, результати, кнопки списку учнів, два суворі правила тесту й усі варіанти стирання, крім першого, лишаються сірими, доки в те саме поле не введуть пароль. Учні все одно можуть вибирати своє ім’я, вигляд тесту, порядок і напрямок. &lt;b&gt;Видалити пароль&lt;/b&gt; видаляє пароль, ще раз запитавши його. Cramdeck зберігає лише перетворений вигляд пароля, а не сам пароль.</translation>
     </message>
     <message>
         <source>&lt;a name=&quot;take&quot;&gt;&lt;/a&gt;Taking a quiz (for the student)</source>
@@ -838,7 +838,7 @@ Choose another name.</source>
     </message>
     <message>
         <source>runs a quiz on the cards marked as your mistakes only. Getting them right does not remove the marks; they are cleared in Options.</source>
-        <translation>запускає тест лише за картками, позначеними як ваші помилки. Правильні відповіді не знімають позначок; їх очищають у параметрах.</translation>
+        <translation>запускає тест лише за картками, позначеними як ваші помилки. Правильні відповіді не знімають позначок; їх стирають у параметрах.</translation>
     </message>
     <message>
         <source>goes to the next list of the quiz.</source>
@@ -1543,7 +1543,7 @@ Choose another name.</source>
     </message>
     <message>
         <source>&amp;Rename</source>
-        <translation>&amp;Перейменувати</translation>
+        <translation>На&amp;звати</translation>
     </message>
     <message>
         <source>Rename list</source>
@@ -1551,7 +1551,7 @@ Choose another name.</source>
     </message>
     <message>
         <source>Next &amp;List</source>
-        <translation>Наступний &amp;список</translation>
+        <translation>&amp;Список далі</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -2002,7 +2002,7 @@ Choose another name.</source>
     </message>
     <message>
         <source>Accept One Slip in Ans&amp;wers of Five Letters or More</source>
-        <translation>Допу&amp;скати одну описку у відповідях від п’яти літер</translation>
+        <translation>Допускати одну &amp;описку у відповідях від п’яти літер</translation>
     </message>
     <message>
         <source>Check this box to accept one Letter missing, extra, wrong or swapped in long Answers.</source>
@@ -2134,7 +2134,7 @@ Choose another name.</source>
     </message>
     <message>
         <source>Clear Mistake Tracking</source>
-        <translation>Очищення помилок</translation>
+        <translation>Стирання помилок</translation>
     </message>
     <message>
         <source>&amp;View Quiz Results</source>
@@ -2162,11 +2162,11 @@ Choose another name.</source>
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation>&amp;Очистити</translation>
+        <translation>&amp;Стерти</translation>
     </message>
     <message>
         <source>Select Mistake Tracking to clear and press Me.</source>
-        <translation>Виберіть, які помилки очистити, і натисніть мене.</translation>
+        <translation>Виберіть, які помилки стерти, і натисніть мене.</translation>
     </message>
     <message>
         <source>Language</source>
