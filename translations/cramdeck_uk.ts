@@ -602,7 +602,7 @@ Choose another name.</source>
     </message>
     <message>
         <source>The &lt;b&gt;Cramdeck Quiz Editor&lt;/b&gt; shows one card at a time: the question side in the upper (or left) box and the answer side in the lower (or right) box. Its caption tells you where you are, for example &lt;i&gt;Cramdeck Quiz Editor: Capitals 3 of 12&lt;/i&gt;: card 3 of a list whose last card is 12.</source>
-        <translation>&lt;b&gt;Редактор тестів Cramdeck&lt;/b&gt; показує по одній картці: бік питання — у верхньому (або лівому) полі, бік відповіді — у нижньому (або правому). Його заголовок показує, де ви є, наприклад &lt;i&gt;Редактор тестів Cramdeck: Столиці 3 з 12&lt;/i&gt;: картка 3 списку, остання картка якого — 12.</translation>
+        <translation>&lt;b&gt;Редактор тестів Cramdeck&lt;/b&gt; показує по одній картці: бік питання — у верхньому (або лівому) полі, бік відповіді — у нижньому (або правому). Його заголовок показує, де ви перебуваєте, наприклад &lt;i&gt;Редактор тестів Cramdeck: Столиці 3 з 12&lt;/i&gt;: картка 3 списку, остання картка якого — 12.</translation>
     </message>
     <message>
         <source>Cards</source>
@@ -790,7 +790,7 @@ Choose another name.</source>
     </message>
     <message>
         <source>Type a password (up to 15 characters) into the &lt;b&gt;Password&lt;/b&gt; box. From the next time Options opens, the editor lock, the results, the student list buttons, the two strict quiz rules and all but the first clear choice stay greyed out until the password is typed into the same box. Students can still choose their name, the quiz style, the order and the direction. &lt;b&gt;Delete Password&lt;/b&gt; removes the password after asking for it once more. Cramdeck stores only a scrambled form of the password, never the password itself.</source>
-        <translation>Введіть пароль (до 15 символів) у поле &lt;b&gt;Пароль&lt;/b&gt;. Починаючи з наступного відкриття параметрів, блокування редактора, результати, кнопки списку учнів, два суворі правила тесту й усі варіанти стирання, крім першого, лишаються сірими, доки в те саме поле не введуть пароль. Учні все одно можуть вибирати своє ім’я, вигляд тесту, порядок і напрямок. &lt;b&gt;Видалити пароль&lt;/b&gt; видаляє пароль, ще раз запитавши його. Cramdeck зберігає лише перетворений вигляд пароля, а не сам пароль.</translation>
+        <translation>Введіть пароль (до 15 символів) у поле &lt;b&gt;Пароль&lt;/b&gt;. Починаючи з наступного відкриття параметрів, блокування редактора, результати, кнопки списку учнів, два суворі правила тесту й усі варіанти стирання, крім першого, лишаються неактивними, доки в те саме поле не введуть пароль. Учні все одно можуть вибирати своє ім’я, вигляд тесту, порядок і напрямок. &lt;b&gt;Видалити пароль&lt;/b&gt; видаляє пароль, ще раз запитавши його. Cramdeck зберігає лише перетворений вигляд пароля, а не сам пароль.</translation>
     </message>
     <message>
         <source>&lt;a name=&quot;take&quot;&gt;&lt;/a&gt;Taking a quiz (for the student)</source>
