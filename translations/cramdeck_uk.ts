@@ -7,1178 +7,1182 @@
         <source>
 This folder does not exist.
 Check the path and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Цієї теки не існує.
+Перевірте шлях і спробуйте ще раз.</translation>
     </message>
     <message>
         <source>
 This file is read-only.
 Choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Цей файл лише для читання.
+Виберіть іншу назву.</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Чорний</translation>
     </message>
     <message>
         <source>Maroon</source>
-        <translation type="unfinished"></translation>
+        <translation>Бордовий</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Зелений</translation>
     </message>
     <message>
         <source>Olive</source>
-        <translation type="unfinished"></translation>
+        <translation>Оливковий</translation>
     </message>
     <message>
         <source>Navy</source>
-        <translation type="unfinished"></translation>
+        <translation>Темно-синій</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Фіолетовий</translation>
     </message>
     <message>
         <source>Teal</source>
-        <translation type="unfinished"></translation>
+        <translation>Темно-бірюзовий</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Сірий</translation>
     </message>
     <message>
         <source>Silver</source>
-        <translation type="unfinished"></translation>
+        <translation>Сріблястий</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Червоний</translation>
     </message>
     <message>
         <source>Lime</source>
-        <translation type="unfinished"></translation>
+        <translation>Салатовий</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Жовтий</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Синій</translation>
     </message>
     <message>
         <source>Fuchsia</source>
-        <translation type="unfinished"></translation>
+        <translation>Фуксія</translation>
     </message>
     <message>
         <source>Aqua</source>
-        <translation type="unfinished"></translation>
+        <translation>Бірюзовий</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Білий</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти як</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Шрифт</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Власний</translation>
     </message>
     <message>
         <source>Co&amp;lor:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Колір:</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Колір</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Друк</translation>
     </message>
 </context>
 <context>
     <name>Cramdeck</name>
     <message>
         <source>Version %1.%2.%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Версія %1.%2.%3</translation>
     </message>
     <message numerus="yes">
         <source>%n Card(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n картку</numerusform>
+            <numerusform>%n картки</numerusform>
+            <numerusform>%n карток</numerusform>
         </translation>
     </message>
     <message>
         <source>No Cards were added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Жодної картки не додано.</translation>
     </message>
     <message>
         <source> went into </source>
-        <translation type="unfinished"></translation>
+        <translation> додано до </translation>
     </message>
     <message>
         <source> Lists:</source>
-        <translation type="unfinished"></translation>
+        <translation> списків:</translation>
     </message>
     <message>
         <source> each into </source>
-        <translation type="unfinished"></translation>
+        <translation> у кожен зі списків від </translation>
     </message>
     <message>
         <source> to </source>
-        <translation type="unfinished"></translation>
+        <translation> до </translation>
     </message>
     <message>
         <source> into </source>
-        <translation type="unfinished"></translation>
+        <translation> до </translation>
     </message>
     <message>
         <source> did not fit: a Quiz holds 100 Lists.</source>
-        <translation type="unfinished"></translation>
+        <translation> не вміщено: у тесті може бути щонайбільше 100 списків.</translation>
     </message>
     <message>
         <source>The heading row was left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Рядок заголовків пропущено.</translation>
     </message>
     <message>
         <source>Clear Tracking for This Student in Current List.</source>
-        <translation type="unfinished"></translation>
+        <translation>Стерти помилки цього учня в поточному списку.</translation>
     </message>
     <message>
         <source>Clear Tracking for This Student in Current Quiz (All Lists).</source>
-        <translation type="unfinished"></translation>
+        <translation>Стерти помилки цього учня в поточному тесті (усі списки).</translation>
     </message>
     <message>
         <source>Clear Tracking for All Students in Current List.</source>
-        <translation type="unfinished"></translation>
+        <translation>Стерти помилки всіх учнів у поточному списку.</translation>
     </message>
     <message>
         <source>Clear Tracking for All Students in Current Quiz (All Lists).</source>
-        <translation type="unfinished"></translation>
+        <translation>Стерти помилки всіх учнів у поточному тесті (усі списки).</translation>
     </message>
     <message>
         <source>You do not have</source>
-        <translation type="unfinished"></translation>
+        <translation>У вас немає</translation>
     </message>
     <message>
         <source>a Quiz file Open.</source>
-        <translation type="unfinished"></translation>
+        <translation>відкритого файлу тесту.</translation>
     </message>
     <message>
         <source>Are you sure you want to clear Mistake Tracking information?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви справді хочете стерти відомості про помилки?</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Чорний</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Червоний</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Синій</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Зелений</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Пурпуровий</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Жовтий</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Блакитний</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Білий</translation>
     </message>
     <message>
         <source>Cramdeck Quiz Editor: %1 %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Редактор тестів Cramdeck: %1 %2 з %3</translation>
     </message>
     <message>
         <source>%1, info card</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, інформаційна картка</translation>
     </message>
     <message>
         <source>%1, card %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, картка %2 з %3</translation>
     </message>
     <message>
         <source>Card %1 in list %2 is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Картка %1 у списку %2 задовга.</translation>
     </message>
     <message>
         <source>Fatal .ini file error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Критична помилка файлу .ini!</translation>
     </message>
     <message>
         <source>Error writing .ini file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка запису файлу .ini.</translation>
     </message>
     <message>
         <source>Error writing file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка запису файлу!</translation>
     </message>
     <message>
         <source>There was an Error Reading this File!</source>
-        <translation type="unfinished"></translation>
+        <translation>Під час читання цього файлу сталася помилка!</translation>
     </message>
     <message>
         <source>This is not a Cramdeck 1.0 File!</source>
-        <translation type="unfinished"></translation>
+        <translation>Це не файл Cramdeck 1.0!</translation>
     </message>
     <message>
         <source>The file was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не знайдено.</translation>
     </message>
     <message>
         <source>The file is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл лише для читання.</translation>
     </message>
     <message>
         <source>Its folder is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Його тека лише для читання.</translation>
     </message>
     <message>
         <source>Your work was saved as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вашу роботу збережено як «%1».</translation>
     </message>
     <message>
         <source>This is a folder, not a Quiz File.</source>
-        <translation type="unfinished"></translation>
+        <translation>Це тека, а не файл тесту.</translation>
     </message>
     <message>
         <source>This quiz was changed on another computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей тест змінили на іншому комп’ютері.</translation>
     </message>
     <message>
         <source>Your work was saved beside it as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вашу роботу збережено поруч із ним як «%1».</translation>
     </message>
     <message>
         <source>The quiz file was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл тесту видалено.</translation>
     </message>
     <message>
         <source>The quiz file is in use on another computer. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл тесту використовується на іншому комп’ютері. Спробуйте ще раз.</translation>
     </message>
     <message>
         <source>Locked by %1 since %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Заблоковано користувачем %1 з %2.</translation>
     </message>
     <message>
         <source>Changes made on another computer were merged into this quiz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зміни, зроблені на іншому комп’ютері, об’єднано з цим тестом.</translation>
     </message>
     <message>
         <source>Error creating lock file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка створення файлу блокування!</translation>
     </message>
     <message numerus="yes">
         <source>%1 (%n Questions)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (%n питання)</numerusform>
+            <numerusform>%1 (%n питання)</numerusform>
+            <numerusform>%1 (%n питань)</numerusform>
         </translation>
     </message>
     <message>
         <source> of </source>
-        <translation type="unfinished"></translation>
+        <translation> з </translation>
     </message>
     <message>
         <source>There is no Quiz Open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Жоден тест не відкрито.</translation>
     </message>
     <message>
         <source>No Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає питань</translation>
     </message>
     <message>
         <source>There is a Student</source>
-        <translation type="unfinished"></translation>
+        <translation>На цьому місці</translation>
     </message>
     <message>
         <source>in that spot!</source>
-        <translation type="unfinished"></translation>
+        <translation>вже є учень!</translation>
     </message>
     <message>
         <source>You cannot name a Student &apos;Open:&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Учня не можна назвати «Open:»</translation>
     </message>
     <message>
         <source>There is already a Student with that name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Учень із таким ім’ям уже є.</translation>
     </message>
     <message>
         <source>A Student name cannot hold a double quote</source>
-        <translation type="unfinished"></translation>
+        <translation>Ім’я учня не може містити подвійні лапки</translation>
     </message>
     <message>
         <source>or a character outside Western European text.</source>
-        <translation type="unfinished"></translation>
+        <translation>або символ, якого немає в західноєвропейських алфавітах.</translation>
     </message>
     <message>
         <source>A Student name can be at most</source>
-        <translation type="unfinished"></translation>
+        <translation>Ім’я учня може мати щонайбільше</translation>
     </message>
     <message>
         <source>65534 characters long.</source>
-        <translation type="unfinished"></translation>
+        <translation>65534 символи.</translation>
     </message>
     <message>
         <source>Are you sure you wish to Remove this Student?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви справді хочете вилучити цього учня?</translation>
     </message>
     <message>
         <source>For Mistake Tracking to work you must select a Student.</source>
-        <translation type="unfinished"></translation>
+        <translation>Щоб відстежувати помилки, виберіть учня.</translation>
     </message>
     <message>
         <source>A List name cannot hold a character</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва списку не може містити символ,</translation>
     </message>
     <message>
         <source>outside Western European text.</source>
-        <translation type="unfinished"></translation>
+        <translation>якого немає в західноєвропейських алфавітах.</translation>
     </message>
     <message>
         <source>This File could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося прочитати цей файл.</translation>
     </message>
     <message>
         <source>This Spreadsheet could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося прочитати цю електронну таблицю.</translation>
     </message>
     <message>
         <source>This is not a Spreadsheet File.</source>
-        <translation type="unfinished"></translation>
+        <translation>Це не файл електронної таблиці.</translation>
     </message>
     <message>
         <source>There are no Cards in this File.</source>
-        <translation type="unfinished"></translation>
+        <translation>У цьому файлі немає карток.</translation>
     </message>
     <message>
         <source>Row %1 is too long for a Card.</source>
-        <translation type="unfinished"></translation>
+        <translation>Рядок %1 задовгий для картки.</translation>
     </message>
     <message>
         <source>No more Lists for you!</source>
-        <translation type="unfinished"></translation>
+        <translation>Більше списків додати не можна!</translation>
     </message>
     <message>
         <source>File was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не збережено.</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Питання</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Відповідь</translation>
     </message>
     <message>
         <source>Answer Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключ відповідей</translation>
     </message>
     <message>
         <source>The requested application is already open</source>
-        <translation type="unfinished"></translation>
+        <translation>Програму вже відкрито</translation>
     </message>
     <message>
         <source>Cannot load program again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не можна запустити програму вдруге.</translation>
     </message>
     <message>
         <source>Question too long!</source>
-        <translation type="unfinished"></translation>
+        <translation>Питання задовге!</translation>
     </message>
     <message>
         <source>Please shorten it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Будь ласка, скоротіть текст.</translation>
     </message>
     <message>
         <source>Answer too long!</source>
-        <translation type="unfinished"></translation>
+        <translation>Відповідь задовга!</translation>
     </message>
     <message>
         <source>You cannot delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Не можна видалити</translation>
     </message>
     <message>
         <source>this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>цю картку.</translation>
     </message>
     <message>
         <source>Are you sure you want</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви справді хочете</translation>
     </message>
     <message>
         <source>to delete this one?</source>
-        <translation type="unfinished"></translation>
+        <translation>видалити цю картку?</translation>
     </message>
     <message>
         <source>Cramdeck, the flash-card trainer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cramdeck — тренажер із навчальними картками.</translation>
     </message>
     <message>
         <source>Keep the settings (cramdeck.ini) in DIR instead of the folder named by CRAMDECK_SETTINGS_DIR, %1 or the per-user configuration folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберігати налаштування (cramdeck.ini) у теці DIR замість теки з CRAMDECK_SETTINGS_DIR, %1 або теки налаштувань користувача.</translation>
     </message>
     <message>
         <source>Quiz file (.cdk) to open at start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл тесту (.cdk), який відкрити під час запуску.</translation>
     </message>
 </context>
 <context>
     <name>CramdeckDialog</name>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Підказка</translation>
     </message>
 </context>
 <context>
     <name>CramdeckHelp</name>
     <message>
         <source>Cramdeck Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Довідка Cramdeck</translation>
     </message>
     <message>
         <source>&lt;img src=&quot;qrc:/icons/cramdeck.svg&quot; width=&quot;32&quot; height=&quot;32&quot; align=&quot;middle&quot;&gt; Cramdeck Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;img src=&quot;qrc:/icons/cramdeck.svg&quot; width=&quot;32&quot; height=&quot;32&quot; align=&quot;middle&quot;&gt; Довідка Cramdeck</translation>
     </message>
     <message>
         <source>Cramdeck is a flash-card trainer. A teacher or parent writes quizzes; students drill themselves on them, one card at a time, until every card has been answered correctly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cramdeck — тренажер із навчальними картками. Учитель або батьки складають тести; учні тренуються на них, по одній картці, доки на кожну картку не буде дано правильної відповіді.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Contents:&lt;/b&gt; &lt;a href=&quot;#what&quot;&gt;What Cramdeck is&lt;/a&gt; &amp;middot; &lt;a href=&quot;#main&quot;&gt;The main window&lt;/a&gt; &amp;middot; &lt;a href=&quot;#prepare&quot;&gt;Preparing a quiz&lt;/a&gt; &amp;middot; &lt;a href=&quot;#editor&quot;&gt;The editor&lt;/a&gt; &amp;middot; &lt;a href=&quot;#options&quot;&gt;Options for the teacher&lt;/a&gt; &amp;middot; &lt;a href=&quot;#take&quot;&gt;Taking a quiz&lt;/a&gt; &amp;middot; &lt;a href=&quot;#keys&quot;&gt;Keys&lt;/a&gt; &amp;middot; &lt;a href=&quot;#files&quot;&gt;Files&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Зміст:&lt;/b&gt; &lt;a href=&quot;#what&quot;&gt;Що таке Cramdeck&lt;/a&gt; &amp;middot; &lt;a href=&quot;#main&quot;&gt;Головне вікно&lt;/a&gt; &amp;middot; &lt;a href=&quot;#prepare&quot;&gt;Підготовка тесту&lt;/a&gt; &amp;middot; &lt;a href=&quot;#editor&quot;&gt;Редактор&lt;/a&gt; &amp;middot; &lt;a href=&quot;#options&quot;&gt;Параметри для вчителя&lt;/a&gt; &amp;middot; &lt;a href=&quot;#take&quot;&gt;Проходження тесту&lt;/a&gt; &amp;middot; &lt;a href=&quot;#keys&quot;&gt;Клавіші&lt;/a&gt; &amp;middot; &lt;a href=&quot;#files&quot;&gt;Файли&lt;/a&gt;</translation>
     </message>
     <message>
         <source>&lt;a name=&quot;what&quot;&gt;&lt;/a&gt;What Cramdeck is</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a name=&quot;what&quot;&gt;&lt;/a&gt;Що таке Cramdeck</translation>
     </message>
     <message>
         <source>A &lt;b&gt;quiz file&lt;/b&gt; (its name ends in &lt;code&gt;.cdk&lt;/code&gt;) holds up to 100 named &lt;b&gt;lists&lt;/b&gt;, for example one list per chapter or per week. A list holds &lt;b&gt;cards&lt;/b&gt;. Every card has a &lt;b&gt;question&lt;/b&gt; side and an &lt;b&gt;answer&lt;/b&gt; side, each written with fonts, colours and bullets, and each on a background colour of its own. The first card of every list, card 0, is the &lt;b&gt;info card&lt;/b&gt;: it tells the student what the list is about and who wrote it. The questions are cards 1 to 99.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Файл тесту&lt;/b&gt; (його назва закінчується на &lt;code&gt;.cdk&lt;/code&gt;) містить до 100 &lt;b&gt;списків&lt;/b&gt; із назвами, наприклад по одному списку на розділ або на тиждень. Список містить &lt;b&gt;картки&lt;/b&gt;. Кожна картка має бік &lt;b&gt;питання&lt;/b&gt; і бік &lt;b&gt;відповіді&lt;/b&gt;; кожен бік можна оформити шрифтами, кольорами й маркерами, і кожен має власний колір тла. Перша картка кожного списку, картка 0, — це &lt;b&gt;інформаційна картка&lt;/b&gt;: вона пояснює учневі, про що цей список і хто його написав. Питання — це картки з 1 по 99.</translation>
     </message>
     <message>
         <source>A student chooses a list and runs a quiz on it. The question is shown; the student types an answer, or just thinks of one, reveals the answer and marks the card Correct or Incorrect. A card answered incorrectly comes back later in the same run, so a run ends only when every card has been answered correctly once. With mistake tracking on, Cramdeck remembers for each student which cards went wrong, so that a later run can go over those cards alone, and the teacher can see every student&apos;s score on every list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Учень вибирає список і проходить за ним тест. З’являється питання; учень вводить відповідь або просто подумки відповідає, відкриває відповідь і позначає картку як «Вірно» чи «Невірно». Картка з неправильною відповіддю повертається пізніше в тому самому проходженні, тож проходження закінчується лише тоді, коли на кожну картку один раз дано правильну відповідь. Коли відстеження помилок увімкнено, Cramdeck запам’ятовує для кожного учня, на яких картках були помилки, щоб пізніше можна було пройти лише ці картки, а вчитель бачить оцінку кожного учня за кожен список.</translation>
     </message>
     <message>
         <source>&lt;a name=&quot;main&quot;&gt;&lt;/a&gt;The main window</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a name=&quot;main&quot;&gt;&lt;/a&gt;Головне вікно</translation>
     </message>
     <message>
         <source>The main window is a column of five buttons. While the mouse is over a button, the text beside it says what the button does, or why it does nothing yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Головне вікно — це стовпчик із п’яти кнопок. Поки вказівник миші над кнопкою, текст поруч пояснює, що робить ця кнопка або чому вона поки нічого не робить.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Open&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Відкрити&lt;/b&gt;</translation>
     </message>
     <message>
         <source>opens the &lt;b&gt;Quiz Loader&lt;/b&gt;, where you open or create a quiz file and choose a list. Do this first.</source>
-        <translation type="unfinished"></translation>
+        <translation>відкриває &lt;b&gt;Завантажувач тестів&lt;/b&gt;, де можна відкрити або створити файл тесту й вибрати список. Зробіть це спершу.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Begin&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Почати&lt;/b&gt;</translation>
     </message>
     <message>
         <source>opens the quiz window for the chosen list.</source>
-        <translation type="unfinished"></translation>
+        <translation>відкриває вікно тесту для вибраного списку.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Edit&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Змінити&lt;/b&gt;</translation>
     </message>
     <message>
         <source>opens the editor for the chosen list (not while the editor is locked in Options).</source>
-        <translation type="unfinished"></translation>
+        <translation>відкриває редактор для вибраного списку (але не тоді, коли редактор заблоковано в параметрах).</translation>
     </message>
     <message>
         <source>&lt;b&gt;Options&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Параметри&lt;/b&gt;</translation>
     </message>
     <message>
         <source>opens the Options window: quiz rules, students, the password and the results.</source>
-        <translation type="unfinished"></translation>
+        <translation>відкриває вікно параметрів: правила тесту, учні, пароль і результати.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Quit&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Вийти&lt;/b&gt;</translation>
     </message>
     <message>
         <source>saves the open quiz if it has changed, saves the options and ends Cramdeck.</source>
-        <translation type="unfinished"></translation>
+        <translation>зберігає відкритий тест, якщо він змінився, зберігає параметри й закриває Cramdeck.</translation>
     </message>
     <message>
         <source>Enter presses Open and Escape presses Quit. Every button also has an access key: hold &lt;span class=&quot;key&quot;&gt;Alt&lt;/span&gt; and press the underlined letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter натискає «Відкрити», а Esc — «Вийти». Кожна кнопка має також клавішу доступу: утримуйте &lt;span class=&quot;key&quot;&gt;Alt&lt;/span&gt; і натисніть підкреслену літеру.</translation>
     </message>
     <message>
         <source>&lt;a name=&quot;prepare&quot;&gt;&lt;/a&gt;Preparing a quiz (for the teacher)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a name=&quot;prepare&quot;&gt;&lt;/a&gt;Підготовка тесту (для вчителя)</translation>
     </message>
     <message>
         <source>A new quiz file</source>
-        <translation type="unfinished"></translation>
+        <translation>Новий файл тесту</translation>
     </message>
     <message>
         <source>In the main window press &lt;b&gt;Open&lt;/b&gt;. The &lt;b&gt;Cramdeck Quiz Loader&lt;/b&gt; opens. Its buttons are, from the top: &lt;b&gt;Open&lt;/b&gt; (a file), &lt;b&gt;New&lt;/b&gt; (a file), &lt;b&gt;Open&lt;/b&gt; (a list), &lt;b&gt;New&lt;/b&gt; (a list) and &lt;b&gt;Close&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>У головному вікні натисніть &lt;b&gt;Відкрити&lt;/b&gt;. Відкриється &lt;b&gt;Завантажувач тестів Cramdeck&lt;/b&gt;. Його кнопки, згори донизу: &lt;b&gt;Відкрити&lt;/b&gt; (файл), &lt;b&gt;Створити&lt;/b&gt; (файл), &lt;b&gt;Відкрити&lt;/b&gt; (список), &lt;b&gt;Створити&lt;/b&gt; (список) і &lt;b&gt;Закрити&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Press the first &lt;b&gt;New&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;Alt+N&lt;/span&gt;). In the window &lt;b&gt;Create New Cramdeck Quiz&lt;/b&gt; choose a folder and type a name; &lt;code&gt;.cdk&lt;/code&gt; is added for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть першу кнопку &lt;b&gt;Створити&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;Alt+С&lt;/span&gt;). У вікні &lt;b&gt;Створити новий тест Cramdeck&lt;/b&gt; виберіть теку й введіть назву; &lt;code&gt;.cdk&lt;/code&gt; буде додано автоматично.</translation>
     </message>
     <message>
         <source>The window &lt;b&gt;New Quiz List&lt;/b&gt; asks for the name of the first list. Type it and press &lt;b&gt;Okay&lt;/b&gt;. Two lists of one quiz cannot have the same name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вікно &lt;b&gt;Новий список тесту&lt;/b&gt; запитує назву першого списку. Введіть її й натисніть &lt;b&gt;Гаразд&lt;/b&gt;. Два списки одного тесту не можуть мати однакову назву.</translation>
     </message>
     <message>
         <source>The new list appears in the loader followed by &lt;i&gt;(new)&lt;/i&gt; and is highlighted. Press the list &lt;b&gt;Open&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;Alt+P&lt;/span&gt;), double-click the list, or press &lt;b&gt;Close&lt;/b&gt;: the highlighted list becomes the current list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Новий список з’являється в завантажувачі з позначкою &lt;i&gt;(новий)&lt;/i&gt; і вже виділений. Натисніть другу кнопку &lt;b&gt;Відкрити&lt;/b&gt; (для списку, &lt;span class=&quot;key&quot;&gt;Alt+Д&lt;/span&gt;), двічі клацніть список або натисніть &lt;b&gt;Закрити&lt;/b&gt;: виділений список стане поточним.</translation>
     </message>
     <message>
         <source>Back in the main window press &lt;b&gt;Edit&lt;/b&gt; and write the cards (see &lt;a href=&quot;#editor&quot;&gt;The editor&lt;/a&gt;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Повернувшись до головного вікна, натисніть &lt;b&gt;Змінити&lt;/b&gt; і напишіть картки (див. &lt;a href=&quot;#editor&quot;&gt;Редактор&lt;/a&gt;).</translation>
     </message>
     <message>
         <source>The new file is written to disk the first time the quiz is saved: when you leave the editor, press &lt;span class=&quot;key&quot;&gt;Ctrl+S&lt;/span&gt; in it, or quit Cramdeck.</source>
-        <translation type="unfinished"></translation>
+        <translation>Новий файл записується на диск, коли тест уперше зберігається: коли ви виходите з редактора, натискаєте в ньому &lt;span class=&quot;key&quot;&gt;Ctrl+S&lt;/span&gt; або виходите з Cramdeck.</translation>
     </message>
     <message>
         <source>More lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Більше списків</translation>
     </message>
     <message>
         <source>Open the quiz in the Quiz Loader and press the second &lt;b&gt;New&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;Alt+E&lt;/span&gt;) to add a list to it. Each list in the loader shows its name and its number of questions, for example &lt;i&gt;Capitals (12 Questions)&lt;/i&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрийте тест у завантажувачі тестів і натисніть другу кнопку &lt;b&gt;Створити&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;Alt+Р&lt;/span&gt;), щоб додати до нього список. Кожен список у завантажувачі показує свою назву та кількість питань, наприклад &lt;i&gt;Столиці (12 питань)&lt;/i&gt;.</translation>
     </message>
     <message>
         <source>An existing quiz file</source>
-        <translation type="unfinished"></translation>
+        <translation>Наявний файл тесту</translation>
     </message>
     <message>
         <source>In the Quiz Loader press the first &lt;b&gt;Open&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;Alt+O&lt;/span&gt; or Enter) and choose the file in &lt;b&gt;Get Cramdeck Quiz&lt;/b&gt;. Its lists appear at the right; highlight one and press the list &lt;b&gt;Open&lt;/b&gt;, double-click it, or press &lt;b&gt;Close&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>У завантажувачі тестів натисніть першу кнопку &lt;b&gt;Відкрити&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;Alt+В&lt;/span&gt; або Enter) і виберіть файл у вікні &lt;b&gt;Відкрити тест Cramdeck&lt;/b&gt;. Його списки з’являться праворуч; виділіть один і натисніть другу кнопку &lt;b&gt;Відкрити&lt;/b&gt;, двічі клацніть його або натисніть &lt;b&gt;Закрити&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>&lt;a name=&quot;editor&quot;&gt;&lt;/a&gt;The editor</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a name=&quot;editor&quot;&gt;&lt;/a&gt;Редактор</translation>
     </message>
     <message>
         <source>The &lt;b&gt;Cramdeck Quiz Editor&lt;/b&gt; shows one card at a time: the question side in the upper (or left) box and the answer side in the lower (or right) box. Its caption tells you where you are, for example &lt;i&gt;Cramdeck Quiz Editor: Capitals 3 of 12&lt;/i&gt;: card 3 of a list whose last card is 12.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Редактор тестів Cramdeck&lt;/b&gt; показує по одній картці: бік питання — у верхньому (або лівому) полі, бік відповіді — у нижньому (або правому). Його заголовок показує, де ви перебуваєте, наприклад &lt;i&gt;Редактор тестів Cramdeck: Столиці 3 з 12&lt;/i&gt;: картка 3 списку, остання картка якого — 12.</translation>
     </message>
     <message>
         <source>Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Картки</translation>
     </message>
     <message>
         <source>&lt;b&gt;Next&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Далі&lt;/b&gt;</translation>
     </message>
     <message>
         <source>goes to the next card. On the last card it adds a new, empty card at the end of the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>переходить до наступної картки. На останній картці додає нову порожню картку в кінець списку.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Previous&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Назад&lt;/b&gt;</translation>
     </message>
     <message>
         <source>goes to the card before; from the info card it goes to the last card.</source>
-        <translation type="unfinished"></translation>
+        <translation>переходить до попередньої картки; з інформаційної картки — до останньої.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Rename&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Назвати&lt;/b&gt;</translation>
     </message>
     <message>
         <source>gives the list another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>дає списку іншу назву.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Next List&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Список далі&lt;/b&gt;</translation>
     </message>
     <message>
         <source>goes to the info card of the next list of the quiz.</source>
-        <translation type="unfinished"></translation>
+        <translation>переходить до інформаційної картки наступного списку тесту.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Delete&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Видалити&lt;/b&gt;</translation>
     </message>
     <message>
         <source>deletes the card shown, after asking. The info card and card 1 cannot be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>видаляє показану картку, попередньо запитавши. Інформаційну картку й картку 1 видалити не можна.</translation>
     </message>
     <message>
         <source>&lt;b&gt;WordPad&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Редактор&lt;/b&gt;</translation>
     </message>
     <message>
         <source>starts a word processor, for example to draft long texts; copy and paste between the two.</source>
-        <translation type="unfinished"></translation>
+        <translation>запускає текстовий процесор, наприклад щоб підготувати довгі тексти; копіюйте й вставляйте текст між ними.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Done&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Готово&lt;/b&gt;</translation>
     </message>
     <message>
         <source>keeps the card shown, saves the quiz file and closes the editor (also Escape).</source>
-        <translation type="unfinished"></translation>
+        <translation>зберігає показану картку, зберігає файл тесту й закриває редактор (також Esc).</translation>
     </message>
     <message>
         <source>&lt;b&gt;Ctrl+S&lt;/b&gt; saves the quiz file and keeps the editor open. A list holds up to 99 questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Ctrl+S&lt;/b&gt; зберігає файл тесту, не закриваючи редактора. Список містить до 99 питань.</translation>
     </message>
     <message>
         <source>The info card</source>
-        <translation type="unfinished"></translation>
+        <translation>Інформаційна картка</translation>
     </message>
     <message>
         <source>Card 0 of every list is the info card. Write on it what the list is about, how to answer (for example &amp;ldquo;type the capital with a capital letter&amp;rdquo;) and who wrote it. The student sees it when the quiz window opens and again at the end of every run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Картка 0 кожного списку — інформаційна. Напишіть на ній, про що цей список, як відповідати (наприклад, &amp;ldquo;пишіть назву столиці з великої літери&amp;rdquo;) і хто його написав. Учень бачить її, коли відкривається вікно тесту, і знову наприкінці кожного проходження.</translation>
     </message>
     <message>
         <source>Writing answers that Cramdeck can grade</source>
-        <translation type="unfinished"></translation>
+        <translation>Як писати відповіді, які Cramdeck може перевірити</translation>
     </message>
     <message>
         <source>When a student types an answer, Cramdeck compares it with the &lt;b&gt;first line&lt;/b&gt; of the answer side, exactly: capital letters count, and a blank at the end counts. Put the expected answer alone on the first line and any explanation on the lines below it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Коли учень вводить відповідь, Cramdeck порівнює її з &lt;b&gt;першим рядком&lt;/b&gt; боку відповіді точно: великі літери мають значення, і пробіл у кінці теж. Напишіть очікувану відповідь окремо в першому рядку, а пояснення — у рядках під ним.</translation>
     </message>
     <message>
         <source>Formatting</source>
-        <translation type="unfinished"></translation>
+        <translation>Форматування</translation>
     </message>
     <message>
         <source>The toolbar at the top formats the box you are writing in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель інструментів угорі форматує поле, у якому ви пишете:</translation>
     </message>
     <message>
         <source>the four lists: &lt;b&gt;font name&lt;/b&gt;, &lt;b&gt;font size&lt;/b&gt;, &lt;b&gt;text colour&lt;/b&gt;, and the &lt;b&gt;background colour&lt;/b&gt; of this side of this card (each side of each card keeps its own background; new cards are white);</source>
-        <translation type="unfinished"></translation>
+        <translation>чотири списки: &lt;b&gt;назва шрифту&lt;/b&gt;, &lt;b&gt;розмір шрифту&lt;/b&gt;, &lt;b&gt;колір тексту&lt;/b&gt; і &lt;b&gt;колір тла&lt;/b&gt; цього боку цієї картки (кожен бік кожної картки має власне тло; нові картки білі);</translation>
     </message>
     <message>
         <source>&lt;b&gt;B&lt;/b&gt;, &lt;i&gt;I&lt;/i&gt;, &lt;u&gt;U&lt;/u&gt; and &lt;s&gt;S&lt;/s&gt;: bold, italic, underline and strikethrough; each switches the selected text on or off;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;B&lt;/b&gt;, &lt;i&gt;I&lt;/i&gt;, &lt;u&gt;U&lt;/u&gt; і &lt;s&gt;S&lt;/s&gt;: жирний, курсив, підкреслений і закреслений; кожна з цих кнопок вмикає або вимикає своє оформлення для виділеного тексту;</translation>
     </message>
     <message>
         <source>&lt;b&gt;N&lt;/b&gt; (Normal) takes bold, italic, underline and strikethrough away and leaves the rest;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;N&lt;/b&gt; (звичайний) прибирає жирний, курсив, підкреслення й закреслення, а решту лишає;</translation>
     </message>
     <message>
         <source>left, centre and right alignment, and bullets;</source>
-        <translation type="unfinished"></translation>
+        <translation>вирівнювання ліворуч, по центру й праворуч, а також маркери;</translation>
     </message>
     <message>
         <source>the &lt;b&gt;Font&lt;/b&gt; button opens a font window for the selected text (select some text first).</source>
-        <translation type="unfinished"></translation>
+        <translation>кнопка &lt;b&gt;Шрифт&lt;/b&gt; відкриває вікно шрифту для виділеного тексту (спершу виділіть текст).</translation>
     </message>
     <message>
         <source>&lt;a name=&quot;options&quot;&gt;&lt;/a&gt;Options for the teacher</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a name=&quot;options&quot;&gt;&lt;/a&gt;Параметри для вчителя</translation>
     </message>
     <message>
         <source>Press &lt;b&gt;Options&lt;/b&gt; in the main window. Every box takes effect at once; &lt;b&gt;Done&lt;/b&gt; closes the window. The options are written to disk when Cramdeck quits. While the mouse is over a control, the line at the top explains it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть &lt;b&gt;Параметри&lt;/b&gt; в головному вікні. Кожне поле діє одразу; &lt;b&gt;Готово&lt;/b&gt; закриває вікно. Параметри записуються на диск, коли Cramdeck закривається. Поки вказівник миші над елементом керування, рядок угорі пояснює його.</translation>
     </message>
     <message>
         <source>Students</source>
-        <translation type="unfinished"></translation>
+        <translation>Учні</translation>
     </message>
     <message>
         <source>Cramdeck knows up to 50 students. Free places in the &lt;b&gt;Student Name&lt;/b&gt; list show &lt;i&gt;Open:&lt;/i&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cramdeck знає до 50 учнів. Вільні місця у списку &lt;b&gt;Ім’я учня&lt;/b&gt; позначено як &lt;i&gt;Open:&lt;/i&gt;.</translation>
     </message>
     <message>
         <source>To add a student, pick an &lt;i&gt;Open:&lt;/i&gt; place in the Student Name list, press &lt;b&gt;Add New Student&lt;/b&gt;, type the name and press &lt;b&gt;Okay&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Щоб додати учня, виберіть у списку «Ім’я учня» місце &lt;i&gt;Open:&lt;/i&gt;, натисніть &lt;b&gt;Додати учня&lt;/b&gt;, введіть ім’я й натисніть &lt;b&gt;Гаразд&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>To remove a student, pick the name and press &lt;b&gt;Remove Student&lt;/b&gt;, then &lt;b&gt;Yes&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Щоб вилучити учня, виберіть його ім’я й натисніть &lt;b&gt;Вилучити учня&lt;/b&gt;, потім &lt;b&gt;Так&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>The student picked in the Student Name list when you press &lt;b&gt;Done&lt;/b&gt; is the current student: the one whose mistakes are recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Учень, вибраний у списку «Ім’я учня», коли ви натискаєте &lt;b&gt;Готово&lt;/b&gt;, стає поточним учнем: саме його помилки записуються.</translation>
     </message>
     <message>
         <source>Mistake tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>Відстеження помилок</translation>
     </message>
     <message>
         <source>With &lt;b&gt;Track Mistakes in Quizzes&lt;/b&gt; on, every card answered Incorrect is marked for the current student. The student can later run a quiz on the marked cards alone (the &lt;b&gt;Mistake&lt;/b&gt; button). To start afresh, choose in the list at the bottom whose marks to clear (this student or all students, in the current list or in the whole quiz) and press &lt;b&gt;Clear&lt;/b&gt;. While tracking is on, Done asks for a student to be picked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Коли ввімкнено &lt;b&gt;Відстежувати помилки в тестах&lt;/b&gt;, кожна картка з відповіддю «Невірно» позначається для поточного учня. Пізніше учень може пройти тест лише за позначеними картками (кнопка &lt;b&gt;Помилки&lt;/b&gt;). Щоб почати заново, виберіть у списку внизу, чиї позначки стерти (цього учня чи всіх учнів, у поточному списку чи в усьому тесті), і натисніть &lt;b&gt;Стерти&lt;/b&gt;. Поки відстеження ввімкнено, «Готово» вимагає вибрати учня.</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Результати</translation>
     </message>
     <message>
         <source>&lt;b&gt;View Quiz Results&lt;/b&gt; shows, for every list of the open quiz, every student&apos;s score: the number of questions without a mistake mark, and the percentage. The report can be printed (&lt;b&gt;Print&lt;/b&gt;) or saved as a document (&lt;b&gt;Save&lt;/b&gt;) that word processors open.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Результати тестів&lt;/b&gt; показує для кожного списку відкритого тесту оцінку кожного учня: кількість питань без позначки помилки й відсоток. Звіт можна надрукувати (&lt;b&gt;Друк&lt;/b&gt;) або зберегти як документ (&lt;b&gt;Зберегти&lt;/b&gt;), який відкривають текстові процесори.</translation>
     </message>
     <message>
         <source>Quiz rules and style</source>
-        <translation type="unfinished"></translation>
+        <translation>Правила й вигляд тесту</translation>
     </message>
     <message>
         <source>&lt;b&gt;Quiz Style&lt;/b&gt;: &lt;b&gt;Over/Under&lt;/b&gt; puts the answer box under the question box; &lt;b&gt;Side by Side&lt;/b&gt; puts it at the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Вигляд тесту&lt;/b&gt;: &lt;b&gt;Одне під одним&lt;/b&gt; розміщує поле відповіді під полем питання; &lt;b&gt;Поруч&lt;/b&gt; — праворуч від нього.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Reverse Question &amp;amp; Answer&lt;/b&gt; shows the answer side first, and the student answers with the question.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Поміняти питання й відповідь&lt;/b&gt; спершу показує бік відповіді, і учень відповідає питанням.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Mix Order of Questions&lt;/b&gt; asks the cards in a new order at every run.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Перемішати питання&lt;/b&gt; ставить картки в новому порядку під час кожного проходження.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Stop Done and Next Until Quiz Is Complete&lt;/b&gt; keeps the student in a run until every card is answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Вимкнути «Готово» і «Далі» до кінця тесту&lt;/b&gt; не випускає учня з проходження, доки не дано відповіді на кожну картку.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Force Use of Answer Box and Auto Advance&lt;/b&gt;: the student must type every answer, and Cramdeck grades it.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Обов’язкове поле відповіді й автоперехід&lt;/b&gt;: учень мусить вводити кожну відповідь, і Cramdeck її перевіряє.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Lock Editor&lt;/b&gt; keeps students from editing: Edit, and New in the Quiz Loader, do nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Заблокувати редактор&lt;/b&gt; не дає учням редагувати: «Змінити», а також «Створити» в завантажувачі тестів нічого не роблять.</translation>
     </message>
     <message>
         <source>The password</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль</translation>
     </message>
     <message>
         <source>Type a password (up to 15 characters) into the &lt;b&gt;Password&lt;/b&gt; box. From the next time Options opens, the editor lock, the results, the student list buttons, the two strict quiz rules and all but the first clear choice stay greyed out until the password is typed into the same box. Students can still choose their name, the quiz style, the order and the direction. &lt;b&gt;Delete Password&lt;/b&gt; removes the password after asking for it once more. Cramdeck stores only a scrambled form of the password, never the password itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть пароль (до 15 символів) у поле &lt;b&gt;Пароль&lt;/b&gt;. Починаючи з наступного відкриття параметрів, блокування редактора, результати, кнопки списку учнів, два суворі правила тесту й усі варіанти стирання, крім першого, лишаються неактивними, доки в те саме поле не введуть пароль. Учні все одно можуть вибирати своє ім’я, вигляд тесту, порядок і напрямок. &lt;b&gt;Видалити пароль&lt;/b&gt; видаляє пароль, ще раз запитавши його. Cramdeck зберігає лише перетворений вигляд пароля, а не сам пароль.</translation>
     </message>
     <message>
         <source>&lt;a name=&quot;take&quot;&gt;&lt;/a&gt;Taking a quiz (for the student)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a name=&quot;take&quot;&gt;&lt;/a&gt;Проходження тесту (для учня)</translation>
     </message>
     <message>
         <source>If your teacher tracks mistakes: press &lt;b&gt;Options&lt;/b&gt;, pick your name in the &lt;b&gt;Student Name&lt;/b&gt; list and press &lt;b&gt;Done&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Якщо вчитель відстежує помилки: натисніть &lt;b&gt;Параметри&lt;/b&gt;, виберіть своє ім’я у списку &lt;b&gt;Ім’я учня&lt;/b&gt; і натисніть &lt;b&gt;Готово&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Press &lt;b&gt;Open&lt;/b&gt;, open the quiz file, highlight your list and press the list &lt;b&gt;Open&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть &lt;b&gt;Відкрити&lt;/b&gt;, відкрийте файл тесту, виділіть свій список і натисніть другу кнопку &lt;b&gt;Відкрити&lt;/b&gt; (для списку).</translation>
     </message>
     <message>
         <source>Press &lt;b&gt;Begin&lt;/b&gt;. The quiz window opens with the info card of the list; its caption shows the list&apos;s name and number of questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть &lt;b&gt;Почати&lt;/b&gt;. Відкриється вікно тесту з інформаційною карткою списку; у його заголовку — назва списку й кількість питань.</translation>
     </message>
     <message>
         <source>Press &lt;b&gt;Begin&lt;/b&gt; in the quiz window. Its lamp lights up while a run is going, and the first question appears.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть &lt;b&gt;Почати&lt;/b&gt; у вікні тесту. Поки триває проходження, світиться лампочка, і з’являється перше питання.</translation>
     </message>
     <message>
         <source>Type your answer in the box above the empty answer box, or just think of it, and press &lt;b&gt;Reveal&lt;/b&gt; (or Enter). The answer appears. A typed answer is marked &lt;b&gt;CORRECT&lt;/b&gt; in blue or &lt;b&gt;INCORRECT&lt;/b&gt; in red.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть відповідь у поле над порожнім полем відповіді або просто подумки відповідайте й натисніть &lt;b&gt;Показати&lt;/b&gt; (або Enter). З’явиться відповідь. Введену відповідь позначено синім &lt;b&gt;ВІРНО&lt;/b&gt; або червоним &lt;b&gt;НЕВІРНО&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Press &lt;b&gt;Correct&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;Alt+O&lt;/span&gt;) if you knew it, or &lt;b&gt;Incorrect&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;Alt+I&lt;/span&gt;) if you did not. The focus is already on the button that the typed answer earned, so Enter usually does it. The next question appears.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть &lt;b&gt;Вірно&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;Alt+В&lt;/span&gt;), якщо ви знали відповідь, або &lt;b&gt;Невірно&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;Alt+Н&lt;/span&gt;), якщо ні. Фокус уже стоїть на кнопці, на яку заслуговує введена відповідь, тож зазвичай досить натиснути Enter. З’являється наступне питання.</translation>
     </message>
     <message>
         <source>Cards you got wrong come back until you get them right. When every card is done, Cramdeck says &lt;i&gt;Congratulations! You did it!&lt;/i&gt; and shows the info card again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Картки, на які ви відповіли неправильно, повертаються, доки ви не відповісте правильно. Коли всі картки пройдено, Cramdeck каже &lt;i&gt;Вітаємо! У вас вийшло!&lt;/i&gt; і знову показує інформаційну картку.</translation>
     </message>
     <message>
         <source>Press &lt;b&gt;Done&lt;/b&gt; (or Escape) to close the quiz window. Your mistake marks are saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть &lt;b&gt;Готово&lt;/b&gt; (або Esc), щоб закрити вікно тесту. Ваші позначки помилок збережено.</translation>
     </message>
     <message>
         <source>The other buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Інші кнопки</translation>
     </message>
     <message>
         <source>&lt;b&gt;Mistake&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Помилки&lt;/b&gt;</translation>
     </message>
     <message>
         <source>runs a quiz on the cards marked as your mistakes only. Getting them right does not remove the marks; they are cleared in Options.</source>
-        <translation type="unfinished"></translation>
+        <translation>запускає тест лише за картками, позначеними як ваші помилки. Правильні відповіді не знімають позначок; їх стирають у параметрах.</translation>
     </message>
     <message>
         <source>goes to the next list of the quiz.</source>
-        <translation type="unfinished"></translation>
+        <translation>переходить до наступного списку тесту.</translation>
     </message>
     <message>
         <source>stops the run at once and shows the info card; it works even when the teacher&apos;s rules keep you in the run.</source>
-        <translation type="unfinished"></translation>
+        <translation>одразу зупиняє проходження й показує інформаційну картку; працює навіть тоді, коли правила вчителя не випускають вас із проходження.</translation>
     </message>
     <message>
         <source>When the answer box must be used, the verdict ends with &lt;i&gt;- Press ENTER&lt;/i&gt;: press Enter to go on. When the quiz must be finished first, Begin, Mistake, Next and Done say &lt;i&gt;You must finish the Quiz first.&lt;/i&gt; until every card is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Коли поле відповіді обов’язкове, вердикт закінчується словами &lt;i&gt;- Натисніть ENTER&lt;/i&gt;: натисніть Enter, щоб продовжити. Коли тест треба спершу завершити, «Почати», «Помилки», «Далі» й «Готово» відповідають &lt;i&gt;Спершу потрібно завершити тест.&lt;/i&gt;, доки не пройдено всі картки.</translation>
     </message>
     <message>
         <source>&lt;a name=&quot;keys&quot;&gt;&lt;/a&gt;Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a name=&quot;keys&quot;&gt;&lt;/a&gt;Клавіші</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Вікно</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавіша</translation>
     </message>
     <message>
         <source>Does</source>
-        <translation type="unfinished"></translation>
+        <translation>Дія</translation>
     </message>
     <message>
         <source>every window</source>
-        <translation type="unfinished"></translation>
+        <translation>будь-яке вікно</translation>
     </message>
     <message>
         <source>Alt + underlined letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt + підкреслена літера</translation>
     </message>
     <message>
         <source>presses that button</source>
-        <translation type="unfinished"></translation>
+        <translation>натискає цю кнопку</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>presses the default button</source>
-        <translation type="unfinished"></translation>
+        <translation>натискає типову кнопку</translation>
     </message>
     <message>
         <source>Escape</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>presses the window&apos;s Close, Cancel, Quit or Done button, where it has one</source>
-        <translation type="unfinished"></translation>
+        <translation>натискає кнопку вікна «Закрити», «Скасувати», «Вийти» або «Готово», якщо вона є</translation>
     </message>
     <message>
         <source>quiz window</source>
-        <translation type="unfinished"></translation>
+        <translation>вікно тесту</translation>
     </message>
     <message>
         <source>Reveal</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати</translation>
     </message>
     <message>
         <source>stop the run</source>
-        <translation type="unfinished"></translation>
+        <translation>зупинити проходження</translation>
     </message>
     <message>
         <source>editor</source>
-        <translation type="unfinished"></translation>
+        <translation>редактор</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>save the quiz file</source>
-        <translation type="unfinished"></translation>
+        <translation>зберегти файл тесту</translation>
     </message>
     <message>
         <source>this help</source>
-        <translation type="unfinished"></translation>
+        <translation>ця довідка</translation>
     </message>
     <message>
         <source>close the help</source>
-        <translation type="unfinished"></translation>
+        <translation>закрити довідку</translation>
     </message>
     <message>
         <source>&lt;a name=&quot;files&quot;&gt;&lt;/a&gt;Files</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a name=&quot;files&quot;&gt;&lt;/a&gt;Файли</translation>
     </message>
     <message>
         <source>&lt;b&gt;Quiz files&lt;/b&gt; (&lt;code&gt;.cdk&lt;/code&gt;) are kept wherever you save them. Cramdeck writes a quiz through a temporary file next to it, so a quiz is never left half written.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Файли тестів&lt;/b&gt; (&lt;code&gt;.cdk&lt;/code&gt;) зберігаються там, де ви їх зберегли. Cramdeck записує тест через тимчасовий файл поруч із ним, тож тест ніколи не лишається записаним наполовину.</translation>
     </message>
     <message>
         <source>A &lt;b&gt;sample quiz&lt;/b&gt;, &lt;code&gt;sample.cdk&lt;/code&gt;, comes with Cramdeck (on Debian and Ubuntu in &lt;code&gt;/usr/share/cramdeck/examples&lt;/code&gt;): open it in the Quiz Loader to try a run. Cramdeck saves mistake marks and edits into the quiz file itself, so copy the sample into your own folder with the file manager before you edit it or track mistakes on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Зразок тесту&lt;/b&gt;, &lt;code&gt;sample.cdk&lt;/code&gt;, постачається з Cramdeck (у Debian і Ubuntu — у &lt;code&gt;/usr/share/cramdeck/examples&lt;/code&gt;): відкрийте його в завантажувачі тестів, щоб спробувати. Cramdeck зберігає позначки помилок і зміни в самому файлі тесту, тож перш ніж редагувати зразок чи відстежувати на ньому помилки, скопіюйте його у власну теку за допомогою файлового менеджера.</translation>
     </message>
     <message>
         <source>&lt;b&gt;cramdeck.ini&lt;/b&gt; holds the options and the student list. It is kept in the folder where Cramdeck was first started.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;cramdeck.ini&lt;/b&gt; містить параметри і список учнів. Цей файл зберігається в теці, де Cramdeck було вперше запущено.</translation>
     </message>
     <message>
         <source>&lt;b&gt;cramdeck.hlp&lt;/b&gt;: this help is built into Cramdeck. A school can replace it with its own: put an HTML file named &lt;code&gt;cramdeck.hlp&lt;/code&gt; in the folder where Cramdeck keeps &lt;code&gt;cramdeck.ini&lt;/code&gt;, and Help shows that file instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;cramdeck.hlp&lt;/b&gt;: ця довідка вбудована в Cramdeck. Школа може замінити її власною: покладіть HTML-файл із назвою &lt;code&gt;cramdeck.hlp&lt;/code&gt; у теку, де Cramdeck зберігає &lt;code&gt;cramdeck.ini&lt;/code&gt;, і кнопка «Довідка» показуватиме цей файл.</translation>
     </message>
 </context>
 <context>
     <name>HelpWindow</name>
     <message>
         <source>Cramdeck Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Довідка Cramdeck</translation>
     </message>
     <message>
         <source>Help text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст довідки</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Закрити</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити</translation>
     </message>
     <message>
         <source>Shows the Cramdeck help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показує довідку Cramdeck.</translation>
     </message>
     <message>
         <source>Help file to show (default: the built-in help).</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл довідки для показу (типово — вбудована довідка).</translation>
     </message>
 </context>
 <context>
     <name>ListNameDialog</name>
     <message>
         <source>List name</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва списку</translation>
     </message>
     <message>
         <source>&amp;Okay</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Гаразд</translation>
     </message>
     <message>
         <source>I like it like that!</source>
-        <translation type="unfinished"></translation>
+        <translation>Мені так подобається!</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Скасувати</translation>
     </message>
     <message>
         <source>Forget it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не треба.</translation>
     </message>
 </context>
 <context>
     <name>Progress</name>
     <message>
         <source>Not yet reviewed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ще не повторювали</translation>
     </message>
     <message>
         <source>Below 50 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Менше 50 %</translation>
     </message>
     <message>
         <source>50 to 69 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Від 50 до 69 %</translation>
     </message>
     <message>
         <source>70 to 84 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Від 70 до 84 %</translation>
     </message>
     <message>
         <source>85 to 94 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Від 85 до 94 %</translation>
     </message>
     <message>
         <source>95 % and above</source>
-        <translation type="unfinished"></translation>
+        <translation>95 % і більше</translation>
     </message>
     <message>
         <source>Days from today</source>
-        <translation type="unfinished"></translation>
+        <translation>Днів від сьогодні</translation>
     </message>
     <message>
         <source>%1: table</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: таблиця</translation>
     </message>
 </context>
 <context>
     <name>QuizEngine</name>
     <message numerus="yes">
         <source>%1 of %n right the first time</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 з %n — правильно з першого разу</numerusform>
+            <numerusform>%1 з %n — правильно з першого разу</numerusform>
+            <numerusform>%1 з %n — правильно з першого разу</numerusform>
         </translation>
     </message>
     <message>
         <source>No cards are due.</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає карток до повторення.</translation>
     </message>
     <message>
         <source>No student picked: answers are not recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Учня не вибрано: відповіді не записуються.</translation>
     </message>
     <message>
         <source>1 card due</source>
-        <translation type="unfinished"></translation>
+        <translation>До повторення: 1 картка</translation>
     </message>
     <message>
         <source>%1 cards due</source>
-        <translation type="unfinished"></translation>
+        <translation>Карток до повторення: %1</translation>
     </message>
     <message>
         <source>Next card due on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Наступне повторення: %1</translation>
     </message>
     <message>
         <source>%1 in the whole quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (в усьому тесті)</translation>
     </message>
 </context>
 <context>
     <name>QuizText</name>
     <message numerus="yes">
         <source>Cramdeck Quiz : %1 (%n Questions)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Тест Cramdeck : %1 (%n питання)</numerusform>
+            <numerusform>Тест Cramdeck : %1 (%n питання)</numerusform>
+            <numerusform>Тест Cramdeck : %1 (%n питань)</numerusform>
         </translation>
     </message>
     <message>
         <source>You must finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Спершу потрібно</translation>
     </message>
     <message>
         <source>the Quiz first.</source>
-        <translation type="unfinished"></translation>
+        <translation>завершити тест.</translation>
     </message>
     <message>
         <source>There are no Questions!</source>
-        <translation type="unfinished"></translation>
+        <translation>Питань немає!</translation>
     </message>
     <message>
         <source>Press Begin or Mistake to commence this Quiz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть «Почати» або «Помилки», щоб розпочати цей тест.</translation>
     </message>
     <message>
         <source>Congratulations!</source>
-        <translation type="unfinished"></translation>
+        <translation>Вітаємо!</translation>
     </message>
     <message>
         <source>You did it!</source>
-        <translation type="unfinished"></translation>
+        <translation>У вас вийшло!</translation>
     </message>
     <message>
         <source> CORRECT</source>
-        <translation type="unfinished"></translation>
+        <translation> ВІРНО</translation>
     </message>
     <message>
         <source> INCORRECT</source>
-        <translation type="unfinished"></translation>
+        <translation> НЕВІРНО</translation>
     </message>
     <message>
         <source> CORRECT (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation> ВІРНО (%1)</translation>
     </message>
     <message>
         <source> - Press ENTER</source>
-        <translation type="unfinished"></translation>
+        <translation> - Натисніть ENTER</translation>
     </message>
 </context>
 <context>
     <name>ReadAloud</name>
     <message>
         <source>Reads each new question and each revealed answer by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сам читає вголос кожне нове питання і кожну показану відповідь.</translation>
     </message>
     <message>
         <source>Reads the shown side aloud (F5).</source>
-        <translation type="unfinished"></translation>
+        <translation>Читає вголос показаний бік (F5).</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Системна</translation>
     </message>
     <message>
         <source>Read-aloud language: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Мова читання вголос: %1</translation>
     </message>
     <message>
         <source>The read-aloud language could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося зберегти мову читання вголос.</translation>
     </message>
 </context>
 <context>
     <name>ReviewLog</name>
     <message>
         <source>The review log could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося записати журнал повторень: %1</translation>
     </message>
     <message>
         <source>The quiz goes on, but these answers are not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест триває, але ці відповіді не зберігаються.</translation>
     </message>
 </context>
 <context>
     <name>SheetCommands</name>
     <message>
         <source>Import Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Імпорт карток</translation>
     </message>
     <message>
         <source>CSV (*.csv)|*.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV (*.csv)|*.csv</translation>
     </message>
     <message>
         <source>Spreadsheets (*.ods;*.xlsx;*.csv;*.tsv;*.txt)|*.ods;*.xlsx;*.csv;*.tsv;*.txt|All Files (*)|*</source>
-        <translation type="unfinished"></translation>
+        <translation>Електронні таблиці (*.ods;*.xlsx;*.csv;*.tsv;*.txt)|*.ods;*.xlsx;*.csv;*.tsv;*.txt|Усі файли (*)|*</translation>
     </message>
     <message>
         <source>Export List</source>
-        <translation type="unfinished"></translation>
+        <translation>Експорт списку</translation>
     </message>
     <message>
         <source>Export Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Експорт результатів</translation>
     </message>
     <message>
         <source>Print Worksheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Друк робочого аркуша</translation>
     </message>
     <message>
         <source>Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Команди</translation>
     </message>
 </context>
 <context>
@@ -1195,1315 +1199,1325 @@ Choose another name.</source>
   reviews FILE.cdk                       the review log as CSV
   --help, --version (-h, -v)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Використання: cramdeck-tool COMMAND ...
+  info FILE.cdk                          списки та кількість питань у них
+  check FILE.cdk                         прочитати файл так, як це робить Cramdeck
+  import SHEET FILE.cdk [--list NAME]    картки з електронної таблиці в тест
+  export FILE.cdk --list NAME            список у форматі CSV у стандартний вивід
+  results FILE.cdk [--settings-dir DIR]  оцінки кожного учня у форматі CSV
+  due FILE.cdk --student NAME [--list NAME] [--at YYYY-MM-DD]
+      [--settings-dir DIR]               розклад повторень учня у форматі CSV
+  reviews FILE.cdk                       журнал повторень у форматі CSV
+  --help, --version (-h, -v)
+</translation>
     </message>
     <message numerus="yes">
         <source>%n List(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n список</numerusform>
+            <numerusform>%n списки</numerusform>
+            <numerusform>%n списків</numerusform>
         </translation>
     </message>
     <message>
         <source> Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation> Нічого не імпортовано.</translation>
     </message>
     <message>
         <source>Merged with changes saved on another computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Об’єднано зі змінами, збереженими на іншому комп’ютері.</translation>
     </message>
     <message>
         <source>Nothing was imported into it; the quiz with the new cards is the conflicting copy at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>До нього нічого не імпортовано; тест із новими картками — це конфліктна копія %1.</translation>
     </message>
     <message>
         <source>The quiz with the new cards was saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест із новими картками збережено як %1.</translation>
     </message>
     <message>
         <source>Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нічого не збережено.</translation>
     </message>
     <message>
         <source>Locked by %1 since %2; nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Заблоковано користувачем %1 з %2; нічого не збережено.</translation>
     </message>
     <message>
         <source>: no List named </source>
-        <translation type="unfinished"></translation>
+        <translation>: немає списку з назвою </translation>
     </message>
     <message>
         <source>unknown option </source>
-        <translation type="unfinished"></translation>
+        <translation>невідомий параметр </translation>
     </message>
     <message>
         <source>no command given</source>
-        <translation type="unfinished"></translation>
+        <translation>не вказано команду</translation>
     </message>
     <message>
         <source>unknown command </source>
-        <translation type="unfinished"></translation>
+        <translation>невідома команда </translation>
     </message>
     <message>
         <source> needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation> потребує значення</translation>
     </message>
     <message>
         <source> given twice</source>
-        <translation type="unfinished"></translation>
+        <translation> вказано двічі</translation>
     </message>
     <message>
         <source> takes no --list</source>
-        <translation type="unfinished"></translation>
+        <translation> не приймає --list</translation>
     </message>
     <message>
         <source> takes no --settings-dir</source>
-        <translation type="unfinished"></translation>
+        <translation> не приймає --settings-dir</translation>
     </message>
     <message>
         <source>--list needs a name</source>
-        <translation type="unfinished"></translation>
+        <translation>--list потребує назви</translation>
     </message>
     <message>
         <source> needs --list NAME</source>
-        <translation type="unfinished"></translation>
+        <translation> потребує --list NAME</translation>
     </message>
     <message>
         <source> takes </source>
-        <translation type="unfinished"></translation>
+        <translation> приймає </translation>
     </message>
     <message>
         <source>, not </source>
-        <translation type="unfinished"></translation>
+        <translation>, отримано: </translation>
     </message>
     <message>
         <source>nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>нічого</translation>
     </message>
 </context>
 <context>
     <name>frmAbout</name>
     <message>
         <source>Cramdeck</source>
-        <translation type="unfinished"></translation>
+        <translation>Cramdeck</translation>
     </message>
     <message>
         <source>About </source>
-        <translation type="unfinished"></translation>
+        <translation>Про </translation>
     </message>
     <message>
         <source>&amp;Okay</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Гаразд</translation>
     </message>
 </context>
 <context>
     <name>frmAddStudent</name>
     <message>
         <source>New Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Новий учень</translation>
     </message>
     <message>
         <source>&amp;Okay</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Гаразд</translation>
     </message>
     <message>
         <source>I like it like that!</source>
-        <translation type="unfinished"></translation>
+        <translation>Мені так подобається!</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Скасувати</translation>
     </message>
     <message>
         <source>Forget it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не треба.</translation>
     </message>
     <message>
         <source>Type new Student Name here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть тут ім’я нового учня.</translation>
     </message>
     <message>
         <source>Student Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ім’я учня</translation>
     </message>
 </context>
 <context>
     <name>frmChangePassword</name>
     <message>
         <source>Delete Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалення пароля</translation>
     </message>
     <message>
         <source>Old password</source>
-        <translation type="unfinished"></translation>
+        <translation>Старий пароль</translation>
     </message>
     <message>
         <source>&amp;Okay</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Гаразд</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Скасувати</translation>
     </message>
 </context>
 <context>
     <name>frmCharts</name>
     <message>
         <source>No reviews have been recorded for this quiz yet. The charts show today&apos;s marks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для цього тесту ще не записано жодного повторення. Графіки показують позначки на сьогодні.</translation>
     </message>
     <message>
         <source>The class</source>
-        <translation type="unfinished"></translation>
+        <translation>Увесь клас</translation>
     </message>
     <message>
         <source>All lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі списки</translation>
     </message>
     <message>
         <source>4 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>4 тижні</translation>
     </message>
     <message>
         <source>A term (13 weeks)</source>
-        <translation type="unfinished"></translation>
+        <translation>Семестр (13 тижнів)</translation>
     </message>
     <message>
         <source>A year</source>
-        <translation type="unfinished"></translation>
+        <translation>Рік</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Усе</translation>
     </message>
     <message>
         <source>Cramdeck Progress Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Графіки успіхів Cramdeck</translation>
     </message>
     <message>
         <source>S&amp;tudent:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Учень:</translation>
     </message>
     <message>
         <source>The class&apos;s charts, or one student&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Графіки всього класу або одного учня.</translation>
     </message>
     <message>
         <source>Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Учень</translation>
     </message>
     <message>
         <source>&amp;List:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Список:</translation>
     </message>
     <message>
         <source>Every list, or one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі списки або один.</translation>
     </message>
     <message>
         <source>List</source>
-        <translation type="unfinished"></translation>
+        <translation>Список</translation>
     </message>
     <message>
         <source>Pe&amp;riod:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Період:</translation>
     </message>
     <message>
         <source>How far back the charts of past weeks and days go.</source>
-        <translation type="unfinished"></translation>
+        <translation>На скільки тижнів і днів назад сягають графіки.</translation>
     </message>
     <message>
         <source>Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Період</translation>
     </message>
     <message>
         <source>C&amp;hart:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Графік:</translation>
     </message>
     <message>
         <source>The chart to show; its table stands beside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Графік для показу; його таблиця — поруч.</translation>
     </message>
     <message>
         <source>Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Графік</translation>
     </message>
     <message>
         <source>Print the chart shown and its table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Надрукувати показаний графік і його таблицю.</translation>
     </message>
     <message>
         <source>Print chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Друк графіка</translation>
     </message>
     <message>
         <source>Save the chart shown as a PNG picture or a PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти показаний графік як зображення PNG або файл PDF.</translation>
     </message>
     <message>
         <source>Save chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти графік</translation>
     </message>
     <message>
         <source>Save the table of the chart shown as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти таблицю показаного графіка у форматі CSV.</translation>
     </message>
     <message>
         <source>Export table</source>
-        <translation type="unfinished"></translation>
+        <translation>Експорт таблиці</translation>
     </message>
     <message>
         <source>Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Графіки</translation>
     </message>
     <message>
         <source>Notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Зауваження</translation>
     </message>
     <message>
         <source>Save Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Збереження графіка</translation>
     </message>
     <message>
         <source>PNG picture (*.png)|*.png|PDF file (*.pdf)|*.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>Зображення PNG (*.png)|*.png|Файл PDF (*.pdf)|*.pdf</translation>
     </message>
     <message>
         <source>Export Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Експорт таблиці</translation>
     </message>
 </context>
 <context>
     <name>frmDel</name>
     <message>
         <source>Confirm Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Підтвердження видалення</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Так</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ні</translation>
     </message>
 </context>
 <context>
     <name>frmEdit</name>
     <message>
         <source>Cramdeck Quiz Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Редактор тестів Cramdeck</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Питання</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Відповідь</translation>
     </message>
     <message>
         <source>&amp;WordPad</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Редактор</translation>
     </message>
     <message>
         <source>Start word processor</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустити текстовий процесор</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Далі</translation>
     </message>
     <message>
         <source>Next card</source>
-        <translation type="unfinished"></translation>
+        <translation>Наступна картка</translation>
     </message>
     <message>
         <source>&amp;Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Назад</translation>
     </message>
     <message>
         <source>Previous card</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередня картка</translation>
     </message>
     <message>
         <source>&amp;Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>На&amp;звати</translation>
     </message>
     <message>
         <source>Rename list</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейменувати список</translation>
     </message>
     <message>
         <source>Next &amp;List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Список далі</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити</translation>
     </message>
     <message>
         <source>Delete card</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити картку</translation>
     </message>
     <message>
         <source>Read-aloud language</source>
-        <translation type="unfinished"></translation>
+        <translation>Мова читання вголос</translation>
     </message>
     <message>
         <source>&amp;Done</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Готово</translation>
     </message>
     <message>
         <source>Font name</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва шрифту</translation>
     </message>
     <message>
         <source>Font size</source>
-        <translation type="unfinished"></translation>
+        <translation>Розмір шрифту</translation>
     </message>
     <message>
         <source>Text colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Колір тексту</translation>
     </message>
     <message>
         <source>Background colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Колір тла</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Жирний</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Курсив</translation>
     </message>
     <message>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Підкреслений</translation>
     </message>
     <message>
         <source>Strikethrough</source>
-        <translation type="unfinished"></translation>
+        <translation>Закреслений</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Звичайний</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Ліворуч</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>По центру</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Праворуч</translation>
     </message>
     <message>
         <source>Bullets</source>
-        <translation type="unfinished"></translation>
+        <translation>Маркери</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Шрифт</translation>
     </message>
     <message>
         <source>&amp;Import Cards from a Spreadsheet...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Імпорт карток з електронної таблиці...</translation>
     </message>
     <message>
         <source>Add the cards of a spreadsheet to the end of this List.</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати картки з електронної таблиці в кінець цього списку.</translation>
     </message>
     <message>
         <source>E&amp;xport List as CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Експорт списку в CSV...</translation>
     </message>
     <message>
         <source>Save this List for a spreadsheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти цей список для електронної таблиці.</translation>
     </message>
     <message>
         <source>Print &amp;Worksheet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Друк робочого &amp;аркуша...</translation>
     </message>
     <message>
         <source>Print this List: questions beside answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Надрукувати цей список: питання поруч із відповідями.</translation>
     </message>
     <message>
         <source>Print Questions with Answer &amp;Key...</source>
-        <translation type="unfinished"></translation>
+        <translation>Друк питань із &amp;ключем відповідей...</translation>
     </message>
     <message>
         <source>Print the questions, with the answers on a last page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Надрукувати питання, а відповіді — на останній сторінці.</translation>
     </message>
     <message>
         <source>Error Loading Editor!</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка завантаження редактора!</translation>
     </message>
     <message>
         <source>You must select text first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спершу виділіть текст.</translation>
     </message>
 </context>
 <context>
     <name>frmMain</name>
     <message>
         <source>Cramdeck</source>
-        <translation type="unfinished"></translation>
+        <translation>Cramdeck</translation>
     </message>
     <message>
         <source>Quiz yourself on the Quiz List you&apos;ve selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірте себе за вибраним списком тесту.</translation>
     </message>
     <message>
         <source>First Open a Quiz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спершу відкрийте тест.</translation>
     </message>
     <message>
         <source>Editor Locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Редактор заблоковано.</translation>
     </message>
     <message>
         <source>Edit the current Quiz List.</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити поточний список тесту.</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Відкрити</translation>
     </message>
     <message>
         <source>Open a Quiz List. (Do this first)</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити список тесту. (Зробіть це спершу)</translation>
     </message>
     <message>
         <source>Open quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити тест</translation>
     </message>
     <message>
         <source>&amp;Begin</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Почати</translation>
     </message>
     <message>
         <source>Begin quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Почати тест</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Змінити</translation>
     </message>
     <message>
         <source>Edit quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити тест</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Пара&amp;метри</translation>
     </message>
     <message>
         <source>Modify Cramdeck options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити параметри Cramdeck.</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви&amp;йти</translation>
     </message>
     <message>
         <source>Your brain is full, better quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Голова вже повна — час закінчувати.</translation>
     </message>
 </context>
 <context>
     <name>frmMsg</name>
     <message>
         <source>Cramdeck</source>
-        <translation type="unfinished"></translation>
+        <translation>Cramdeck</translation>
     </message>
     <message>
         <source>&amp;Okay</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Гаразд</translation>
     </message>
 </context>
 <context>
     <name>frmNewList</name>
     <message>
         <source>New Quiz List</source>
-        <translation type="unfinished"></translation>
+        <translation>Новий список тесту</translation>
     </message>
     <message>
         <source>Type new List name here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть тут назву нового списку.</translation>
     </message>
     <message>
         <source>You already have a List with that Name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Список із такою назвою вже є.</translation>
     </message>
 </context>
 <context>
     <name>frmOpen</name>
     <message>
         <source>Open a Quiz first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спершу відкрийте тест.</translation>
     </message>
     <message>
         <source>Editor is Locked in Options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Редактор заблоковано в параметрах.</translation>
     </message>
     <message>
         <source>Cramdeck Quiz Loader</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажувач тестів Cramdeck</translation>
     </message>
     <message>
         <source>This will create a brand new Quiz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Буде створено зовсім новий тест.</translation>
     </message>
     <message>
         <source>Select a Quiz List first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спершу виберіть список тесту.</translation>
     </message>
     <message>
         <source>Start the selected Quiz List.</source>
-        <translation type="unfinished"></translation>
+        <translation>Розпочати вибраний список тесту.</translation>
     </message>
     <message>
         <source>Create a brand new List in this Quiz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Створити зовсім новий список у цьому тесті.</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Відкрити</translation>
     </message>
     <message>
         <source>Open a Quiz to make you smarter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрийте тест, щоб стати розумнішими.</translation>
     </message>
     <message>
         <source>Open quiz file</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити файл тесту</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Створити</translation>
     </message>
     <message>
         <source>New quiz file</source>
-        <translation type="unfinished"></translation>
+        <translation>Новий файл тесту</translation>
     </message>
     <message>
         <source>O&amp;pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ві&amp;дкрити</translation>
     </message>
     <message>
         <source>Open list</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити список</translation>
     </message>
     <message>
         <source>N&amp;ew</source>
-        <translation type="unfinished"></translation>
+        <translation>Ство&amp;рити</translation>
     </message>
     <message>
         <source>New list</source>
-        <translation type="unfinished"></translation>
+        <translation>Новий список</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Закрити</translation>
     </message>
     <message>
         <source>Leave this Open Menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вийти з цього меню відкриття.</translation>
     </message>
     <message>
         <source>Quiz file</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл тесту</translation>
     </message>
     <message>
         <source>Highlight the Quiz List to select it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виділіть список, щоб вибрати його.</translation>
     </message>
     <message>
         <source>Quiz lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Списки тесту</translation>
     </message>
     <message>
         <source>Cramdeck Quiz (*.cdk)|*.cdk</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест Cramdeck (*.cdk)|*.cdk</translation>
     </message>
     <message>
         <source>Get Quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити тест</translation>
     </message>
     <message>
         <source>&amp;Import Cards from a Spreadsheet...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Імпорт карток з електронної таблиці...</translation>
     </message>
     <message>
         <source>Make a new List from a spreadsheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Створити новий список з електронної таблиці.</translation>
     </message>
     <message>
         <source>E&amp;xport List as CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Експорт списку в CSV...</translation>
     </message>
     <message>
         <source>Save the selected List for a spreadsheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти вибраний список для електронної таблиці.</translation>
     </message>
     <message>
         <source>Print &amp;Worksheet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Друк робочого &amp;аркуша...</translation>
     </message>
     <message>
         <source>Print the selected List: questions beside answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Надрукувати вибраний список: питання поруч із відповідями.</translation>
     </message>
     <message>
         <source>Print Questions with Answer &amp;Key...</source>
-        <translation type="unfinished"></translation>
+        <translation>Друк питань із &amp;ключем відповідей...</translation>
     </message>
     <message>
         <source>Print the questions, with the answers on a last page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Надрукувати питання, а відповіді — на останній сторінці.</translation>
     </message>
     <message>
         <source> (new)</source>
-        <translation type="unfinished"></translation>
+        <translation> (новий)</translation>
     </message>
     <message>
         <source>This is the current Quiz File (read-only).</source>
-        <translation type="unfinished"></translation>
+        <translation>Це поточний файл тесту (лише для читання).</translation>
     </message>
     <message>
         <source>This is the current Quiz File.</source>
-        <translation type="unfinished"></translation>
+        <translation>Це поточний файл тесту.</translation>
     </message>
     <message>
         <source>Quiz file, read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл тесту, лише для читання</translation>
     </message>
     <message>
         <source>(read-only)</source>
-        <translation type="unfinished"></translation>
+        <translation>(лише для читання)</translation>
     </message>
     <message>
         <source>(read-only folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>(тека лише для читання)</translation>
     </message>
     <message>
         <source>Get Cramdeck Quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити тест Cramdeck</translation>
     </message>
     <message>
         <source>File not Opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не відкрито.</translation>
     </message>
     <message>
         <source>Create New Cramdeck Quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Створити новий тест Cramdeck</translation>
     </message>
     <message>
         <source>Did not Create File.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не створено.</translation>
     </message>
     <message>
         <source>No more Lists for you!</source>
-        <translation type="unfinished"></translation>
+        <translation>Більше списків додати не можна!</translation>
     </message>
 </context>
 <context>
     <name>frmOptions</name>
     <message>
         <source>Reverse &amp;Question &amp;&amp; Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Помін&amp;яти питання й відповідь</translation>
     </message>
     <message>
         <source>Check this box if you want to see the Answers first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Позначте, щоб спершу бачити відповіді.</translation>
     </message>
     <message>
         <source>&amp;Mix Order of Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемі&amp;шати питання</translation>
     </message>
     <message>
         <source>Mix the Questions up or standard order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемішати питання або лишити звичайний порядок.</translation>
     </message>
     <message>
         <source>&amp;Track Mistakes in Quizzes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Відстежувати помилки в тестах</translation>
     </message>
     <message>
         <source>Check this box to turn Mistake Tracking on while you do Quizzes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Позначте, щоб відстежувати помилки під час тестів.</translation>
     </message>
     <message>
         <source>&amp;Lock Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Заблокувати редактор</translation>
     </message>
     <message>
         <source>Enables/Disables saving in the Editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вмикає/вимикає збереження в редакторі.</translation>
     </message>
     <message>
         <source>Stop Done and Ne&amp;xt Until Quiz Is Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Вим&amp;кнути «Готово» і «Далі» до кінця тесту</translation>
     </message>
     <message>
         <source>Disable exiting Quiz until all Questions have been answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не дозволяти вийти з тесту, доки не дано відповіді на всі питання.</translation>
     </message>
     <message>
         <source>&amp;Force Use of Answer Box and Auto Advance</source>
-        <translation type="unfinished"></translation>
+        <translation>О&amp;бов’язкове поле відповіді й автоперехід</translation>
     </message>
     <message>
         <source>Force use of Type-In Answer Box during Quiz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимагати введення відповіді в поле під час тесту.</translation>
     </message>
     <message>
         <source>&amp;Ignore Capitals in Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Не зва&amp;жати на великі літери у відповідях</translation>
     </message>
     <message>
         <source>Check this box to accept Answers whatever their Capitals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Позначте, щоб приймати відповіді незалежно від великих і малих літер.</translation>
     </message>
     <message>
         <source>Ignore Accents and Mar&amp;ks in Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Не зважати на наголоси й позначки у відповідях</translation>
     </message>
     <message>
         <source>Check this box to accept Answers without their Accents (cafe for café).</source>
-        <translation type="unfinished"></translation>
+        <translation>Позначте, щоб приймати відповіді без наголосів і позначок над літерами (cafe замість café).</translation>
     </message>
     <message>
         <source>Accept One Slip in Ans&amp;wers of Five Letters or More</source>
-        <translation type="unfinished"></translation>
+        <translation>Допускати одну &amp;описку у відповідях від п’яти літер</translation>
     </message>
     <message>
         <source>Check this box to accept one Letter missing, extra, wrong or swapped in long Answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Позначте, щоб у довгих відповідях приймати одну пропущену, зайву, неправильну чи переставлену літеру.</translation>
     </message>
     <message>
         <source>Retention Tar&amp;get</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ціль запам’ятовування</translation>
     </message>
     <message>
         <source>How likely a Student should still know a Card when it comes back (0.70 to 0.99).</source>
-        <translation type="unfinished"></translation>
+        <translation>Наскільки ймовірно учень має ще пам’ятати картку, коли вона повертається (від 0,70 до 0,99).</translation>
     </message>
     <message>
         <source>New Cards a Da&amp;y per List</source>
-        <translation type="unfinished"></translation>
+        <translation>Нови&amp;х карток на день</translation>
     </message>
     <message>
         <source>How many Cards never seen before a Due run adds from each List a day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Скільки ще не бачених карток щодня додається з кожного списку до повторення.</translation>
     </message>
     <message>
         <source>Sched&amp;uler Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>П&amp;араметри планувальника</translation>
     </message>
     <message>
         <source>Paste the 21 Parameters from an Optimizer, separated by Commas or Spaces. Empty for the Defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставте 21 параметр з оптимізатора, розділені комами або пробілами. Порожнє поле — типові значення.</translation>
     </message>
     <message>
         <source>Parameter %1 is not a Number: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметр %1 не є числом: %2</translation>
     </message>
     <message>
         <source>Paste %1 Parameters separated by Commas or Spaces, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Потрібно параметрів: %1 (через коми або пробіли), а не %2.</translation>
     </message>
     <message>
         <source>Error Loading Help File!</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка завантаження файлу довідки!</translation>
     </message>
     <message>
         <source>When you exit Options the Password will be enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Коли ви закриєте параметри, пароль почне діяти.</translation>
     </message>
     <message>
         <source>Password Deleted!</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль видалено!</translation>
     </message>
     <message>
         <source>Cramdeck Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметри Cramdeck</translation>
     </message>
     <message>
         <source>&amp;Done</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Готово</translation>
     </message>
     <message>
         <source>I like it like that!</source>
-        <translation type="unfinished"></translation>
+        <translation>Мені так подобається!</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>Про програ&amp;му</translation>
     </message>
     <message>
         <source>About Cramdeck.</source>
-        <translation type="unfinished"></translation>
+        <translation>Про Cramdeck.</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Довідка</translation>
     </message>
     <message>
         <source>Qui&amp;z Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Вигляд &amp;тесту</translation>
     </message>
     <message>
         <source>How do you want the Question and Answer Boxes displayed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Як показувати поля питання й відповіді?</translation>
     </message>
     <message>
         <source>Quiz Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Вигляд тесту</translation>
     </message>
     <message>
         <source>&amp;Over/Under</source>
-        <translation type="unfinished"></translation>
+        <translation>Одн&amp;е під одним</translation>
     </message>
     <message>
         <source>&amp;Side by Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Пору&amp;ч</translation>
     </message>
     <message>
         <source>&amp;Password</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Пароль</translation>
     </message>
     <message>
         <source>Enter Password for protecting Advanced Features.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть пароль для захисту розширених можливостей.</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль</translation>
     </message>
     <message>
         <source>De&amp;lete Password</source>
-        <translation type="unfinished"></translation>
+        <translation>В&amp;идалити пароль</translation>
     </message>
     <message>
         <source>Clear the current Password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити поточний пароль.</translation>
     </message>
     <message>
         <source>Spaced Repetition</source>
-        <translation type="unfinished"></translation>
+        <translation>Інтервальне повторення</translation>
     </message>
     <message>
         <source>Student &amp;Name</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ім’я учня</translation>
     </message>
     <message>
         <source>Select current Student in box below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть поточного учня в полі нижче.</translation>
     </message>
     <message>
         <source>Student Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ім’я учня</translation>
     </message>
     <message>
         <source>Clear Mistake Tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>Стирання помилок</translation>
     </message>
     <message>
         <source>&amp;View Quiz Results</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Результати тестів</translation>
     </message>
     <message>
         <source>See a list of Student Scores on Quizzes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Переглянути оцінки учнів за тести.</translation>
     </message>
     <message>
         <source>Add N&amp;ew Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати &amp;учня</translation>
     </message>
     <message>
         <source>Add a New Student to Open: slot in Student List.</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати нового учня на вільне місце Open: у списку учнів.</translation>
     </message>
     <message>
         <source>&amp;Remove Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви&amp;лучити учня</translation>
     </message>
     <message>
         <source>Remove current Student from list of Students.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити поточного учня зі списку учнів.</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Стерти</translation>
     </message>
     <message>
         <source>Select Mistake Tracking to clear and press Me.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть, які помилки стерти, і натисніть мене.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Мова</translation>
     </message>
     <message>
         <source>Choose the Language of Cramdeck. It changes at the next Start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть мову Cramdeck. Вона зміниться під час наступного запуску.</translation>
     </message>
     <message>
         <source>The Desktop&apos;s Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Мова системи</translation>
     </message>
     <message>
         <source>Enter Old Password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть старий пароль.</translation>
     </message>
 </context>
 <context>
     <name>frmQuiz</name>
     <message>
         <source>Cramdeck Quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест Cramdeck</translation>
     </message>
     <message>
         <source>Type your answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть відповідь</translation>
     </message>
     <message>
         <source>&amp;Begin</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Почати</translation>
     </message>
     <message>
         <source>&amp;Mistake</source>
-        <translation type="unfinished"></translation>
+        <translation>По&amp;милки</translation>
     </message>
     <message>
         <source>Quiz my mistakes</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест за моїми помилками</translation>
     </message>
     <message>
         <source>D&amp;ue</source>
-        <translation type="unfinished"></translation>
+        <translation>Пов&amp;тор</translation>
     </message>
     <message>
         <source>Quiz the cards due</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест за картками до повторення</translation>
     </message>
     <message>
         <source>Due in the &amp;Whole Quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Повтор з &amp;усього тесту</translation>
     </message>
     <message>
         <source>Due cards of the whole quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Картки до повторення з усього тесту</translation>
     </message>
     <message>
         <source>C&amp;harts</source>
-        <translation type="unfinished"></translation>
+        <translation>Г&amp;рафіки</translation>
     </message>
     <message>
         <source>My progress charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Графіки моїх успіхів</translation>
     </message>
     <message>
         <source>C&amp;orrect</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вірно</translation>
     </message>
     <message>
         <source>&amp;Reveal</source>
-        <translation type="unfinished"></translation>
+        <translation>По&amp;казати</translation>
     </message>
     <message>
         <source>&amp;Incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Невірно</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Далі</translation>
     </message>
     <message>
         <source>Next list</source>
-        <translation type="unfinished"></translation>
+        <translation>Наступний список</translation>
     </message>
     <message>
         <source>&amp;Done</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Готово</translation>
     </message>
     <message>
         <source>Read &amp;aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Вго&amp;лос</translation>
     </message>
     <message>
         <source>&amp;Speak</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Читати</translation>
     </message>
     <message>
         <source>Read the shown side aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Прочитати вголос показаний бік</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Питання</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Відповідь</translation>
     </message>
     <message>
         <source>Due takes the cards due in every list, not just this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>«Повтор» бере картки до повторення з усіх списків, а не лише з цього.</translation>
     </message>
     <message>
         <source>Your progress in charts, each with its table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваші успіхи на графіках, кожен зі своєю таблицею.</translation>
     </message>
     <message>
         <source>Pick your name first: the charts show one student&apos;s progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спершу виберіть своє ім’я: графіки показують успіхи одного учня.</translation>
     </message>
 </context>
 <context>
     <name>frmRenameList</name>
     <message>
         <source>Rename Quiz List</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейменування списку</translation>
     </message>
     <message>
         <source>Type new List Name here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть тут нову назву списку.</translation>
     </message>
 </context>
 <context>
     <name>frmResults</name>
     <message>
         <source>File was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не збережено.</translation>
     </message>
     <message>
         <source>Save Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Збереження результатів</translation>
     </message>
     <message>
         <source>RTF (*.rtf)|*.rtf</source>
-        <translation type="unfinished"></translation>
+        <translation>RTF (*.rtf)|*.rtf</translation>
     </message>
     <message>
         <source>Cramdeck Quiz Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Результати тестів Cramdeck</translation>
     </message>
     <message>
         <source>&amp;Okay</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Гаразд</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Друк</translation>
     </message>
     <message>
         <source>Print results</source>
-        <translation type="unfinished"></translation>
+        <translation>Надрукувати результати</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Зберегти</translation>
     </message>
     <message>
         <source>Save results</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти результати</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Експорт</translation>
     </message>
     <message>
         <source>Export scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Експортувати оцінки</translation>
     </message>
     <message>
         <source>C&amp;harts</source>
-        <translation type="unfinished"></translation>
+        <translation>Г&amp;рафіки</translation>
     </message>
     <message>
         <source>Progress charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Графіки успіхів</translation>
     </message>
     <message>
         <source>Quiz results</source>
-        <translation type="unfinished"></translation>
+        <translation>Результати тестів</translation>
     </message>
     <message>
         <source>Save the scores as CSV for a mark book.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти оцінки у форматі CSV для журналу.</translation>
     </message>
     <message>
         <source>Show the class&apos;s progress in charts, each with its table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати успіхи класу на графіках, кожен зі своєю таблицею.</translation>
     </message>
     <message>
         <source>%1 already exists.<byte value="xd"/>Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 уже існує.<byte value="xd"/>Замінити його?</translation>
     </message>
 </context>
 <context>
     <name>progress::ProgressData</name>
     <message>
         <source>Class average by week</source>
-        <translation type="unfinished"></translation>
+        <translation>Середнє класу за тижнями</translation>
     </message>
     <message>
         <source>Week of</source>
-        <translation type="unfinished"></translation>
+        <translation>Тиждень від</translation>
     </message>
     <message>
         <source>All lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі списки</translation>
     </message>
     <message numerus="yes">
         <source>Correct answers in per cent among the class&apos;s graded answers, week by week, for %n list(s): %1 % of %2 answers in the period.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Частка правильних відповідей серед оцінених відповідей класу, у відсотках, тиждень за тижнем, для %n списку: за період правильних %1 %, усього відповідей — %2.</numerusform>
+            <numerusform>Частка правильних відповідей серед оцінених відповідей класу, у відсотках, тиждень за тижнем, для %n списків: за період правильних %1 %, усього відповідей — %2.</numerusform>
+            <numerusform>Частка правильних відповідей серед оцінених відповідей класу, у відсотках, тиждень за тижнем, для %n списків: за період правильних %1 %, усього відповідей — %2.</numerusform>
         </translation>
     </message>
     <message>
         <source>No answers were graded in this period.</source>
-        <translation type="unfinished"></translation>
+        <translation>За цей період не оцінено жодної відповіді.</translation>
     </message>
     <message>
         <source>How well each list is known now</source>
-        <translation type="unfinished"></translation>
+        <translation>Наскільки добре знають кожен список зараз</translation>
     </message>
     <message>
         <source>Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Учень</translation>
     </message>
     <message>
         <source>Mean chance of recall today of each list&apos;s cards, per student, in per cent (cards never reviewed count as 0). Highest %1 % (%2), lowest %3 % (%4).</source>
-        <translation type="unfinished"></translation>
+        <translation>Середня ймовірність пригадати сьогодні картки кожного списку, для кожного учня, у відсотках (картки, яких ще не повторювали, рахуються як 0). Найвища — %1 % (%2), найнижча — %3 % (%4).</translation>
     </message>
     <message>
         <source>No student has reviewed these lists yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ще жоден учень не повторював ці списки.</translation>
     </message>
     <message>
         <source>Today&apos;s marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Позначки на сьогодні</translation>
     </message>
     <message>
         <source>Questions without a mistake mark, in per cent of each list&apos;s questions, as the results show them; on average %1 %.</source>
-        <translation type="unfinished"></translation>
+        <translation>Питання без позначки помилки, у відсотках від питань кожного списку, як їх показують результати; у середньому %1 %.</translation>
     </message>
     <message>
         <source>No student has marks on these lists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Жоден учень не має позначок у цих списках.</translation>
     </message>
     <message>
         <source>Reviews per day</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторень за день</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>День</translation>
     </message>
     <message>
         <source>Reviews</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторення</translation>
     </message>
     <message>
         <source>%1 reviews on %2 of %3 days; at most %4 in a day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторень: %1 за %2 з %3 днів; щонайбільше %4 за день.</translation>
     </message>
     <message>
         <source>Correct answers by week</source>
-        <translation type="unfinished"></translation>
+        <translation>Правильні відповіді за тижнями</translation>
     </message>
     <message>
         <source>Correct (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Правильно (%)</translation>
     </message>
     <message>
         <source>Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Відповіді</translation>
     </message>
     <message>
         <source>%1 % of %2 answers were correct in the period.</source>
-        <translation type="unfinished"></translation>
+        <translation>За період правильних відповідей — %1 % з %2.</translation>
     </message>
     <message>
         <source>Cards by chance of recall today</source>
-        <translation type="unfinished"></translation>
+        <translation>Картки за ймовірністю пригадати сьогодні</translation>
     </message>
     <message>
         <source>Chance of recall</source>
-        <translation type="unfinished"></translation>
+        <translation>Ймовірність пригадати</translation>
     </message>
     <message>
         <source>Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Картки</translation>
     </message>
     <message>
         <source>Of %1 cards, %2 are not yet reviewed, %3 have a chance of recall below 70 % and %4 of 85 % or more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Усього карток: %1; ще не повторювали: %2; ймовірність пригадати нижча за 70 %: %3; 85 % і більше: %4.</translation>
     </message>
     <message>
         <source>Cards falling due in the next 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Картки до повторення в найближчі 30 днів</translation>
     </message>
     <message>
         <source>Cards due</source>
-        <translation type="unfinished"></translation>
+        <translation>Картки до повторення</translation>
     </message>
     <message>
         <source>%1 cards fall due in the next 30 days, %2 of them today (with those overdue).</source>
-        <translation type="unfinished"></translation>
+        <translation>Карток до повторення в найближчі 30 днів: %1, з них сьогодні (разом із простроченими): %2.</translation>
     </message>
     <message>
         <source>Hardest cards of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Найважчі картки: %1</translation>
     </message>
     <message>
         <source>Hardest cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Найважчі картки</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Питання</translation>
     </message>
     <message>
         <source>List</source>
-        <translation type="unfinished"></translation>
+        <translation>Список</translation>
     </message>
     <message>
         <source>Lapses</source>
-        <translation type="unfinished"></translation>
+        <translation>Забування</translation>
     </message>
     <message>
         <source>Difficulty</source>
-        <translation type="unfinished"></translation>
+        <translation>Складність</translation>
     </message>
     <message>
         <source>No card of these lists has been reviewed yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Жодну картку цих списків ще не повторювали.</translation>
     </message>
     <message numerus="yes">
         <source>The %n card(s) forgotten most often, then the hardest to learn (difficulty 1 to 10); the first: &quot;%1&quot;, forgotten %2 times.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Картки, які найчастіше забували, а далі найважчі для вивчення (складність від 1 до 10), усього %n; перша: «%1», забувань: %2.</numerusform>
+            <numerusform>Картки, які найчастіше забували, а далі найважчі для вивчення (складність від 1 до 10), усього %n; перша: «%1», забувань: %2.</numerusform>
+            <numerusform>Картки, які найчастіше забували, а далі найважчі для вивчення (складність від 1 до 10), усього %n; перша: «%1», забувань: %2.</numerusform>
         </translation>
     </message>
 </context>
