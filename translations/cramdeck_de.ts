@@ -492,7 +492,7 @@ Wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>A student chooses a list and runs a quiz on it. The question is shown; the student types an answer, or just thinks of one, reveals the answer and marks the card Correct or Incorrect. A card answered incorrectly comes back later in the same run, so a run ends only when every card has been answered correctly once. With mistake tracking on, Cramdeck remembers for each student which cards went wrong, so that a later run can go over those cards alone, and the teacher can see every student&apos;s score on every list.</source>
-        <translation>Ein Schüler wählt eine Liste und macht damit ein Quiz. Die Frage wird gezeigt; der Schüler tippt eine Antwort ein oder denkt sie sich nur, deckt die Antwort auf und markiert die Karte als Richtig oder Falsch. Eine falsch beantwortete Karte kommt im selben Durchgang später wieder, daher endet ein Durchgang erst, wenn jede Karte einmal richtig beantwortet wurde. Wenn Fehler gemerkt werden, weiß Cramdeck für jeden Schüler, welche Karten falsch waren: So kann ein späterer Durchgang nur diese Karten üben, und die Lehrkraft sieht das Ergebnis jedes Schülers in jeder Liste.</translation>
+        <translation>Ein Schüler wählt eine Liste und macht damit ein Quiz. Die Frage wird gezeigt; der Schüler tippt eine Antwort ein oder denkt sie sich nur, lässt sich die Antwort zeigen und markiert die Karte als Richtig oder Falsch. Eine falsch beantwortete Karte kommt im selben Durchgang später wieder, daher endet ein Durchgang erst, wenn jede Karte einmal richtig beantwortet wurde. Wenn Fehler gemerkt werden, weiß Cramdeck für jeden Schüler, welche Karten falsch waren: So kann ein späterer Durchgang nur diese Karten üben, und die Lehrkraft sieht das Ergebnis jedes Schülers in jeder Liste.</translation>
     </message>
     <message>
         <source>&lt;a name=&quot;main&quot;&gt;&lt;/a&gt;The main window</source>
@@ -520,7 +520,7 @@ Wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Edit&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Bearbeiten&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;Editor&lt;/b&gt;</translation>
     </message>
     <message>
         <source>opens the editor for the chosen list (not while the editor is locked in Options).</source>
@@ -572,7 +572,7 @@ Wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>Back in the main window press &lt;b&gt;Edit&lt;/b&gt; and write the cards (see &lt;a href=&quot;#editor&quot;&gt;The editor&lt;/a&gt;).</source>
-        <translation>Drücken Sie zurück im Hauptfenster &lt;b&gt;Bearbeiten&lt;/b&gt; und schreiben Sie die Karten (siehe &lt;a href=&quot;#editor&quot;&gt;Der Editor&lt;/a&gt;).</translation>
+        <translation>Drücken Sie zurück im Hauptfenster &lt;b&gt;Editor&lt;/b&gt; und schreiben Sie die Karten (siehe &lt;a href=&quot;#editor&quot;&gt;Der Editor&lt;/a&gt;).</translation>
     </message>
     <message>
         <source>The new file is written to disk the first time the quiz is saved: when you leave the editor, press &lt;span class=&quot;key&quot;&gt;Ctrl+S&lt;/span&gt; in it, or quit Cramdeck.</source>
@@ -744,7 +744,7 @@ Wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>With &lt;b&gt;Track Mistakes in Quizzes&lt;/b&gt; on, every card answered Incorrect is marked for the current student. The student can later run a quiz on the marked cards alone (the &lt;b&gt;Mistake&lt;/b&gt; button). To start afresh, choose in the list at the bottom whose marks to clear (this student or all students, in the current list or in the whole quiz) and press &lt;b&gt;Clear&lt;/b&gt;. While tracking is on, Done asks for a student to be picked.</source>
-        <translation>Mit &lt;b&gt;Fehler merken&lt;/b&gt; wird jede als Falsch beantwortete Karte für den aktuellen Schüler markiert. Der Schüler kann später ein Quiz nur mit den markierten Karten machen (die Schaltfläche &lt;b&gt;Fehler&lt;/b&gt;). Um neu anzufangen, wählen Sie in der Liste unten, wessen Markierungen gelöscht werden (dieser Schüler oder alle Schüler, in der aktuellen Liste oder im ganzen Quiz), und drücken &lt;b&gt;Löschen&lt;/b&gt;. Solange Fehler gemerkt werden, verlangt Fertig, dass ein Schüler gewählt ist.</translation>
+        <translation>Mit &lt;b&gt;Fehler merken&lt;/b&gt; wird jede als Falsch beantwortete Karte für den aktuellen Schüler markiert. Der Schüler kann später ein Quiz nur mit den markierten Karten machen (die Schaltfläche &lt;b&gt;Fehler&lt;/b&gt;). Um neu anzufangen, wählen Sie in der Liste unten, wessen Markierungen gelöscht werden (dieser Schüler oder alle Schüler, in der aktuellen Liste oder im ganzen Quiz), und drücken &lt;b&gt;Los&lt;/b&gt;. Solange Fehler gemerkt werden, verlangt Fertig, dass ein Schüler gewählt ist.</translation>
     </message>
     <message>
         <source>Results</source>
@@ -780,7 +780,7 @@ Wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Lock Editor&lt;/b&gt; keeps students from editing: Edit, and New in the Quiz Loader, do nothing.</source>
-        <translation>&lt;b&gt;Editor sperren&lt;/b&gt; hält Schüler vom Bearbeiten ab: Bearbeiten und Neu in der Quizauswahl tun nichts.</translation>
+        <translation>&lt;b&gt;Editor sperren&lt;/b&gt; hält Schüler vom Bearbeiten ab: Editor und Neu in der Quizauswahl tun nichts.</translation>
     </message>
     <message>
         <source>The password</source>
@@ -812,7 +812,7 @@ Wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>Type your answer in the box above the empty answer box, or just think of it, and press &lt;b&gt;Reveal&lt;/b&gt; (or Enter). The answer appears. A typed answer is marked &lt;b&gt;CORRECT&lt;/b&gt; in blue or &lt;b&gt;INCORRECT&lt;/b&gt; in red.</source>
-        <translation>Tippen Sie Ihre Antwort in das Feld über dem leeren Antwortfeld oder denken Sie sie sich nur, und drücken Sie &lt;b&gt;Aufdecken&lt;/b&gt; (oder Eingabe). Die Antwort erscheint. Eine getippte Antwort wird blau als &lt;b&gt;RICHTIG&lt;/b&gt; oder rot als &lt;b&gt;FALSCH&lt;/b&gt; markiert.</translation>
+        <translation>Tippen Sie Ihre Antwort in das Feld über dem leeren Antwortfeld oder denken Sie sie sich nur, und drücken Sie &lt;b&gt;Zeigen&lt;/b&gt; (oder Eingabe). Die Antwort erscheint. Eine getippte Antwort wird blau als &lt;b&gt;RICHTIG&lt;/b&gt; oder rot als &lt;b&gt;FALSCH&lt;/b&gt; markiert.</translation>
     </message>
     <message>
         <source>Press &lt;b&gt;Correct&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;Alt+O&lt;/span&gt;) if you knew it, or &lt;b&gt;Incorrect&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;Alt+I&lt;/span&gt;) if you did not. The focus is already on the button that the typed answer earned, so Enter usually does it. The next question appears.</source>
@@ -900,7 +900,7 @@ Wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>Reveal</source>
-        <translation>Aufdecken</translation>
+        <translation>Zeigen</translation>
     </message>
     <message>
         <source>stop the run</source>
@@ -1047,7 +1047,7 @@ Wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>No student picked: answers are not recorded.</source>
-        <translation>Kein Schüler gewählt: Die Antworten werden nicht aufgezeichnet.</translation>
+        <translation>Kein Schüler gewählt: keine Aufzeichnung.</translation>
     </message>
     <message>
         <source>1 card due</source>
@@ -1120,7 +1120,7 @@ Wählen Sie einen anderen Namen.</translation>
     <name>ReadAloud</name>
     <message>
         <source>Reads each new question and each revealed answer by itself.</source>
-        <translation>Liest jede neue Frage und jede aufgedeckte Antwort von selbst vor.</translation>
+        <translation>Liest jede neue Frage und jede gezeigte Antwort von selbst vor.</translation>
     </message>
     <message>
         <source>Reads the shown side aloud (F5).</source>
@@ -1638,7 +1638,7 @@ Wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>Save this List for a spreadsheet.</source>
-        <translation>Diese Liste für eine Tabellenkalkulation speichern.</translation>
+        <translation>Diese Liste als Tabelle speichern.</translation>
     </message>
     <message>
         <source>Print &amp;Worksheet...</source>
@@ -1654,7 +1654,7 @@ Wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>Print the questions, with the answers on a last page.</source>
-        <translation>Die Fragen drucken, mit den Antworten auf einer letzten Seite.</translation>
+        <translation>Fragen drucken, Antworten auf der letzten Seite.</translation>
     </message>
     <message>
         <source>Error Loading Editor!</source>
@@ -1709,7 +1709,7 @@ Wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>&amp;Bearbeiten</translation>
+        <translation>&amp;Editor</translation>
     </message>
     <message>
         <source>Edit quiz</source>
@@ -1725,7 +1725,7 @@ Wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation>B&amp;eenden</translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Your brain is full, better quit.</source>
@@ -1766,7 +1766,7 @@ Wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>Editor is Locked in Options.</source>
-        <translation>Der Editor ist in den Optionen gesperrt.</translation>
+        <translation>Editor in den Optionen gesperrt.</translation>
     </message>
     <message>
         <source>Cramdeck Quiz Loader</source>
@@ -1774,7 +1774,7 @@ Wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>This will create a brand new Quiz.</source>
-        <translation>Damit legen Sie ein ganz neues Quiz an.</translation>
+        <translation>Legt ein ganz neues Quiz an.</translation>
     </message>
     <message>
         <source>Select a Quiz List first.</source>
@@ -1786,7 +1786,7 @@ Wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>Create a brand new List in this Quiz.</source>
-        <translation>Eine ganz neue Liste in diesem Quiz anlegen.</translation>
+        <translation>Eine neue Liste in diesem Quiz anlegen.</translation>
     </message>
     <message>
         <source>&amp;Open</source>
@@ -1838,7 +1838,7 @@ Wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>Highlight the Quiz List to select it.</source>
-        <translation>Markieren Sie eine Quizliste, um sie zu wählen.</translation>
+        <translation>Quizliste zum Wählen markieren.</translation>
     </message>
     <message>
         <source>Quiz lists</source>
@@ -1858,7 +1858,7 @@ Wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>Make a new List from a spreadsheet.</source>
-        <translation>Aus einer Tabelle eine neue Liste machen.</translation>
+        <translation>Neue Liste aus einer Tabelle machen.</translation>
     </message>
     <message>
         <source>E&amp;xport List as CSV...</source>
@@ -1866,7 +1866,7 @@ Wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>Save the selected List for a spreadsheet.</source>
-        <translation>Die gewählte Liste für eine Tabellenkalkulation speichern.</translation>
+        <translation>Gewählte Liste als Tabelle speichern.</translation>
     </message>
     <message>
         <source>Print &amp;Worksheet...</source>
@@ -1874,7 +1874,7 @@ Wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>Print the selected List: questions beside answers.</source>
-        <translation>Die gewählte Liste drucken: Fragen neben Antworten.</translation>
+        <translation>Gewählte Liste drucken: Fragen neben Antworten.</translation>
     </message>
     <message>
         <source>Print Questions with Answer &amp;Key...</source>
@@ -1882,7 +1882,7 @@ Wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>Print the questions, with the answers on a last page.</source>
-        <translation>Die Fragen drucken, mit den Antworten auf einer letzten Seite.</translation>
+        <translation>Fragen drucken, Antworten auf der letzten Seite.</translation>
     </message>
     <message>
         <source> (new)</source>
@@ -1890,11 +1890,11 @@ Wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>This is the current Quiz File (read-only).</source>
-        <translation>Das ist die aktuelle Quizdatei (schreibgeschützt).</translation>
+        <translation>Aktuelle Quizdatei (schreibgeschützt).</translation>
     </message>
     <message>
         <source>This is the current Quiz File.</source>
-        <translation>Das ist die aktuelle Quizdatei.</translation>
+        <translation>Aktuelle Quizdatei.</translation>
     </message>
     <message>
         <source>Quiz file, read-only</source>
@@ -2001,7 +2001,7 @@ Wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>Check this box to accept one Letter missing, extra, wrong or swapped in long Answers.</source>
-        <translation>Ankreuzen, um in langen Antworten einen fehlenden, zusätzlichen, falschen oder vertauschten Buchstaben anzunehmen.</translation>
+        <translation>Ankreuzen, um einen fehlenden, zusätzlichen, falschen oder vertauschten Buchstaben zu dulden.</translation>
     </message>
     <message>
         <source>Retention Tar&amp;get</source>
@@ -2017,7 +2017,7 @@ Wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>How many Cards never seen before a Due run adds from each List a day.</source>
-        <translation>Wie viele noch nie gesehene Karten ein Fällig-Durchgang pro Tag aus jeder Liste hinzunimmt.</translation>
+        <translation>Wie viele neue Karten ein Fällig-Durchgang pro Tag aus jeder Liste dazunimmt.</translation>
     </message>
     <message>
         <source>Sched&amp;uler Parameters</source>
@@ -2025,7 +2025,7 @@ Wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>Paste the 21 Parameters from an Optimizer, separated by Commas or Spaces. Empty for the Defaults.</source>
-        <translation>Die 21 Parameter aus einem Optimierer einfügen, getrennt durch Kommas oder Leerzeichen. Leer für die Standardwerte.</translation>
+        <translation>21 Parameter eines Optimierers einfügen, durch Komma oder Leerzeichen getrennt. Leer = Standard.</translation>
     </message>
     <message>
         <source>Parameter %1 is not a Number: %2</source>
@@ -2157,7 +2157,7 @@ Wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation>&amp;Löschen</translation>
+        <translation>&amp;Los</translation>
     </message>
     <message>
         <source>Select Mistake Tracking to clear and press Me.</source>
@@ -2196,7 +2196,7 @@ Wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>&amp;Mistake</source>
-        <translation>Fe&amp;hler</translation>
+        <translation>F&amp;ehler</translation>
     </message>
     <message>
         <source>Quiz my mistakes</source>
@@ -2212,7 +2212,7 @@ Wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>Due in the &amp;Whole Quiz</source>
-        <translation>Fällig im &amp;ganzen Quiz</translation>
+        <translation>Fällig im ganzen &amp;Quiz</translation>
     </message>
     <message>
         <source>Due cards of the whole quiz</source>
@@ -2220,7 +2220,7 @@ Wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>C&amp;harts</source>
-        <translation>&amp;Diagramme</translation>
+        <translation>&amp;Grafik</translation>
     </message>
     <message>
         <source>My progress charts</source>
@@ -2232,7 +2232,7 @@ Wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>&amp;Reveal</source>
-        <translation>&amp;Aufdecken</translation>
+        <translation>&amp;Zeigen</translation>
     </message>
     <message>
         <source>&amp;Incorrect</source>
@@ -2256,7 +2256,7 @@ Wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>&amp;Speak</source>
-        <translation>S&amp;prechen</translation>
+        <translation>&amp;Hören</translation>
     </message>
     <message>
         <source>Read the shown side aloud</source>
@@ -2342,7 +2342,7 @@ Wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>C&amp;harts</source>
-        <translation>Dia&amp;gramme</translation>
+        <translation>&amp;Grafik</translation>
     </message>
     <message>
         <source>Progress charts</source>
