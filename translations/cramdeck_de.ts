@@ -848,7 +848,7 @@ Wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>When the answer box must be used, the verdict ends with &lt;i&gt;- Press ENTER&lt;/i&gt;: press Enter to go on. When the quiz must be finished first, Begin, Mistake, Next and Done say &lt;i&gt;You must finish the Quiz first.&lt;/i&gt; until every card is done.</source>
-        <translation>Wenn das Antwortfeld benutzt werden muss, endet die Bewertung mit &lt;i&gt;- EINGABE drücken&lt;/i&gt;: Drücken Sie Eingabe, um weiterzumachen. Wenn das Quiz erst beendet werden muss, sagen Start, Fehler, Nächste und Fertig &lt;i&gt;Sie müssen zuerst das Quiz beenden.&lt;/i&gt;, bis jede Karte geschafft ist.</translation>
+        <translation>Wenn das Antwortfeld benutzt werden muss, endet die Bewertung mit &lt;i&gt;- EINGABE drücken&lt;/i&gt;: Drücken Sie Eingabe, um weiterzumachen. Muss das Quiz erst beendet werden, sagen Start, Fehler, Nächste und Fertig, bis jede Karte geschafft ist: &lt;i&gt;Sie müssen zuerst das Quiz beenden.&lt;/i&gt;</translation>
     </message>
     <message>
         <source>&lt;a name=&quot;keys&quot;&gt;&lt;/a&gt;Keys</source>
@@ -1360,7 +1360,7 @@ Wählen Sie einen anderen Namen.</translation>
     <name>frmCharts</name>
     <message>
         <source>No reviews have been recorded for this quiz yet. The charts show today&apos;s marks.</source>
-        <translation>Für dieses Quiz sind noch keine Wiederholungen aufgezeichnet. Die Diagramme zeigen die heutigen Ergebnisse.</translation>
+        <translation>Für dieses Quiz sind noch keine Wiederholungen aufgezeichnet. Die Grafiken zeigen die heutigen Ergebnisse.</translation>
     </message>
     <message>
         <source>The class</source>
@@ -1376,7 +1376,7 @@ Wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>A term (13 weeks)</source>
-        <translation>Ein Vierteljahr (13 Wochen)</translation>
+        <translation>Ein Quartal (13 Wochen)</translation>
     </message>
     <message>
         <source>A year</source>
@@ -1388,7 +1388,7 @@ Wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>Cramdeck Progress Charts</source>
-        <translation>Cramdeck-Fortschrittsdiagramme</translation>
+        <translation>Cramdeck-Fortschrittsgrafiken</translation>
     </message>
     <message>
         <source>S&amp;tudent:</source>
@@ -1396,7 +1396,7 @@ Wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>The class&apos;s charts, or one student&apos;s.</source>
-        <translation>Die Diagramme der Klasse oder eines Schülers.</translation>
+        <translation>Die Grafiken der Klasse oder eines Schülers.</translation>
     </message>
     <message>
         <source>Student</source>
@@ -1420,7 +1420,7 @@ Wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>How far back the charts of past weeks and days go.</source>
-        <translation>Wie weit die Diagramme der vergangenen Wochen und Tage zurückreichen.</translation>
+        <translation>Wie weit die Grafiken der vergangenen Wochen und Tage zurückreichen.</translation>
     </message>
     <message>
         <source>Period</source>
@@ -1428,35 +1428,35 @@ Wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>C&amp;hart:</source>
-        <translation>&amp;Diagramm:</translation>
+        <translation>&amp;Grafik:</translation>
     </message>
     <message>
         <source>The chart to show; its table stands beside it.</source>
-        <translation>Das gezeigte Diagramm; seine Tabelle steht daneben.</translation>
+        <translation>Die gezeigte Grafik; ihre Tabelle steht daneben.</translation>
     </message>
     <message>
         <source>Chart</source>
-        <translation>Diagramm</translation>
+        <translation>Grafik</translation>
     </message>
     <message>
         <source>Print the chart shown and its table.</source>
-        <translation>Das gezeigte Diagramm und seine Tabelle drucken.</translation>
+        <translation>Die gezeigte Grafik und ihre Tabelle drucken.</translation>
     </message>
     <message>
         <source>Print chart</source>
-        <translation>Diagramm drucken</translation>
+        <translation>Grafik drucken</translation>
     </message>
     <message>
         <source>Save the chart shown as a PNG picture or a PDF file.</source>
-        <translation>Das gezeigte Diagramm als PNG-Bild oder PDF-Datei speichern.</translation>
+        <translation>Die gezeigte Grafik als PNG-Bild oder PDF-Datei speichern.</translation>
     </message>
     <message>
         <source>Save chart</source>
-        <translation>Diagramm speichern</translation>
+        <translation>Grafik speichern</translation>
     </message>
     <message>
         <source>Save the table of the chart shown as CSV.</source>
-        <translation>Die Tabelle des gezeigten Diagramms als CSV speichern.</translation>
+        <translation>Die Tabelle der gezeigten Grafik als CSV speichern.</translation>
     </message>
     <message>
         <source>Export table</source>
@@ -1464,7 +1464,7 @@ Wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>Charts</source>
-        <translation>Diagramme</translation>
+        <translation>Grafiken</translation>
     </message>
     <message>
         <source>Notice</source>
@@ -1472,7 +1472,7 @@ Wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>Save Chart</source>
-        <translation>Diagramm speichern</translation>
+        <translation>Grafik speichern</translation>
     </message>
     <message>
         <source>PNG picture (*.png)|*.png|PDF file (*.pdf)|*.pdf</source>
@@ -2224,7 +2224,7 @@ Wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>My progress charts</source>
-        <translation>Meine Fortschrittsdiagramme</translation>
+        <translation>Meine Fortschrittsgrafiken</translation>
     </message>
     <message>
         <source>C&amp;orrect</source>
@@ -2276,11 +2276,11 @@ Wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>Your progress in charts, each with its table.</source>
-        <translation>Ihr Fortschritt in Diagrammen, jedes mit seiner Tabelle.</translation>
+        <translation>Ihr Fortschritt in Grafiken, jede mit ihrer Tabelle.</translation>
     </message>
     <message>
         <source>Pick your name first: the charts show one student&apos;s progress.</source>
-        <translation>Wählen Sie zuerst Ihren Namen: Die Diagramme zeigen den Fortschritt eines Schülers.</translation>
+        <translation>Wählen Sie zuerst Ihren Namen: Die Grafiken zeigen den Fortschritt eines Schülers.</translation>
     </message>
 </context>
 <context>
@@ -2334,7 +2334,7 @@ Wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation>&amp;Exportieren</translation>
+        <translation>&amp;Export</translation>
     </message>
     <message>
         <source>Export scores</source>
@@ -2346,7 +2346,7 @@ Wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>Progress charts</source>
-        <translation>Fortschrittsdiagramme</translation>
+        <translation>Fortschrittsgrafiken</translation>
     </message>
     <message>
         <source>Quiz results</source>
@@ -2358,7 +2358,7 @@ Wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>Show the class&apos;s progress in charts, each with its table.</source>
-        <translation>Den Fortschritt der Klasse in Diagrammen zeigen, jedes mit seiner Tabelle.</translation>
+        <translation>Den Fortschritt der Klasse in Grafiken zeigen, jede mit ihrer Tabelle.</translation>
     </message>
     <message>
         <source>%1 already exists.<byte value="xd"/>Do you want to replace it?</source>
