@@ -600,7 +600,7 @@ Wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>The &lt;b&gt;Cramdeck Quiz Editor&lt;/b&gt; shows one card at a time: the question side in the upper (or left) box and the answer side in the lower (or right) box. Its caption tells you where you are, for example &lt;i&gt;Cramdeck Quiz Editor: Capitals 3 of 12&lt;/i&gt;: card 3 of a list whose last card is 12.</source>
-        <translation>Der &lt;b&gt;Cramdeck-Quizeditor&lt;/b&gt; zeigt eine Karte auf einmal: die Frageseite im oberen (oder linken) Feld und die Antwortseite im unteren (oder rechten) Feld. Sein Fenstertitel sagt Ihnen, wo Sie sind, zum Beispiel &lt;i&gt;Cramdeck-Quizeditor: Hauptstädte 3 von 12&lt;/i&gt;: Karte 3 einer Liste, deren letzte Karte die 12 ist.</translation>
+        <translation>Der &lt;b&gt;Cramdeck-Quizeditor&lt;/b&gt; zeigt jeweils eine Karte: die Frageseite im oberen (oder linken) Feld und die Antwortseite im unteren (oder rechten) Feld. Sein Fenstertitel sagt Ihnen, wo Sie sind, zum Beispiel &lt;i&gt;Cramdeck-Quizeditor: Hauptstädte 3 von 12&lt;/i&gt;: Karte 3 einer Liste, deren letzte Karte die 12 ist.</translation>
     </message>
     <message>
         <source>Cards</source>
@@ -696,7 +696,7 @@ Wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>&lt;b&gt;B&lt;/b&gt;, &lt;i&gt;I&lt;/i&gt;, &lt;u&gt;U&lt;/u&gt; and &lt;s&gt;S&lt;/s&gt;: bold, italic, underline and strikethrough; each switches the selected text on or off;</source>
-        <translation>&lt;b&gt;B&lt;/b&gt;, &lt;i&gt;I&lt;/i&gt;, &lt;u&gt;U&lt;/u&gt; und &lt;s&gt;S&lt;/s&gt;: fett, kursiv, unterstrichen und durchgestrichen; jede schaltet das beim markierten Text ein oder aus;</translation>
+        <translation>&lt;b&gt;B&lt;/b&gt;, &lt;i&gt;I&lt;/i&gt;, &lt;u&gt;U&lt;/u&gt; und &lt;s&gt;S&lt;/s&gt;: fett, kursiv, unterstrichen und durchgestrichen; jede schaltet es für den markierten Text ein oder aus;</translation>
     </message>
     <message>
         <source>&lt;b&gt;N&lt;/b&gt; (Normal) takes bold, italic, underline and strikethrough away and leaves the rest;</source>
@@ -716,7 +716,7 @@ Wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>Press &lt;b&gt;Options&lt;/b&gt; in the main window. Every box takes effect at once; &lt;b&gt;Done&lt;/b&gt; closes the window. The options are written to disk when Cramdeck quits. While the mouse is over a control, the line at the top explains it.</source>
-        <translation>Drücken Sie im Hauptfenster &lt;b&gt;Optionen&lt;/b&gt;. Jede Einstellung wirkt sofort; &lt;b&gt;Fertig&lt;/b&gt; schließt das Fenster. Die Optionen werden auf die Festplatte geschrieben, wenn Cramdeck beendet wird. Solange die Maus über einem Element steht, erklärt es die Zeile oben.</translation>
+        <translation>Drücken Sie im Hauptfenster &lt;b&gt;Optionen&lt;/b&gt;. Jede Einstellung wirkt sofort; &lt;b&gt;Fertig&lt;/b&gt; schließt das Fenster. Die Optionen werden auf die Festplatte geschrieben, wenn Cramdeck beendet wird. Solange die Maus über einem Element steht, erklärt die Zeile oben das Element.</translation>
     </message>
     <message>
         <source>Students</source>
@@ -936,7 +936,7 @@ Wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>A &lt;b&gt;sample quiz&lt;/b&gt;, &lt;code&gt;sample.cdk&lt;/code&gt;, comes with Cramdeck (on Debian and Ubuntu in &lt;code&gt;/usr/share/cramdeck/examples&lt;/code&gt;): open it in the Quiz Loader to try a run. Cramdeck saves mistake marks and edits into the quiz file itself, so copy the sample into your own folder with the file manager before you edit it or track mistakes on it.</source>
-        <translation>Ein &lt;b&gt;Beispielquiz&lt;/b&gt;, &lt;code&gt;sample.cdk&lt;/code&gt;, gehört zu Cramdeck (unter Debian und Ubuntu in &lt;code&gt;/usr/share/cramdeck/examples&lt;/code&gt;): Öffnen Sie es in der Quizauswahl, um einen Durchgang auszuprobieren. Cramdeck speichert Fehlermarkierungen und Änderungen in der Quizdatei selbst; kopieren Sie das Beispiel deshalb mit dem Dateimanager in Ihren eigenen Ordner, bevor Sie es bearbeiten oder Fehler darauf merken lassen.</translation>
+        <translation>Ein &lt;b&gt;Beispielquiz&lt;/b&gt;, &lt;code&gt;sample.cdk&lt;/code&gt;, gehört zu Cramdeck (unter Debian und Ubuntu in &lt;code&gt;/usr/share/cramdeck/examples&lt;/code&gt;): Öffnen Sie es in der Quizauswahl, um einen Durchgang auszuprobieren. Cramdeck speichert Fehlermarkierungen und Änderungen in der Quizdatei selbst; kopieren Sie das Beispiel deshalb mit dem Dateimanager in Ihren eigenen Ordner, bevor Sie es bearbeiten oder darin Fehler merken lassen.</translation>
     </message>
     <message>
         <source>&lt;b&gt;cramdeck.ini&lt;/b&gt; holds the options and the student list. It is kept in the folder where Cramdeck was first started.</source>
