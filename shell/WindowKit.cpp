@@ -275,6 +275,14 @@ void CramdeckDialog::fitTexts()
             qWarning("fit %s %s: %d > %d", qPrintable(objectName()), qPrintable(w->objectName()), need,
                      w->width());
     }
+    // A hint label on one line shows each of its hover texts on that line.
+    for (const Hover& h : m_hovers)
+        if (h.label && !h.label->wordWrap() && h.text && h.label->width() > 0) {
+            const QString text = h.text();
+            const int need =
+                QFontMetrics(h.label->font()).horizontalAdvance(text) + 2 * h.label->margin() + 2;
+            fx = std::max(fx, double(need) / h.label->contentsRect().width());
+        }
     fx = std::min(fx, maxFactor);
     // The wrapped texts at their new widths, hover texts included.
     std::map<const QLabel*, QStringList> texts;
@@ -394,6 +402,10 @@ void CramdeckDialog::refreshHints()
         if (const Hover* h = hintFor(w))
             kit::setAccessibleDescription(w, h->text());
     }
+    // The hints of the new state may be longer than those the window was
+    // fitted to.
+    if (m_fittedOnce)
+        fitTexts();
 }
 
 bool CramdeckDialog::event(QEvent* e)

@@ -134,7 +134,7 @@ QStringList misfits(QWidget* window)
                 if (l->textFormat() != Qt::PlainText && Qt::mightBeRichText(text))
                     continue;
                 QString why;
-                if (l->wordWrap() || kit::isHintLabel(l)) {
+                if (l->wordWrap()) {
                     if (!wrappedFits(l, text, &why))
                         report(l, text, why);
                 } else {
