@@ -6,6 +6,7 @@
 #include "ResultsTable.h"
 #include "ReviewSchedule.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -73,6 +74,8 @@ int64_t weekStart(int64_t day);
 // Everything the charts need from one quiz, its roster and its log, worked
 // out once; the charts of any filter are then made from it quickly.
 class ProgressData {
+    Q_DECLARE_TR_FUNCTIONS(Progress)
+
 public:
     // For the class (student empty) or one student: reads that much of the
     // quiz's log and schedules it. today is the review day the charts end.

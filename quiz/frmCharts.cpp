@@ -23,7 +23,7 @@
 namespace {
 constexpr int kClientWidth = 11400;
 constexpr int kClientHeight = 7800;
-constexpr int kTabsTop = 780;
+constexpr int kTabsTop = 990;
 constexpr int kButtonsTop = 7320;
 constexpr char kNoLog[] = QT_TRANSLATE_NOOP("frmCharts", "No reviews have been recorded for this quiz yet. "
                                                          "The charts show today's marks.");
@@ -110,31 +110,31 @@ frmCharts::frmCharts(QWidget* owner, const QString& onlyStudent)
              .hint = QT_TRANSLATE_NOOP("frmCharts", "The chart to show; its table stands beside it."),
              .accessible = QT_TRANSLATE_NOOP("frmCharts", "Chart"),
              .into = cboChart},
-            {.name = "lblNotice", .kind = Kind::Message, .place = {5280, 480, 6000, 300}, .into = lblNotice},
+            {.name = "lblNotice", .kind = Kind::Message, .place = {5280, 450, 6000, 500}, .into = lblNotice},
             {.name = "cmdPrint",
              .kind = Kind::Button,
-             .caption = "&Print",
+             .caption = QT_TRANSLATE_NOOP("frmCharts", "&Print"),
              .place = {120, kButtonsTop, 1200, 372},
              .hint = QT_TRANSLATE_NOOP("frmCharts", "Print the chart shown and its table."),
              .accessible = QT_TRANSLATE_NOOP("frmCharts", "Print chart"),
              .into = cmdPrint},
             {.name = "cmdSave",
              .kind = Kind::Button,
-             .caption = "&Save",
+             .caption = QT_TRANSLATE_NOOP("frmCharts", "&Save"),
              .place = {1440, kButtonsTop, 1200, 372},
              .hint = QT_TRANSLATE_NOOP("frmCharts", "Save the chart shown as a PNG picture or a PDF file."),
              .accessible = QT_TRANSLATE_NOOP("frmCharts", "Save chart"),
              .into = cmdSave},
             {.name = "cmdExport",
              .kind = Kind::Button,
-             .caption = "&Export",
+             .caption = QT_TRANSLATE_NOOP("frmCharts", "&Export"),
              .place = {2760, kButtonsTop, 1200, 372},
              .hint = QT_TRANSLATE_NOOP("frmCharts", "Save the table of the chart shown as CSV."),
              .accessible = QT_TRANSLATE_NOOP("frmCharts", "Export table"),
              .into = cmdExport},
             {.name = "cmdOkay",
              .kind = Kind::Button,
-             .caption = "&Okay",
+             .caption = QT_TRANSLATE_NOOP("frmCharts", "&Okay"),
              .place = {10080, kButtonsTop, 1200, 372},
              .into = cmdOkay},
         });
@@ -291,10 +291,13 @@ void frmCharts::resizeEvent(QResizeEvent* e)
     CramdeckDialog::resizeEvent(e);
     if (!stkCharts)
         return;
-    const int margin = twips(120);
-    const int buttonsTop = height() - (twips(kClientHeight) - twips(kButtonsTop));
-    stkCharts->setGeometry(margin, twips(kTabsTop), width() - 2 * margin,
-                           buttonsTop - margin - twips(kTabsTop));
+    // The design's places, as the window fitted them to its texts.
+    const QRect designed = fitted(twipsRect(120, kTabsTop, kClientWidth - 240, kButtonsTop - kTabsTop));
+    const QRect client = fitted(twipsRect(0, 0, kClientWidth, kClientHeight));
+    const int margin = designed.left();
+    const int tabsTop = designed.top();
+    const int buttonsTop = height() - (client.height() - (designed.bottom() + 1));
+    stkCharts->setGeometry(margin, tabsTop, width() - 2 * margin, buttonsTop - margin - tabsTop);
     for (QPushButton* b : {cmdPrint, cmdSave, cmdExport})
         b->move(b->x(), buttonsTop);
     cmdOkay->move(width() - margin - cmdOkay->width(), buttonsTop);

@@ -31,12 +31,12 @@ const std::pair<const char*, MessageKind> kMessageKinds[] = {
     {"This is not a Spreadsheet File.", MessageKind::Error},
     {"The quiz file was removed.", MessageKind::Error},
     {"This quiz was changed on another computer.", MessageKind::Warning},
-    {"The quiz file is in use on another computer.", MessageKind::Warning},
+    {"The quiz file is in use on another computer. Try again.", MessageKind::Warning},
     {"No more Lists for you!", MessageKind::Warning},
     {"You already have a List with that Name.", MessageKind::Warning},
     {"A List name cannot hold a character", MessageKind::Warning},
     {"There are no Cards in this File.", MessageKind::Warning},
-    {"Row ", MessageKind::Warning},
+    {"Row %1 is too long for a Card.", MessageKind::Warning},
     {"You must finish", MessageKind::Warning},
     {"There are no Questions!", MessageKind::Warning},
     {"You cannot delete", MessageKind::Warning},
@@ -56,16 +56,35 @@ const std::pair<const char*, MessageKind> kMessageKinds[] = {
     {"Password Deleted!", MessageKind::Information},
 };
 
+// The catalogs' contexts that the messages' texts come from.
+const char* const kMessageContexts[] = {"Cramdeck", "QuizText",   "frmOptions",     "frmNewList",   "frmEdit",
+                                        "frmOpen",  "QuizEngine", "ListNameDialog", "SheetCommands"};
+
+// Whether first starts as start does, a "%1" in start standing for any text.
+bool startsAs(const QString& first, const QString& start)
+{
+    const qsizetype hole = start.indexOf(QLatin1String("%1"));
+    if (hole < 0)
+        return first.startsWith(start);
+    return first.startsWith(start.left(hole)) && first.endsWith(start.mid(hole + 2)) &&
+           first.size() >= start.size() - 2;
+}
+
 } // namespace
 
 MessageKind messageKind(const QString& text)
 {
     const QString first = text.section(QLatin1Char('\r'), 0, 0).section(QLatin1Char('\n'), 0, 0);
-    for (const auto& [start, kind] : kMessageKinds)
-        // A message shown in the desktop's language starts as its catalog has it.
-        if (first.startsWith(QLatin1String(start)) ||
-            first.startsWith(QCoreApplication::translate("Cramdeck", start)))
+    for (const auto& [start, kind] : kMessageKinds) {
+        if (startsAs(first, QLatin1String(start)))
             return kind;
+        // A message shown in the desktop's language starts as its catalog has it.
+        for (const char* context : kMessageContexts) {
+            const QString translated = QCoreApplication::translate(context, start);
+            if (translated != QLatin1String(start) && startsAs(first, translated))
+                return kind;
+        }
+    }
     return MessageKind::Information;
 }
 

@@ -1031,6 +1031,152 @@ Wählen Sie einen anderen Namen.</translation>
         <source>%1: table</source>
         <translation>%1: Tabelle</translation>
     </message>
+    <message>
+        <source>Class average by week</source>
+        <translation>Klassendurchschnitt nach Wochen</translation>
+    </message>
+    <message>
+        <source>Week of</source>
+        <translation>Woche vom</translation>
+    </message>
+    <message>
+        <source>All lists</source>
+        <translation>Alle Listen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Correct answers in per cent among the class&apos;s graded answers, week by week, for %n list(s): %1 % of %2 answers in the period.</source>
+        <translation>
+            <numerusform>Richtige Antworten in Prozent der bewerteten Antworten der Klasse, Woche für Woche, für %n Liste: %1 % von %2 Antworten im Zeitraum.</numerusform>
+            <numerusform>Richtige Antworten in Prozent der bewerteten Antworten der Klasse, Woche für Woche, für %n Listen: %1 % von %2 Antworten im Zeitraum.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No answers were graded in this period.</source>
+        <translation>In diesem Zeitraum wurden keine Antworten bewertet.</translation>
+    </message>
+    <message>
+        <source>How well each list is known now</source>
+        <translation>Wie gut jede Liste jetzt sitzt</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation>Schüler</translation>
+    </message>
+    <message>
+        <source>Mean chance of recall today of each list&apos;s cards, per student, in per cent (cards never reviewed count as 0). Highest %1 % (%2), lowest %3 % (%4).</source>
+        <translation>Mittlere Erinnerungswahrscheinlichkeit heute für die Karten jeder Liste, je Schüler, in Prozent (nie wiederholte Karten zählen als 0). Höchstwert %1 % (%2), Tiefstwert %3 % (%4).</translation>
+    </message>
+    <message>
+        <source>No student has reviewed these lists yet.</source>
+        <translation>Noch kein Schüler hat diese Listen wiederholt.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s marks</source>
+        <translation>Heutige Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Questions without a mistake mark, in per cent of each list&apos;s questions, as the results show them; on average %1 %.</source>
+        <translation>Fragen ohne Fehlermarkierung, in Prozent der Fragen jeder Liste, wie die Ergebnisse sie zeigen; im Durchschnitt %1 %.</translation>
+    </message>
+    <message>
+        <source>No student has marks on these lists.</source>
+        <translation>Kein Schüler hat Ergebnisse in diesen Listen.</translation>
+    </message>
+    <message>
+        <source>Reviews per day</source>
+        <translation>Wiederholungen pro Tag</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Reviews</source>
+        <translation>Wiederholungen</translation>
+    </message>
+    <message>
+        <source>%1 reviews on %2 of %3 days; at most %4 in a day.</source>
+        <translation>%1 Wiederholungen an %2 von %3 Tagen; höchstens %4 an einem Tag.</translation>
+    </message>
+    <message>
+        <source>Correct answers by week</source>
+        <translation>Richtige Antworten nach Wochen</translation>
+    </message>
+    <message>
+        <source>Correct (%)</source>
+        <translation>Richtig (%)</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Antworten</translation>
+    </message>
+    <message>
+        <source>%1 % of %2 answers were correct in the period.</source>
+        <translation>%1 % von %2 Antworten waren im Zeitraum richtig.</translation>
+    </message>
+    <message>
+        <source>Cards by chance of recall today</source>
+        <translation>Karten nach heutiger Erinnerungswahrscheinlichkeit</translation>
+    </message>
+    <message>
+        <source>Chance of recall</source>
+        <translation>Erinnerungswahrscheinlichkeit</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Karten</translation>
+    </message>
+    <message>
+        <source>Of %1 cards, %2 are not yet reviewed, %3 have a chance of recall below 70 % and %4 of 85 % or more.</source>
+        <translation>Von %1 Karten sind %2 noch nicht wiederholt, %3 haben eine Erinnerungswahrscheinlichkeit unter 70 % und %4 eine von 85 % oder mehr.</translation>
+    </message>
+    <message>
+        <source>Cards falling due in the next 30 days</source>
+        <translation>Fällige Karten in den nächsten 30 Tagen</translation>
+    </message>
+    <message>
+        <source>Cards due</source>
+        <translation>Fällige Karten</translation>
+    </message>
+    <message>
+        <source>%1 cards fall due in the next 30 days, %2 of them today (with those overdue).</source>
+        <translation>%1 Karten werden in den nächsten 30 Tagen fällig, %2 davon heute (mit den überfälligen).</translation>
+    </message>
+    <message>
+        <source>Hardest cards of %1</source>
+        <translation>Schwierigste Karten von %1</translation>
+    </message>
+    <message>
+        <source>Hardest cards</source>
+        <translation>Schwierigste Karten</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Lapses</source>
+        <translation>Vergessen</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Schwierigkeit</translation>
+    </message>
+    <message>
+        <source>No card of these lists has been reviewed yet.</source>
+        <translation>Noch keine Karte dieser Listen wurde wiederholt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n card(s) forgotten most often, then the hardest to learn (difficulty 1 to 10); the first: &quot;%1&quot;, forgotten %2 times.</source>
+        <translation>
+            <numerusform>Die %n am häufigsten vergessene, dann am schwersten zu lernende Karte (Schwierigkeit 1 bis 10); die erste: „%1“, %2-mal vergessen.</numerusform>
+            <numerusform>Die %n am häufigsten vergessenen, dann am schwersten zu lernenden Karten (Schwierigkeit 1 bis 10); die erste: „%1“, %2-mal vergessen.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QuizEngine</name>
@@ -1481,6 +1627,22 @@ Wählen Sie einen anderen Namen.</translation>
     <message>
         <source>Export Table</source>
         <translation>Tabelle exportieren</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Spei&amp;chern</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Export</translation>
+    </message>
+    <message>
+        <source>&amp;Okay</source>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -2363,155 +2525,6 @@ Wählen Sie einen anderen Namen.</translation>
     <message>
         <source>%1 already exists.<byte value="xd"/>Do you want to replace it?</source>
         <translation>%1 existiert bereits.<byte value="xd"/>Möchten Sie die Datei ersetzen?</translation>
-    </message>
-</context>
-<context>
-    <name>progress::ProgressData</name>
-    <message>
-        <source>Class average by week</source>
-        <translation>Klassendurchschnitt nach Wochen</translation>
-    </message>
-    <message>
-        <source>Week of</source>
-        <translation>Woche vom</translation>
-    </message>
-    <message>
-        <source>All lists</source>
-        <translation>Alle Listen</translation>
-    </message>
-    <message numerus="yes">
-        <source>Correct answers in per cent among the class&apos;s graded answers, week by week, for %n list(s): %1 % of %2 answers in the period.</source>
-        <translation>
-            <numerusform>Richtige Antworten in Prozent der bewerteten Antworten der Klasse, Woche für Woche, für %n Liste: %1 % von %2 Antworten im Zeitraum.</numerusform>
-            <numerusform>Richtige Antworten in Prozent der bewerteten Antworten der Klasse, Woche für Woche, für %n Listen: %1 % von %2 Antworten im Zeitraum.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>No answers were graded in this period.</source>
-        <translation>In diesem Zeitraum wurden keine Antworten bewertet.</translation>
-    </message>
-    <message>
-        <source>How well each list is known now</source>
-        <translation>Wie gut jede Liste jetzt sitzt</translation>
-    </message>
-    <message>
-        <source>Student</source>
-        <translation>Schüler</translation>
-    </message>
-    <message>
-        <source>Mean chance of recall today of each list&apos;s cards, per student, in per cent (cards never reviewed count as 0). Highest %1 % (%2), lowest %3 % (%4).</source>
-        <translation>Mittlere Erinnerungswahrscheinlichkeit heute für die Karten jeder Liste, je Schüler, in Prozent (nie wiederholte Karten zählen als 0). Höchstwert %1 % (%2), Tiefstwert %3 % (%4).</translation>
-    </message>
-    <message>
-        <source>No student has reviewed these lists yet.</source>
-        <translation>Noch kein Schüler hat diese Listen wiederholt.</translation>
-    </message>
-    <message>
-        <source>Today&apos;s marks</source>
-        <translation>Heutige Ergebnisse</translation>
-    </message>
-    <message>
-        <source>Questions without a mistake mark, in per cent of each list&apos;s questions, as the results show them; on average %1 %.</source>
-        <translation>Fragen ohne Fehlermarkierung, in Prozent der Fragen jeder Liste, wie die Ergebnisse sie zeigen; im Durchschnitt %1 %.</translation>
-    </message>
-    <message>
-        <source>No student has marks on these lists.</source>
-        <translation>Kein Schüler hat Ergebnisse in diesen Listen.</translation>
-    </message>
-    <message>
-        <source>Reviews per day</source>
-        <translation>Wiederholungen pro Tag</translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation>Tag</translation>
-    </message>
-    <message>
-        <source>Reviews</source>
-        <translation>Wiederholungen</translation>
-    </message>
-    <message>
-        <source>%1 reviews on %2 of %3 days; at most %4 in a day.</source>
-        <translation>%1 Wiederholungen an %2 von %3 Tagen; höchstens %4 an einem Tag.</translation>
-    </message>
-    <message>
-        <source>Correct answers by week</source>
-        <translation>Richtige Antworten nach Wochen</translation>
-    </message>
-    <message>
-        <source>Correct (%)</source>
-        <translation>Richtig (%)</translation>
-    </message>
-    <message>
-        <source>Answers</source>
-        <translation>Antworten</translation>
-    </message>
-    <message>
-        <source>%1 % of %2 answers were correct in the period.</source>
-        <translation>%1 % von %2 Antworten waren im Zeitraum richtig.</translation>
-    </message>
-    <message>
-        <source>Cards by chance of recall today</source>
-        <translation>Karten nach heutiger Erinnerungswahrscheinlichkeit</translation>
-    </message>
-    <message>
-        <source>Chance of recall</source>
-        <translation>Erinnerungswahrscheinlichkeit</translation>
-    </message>
-    <message>
-        <source>Cards</source>
-        <translation>Karten</translation>
-    </message>
-    <message>
-        <source>Of %1 cards, %2 are not yet reviewed, %3 have a chance of recall below 70 % and %4 of 85 % or more.</source>
-        <translation>Von %1 Karten sind %2 noch nicht wiederholt, %3 haben eine Erinnerungswahrscheinlichkeit unter 70 % und %4 eine von 85 % oder mehr.</translation>
-    </message>
-    <message>
-        <source>Cards falling due in the next 30 days</source>
-        <translation>Fällige Karten in den nächsten 30 Tagen</translation>
-    </message>
-    <message>
-        <source>Cards due</source>
-        <translation>Fällige Karten</translation>
-    </message>
-    <message>
-        <source>%1 cards fall due in the next 30 days, %2 of them today (with those overdue).</source>
-        <translation>%1 Karten werden in den nächsten 30 Tagen fällig, %2 davon heute (mit den überfälligen).</translation>
-    </message>
-    <message>
-        <source>Hardest cards of %1</source>
-        <translation>Schwierigste Karten von %1</translation>
-    </message>
-    <message>
-        <source>Hardest cards</source>
-        <translation>Schwierigste Karten</translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation>Frage</translation>
-    </message>
-    <message>
-        <source>List</source>
-        <translation>Liste</translation>
-    </message>
-    <message>
-        <source>Lapses</source>
-        <translation>Vergessen</translation>
-    </message>
-    <message>
-        <source>Difficulty</source>
-        <translation>Schwierigkeit</translation>
-    </message>
-    <message>
-        <source>No card of these lists has been reviewed yet.</source>
-        <translation>Noch keine Karte dieser Listen wurde wiederholt.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The %n card(s) forgotten most often, then the hardest to learn (difficulty 1 to 10); the first: &quot;%1&quot;, forgotten %2 times.</source>
-        <translation>
-            <numerusform>Die %n am häufigsten vergessene, dann am schwersten zu lernende Karte (Schwierigkeit 1 bis 10); die erste: „%1“, %2-mal vergessen.</numerusform>
-            <numerusform>Die %n am häufigsten vergessenen, dann am schwersten zu lernenden Karten (Schwierigkeit 1 bis 10); die erste: „%1“, %2-mal vergessen.</numerusform>
-        </translation>
     </message>
 </context>
 </TS>

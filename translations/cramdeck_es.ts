@@ -1031,6 +1031,152 @@ Elige otro nombre.</translation>
         <source>%1: table</source>
         <translation>%1: tabla</translation>
     </message>
+    <message>
+        <source>Class average by week</source>
+        <translation>Media de la clase por semana</translation>
+    </message>
+    <message>
+        <source>Week of</source>
+        <translation>Semana del</translation>
+    </message>
+    <message>
+        <source>All lists</source>
+        <translation>Todas las listas</translation>
+    </message>
+    <message numerus="yes">
+        <source>Correct answers in per cent among the class&apos;s graded answers, week by week, for %n list(s): %1 % of %2 answers in the period.</source>
+        <translation>
+            <numerusform>Respuestas correctas en porcentaje entre las respuestas corregidas de la clase, semana a semana, para %n lista: %1 % de %2 respuestas en el periodo.</numerusform>
+            <numerusform>Respuestas correctas en porcentaje entre las respuestas corregidas de la clase, semana a semana, para %n listas: %1 % de %2 respuestas en el periodo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No answers were graded in this period.</source>
+        <translation>No se corrigió ninguna respuesta en este periodo.</translation>
+    </message>
+    <message>
+        <source>How well each list is known now</source>
+        <translation>Lo bien que se sabe ahora cada lista</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation>Estudiante</translation>
+    </message>
+    <message>
+        <source>Mean chance of recall today of each list&apos;s cards, per student, in per cent (cards never reviewed count as 0). Highest %1 % (%2), lowest %3 % (%4).</source>
+        <translation>Probabilidad media de recordar hoy las tarjetas de cada lista, por estudiante, en porcentaje (las tarjetas nunca repasadas cuentan como 0). Máxima %1 % (%2), mínima %3 % (%4).</translation>
+    </message>
+    <message>
+        <source>No student has reviewed these lists yet.</source>
+        <translation>Ningún estudiante ha repasado aún estas listas.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s marks</source>
+        <translation>Marcas de hoy</translation>
+    </message>
+    <message>
+        <source>Questions without a mistake mark, in per cent of each list&apos;s questions, as the results show them; on average %1 %.</source>
+        <translation>Preguntas sin marca de error, en porcentaje de las preguntas de cada lista, tal como las muestran los resultados; de media, %1 %.</translation>
+    </message>
+    <message>
+        <source>No student has marks on these lists.</source>
+        <translation>Ningún estudiante tiene marcas en estas listas.</translation>
+    </message>
+    <message>
+        <source>Reviews per day</source>
+        <translation>Repasos por día</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>Reviews</source>
+        <translation>Repasos</translation>
+    </message>
+    <message>
+        <source>%1 reviews on %2 of %3 days; at most %4 in a day.</source>
+        <translation>%1 repasos en %2 de %3 días; como máximo %4 en un día.</translation>
+    </message>
+    <message>
+        <source>Correct answers by week</source>
+        <translation>Respuestas correctas por semana</translation>
+    </message>
+    <message>
+        <source>Correct (%)</source>
+        <translation>Correctas (%)</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Respuestas</translation>
+    </message>
+    <message>
+        <source>%1 % of %2 answers were correct in the period.</source>
+        <translation>El %1 % de %2 respuestas fueron correctas en el periodo.</translation>
+    </message>
+    <message>
+        <source>Cards by chance of recall today</source>
+        <translation>Tarjetas según la probabilidad de recordarlas hoy</translation>
+    </message>
+    <message>
+        <source>Chance of recall</source>
+        <translation>Probabilidad de recordar</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Tarjetas</translation>
+    </message>
+    <message>
+        <source>Of %1 cards, %2 are not yet reviewed, %3 have a chance of recall below 70 % and %4 of 85 % or more.</source>
+        <translation>De %1 tarjetas, %2 aún no se han repasado, %3 tienen una probabilidad de recordarlas menor del 70 % y %4 del 85 % o más.</translation>
+    </message>
+    <message>
+        <source>Cards falling due in the next 30 days</source>
+        <translation>Tarjetas que quedan pendientes en los próximos 30 días</translation>
+    </message>
+    <message>
+        <source>Cards due</source>
+        <translation>Tarjetas pendientes</translation>
+    </message>
+    <message>
+        <source>%1 cards fall due in the next 30 days, %2 of them today (with those overdue).</source>
+        <translation>%1 tarjetas quedan pendientes en los próximos 30 días, %2 de ellas hoy (con las atrasadas).</translation>
+    </message>
+    <message>
+        <source>Hardest cards of %1</source>
+        <translation>Tarjetas más difíciles de %1</translation>
+    </message>
+    <message>
+        <source>Hardest cards</source>
+        <translation>Tarjetas más difíciles</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source>Lapses</source>
+        <translation>Olvidos</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Dificultad</translation>
+    </message>
+    <message>
+        <source>No card of these lists has been reviewed yet.</source>
+        <translation>Aún no se ha repasado ninguna tarjeta de estas listas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n card(s) forgotten most often, then the hardest to learn (difficulty 1 to 10); the first: &quot;%1&quot;, forgotten %2 times.</source>
+        <translation>
+            <numerusform>%n tarjeta, la más olvidada o, si no, la más difícil de aprender (dificultad de 1 a 10): «%1», olvidada %2 veces.</numerusform>
+            <numerusform>Las %n tarjetas más olvidadas y, después, las más difíciles de aprender (dificultad de 1 a 10); la primera: «%1», olvidada %2 veces.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QuizEngine</name>
@@ -1481,6 +1627,22 @@ Elige otro nombre.</translation>
     <message>
         <source>Export Table</source>
         <translation>Exportar tabla</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Guar&amp;dar</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>E&amp;xportar</translation>
+    </message>
+    <message>
+        <source>&amp;Okay</source>
+        <translation>&amp;Aceptar</translation>
     </message>
 </context>
 <context>
@@ -2363,155 +2525,6 @@ Elige otro nombre.</translation>
     <message>
         <source>%1 already exists.<byte value="xd"/>Do you want to replace it?</source>
         <translation>%1 ya existe.<byte value="xd"/>¿Quieres reemplazarlo?</translation>
-    </message>
-</context>
-<context>
-    <name>progress::ProgressData</name>
-    <message>
-        <source>Class average by week</source>
-        <translation>Media de la clase por semana</translation>
-    </message>
-    <message>
-        <source>Week of</source>
-        <translation>Semana del</translation>
-    </message>
-    <message>
-        <source>All lists</source>
-        <translation>Todas las listas</translation>
-    </message>
-    <message numerus="yes">
-        <source>Correct answers in per cent among the class&apos;s graded answers, week by week, for %n list(s): %1 % of %2 answers in the period.</source>
-        <translation>
-            <numerusform>Respuestas correctas en porcentaje entre las respuestas corregidas de la clase, semana a semana, para %n lista: %1 % de %2 respuestas en el periodo.</numerusform>
-            <numerusform>Respuestas correctas en porcentaje entre las respuestas corregidas de la clase, semana a semana, para %n listas: %1 % de %2 respuestas en el periodo.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>No answers were graded in this period.</source>
-        <translation>No se corrigió ninguna respuesta en este periodo.</translation>
-    </message>
-    <message>
-        <source>How well each list is known now</source>
-        <translation>Lo bien que se sabe ahora cada lista</translation>
-    </message>
-    <message>
-        <source>Student</source>
-        <translation>Estudiante</translation>
-    </message>
-    <message>
-        <source>Mean chance of recall today of each list&apos;s cards, per student, in per cent (cards never reviewed count as 0). Highest %1 % (%2), lowest %3 % (%4).</source>
-        <translation>Probabilidad media de recordar hoy las tarjetas de cada lista, por estudiante, en porcentaje (las tarjetas nunca repasadas cuentan como 0). Máxima %1 % (%2), mínima %3 % (%4).</translation>
-    </message>
-    <message>
-        <source>No student has reviewed these lists yet.</source>
-        <translation>Ningún estudiante ha repasado aún estas listas.</translation>
-    </message>
-    <message>
-        <source>Today&apos;s marks</source>
-        <translation>Marcas de hoy</translation>
-    </message>
-    <message>
-        <source>Questions without a mistake mark, in per cent of each list&apos;s questions, as the results show them; on average %1 %.</source>
-        <translation>Preguntas sin marca de error, en porcentaje de las preguntas de cada lista, tal como las muestran los resultados; de media, %1 %.</translation>
-    </message>
-    <message>
-        <source>No student has marks on these lists.</source>
-        <translation>Ningún estudiante tiene marcas en estas listas.</translation>
-    </message>
-    <message>
-        <source>Reviews per day</source>
-        <translation>Repasos por día</translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation>Día</translation>
-    </message>
-    <message>
-        <source>Reviews</source>
-        <translation>Repasos</translation>
-    </message>
-    <message>
-        <source>%1 reviews on %2 of %3 days; at most %4 in a day.</source>
-        <translation>%1 repasos en %2 de %3 días; como máximo %4 en un día.</translation>
-    </message>
-    <message>
-        <source>Correct answers by week</source>
-        <translation>Respuestas correctas por semana</translation>
-    </message>
-    <message>
-        <source>Correct (%)</source>
-        <translation>Correctas (%)</translation>
-    </message>
-    <message>
-        <source>Answers</source>
-        <translation>Respuestas</translation>
-    </message>
-    <message>
-        <source>%1 % of %2 answers were correct in the period.</source>
-        <translation>El %1 % de %2 respuestas fueron correctas en el periodo.</translation>
-    </message>
-    <message>
-        <source>Cards by chance of recall today</source>
-        <translation>Tarjetas según la probabilidad de recordarlas hoy</translation>
-    </message>
-    <message>
-        <source>Chance of recall</source>
-        <translation>Probabilidad de recordar</translation>
-    </message>
-    <message>
-        <source>Cards</source>
-        <translation>Tarjetas</translation>
-    </message>
-    <message>
-        <source>Of %1 cards, %2 are not yet reviewed, %3 have a chance of recall below 70 % and %4 of 85 % or more.</source>
-        <translation>De %1 tarjetas, %2 aún no se han repasado, %3 tienen una probabilidad de recordarlas menor del 70 % y %4 del 85 % o más.</translation>
-    </message>
-    <message>
-        <source>Cards falling due in the next 30 days</source>
-        <translation>Tarjetas que quedan pendientes en los próximos 30 días</translation>
-    </message>
-    <message>
-        <source>Cards due</source>
-        <translation>Tarjetas pendientes</translation>
-    </message>
-    <message>
-        <source>%1 cards fall due in the next 30 days, %2 of them today (with those overdue).</source>
-        <translation>%1 tarjetas quedan pendientes en los próximos 30 días, %2 de ellas hoy (con las atrasadas).</translation>
-    </message>
-    <message>
-        <source>Hardest cards of %1</source>
-        <translation>Tarjetas más difíciles de %1</translation>
-    </message>
-    <message>
-        <source>Hardest cards</source>
-        <translation>Tarjetas más difíciles</translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation>Pregunta</translation>
-    </message>
-    <message>
-        <source>List</source>
-        <translation>Lista</translation>
-    </message>
-    <message>
-        <source>Lapses</source>
-        <translation>Olvidos</translation>
-    </message>
-    <message>
-        <source>Difficulty</source>
-        <translation>Dificultad</translation>
-    </message>
-    <message>
-        <source>No card of these lists has been reviewed yet.</source>
-        <translation>Aún no se ha repasado ninguna tarjeta de estas listas.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The %n card(s) forgotten most often, then the hardest to learn (difficulty 1 to 10); the first: &quot;%1&quot;, forgotten %2 times.</source>
-        <translation>
-            <numerusform>%n tarjeta, la más olvidada o, si no, la más difícil de aprender (dificultad de 1 a 10): «%1», olvidada %2 veces.</numerusform>
-            <numerusform>Las %n tarjetas más olvidadas y, después, las más difíciles de aprender (dificultad de 1 a 10); la primera: «%1», olvidada %2 veces.</numerusform>
-        </translation>
     </message>
 </context>
 </TS>

@@ -101,7 +101,7 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>Co&amp;lor:</source>
-        <translation>Cou&amp;leur :</translation>
+        <translation>Cou&amp;leur&#xa0;:</translation>
     </message>
     <message>
         <source>Color</source>
@@ -135,7 +135,7 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source> Lists:</source>
-        <translation> listes :</translation>
+        <translation> listes&#xa0;:</translation>
     </message>
     <message>
         <source> each into </source>
@@ -151,7 +151,7 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source> did not fit: a Quiz holds 100 Lists.</source>
-        <translation> sans place : un quiz contient au plus 100 listes.</translation>
+        <translation> sans place&#xa0;: un quiz contient au plus 100 listes.</translation>
     </message>
     <message>
         <source>The heading row was left out.</source>
@@ -183,7 +183,7 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>Are you sure you want to clear Mistake Tracking information?</source>
-        <translation>Voulez-vous vraiment effacer les informations du suivi des erreurs ?</translation>
+        <translation>Voulez-vous vraiment effacer les informations du suivi des erreurs&#xa0;?</translation>
     </message>
     <message>
         <source>Black</source>
@@ -219,7 +219,7 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>Cramdeck Quiz Editor: %1 %2 of %3</source>
-        <translation>Éditeur de quiz Cramdeck : %1 %2 sur %3</translation>
+        <translation>Éditeur de quiz Cramdeck&#xa0;: %1 %2 sur %3</translation>
     </message>
     <message>
         <source>%1, info card</source>
@@ -235,7 +235,7 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>Fatal .ini file error!</source>
-        <translation>Erreur fatale du fichier .ini !</translation>
+        <translation>Erreur fatale du fichier .ini&#xa0;!</translation>
     </message>
     <message>
         <source>Error writing .ini file.</source>
@@ -243,15 +243,15 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>Error writing file!</source>
-        <translation>Erreur d&apos;écriture du fichier !</translation>
+        <translation>Erreur d&apos;écriture du fichier&#xa0;!</translation>
     </message>
     <message>
         <source>There was an Error Reading this File!</source>
-        <translation>Une erreur s&apos;est produite à la lecture de ce fichier !</translation>
+        <translation>Une erreur s&apos;est produite à la lecture de ce fichier&#xa0;!</translation>
     </message>
     <message>
         <source>This is not a Cramdeck 1.0 File!</source>
-        <translation>Ce n&apos;est pas un fichier Cramdeck 1.0 !</translation>
+        <translation>Ce n&apos;est pas un fichier Cramdeck 1.0&#xa0;!</translation>
     </message>
     <message>
         <source>The file was not found.</source>
@@ -267,7 +267,7 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>Your work was saved as &quot;%1&quot;.</source>
-        <translation>Votre travail a été enregistré sous « %1 ».</translation>
+        <translation>Votre travail a été enregistré sous «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>This is a folder, not a Quiz File.</source>
@@ -279,7 +279,7 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>Your work was saved beside it as &quot;%1&quot;.</source>
-        <translation>Votre travail a été enregistré à côté, sous « %1 ».</translation>
+        <translation>Votre travail a été enregistré à côté, sous «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>The quiz file was removed.</source>
@@ -299,7 +299,7 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>Error creating lock file!</source>
-        <translation>Erreur de création du fichier de verrou !</translation>
+        <translation>Erreur de création du fichier de verrou&#xa0;!</translation>
     </message>
     <message numerus="yes">
         <source>%1 (%n Questions)</source>
@@ -326,11 +326,11 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>in that spot!</source>
-        <translation>à cette place !</translation>
+        <translation>à cette place&#xa0;!</translation>
     </message>
     <message>
         <source>You cannot name a Student &apos;Open:&apos;</source>
-        <translation>Un élève ne peut pas s&apos;appeler « Open: »</translation>
+        <translation>Un élève ne peut pas s&apos;appeler «&#xa0;Open:&#xa0;»</translation>
     </message>
     <message>
         <source>There is already a Student with that name.</source>
@@ -354,7 +354,7 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>Are you sure you wish to Remove this Student?</source>
-        <translation>Voulez-vous vraiment retirer cet élève ?</translation>
+        <translation>Voulez-vous vraiment retirer cet élève&#xa0;?</translation>
     </message>
     <message>
         <source>For Mistake Tracking to work you must select a Student.</source>
@@ -390,7 +390,7 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>No more Lists for you!</source>
-        <translation>Plus de listes pour vous !</translation>
+        <translation>Plus de listes pour vous&#xa0;!</translation>
     </message>
     <message>
         <source>File was not saved.</source>
@@ -418,7 +418,7 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>Question too long!</source>
-        <translation>Question trop longue !</translation>
+        <translation>Question trop longue&#xa0;!</translation>
     </message>
     <message>
         <source>Please shorten it.</source>
@@ -426,7 +426,7 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>Answer too long!</source>
-        <translation>Réponse trop longue !</translation>
+        <translation>Réponse trop longue&#xa0;!</translation>
     </message>
     <message>
         <source>You cannot delete</source>
@@ -442,7 +442,7 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>to delete this one?</source>
-        <translation>supprimer celle-ci ?</translation>
+        <translation>supprimer celle-ci&#xa0;?</translation>
     </message>
     <message>
         <source>Cramdeck, the flash-card trainer.</source>
@@ -476,11 +476,11 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>Cramdeck is a flash-card trainer. A teacher or parent writes quizzes; students drill themselves on them, one card at a time, until every card has been answered correctly.</source>
-        <translation>Cramdeck est un logiciel d&apos;entraînement par cartes mémoire. Un enseignant ou un parent écrit des quiz ; les élèves s&apos;y entraînent seuls, une carte à la fois, jusqu&apos;à ce que chaque carte ait reçu une bonne réponse.</translation>
+        <translation>Cramdeck est un logiciel d&apos;entraînement par cartes mémoire. Un enseignant ou un parent écrit des quiz&#xa0;; les élèves s&apos;y entraînent seuls, une carte à la fois, jusqu&apos;à ce que chaque carte ait reçu une bonne réponse.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Contents:&lt;/b&gt; &lt;a href=&quot;#what&quot;&gt;What Cramdeck is&lt;/a&gt; &amp;middot; &lt;a href=&quot;#main&quot;&gt;The main window&lt;/a&gt; &amp;middot; &lt;a href=&quot;#prepare&quot;&gt;Preparing a quiz&lt;/a&gt; &amp;middot; &lt;a href=&quot;#editor&quot;&gt;The editor&lt;/a&gt; &amp;middot; &lt;a href=&quot;#options&quot;&gt;Options for the teacher&lt;/a&gt; &amp;middot; &lt;a href=&quot;#take&quot;&gt;Taking a quiz&lt;/a&gt; &amp;middot; &lt;a href=&quot;#keys&quot;&gt;Keys&lt;/a&gt; &amp;middot; &lt;a href=&quot;#files&quot;&gt;Files&lt;/a&gt;</source>
-        <translation>&lt;b&gt;Sommaire :&lt;/b&gt; &lt;a href=&quot;#what&quot;&gt;Ce qu&apos;est Cramdeck&lt;/a&gt; &amp;middot; &lt;a href=&quot;#main&quot;&gt;La fenêtre principale&lt;/a&gt; &amp;middot; &lt;a href=&quot;#prepare&quot;&gt;Préparer un quiz&lt;/a&gt; &amp;middot; &lt;a href=&quot;#editor&quot;&gt;L&apos;éditeur&lt;/a&gt; &amp;middot; &lt;a href=&quot;#options&quot;&gt;Les options de l&apos;enseignant&lt;/a&gt; &amp;middot; &lt;a href=&quot;#take&quot;&gt;Faire un quiz&lt;/a&gt; &amp;middot; &lt;a href=&quot;#keys&quot;&gt;Touches&lt;/a&gt; &amp;middot; &lt;a href=&quot;#files&quot;&gt;Fichiers&lt;/a&gt;</translation>
+        <translation>&lt;b&gt;Sommaire&#xa0;:&lt;/b&gt; &lt;a href=&quot;#what&quot;&gt;Ce qu&apos;est Cramdeck&lt;/a&gt; &amp;middot; &lt;a href=&quot;#main&quot;&gt;La fenêtre principale&lt;/a&gt; &amp;middot; &lt;a href=&quot;#prepare&quot;&gt;Préparer un quiz&lt;/a&gt; &amp;middot; &lt;a href=&quot;#editor&quot;&gt;L&apos;éditeur&lt;/a&gt; &amp;middot; &lt;a href=&quot;#options&quot;&gt;Les options de l&apos;enseignant&lt;/a&gt; &amp;middot; &lt;a href=&quot;#take&quot;&gt;Faire un quiz&lt;/a&gt; &amp;middot; &lt;a href=&quot;#keys&quot;&gt;Touches&lt;/a&gt; &amp;middot; &lt;a href=&quot;#files&quot;&gt;Fichiers&lt;/a&gt;</translation>
     </message>
     <message>
         <source>&lt;a name=&quot;what&quot;&gt;&lt;/a&gt;What Cramdeck is</source>
@@ -488,11 +488,11 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>A &lt;b&gt;quiz file&lt;/b&gt; (its name ends in &lt;code&gt;.cdk&lt;/code&gt;) holds up to 100 named &lt;b&gt;lists&lt;/b&gt;, for example one list per chapter or per week. A list holds &lt;b&gt;cards&lt;/b&gt;. Every card has a &lt;b&gt;question&lt;/b&gt; side and an &lt;b&gt;answer&lt;/b&gt; side, each written with fonts, colours and bullets, and each on a background colour of its own. The first card of every list, card 0, is the &lt;b&gt;info card&lt;/b&gt;: it tells the student what the list is about and who wrote it. The questions are cards 1 to 99.</source>
-        <translation>Un &lt;b&gt;fichier de quiz&lt;/b&gt; (son nom se termine par &lt;code&gt;.cdk&lt;/code&gt;) contient jusqu&apos;à 100 &lt;b&gt;listes&lt;/b&gt; nommées, par exemple une liste par chapitre ou par semaine. Une liste contient des &lt;b&gt;cartes&lt;/b&gt;. Chaque carte a un côté &lt;b&gt;question&lt;/b&gt; et un côté &lt;b&gt;réponse&lt;/b&gt;, chacun écrit avec des polices, des couleurs et des puces, et chacun sur sa propre couleur de fond. La première carte de chaque liste, la carte 0, est la &lt;b&gt;carte d&apos;information&lt;/b&gt; : elle dit à l&apos;élève de quoi parle la liste et qui l&apos;a écrite. Les questions sont les cartes 1 à 99.</translation>
+        <translation>Un &lt;b&gt;fichier de quiz&lt;/b&gt; (son nom se termine par &lt;code&gt;.cdk&lt;/code&gt;) contient jusqu&apos;à 100 &lt;b&gt;listes&lt;/b&gt; nommées, par exemple une liste par chapitre ou par semaine. Une liste contient des &lt;b&gt;cartes&lt;/b&gt;. Chaque carte a un côté &lt;b&gt;question&lt;/b&gt; et un côté &lt;b&gt;réponse&lt;/b&gt;, chacun écrit avec des polices, des couleurs et des puces, et chacun sur sa propre couleur de fond. La première carte de chaque liste, la carte 0, est la &lt;b&gt;carte d&apos;information&lt;/b&gt;&#xa0;: elle dit à l&apos;élève de quoi parle la liste et qui l&apos;a écrite. Les questions sont les cartes 1 à 99.</translation>
     </message>
     <message>
         <source>A student chooses a list and runs a quiz on it. The question is shown; the student types an answer, or just thinks of one, reveals the answer and marks the card Correct or Incorrect. A card answered incorrectly comes back later in the same run, so a run ends only when every card has been answered correctly once. With mistake tracking on, Cramdeck remembers for each student which cards went wrong, so that a later run can go over those cards alone, and the teacher can see every student&apos;s score on every list.</source>
-        <translation>Un élève choisit une liste et fait un quiz dessus. La question s&apos;affiche ; l&apos;élève tape une réponse, ou y pense simplement, révèle la réponse et marque la carte Correct ou Incorrect. Une carte ratée revient plus tard dans la même série : une série ne se termine donc que lorsque chaque carte a reçu une bonne réponse une fois. Avec le suivi des erreurs, Cramdeck retient pour chaque élève les cartes manquées, pour qu&apos;une série suivante puisse reprendre ces seules cartes, et l&apos;enseignant peut voir le score de chaque élève sur chaque liste.</translation>
+        <translation>Un élève choisit une liste et fait un quiz dessus. La question s&apos;affiche&#xa0;; l&apos;élève tape une réponse, ou y pense simplement, révèle la réponse et marque la carte Correct ou Incorrect. Une carte ratée revient plus tard dans la même série&#xa0;: une série ne se termine donc que lorsque chaque carte a reçu une bonne réponse une fois. Avec le suivi des erreurs, Cramdeck retient pour chaque élève les cartes manquées, pour qu&apos;une série suivante puisse reprendre ces seules cartes, et l&apos;enseignant peut voir le score de chaque élève sur chaque liste.</translation>
     </message>
     <message>
         <source>&lt;a name=&quot;main&quot;&gt;&lt;/a&gt;The main window</source>
@@ -532,7 +532,7 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>opens the Options window: quiz rules, students, the password and the results.</source>
-        <translation>ouvre la fenêtre Options : règles du quiz, élèves, mot de passe et résultats.</translation>
+        <translation>ouvre la fenêtre Options&#xa0;: règles du quiz, élèves, mot de passe et résultats.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Quit&lt;/b&gt;</source>
@@ -544,7 +544,7 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>Enter presses Open and Escape presses Quit. Every button also has an access key: hold &lt;span class=&quot;key&quot;&gt;Alt&lt;/span&gt; and press the underlined letter.</source>
-        <translation>Entrée appuie sur Ouvrir et Échap sur Quitter. Chaque bouton a aussi une touche d&apos;accès : maintenez &lt;span class=&quot;key&quot;&gt;Alt&lt;/span&gt; enfoncée et appuyez sur la lettre soulignée.</translation>
+        <translation>Entrée appuie sur Ouvrir et Échap sur Quitter. Chaque bouton a aussi une touche d&apos;accès&#xa0;: maintenez &lt;span class=&quot;key&quot;&gt;Alt&lt;/span&gt; enfoncée et appuyez sur la lettre soulignée.</translation>
     </message>
     <message>
         <source>&lt;a name=&quot;prepare&quot;&gt;&lt;/a&gt;Preparing a quiz (for the teacher)</source>
@@ -556,11 +556,11 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>In the main window press &lt;b&gt;Open&lt;/b&gt;. The &lt;b&gt;Cramdeck Quiz Loader&lt;/b&gt; opens. Its buttons are, from the top: &lt;b&gt;Open&lt;/b&gt; (a file), &lt;b&gt;New&lt;/b&gt; (a file), &lt;b&gt;Open&lt;/b&gt; (a list), &lt;b&gt;New&lt;/b&gt; (a list) and &lt;b&gt;Close&lt;/b&gt;.</source>
-        <translation>Dans la fenêtre principale, appuyez sur &lt;b&gt;Ouvrir&lt;/b&gt;. Le &lt;b&gt;Chargeur de quiz Cramdeck&lt;/b&gt; s&apos;ouvre. Ses boutons sont, de haut en bas : &lt;b&gt;Ouvrir&lt;/b&gt; (un fichier), &lt;b&gt;Nouveau&lt;/b&gt; (un fichier), &lt;b&gt;Ouvrir&lt;/b&gt; (une liste), &lt;b&gt;Nouveau&lt;/b&gt; (une liste) et &lt;b&gt;Fermer&lt;/b&gt;.</translation>
+        <translation>Dans la fenêtre principale, appuyez sur &lt;b&gt;Ouvrir&lt;/b&gt;. Le &lt;b&gt;Chargeur de quiz Cramdeck&lt;/b&gt; s&apos;ouvre. Ses boutons sont, de haut en bas&#xa0;: &lt;b&gt;Ouvrir&lt;/b&gt; (un fichier), &lt;b&gt;Nouveau&lt;/b&gt; (un fichier), &lt;b&gt;Ouvrir&lt;/b&gt; (une liste), &lt;b&gt;Nouveau&lt;/b&gt; (une liste) et &lt;b&gt;Fermer&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Press the first &lt;b&gt;New&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;Alt+N&lt;/span&gt;). In the window &lt;b&gt;Create New Cramdeck Quiz&lt;/b&gt; choose a folder and type a name; &lt;code&gt;.cdk&lt;/code&gt; is added for you.</source>
-        <translation>Appuyez sur le premier &lt;b&gt;Nouveau&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;Alt+N&lt;/span&gt;). Dans la fenêtre &lt;b&gt;Créer un nouveau quiz Cramdeck&lt;/b&gt;, choisissez un dossier et tapez un nom ; &lt;code&gt;.cdk&lt;/code&gt; est ajouté pour vous.</translation>
+        <translation>Appuyez sur le premier &lt;b&gt;Nouveau&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;Alt+N&lt;/span&gt;). Dans la fenêtre &lt;b&gt;Créer un nouveau quiz Cramdeck&lt;/b&gt;, choisissez un dossier et tapez un nom&#xa0;; &lt;code&gt;.cdk&lt;/code&gt; est ajouté pour vous.</translation>
     </message>
     <message>
         <source>The window &lt;b&gt;New Quiz List&lt;/b&gt; asks for the name of the first list. Type it and press &lt;b&gt;Okay&lt;/b&gt;. Two lists of one quiz cannot have the same name.</source>
@@ -568,7 +568,7 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>The new list appears in the loader followed by &lt;i&gt;(new)&lt;/i&gt; and is highlighted. Press the list &lt;b&gt;Open&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;Alt+P&lt;/span&gt;), double-click the list, or press &lt;b&gt;Close&lt;/b&gt;: the highlighted list becomes the current list.</source>
-        <translation>La nouvelle liste apparaît dans le chargeur, suivie de &lt;i&gt;(nouvelle)&lt;/i&gt;, et elle est en surbrillance. Appuyez sur le second &lt;b&gt;Ouvrir&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;Alt+V&lt;/span&gt;), double-cliquez sur la liste ou appuyez sur &lt;b&gt;Fermer&lt;/b&gt; : la liste en surbrillance devient la liste actuelle.</translation>
+        <translation>La nouvelle liste apparaît dans le chargeur, suivie de &lt;i&gt;(nouvelle)&lt;/i&gt;, et elle est en surbrillance. Appuyez sur le second &lt;b&gt;Ouvrir&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;Alt+V&lt;/span&gt;), double-cliquez sur la liste ou appuyez sur &lt;b&gt;Fermer&lt;/b&gt;&#xa0;: la liste en surbrillance devient la liste actuelle.</translation>
     </message>
     <message>
         <source>Back in the main window press &lt;b&gt;Edit&lt;/b&gt; and write the cards (see &lt;a href=&quot;#editor&quot;&gt;The editor&lt;/a&gt;).</source>
@@ -576,7 +576,7 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>The new file is written to disk the first time the quiz is saved: when you leave the editor, press &lt;span class=&quot;key&quot;&gt;Ctrl+S&lt;/span&gt; in it, or quit Cramdeck.</source>
-        <translation>Le nouveau fichier est écrit sur le disque au premier enregistrement du quiz : quand vous quittez l&apos;éditeur, quand vous y appuyez sur &lt;span class=&quot;key&quot;&gt;Ctrl+S&lt;/span&gt; ou quand vous quittez Cramdeck.</translation>
+        <translation>Le nouveau fichier est écrit sur le disque au premier enregistrement du quiz&#xa0;: quand vous quittez l&apos;éditeur, quand vous y appuyez sur &lt;span class=&quot;key&quot;&gt;Ctrl+S&lt;/span&gt; ou quand vous quittez Cramdeck.</translation>
     </message>
     <message>
         <source>More lists</source>
@@ -592,7 +592,7 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>In the Quiz Loader press the first &lt;b&gt;Open&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;Alt+O&lt;/span&gt; or Enter) and choose the file in &lt;b&gt;Get Cramdeck Quiz&lt;/b&gt;. Its lists appear at the right; highlight one and press the list &lt;b&gt;Open&lt;/b&gt;, double-click it, or press &lt;b&gt;Close&lt;/b&gt;.</source>
-        <translation>Dans le Chargeur de quiz, appuyez sur le premier &lt;b&gt;Ouvrir&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;Alt+O&lt;/span&gt; ou Entrée) et choisissez le fichier dans &lt;b&gt;Ouvrir un quiz Cramdeck&lt;/b&gt;. Ses listes apparaissent à droite ; mettez-en une en surbrillance et appuyez sur le second &lt;b&gt;Ouvrir&lt;/b&gt;, double-cliquez dessus ou appuyez sur &lt;b&gt;Fermer&lt;/b&gt;.</translation>
+        <translation>Dans le Chargeur de quiz, appuyez sur le premier &lt;b&gt;Ouvrir&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;Alt+O&lt;/span&gt; ou Entrée) et choisissez le fichier dans &lt;b&gt;Ouvrir un quiz Cramdeck&lt;/b&gt;. Ses listes apparaissent à droite&#xa0;; mettez-en une en surbrillance et appuyez sur le second &lt;b&gt;Ouvrir&lt;/b&gt;, double-cliquez dessus ou appuyez sur &lt;b&gt;Fermer&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>&lt;a name=&quot;editor&quot;&gt;&lt;/a&gt;The editor</source>
@@ -600,7 +600,7 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>The &lt;b&gt;Cramdeck Quiz Editor&lt;/b&gt; shows one card at a time: the question side in the upper (or left) box and the answer side in the lower (or right) box. Its caption tells you where you are, for example &lt;i&gt;Cramdeck Quiz Editor: Capitals 3 of 12&lt;/i&gt;: card 3 of a list whose last card is 12.</source>
-        <translation>L&apos;&lt;b&gt;Éditeur de quiz Cramdeck&lt;/b&gt; montre une carte à la fois : le côté question dans la zone du haut (ou de gauche) et le côté réponse dans la zone du bas (ou de droite). Son titre indique où vous êtes, par exemple &lt;i&gt;Éditeur de quiz Cramdeck : Capitales 3 sur 12&lt;/i&gt; : la carte 3 d&apos;une liste dont la dernière carte est la 12.</translation>
+        <translation>L&apos;&lt;b&gt;Éditeur de quiz Cramdeck&lt;/b&gt; montre une carte à la fois&#xa0;: le côté question dans la zone du haut (ou de gauche) et le côté réponse dans la zone du bas (ou de droite). Son titre indique où vous êtes, par exemple &lt;i&gt;Éditeur de quiz Cramdeck&#xa0;: Capitales 3 sur 12&lt;/i&gt;&#xa0;: la carte 3 d&apos;une liste dont la dernière carte est la 12.</translation>
     </message>
     <message>
         <source>Cards</source>
@@ -620,7 +620,7 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>goes to the card before; from the info card it goes to the last card.</source>
-        <translation>revient à la carte précédente ; depuis la carte d&apos;information, il va à la dernière carte.</translation>
+        <translation>revient à la carte précédente&#xa0;; depuis la carte d&apos;information, il va à la dernière carte.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Rename&lt;/b&gt;</source>
@@ -652,7 +652,7 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>starts a word processor, for example to draft long texts; copy and paste between the two.</source>
-        <translation>lance un traitement de texte, par exemple pour préparer de longs textes ; copiez-collez entre les deux.</translation>
+        <translation>lance un traitement de texte, par exemple pour préparer de longs textes&#xa0;; copiez-collez entre les deux.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Done&lt;/b&gt;</source>
@@ -680,7 +680,7 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>When a student types an answer, Cramdeck compares it with the &lt;b&gt;first line&lt;/b&gt; of the answer side, exactly: capital letters count, and a blank at the end counts. Put the expected answer alone on the first line and any explanation on the lines below it.</source>
-        <translation>Quand un élève tape une réponse, Cramdeck la compare exactement avec la &lt;b&gt;première ligne&lt;/b&gt; du côté réponse : les majuscules comptent, et un espace à la fin compte aussi. Mettez la réponse attendue seule sur la première ligne et les explications sur les lignes suivantes.</translation>
+        <translation>Quand un élève tape une réponse, Cramdeck la compare exactement avec la &lt;b&gt;première ligne&lt;/b&gt; du côté réponse&#xa0;: les majuscules comptent, et un espace à la fin compte aussi. Mettez la réponse attendue seule sur la première ligne et les explications sur les lignes suivantes.</translation>
     </message>
     <message>
         <source>Formatting</source>
@@ -688,23 +688,23 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>The toolbar at the top formats the box you are writing in:</source>
-        <translation>La barre d&apos;outils du haut met en forme la zone dans laquelle vous écrivez :</translation>
+        <translation>La barre d&apos;outils du haut met en forme la zone dans laquelle vous écrivez&#xa0;:</translation>
     </message>
     <message>
         <source>the four lists: &lt;b&gt;font name&lt;/b&gt;, &lt;b&gt;font size&lt;/b&gt;, &lt;b&gt;text colour&lt;/b&gt;, and the &lt;b&gt;background colour&lt;/b&gt; of this side of this card (each side of each card keeps its own background; new cards are white);</source>
-        <translation>les quatre listes : &lt;b&gt;nom de la police&lt;/b&gt;, &lt;b&gt;taille de la police&lt;/b&gt;, &lt;b&gt;couleur du texte&lt;/b&gt; et &lt;b&gt;couleur de fond&lt;/b&gt; de ce côté de cette carte (chaque côté de chaque carte garde son propre fond ; les nouvelles cartes sont blanches) ;</translation>
+        <translation>les quatre listes&#xa0;: &lt;b&gt;nom de la police&lt;/b&gt;, &lt;b&gt;taille de la police&lt;/b&gt;, &lt;b&gt;couleur du texte&lt;/b&gt; et &lt;b&gt;couleur de fond&lt;/b&gt; de ce côté de cette carte (chaque côté de chaque carte garde son propre fond&#xa0;; les nouvelles cartes sont blanches)&#xa0;;</translation>
     </message>
     <message>
         <source>&lt;b&gt;B&lt;/b&gt;, &lt;i&gt;I&lt;/i&gt;, &lt;u&gt;U&lt;/u&gt; and &lt;s&gt;S&lt;/s&gt;: bold, italic, underline and strikethrough; each switches the selected text on or off;</source>
-        <translation>&lt;b&gt;B&lt;/b&gt;, &lt;i&gt;I&lt;/i&gt;, &lt;u&gt;U&lt;/u&gt; et &lt;s&gt;S&lt;/s&gt; : gras, italique, souligné et barré ; chacun active ou désactive ce style sur le texte sélectionné ;</translation>
+        <translation>&lt;b&gt;B&lt;/b&gt;, &lt;i&gt;I&lt;/i&gt;, &lt;u&gt;U&lt;/u&gt; et &lt;s&gt;S&lt;/s&gt;&#xa0;: gras, italique, souligné et barré&#xa0;; chacun active ou désactive ce style sur le texte sélectionné&#xa0;;</translation>
     </message>
     <message>
         <source>&lt;b&gt;N&lt;/b&gt; (Normal) takes bold, italic, underline and strikethrough away and leaves the rest;</source>
-        <translation>&lt;b&gt;N&lt;/b&gt; (Normal) retire le gras, l&apos;italique, le soulignement et le barré, et laisse le reste ;</translation>
+        <translation>&lt;b&gt;N&lt;/b&gt; (Normal) retire le gras, l&apos;italique, le soulignement et le barré, et laisse le reste&#xa0;;</translation>
     </message>
     <message>
         <source>left, centre and right alignment, and bullets;</source>
-        <translation>alignement à gauche, au centre et à droite, et puces ;</translation>
+        <translation>alignement à gauche, au centre et à droite, et puces&#xa0;;</translation>
     </message>
     <message>
         <source>the &lt;b&gt;Font&lt;/b&gt; button opens a font window for the selected text (select some text first).</source>
@@ -716,7 +716,7 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>Press &lt;b&gt;Options&lt;/b&gt; in the main window. Every box takes effect at once; &lt;b&gt;Done&lt;/b&gt; closes the window. The options are written to disk when Cramdeck quits. While the mouse is over a control, the line at the top explains it.</source>
-        <translation>Appuyez sur &lt;b&gt;Options&lt;/b&gt; dans la fenêtre principale. Chaque case prend effet tout de suite ; &lt;b&gt;Terminé&lt;/b&gt; ferme la fenêtre. Les options sont écrites sur le disque quand Cramdeck se ferme. Quand la souris est sur un contrôle, la ligne du haut l&apos;explique.</translation>
+        <translation>Appuyez sur &lt;b&gt;Options&lt;/b&gt; dans la fenêtre principale. Chaque case prend effet tout de suite&#xa0;; &lt;b&gt;Terminé&lt;/b&gt; ferme la fenêtre. Les options sont écrites sur le disque quand Cramdeck se ferme. Quand la souris est sur un contrôle, la ligne du haut l&apos;explique.</translation>
     </message>
     <message>
         <source>Students</source>
@@ -736,7 +736,7 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>The student picked in the Student Name list when you press &lt;b&gt;Done&lt;/b&gt; is the current student: the one whose mistakes are recorded.</source>
-        <translation>L&apos;élève choisi dans la liste Nom de l&apos;élève quand vous appuyez sur &lt;b&gt;Terminé&lt;/b&gt; est l&apos;élève actuel : celui dont les erreurs sont enregistrées.</translation>
+        <translation>L&apos;élève choisi dans la liste Nom de l&apos;élève quand vous appuyez sur &lt;b&gt;Terminé&lt;/b&gt; est l&apos;élève actuel&#xa0;: celui dont les erreurs sont enregistrées.</translation>
     </message>
     <message>
         <source>Mistake tracking</source>
@@ -752,7 +752,7 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>&lt;b&gt;View Quiz Results&lt;/b&gt; shows, for every list of the open quiz, every student&apos;s score: the number of questions without a mistake mark, and the percentage. The report can be printed (&lt;b&gt;Print&lt;/b&gt;) or saved as a document (&lt;b&gt;Save&lt;/b&gt;) that word processors open.</source>
-        <translation>&lt;b&gt;Résultats des quiz&lt;/b&gt; montre, pour chaque liste du quiz ouvert, le score de chaque élève : le nombre de questions sans marque d&apos;erreur, et le pourcentage. Le rapport peut être imprimé (&lt;b&gt;Imprimer&lt;/b&gt;) ou enregistré comme document (&lt;b&gt;Enregistrer&lt;/b&gt;) que les traitements de texte savent ouvrir.</translation>
+        <translation>&lt;b&gt;Résultats des quiz&lt;/b&gt; montre, pour chaque liste du quiz ouvert, le score de chaque élève&#xa0;: le nombre de questions sans marque d&apos;erreur, et le pourcentage. Le rapport peut être imprimé (&lt;b&gt;Imprimer&lt;/b&gt;) ou enregistré comme document (&lt;b&gt;Enregistrer&lt;/b&gt;) que les traitements de texte savent ouvrir.</translation>
     </message>
     <message>
         <source>Quiz rules and style</source>
@@ -760,7 +760,7 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Quiz Style&lt;/b&gt;: &lt;b&gt;Over/Under&lt;/b&gt; puts the answer box under the question box; &lt;b&gt;Side by Side&lt;/b&gt; puts it at the right.</source>
-        <translation>&lt;b&gt;Style de quiz&lt;/b&gt; : &lt;b&gt;Dessus/dessous&lt;/b&gt; place la zone de réponse sous la zone de question ; &lt;b&gt;Côte à côte&lt;/b&gt; la place à droite.</translation>
+        <translation>&lt;b&gt;Style de quiz&lt;/b&gt;&#xa0;: &lt;b&gt;Dessus/dessous&lt;/b&gt; place la zone de réponse sous la zone de question&#xa0;; &lt;b&gt;Côte à côte&lt;/b&gt; la place à droite.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Reverse Question &amp;amp; Answer&lt;/b&gt; shows the answer side first, and the student answers with the question.</source>
@@ -776,11 +776,11 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Force Use of Answer Box and Auto Advance&lt;/b&gt;: the student must type every answer, and Cramdeck grades it.</source>
-        <translation>&lt;b&gt;Exiger la zone de réponse et l&apos;avance automatique&lt;/b&gt; : l&apos;élève doit taper chaque réponse, et Cramdeck la corrige.</translation>
+        <translation>&lt;b&gt;Exiger la zone de réponse et l&apos;avance automatique&lt;/b&gt;&#xa0;: l&apos;élève doit taper chaque réponse, et Cramdeck la corrige.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Lock Editor&lt;/b&gt; keeps students from editing: Edit, and New in the Quiz Loader, do nothing.</source>
-        <translation>&lt;b&gt;Verrouiller l&apos;éditeur&lt;/b&gt; empêche les élèves de modifier : Modifier, et Nouveau dans le Chargeur de quiz, ne font rien.</translation>
+        <translation>&lt;b&gt;Verrouiller l&apos;éditeur&lt;/b&gt; empêche les élèves de modifier&#xa0;: Modifier, et Nouveau dans le Chargeur de quiz, ne font rien.</translation>
     </message>
     <message>
         <source>The password</source>
@@ -796,7 +796,7 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>If your teacher tracks mistakes: press &lt;b&gt;Options&lt;/b&gt;, pick your name in the &lt;b&gt;Student Name&lt;/b&gt; list and press &lt;b&gt;Done&lt;/b&gt;.</source>
-        <translation>Si votre enseignant suit les erreurs : appuyez sur &lt;b&gt;Options&lt;/b&gt;, choisissez votre nom dans la liste &lt;b&gt;Nom de l&apos;élève&lt;/b&gt; et appuyez sur &lt;b&gt;Terminé&lt;/b&gt;.</translation>
+        <translation>Si votre enseignant suit les erreurs&#xa0;: appuyez sur &lt;b&gt;Options&lt;/b&gt;, choisissez votre nom dans la liste &lt;b&gt;Nom de l&apos;élève&lt;/b&gt; et appuyez sur &lt;b&gt;Terminé&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Press &lt;b&gt;Open&lt;/b&gt;, open the quiz file, highlight your list and press the list &lt;b&gt;Open&lt;/b&gt;.</source>
@@ -804,7 +804,7 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>Press &lt;b&gt;Begin&lt;/b&gt;. The quiz window opens with the info card of the list; its caption shows the list&apos;s name and number of questions.</source>
-        <translation>Appuyez sur &lt;b&gt;Lancer&lt;/b&gt;. La fenêtre du quiz s&apos;ouvre sur la carte d&apos;information de la liste ; son titre montre le nom de la liste et son nombre de questions.</translation>
+        <translation>Appuyez sur &lt;b&gt;Lancer&lt;/b&gt;. La fenêtre du quiz s&apos;ouvre sur la carte d&apos;information de la liste&#xa0;; son titre montre le nom de la liste et son nombre de questions.</translation>
     </message>
     <message>
         <source>Press &lt;b&gt;Begin&lt;/b&gt; in the quiz window. Its lamp lights up while a run is going, and the first question appears.</source>
@@ -816,11 +816,11 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>Press &lt;b&gt;Correct&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;Alt+O&lt;/span&gt;) if you knew it, or &lt;b&gt;Incorrect&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;Alt+I&lt;/span&gt;) if you did not. The focus is already on the button that the typed answer earned, so Enter usually does it. The next question appears.</source>
-        <translation>Appuyez sur &lt;b&gt;Correct&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;Alt+O&lt;/span&gt;) si vous la saviez, ou sur &lt;b&gt;Incorrect&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;Alt+I&lt;/span&gt;) sinon. Le focus est déjà sur le bouton que la réponse tapée a mérité : Entrée suffit donc en général. La question suivante apparaît.</translation>
+        <translation>Appuyez sur &lt;b&gt;Correct&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;Alt+O&lt;/span&gt;) si vous la saviez, ou sur &lt;b&gt;Incorrect&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;Alt+I&lt;/span&gt;) sinon. Le focus est déjà sur le bouton que la réponse tapée a mérité&#xa0;: Entrée suffit donc en général. La question suivante apparaît.</translation>
     </message>
     <message>
         <source>Cards you got wrong come back until you get them right. When every card is done, Cramdeck says &lt;i&gt;Congratulations! You did it!&lt;/i&gt; and shows the info card again.</source>
-        <translation>Les cartes manquées reviennent jusqu&apos;à ce que vous les réussissiez. Quand toutes les cartes sont faites, Cramdeck dit &lt;i&gt;Félicitations ! Vous avez réussi !&lt;/i&gt; et montre de nouveau la carte d&apos;information.</translation>
+        <translation>Les cartes manquées reviennent jusqu&apos;à ce que vous les réussissiez. Quand toutes les cartes sont faites, Cramdeck dit &lt;i&gt;Félicitations&#xa0;! Vous avez réussi&#xa0;!&lt;/i&gt; et montre de nouveau la carte d&apos;information.</translation>
     </message>
     <message>
         <source>Press &lt;b&gt;Done&lt;/b&gt; (or Escape) to close the quiz window. Your mistake marks are saved.</source>
@@ -836,7 +836,7 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>runs a quiz on the cards marked as your mistakes only. Getting them right does not remove the marks; they are cleared in Options.</source>
-        <translation>fait un quiz uniquement sur les cartes marquées comme vos erreurs. Les réussir n&apos;efface pas les marques ; elles s&apos;effacent dans les Options.</translation>
+        <translation>fait un quiz uniquement sur les cartes marquées comme vos erreurs. Les réussir n&apos;efface pas les marques&#xa0;; elles s&apos;effacent dans les Options.</translation>
     </message>
     <message>
         <source>goes to the next list of the quiz.</source>
@@ -844,11 +844,11 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>stops the run at once and shows the info card; it works even when the teacher&apos;s rules keep you in the run.</source>
-        <translation>arrête la série tout de suite et montre la carte d&apos;information ; cela marche même quand les règles de l&apos;enseignant vous gardent dans la série.</translation>
+        <translation>arrête la série tout de suite et montre la carte d&apos;information&#xa0;; cela marche même quand les règles de l&apos;enseignant vous gardent dans la série.</translation>
     </message>
     <message>
         <source>When the answer box must be used, the verdict ends with &lt;i&gt;- Press ENTER&lt;/i&gt;: press Enter to go on. When the quiz must be finished first, Begin, Mistake, Next and Done say &lt;i&gt;You must finish the Quiz first.&lt;/i&gt; until every card is done.</source>
-        <translation>Quand la zone de réponse doit être utilisée, le verdict se termine par &lt;i&gt;- Appuyez sur ENTRÉE&lt;/i&gt; : appuyez sur Entrée pour continuer. Quand le quiz doit d&apos;abord être terminé, Lancer, Erreurs, Suivant et Terminé disent &lt;i&gt;Vous devez d&apos;abord terminer le quiz.&lt;/i&gt; jusqu&apos;à ce que chaque carte soit faite.</translation>
+        <translation>Quand la zone de réponse doit être utilisée, le verdict se termine par &lt;i&gt;- Appuyez sur ENTRÉE&lt;/i&gt;&#xa0;: appuyez sur Entrée pour continuer. Quand le quiz doit d&apos;abord être terminé, Lancer, Erreurs, Suivant et Terminé disent &lt;i&gt;Vous devez d&apos;abord terminer le quiz.&lt;/i&gt; jusqu&apos;à ce que chaque carte soit faite.</translation>
     </message>
     <message>
         <source>&lt;a name=&quot;keys&quot;&gt;&lt;/a&gt;Keys</source>
@@ -936,7 +936,7 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>A &lt;b&gt;sample quiz&lt;/b&gt;, &lt;code&gt;sample.cdk&lt;/code&gt;, comes with Cramdeck (on Debian and Ubuntu in &lt;code&gt;/usr/share/cramdeck/examples&lt;/code&gt;): open it in the Quiz Loader to try a run. Cramdeck saves mistake marks and edits into the quiz file itself, so copy the sample into your own folder with the file manager before you edit it or track mistakes on it.</source>
-        <translation>Un &lt;b&gt;quiz d&apos;exemple&lt;/b&gt;, &lt;code&gt;sample.cdk&lt;/code&gt;, est fourni avec Cramdeck (sous Debian et Ubuntu dans &lt;code&gt;/usr/share/cramdeck/examples&lt;/code&gt;) : ouvrez-le dans le Chargeur de quiz pour essayer une série. Cramdeck enregistre les marques d&apos;erreur et les modifications dans le fichier de quiz lui-même : copiez donc l&apos;exemple dans votre propre dossier avec le gestionnaire de fichiers avant de le modifier ou d&apos;y suivre les erreurs.</translation>
+        <translation>Un &lt;b&gt;quiz d&apos;exemple&lt;/b&gt;, &lt;code&gt;sample.cdk&lt;/code&gt;, est fourni avec Cramdeck (sous Debian et Ubuntu dans &lt;code&gt;/usr/share/cramdeck/examples&lt;/code&gt;)&#xa0;: ouvrez-le dans le Chargeur de quiz pour essayer une série. Cramdeck enregistre les marques d&apos;erreur et les modifications dans le fichier de quiz lui-même&#xa0;: copiez donc l&apos;exemple dans votre propre dossier avec le gestionnaire de fichiers avant de le modifier ou d&apos;y suivre les erreurs.</translation>
     </message>
     <message>
         <source>&lt;b&gt;cramdeck.ini&lt;/b&gt; holds the options and the student list. It is kept in the folder where Cramdeck was first started.</source>
@@ -944,7 +944,7 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>&lt;b&gt;cramdeck.hlp&lt;/b&gt;: this help is built into Cramdeck. A school can replace it with its own: put an HTML file named &lt;code&gt;cramdeck.hlp&lt;/code&gt; in the folder where Cramdeck keeps &lt;code&gt;cramdeck.ini&lt;/code&gt;, and Help shows that file instead.</source>
-        <translation>&lt;b&gt;cramdeck.hlp&lt;/b&gt; : cette aide est intégrée à Cramdeck. Une école peut la remplacer par la sienne : mettez un fichier HTML nommé &lt;code&gt;cramdeck.hlp&lt;/code&gt; dans le dossier où Cramdeck garde &lt;code&gt;cramdeck.ini&lt;/code&gt;, et l&apos;Aide affiche ce fichier à la place.</translation>
+        <translation>&lt;b&gt;cramdeck.hlp&lt;/b&gt;&#xa0;: cette aide est intégrée à Cramdeck. Une école peut la remplacer par la sienne&#xa0;: mettez un fichier HTML nommé &lt;code&gt;cramdeck.hlp&lt;/code&gt; dans le dossier où Cramdeck garde &lt;code&gt;cramdeck.ini&lt;/code&gt;, et l&apos;Aide affiche ce fichier à la place.</translation>
     </message>
 </context>
 <context>
@@ -971,7 +971,7 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>Help file to show (default: the built-in help).</source>
-        <translation>Fichier d&apos;aide à afficher (par défaut : l&apos;aide intégrée).</translation>
+        <translation>Fichier d&apos;aide à afficher (par défaut&#xa0;: l&apos;aide intégrée).</translation>
     </message>
 </context>
 <context>
@@ -986,7 +986,7 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>I like it like that!</source>
-        <translation>C&apos;est très bien comme ça !</translation>
+        <translation>C&apos;est très bien comme ça&#xa0;!</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
@@ -1005,23 +1005,23 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>Below 50 %</source>
-        <translation>Moins de 50 %</translation>
+        <translation>Moins de 50&#xa0;%</translation>
     </message>
     <message>
         <source>50 to 69 %</source>
-        <translation>50 à 69 %</translation>
+        <translation>50 à 69&#xa0;%</translation>
     </message>
     <message>
         <source>70 to 84 %</source>
-        <translation>70 à 84 %</translation>
+        <translation>70 à 84&#xa0;%</translation>
     </message>
     <message>
         <source>85 to 94 %</source>
-        <translation>85 à 94 %</translation>
+        <translation>85 à 94&#xa0;%</translation>
     </message>
     <message>
         <source>95 % and above</source>
-        <translation>95 % et plus</translation>
+        <translation>95&#xa0;% et plus</translation>
     </message>
     <message>
         <source>Days from today</source>
@@ -1029,7 +1029,153 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>%1: table</source>
-        <translation>%1 : tableau</translation>
+        <translation>%1&#xa0;: tableau</translation>
+    </message>
+    <message>
+        <source>Class average by week</source>
+        <translation>Moyenne de la classe par semaine</translation>
+    </message>
+    <message>
+        <source>Week of</source>
+        <translation>Semaine du</translation>
+    </message>
+    <message>
+        <source>All lists</source>
+        <translation>Toutes les listes</translation>
+    </message>
+    <message numerus="yes">
+        <source>Correct answers in per cent among the class&apos;s graded answers, week by week, for %n list(s): %1 % of %2 answers in the period.</source>
+        <translation>
+            <numerusform>Réponses correctes en pourcentage des réponses corrigées de la classe, semaine par semaine, pour %n liste&#xa0;: %1&#xa0;% des %2 réponses sur la période.</numerusform>
+            <numerusform>Réponses correctes en pourcentage des réponses corrigées de la classe, semaine par semaine, pour %n listes&#xa0;: %1&#xa0;% des %2 réponses sur la période.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No answers were graded in this period.</source>
+        <translation>Aucune réponse n&apos;a été corrigée sur cette période.</translation>
+    </message>
+    <message>
+        <source>How well each list is known now</source>
+        <translation>Connaissance actuelle de chaque liste</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation>Élève</translation>
+    </message>
+    <message>
+        <source>Mean chance of recall today of each list&apos;s cards, per student, in per cent (cards never reviewed count as 0). Highest %1 % (%2), lowest %3 % (%4).</source>
+        <translation>Probabilité moyenne de rappel aujourd&apos;hui des cartes de chaque liste, par élève, en pourcentage (les cartes jamais révisées comptent pour 0). La plus haute&#xa0;: %1&#xa0;% (%2), la plus basse&#xa0;: %3&#xa0;% (%4).</translation>
+    </message>
+    <message>
+        <source>No student has reviewed these lists yet.</source>
+        <translation>Aucun élève n&apos;a encore révisé ces listes.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s marks</source>
+        <translation>Marques d&apos;aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>Questions without a mistake mark, in per cent of each list&apos;s questions, as the results show them; on average %1 %.</source>
+        <translation>Questions sans marque d&apos;erreur, en pourcentage des questions de chaque liste, telles que les résultats les montrent&#xa0;; en moyenne %1&#xa0;%.</translation>
+    </message>
+    <message>
+        <source>No student has marks on these lists.</source>
+        <translation>Aucun élève n&apos;a de marques sur ces listes.</translation>
+    </message>
+    <message>
+        <source>Reviews per day</source>
+        <translation>Révisions par jour</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Reviews</source>
+        <translation>Révisions</translation>
+    </message>
+    <message>
+        <source>%1 reviews on %2 of %3 days; at most %4 in a day.</source>
+        <translation>%1 révisions sur %2 jours sur %3&#xa0;; au plus %4 en un jour.</translation>
+    </message>
+    <message>
+        <source>Correct answers by week</source>
+        <translation>Réponses correctes par semaine</translation>
+    </message>
+    <message>
+        <source>Correct (%)</source>
+        <translation>Correctes (%)</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Réponses</translation>
+    </message>
+    <message>
+        <source>%1 % of %2 answers were correct in the period.</source>
+        <translation>%1&#xa0;% des %2 réponses étaient correctes sur la période.</translation>
+    </message>
+    <message>
+        <source>Cards by chance of recall today</source>
+        <translation>Cartes par probabilité de rappel aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>Chance of recall</source>
+        <translation>Probabilité de rappel</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Cartes</translation>
+    </message>
+    <message>
+        <source>Of %1 cards, %2 are not yet reviewed, %3 have a chance of recall below 70 % and %4 of 85 % or more.</source>
+        <translation>Sur %1 cartes, %2 ne sont pas encore révisées, %3 ont une probabilité de rappel inférieure à 70&#xa0;% et %4 de 85&#xa0;% ou plus.</translation>
+    </message>
+    <message>
+        <source>Cards falling due in the next 30 days</source>
+        <translation>Cartes à réviser dans les 30 prochains jours</translation>
+    </message>
+    <message>
+        <source>Cards due</source>
+        <translation>Cartes à réviser</translation>
+    </message>
+    <message>
+        <source>%1 cards fall due in the next 30 days, %2 of them today (with those overdue).</source>
+        <translation>%1 cartes seront à réviser dans les 30 prochains jours, dont %2 aujourd&apos;hui (en comptant celles en retard).</translation>
+    </message>
+    <message>
+        <source>Hardest cards of %1</source>
+        <translation>Cartes les plus difficiles de %1</translation>
+    </message>
+    <message>
+        <source>Hardest cards</source>
+        <translation>Cartes les plus difficiles</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Lapses</source>
+        <translation>Oublis</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Difficulté</translation>
+    </message>
+    <message>
+        <source>No card of these lists has been reviewed yet.</source>
+        <translation>Aucune carte de ces listes n&apos;a encore été révisée.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n card(s) forgotten most often, then the hardest to learn (difficulty 1 to 10); the first: &quot;%1&quot;, forgotten %2 times.</source>
+        <translation>
+            <numerusform>Les cartes les plus souvent oubliées, puis les plus difficiles à apprendre (difficulté de 1 à 10), ici %n carte&#xa0;; la première&#xa0;: «&#xa0;%1&#xa0;», oubliée %2 fois.</numerusform>
+            <numerusform>Les cartes les plus souvent oubliées, puis les plus difficiles à apprendre (difficulté de 1 à 10), ici %n cartes&#xa0;; la première&#xa0;: «&#xa0;%1&#xa0;», oubliée %2 fois.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1037,8 +1183,8 @@ Choisissez un autre nom.</translation>
     <message numerus="yes">
         <source>%1 of %n right the first time</source>
         <translation>
-            <numerusform>Du premier coup : %1 sur %n</numerusform>
-            <numerusform>Du premier coup : %1 sur %n</numerusform>
+            <numerusform>Du premier coup&#xa0;: %1 sur %n</numerusform>
+            <numerusform>Du premier coup&#xa0;: %1 sur %n</numerusform>
         </translation>
     </message>
     <message>
@@ -1047,7 +1193,7 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>No student picked: answers are not recorded.</source>
-        <translation>Aucun élève choisi : rien n&apos;est gardé.</translation>
+        <translation>Aucun élève choisi&#xa0;: rien n&apos;est gardé.</translation>
     </message>
     <message>
         <source>1 card due</source>
@@ -1071,8 +1217,8 @@ Choisissez un autre nom.</translation>
     <message numerus="yes">
         <source>Cramdeck Quiz : %1 (%n Questions)</source>
         <translation>
-            <numerusform>Quiz Cramdeck : %1 (%n question)</numerusform>
-            <numerusform>Quiz Cramdeck : %1 (%n questions)</numerusform>
+            <numerusform>Quiz Cramdeck&#xa0;: %1 (%n question)</numerusform>
+            <numerusform>Quiz Cramdeck&#xa0;: %1 (%n questions)</numerusform>
         </translation>
     </message>
     <message>
@@ -1085,7 +1231,7 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>There are no Questions!</source>
-        <translation>Il n&apos;y a aucune question !</translation>
+        <translation>Il n&apos;y a aucune question&#xa0;!</translation>
     </message>
     <message>
         <source>Press Begin or Mistake to commence this Quiz.</source>
@@ -1093,11 +1239,11 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>Congratulations!</source>
-        <translation>Félicitations !</translation>
+        <translation>Félicitations&#xa0;!</translation>
     </message>
     <message>
         <source>You did it!</source>
-        <translation>Vous avez réussi !</translation>
+        <translation>Vous avez réussi&#xa0;!</translation>
     </message>
     <message>
         <source> CORRECT</source>
@@ -1132,7 +1278,7 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>Read-aloud language: %1</source>
-        <translation>Langue de lecture à voix haute : %1</translation>
+        <translation>Langue de lecture à voix haute&#xa0;: %1</translation>
     </message>
     <message>
         <source>The read-aloud language could not be saved.</source>
@@ -1143,7 +1289,7 @@ Choisissez un autre nom.</translation>
     <name>ReviewLog</name>
     <message>
         <source>The review log could not be written: %1</source>
-        <translation>Le journal des révisions n&apos;a pas pu être écrit : %1</translation>
+        <translation>Le journal des révisions n&apos;a pas pu être écrit&#xa0;: %1</translation>
     </message>
     <message>
         <source>The quiz goes on, but these answers are not kept.</source>
@@ -1318,7 +1464,7 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>I like it like that!</source>
-        <translation>C&apos;est très bien comme ça !</translation>
+        <translation>C&apos;est très bien comme ça&#xa0;!</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
@@ -1392,7 +1538,7 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>S&amp;tudent:</source>
-        <translation>Élè&amp;ve :</translation>
+        <translation>Élè&amp;ve&#xa0;:</translation>
     </message>
     <message>
         <source>The class&apos;s charts, or one student&apos;s.</source>
@@ -1404,7 +1550,7 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>&amp;List:</source>
-        <translation>&amp;Liste :</translation>
+        <translation>&amp;Liste&#xa0;:</translation>
     </message>
     <message>
         <source>Every list, or one.</source>
@@ -1416,7 +1562,7 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>Pe&amp;riod:</source>
-        <translation>&amp;Période :</translation>
+        <translation>&amp;Période&#xa0;:</translation>
     </message>
     <message>
         <source>How far back the charts of past weeks and days go.</source>
@@ -1428,11 +1574,11 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>C&amp;hart:</source>
-        <translation>&amp;Graphique :</translation>
+        <translation>&amp;Graphique&#xa0;:</translation>
     </message>
     <message>
         <source>The chart to show; its table stands beside it.</source>
-        <translation>Le graphique à afficher ; son tableau est à côté.</translation>
+        <translation>Le graphique à afficher&#xa0;; son tableau est à côté.</translation>
     </message>
     <message>
         <source>Chart</source>
@@ -1481,6 +1627,22 @@ Choisissez un autre nom.</translation>
     <message>
         <source>Export Table</source>
         <translation>Exporter le tableau</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>E&amp;xporter</translation>
+    </message>
+    <message>
+        <source>&amp;Okay</source>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -1646,7 +1808,7 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>Print this List: questions beside answers.</source>
-        <translation>Imprimer cette liste : questions à côté des réponses.</translation>
+        <translation>Imprimer cette liste&#xa0;: questions à côté des réponses.</translation>
     </message>
     <message>
         <source>Print Questions with Answer &amp;Key...</source>
@@ -1658,7 +1820,7 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>Error Loading Editor!</source>
-        <translation>Erreur au chargement de l&apos;éditeur !</translation>
+        <translation>Erreur au chargement de l&apos;éditeur&#xa0;!</translation>
     </message>
     <message>
         <source>You must select text first.</source>
@@ -1874,7 +2036,7 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>Print the selected List: questions beside answers.</source>
-        <translation>Imprimer la liste choisie : questions à côté des réponses.</translation>
+        <translation>Imprimer la liste choisie&#xa0;: questions à côté des réponses.</translation>
     </message>
     <message>
         <source>Print Questions with Answer &amp;Key...</source>
@@ -1926,7 +2088,7 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>No more Lists for you!</source>
-        <translation>Plus de listes pour vous !</translation>
+        <translation>Plus de listes pour vous&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -2029,7 +2191,7 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>Parameter %1 is not a Number: %2</source>
-        <translation>Le paramètre %1 n&apos;est pas un nombre : %2</translation>
+        <translation>Le paramètre %1 n&apos;est pas un nombre&#xa0;: %2</translation>
     </message>
     <message>
         <source>Paste %1 Parameters separated by Commas or Spaces, not %2.</source>
@@ -2037,7 +2199,7 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>Error Loading Help File!</source>
-        <translation>Erreur au chargement du fichier d&apos;aide !</translation>
+        <translation>Erreur au chargement du fichier d&apos;aide&#xa0;!</translation>
     </message>
     <message>
         <source>When you exit Options the Password will be enabled.</source>
@@ -2045,7 +2207,7 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>Password Deleted!</source>
-        <translation>Mot de passe supprimé !</translation>
+        <translation>Mot de passe supprimé&#xa0;!</translation>
     </message>
     <message>
         <source>Cramdeck Options</source>
@@ -2057,7 +2219,7 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>I like it like that!</source>
-        <translation>C&apos;est très bien comme ça !</translation>
+        <translation>C&apos;est très bien comme ça&#xa0;!</translation>
     </message>
     <message>
         <source>&amp;About</source>
@@ -2077,7 +2239,7 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>How do you want the Question and Answer Boxes displayed?</source>
-        <translation>Comment voulez-vous afficher les zones de question et de réponse ?</translation>
+        <translation>Comment voulez-vous afficher les zones de question et de réponse&#xa0;?</translation>
     </message>
     <message>
         <source>Quiz Style</source>
@@ -2280,7 +2442,7 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>Pick your name first: the charts show one student&apos;s progress.</source>
-        <translation>Choisissez d&apos;abord votre nom : les graphiques montrent les progrès d&apos;un élève.</translation>
+        <translation>Choisissez d&apos;abord votre nom&#xa0;: les graphiques montrent les progrès d&apos;un élève.</translation>
     </message>
 </context>
 <context>
@@ -2362,156 +2524,7 @@ Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>%1 already exists.<byte value="xd"/>Do you want to replace it?</source>
-        <translation>%1 existe déjà.<byte value="xd"/>Voulez-vous le remplacer ?</translation>
-    </message>
-</context>
-<context>
-    <name>progress::ProgressData</name>
-    <message>
-        <source>Class average by week</source>
-        <translation>Moyenne de la classe par semaine</translation>
-    </message>
-    <message>
-        <source>Week of</source>
-        <translation>Semaine du</translation>
-    </message>
-    <message>
-        <source>All lists</source>
-        <translation>Toutes les listes</translation>
-    </message>
-    <message numerus="yes">
-        <source>Correct answers in per cent among the class&apos;s graded answers, week by week, for %n list(s): %1 % of %2 answers in the period.</source>
-        <translation>
-            <numerusform>Réponses correctes en pourcentage des réponses corrigées de la classe, semaine par semaine, pour %n liste : %1 % des %2 réponses sur la période.</numerusform>
-            <numerusform>Réponses correctes en pourcentage des réponses corrigées de la classe, semaine par semaine, pour %n listes : %1 % des %2 réponses sur la période.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>No answers were graded in this period.</source>
-        <translation>Aucune réponse n&apos;a été corrigée sur cette période.</translation>
-    </message>
-    <message>
-        <source>How well each list is known now</source>
-        <translation>Connaissance actuelle de chaque liste</translation>
-    </message>
-    <message>
-        <source>Student</source>
-        <translation>Élève</translation>
-    </message>
-    <message>
-        <source>Mean chance of recall today of each list&apos;s cards, per student, in per cent (cards never reviewed count as 0). Highest %1 % (%2), lowest %3 % (%4).</source>
-        <translation>Probabilité moyenne de rappel aujourd&apos;hui des cartes de chaque liste, par élève, en pourcentage (les cartes jamais révisées comptent pour 0). La plus haute : %1 % (%2), la plus basse : %3 % (%4).</translation>
-    </message>
-    <message>
-        <source>No student has reviewed these lists yet.</source>
-        <translation>Aucun élève n&apos;a encore révisé ces listes.</translation>
-    </message>
-    <message>
-        <source>Today&apos;s marks</source>
-        <translation>Marques d&apos;aujourd&apos;hui</translation>
-    </message>
-    <message>
-        <source>Questions without a mistake mark, in per cent of each list&apos;s questions, as the results show them; on average %1 %.</source>
-        <translation>Questions sans marque d&apos;erreur, en pourcentage des questions de chaque liste, telles que les résultats les montrent ; en moyenne %1 %.</translation>
-    </message>
-    <message>
-        <source>No student has marks on these lists.</source>
-        <translation>Aucun élève n&apos;a de marques sur ces listes.</translation>
-    </message>
-    <message>
-        <source>Reviews per day</source>
-        <translation>Révisions par jour</translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation>Jour</translation>
-    </message>
-    <message>
-        <source>Reviews</source>
-        <translation>Révisions</translation>
-    </message>
-    <message>
-        <source>%1 reviews on %2 of %3 days; at most %4 in a day.</source>
-        <translation>%1 révisions sur %2 jours sur %3 ; au plus %4 en un jour.</translation>
-    </message>
-    <message>
-        <source>Correct answers by week</source>
-        <translation>Réponses correctes par semaine</translation>
-    </message>
-    <message>
-        <source>Correct (%)</source>
-        <translation>Correctes (%)</translation>
-    </message>
-    <message>
-        <source>Answers</source>
-        <translation>Réponses</translation>
-    </message>
-    <message>
-        <source>%1 % of %2 answers were correct in the period.</source>
-        <translation>%1 % des %2 réponses étaient correctes sur la période.</translation>
-    </message>
-    <message>
-        <source>Cards by chance of recall today</source>
-        <translation>Cartes par probabilité de rappel aujourd&apos;hui</translation>
-    </message>
-    <message>
-        <source>Chance of recall</source>
-        <translation>Probabilité de rappel</translation>
-    </message>
-    <message>
-        <source>Cards</source>
-        <translation>Cartes</translation>
-    </message>
-    <message>
-        <source>Of %1 cards, %2 are not yet reviewed, %3 have a chance of recall below 70 % and %4 of 85 % or more.</source>
-        <translation>Sur %1 cartes, %2 ne sont pas encore révisées, %3 ont une probabilité de rappel inférieure à 70 % et %4 de 85 % ou plus.</translation>
-    </message>
-    <message>
-        <source>Cards falling due in the next 30 days</source>
-        <translation>Cartes à réviser dans les 30 prochains jours</translation>
-    </message>
-    <message>
-        <source>Cards due</source>
-        <translation>Cartes à réviser</translation>
-    </message>
-    <message>
-        <source>%1 cards fall due in the next 30 days, %2 of them today (with those overdue).</source>
-        <translation>%1 cartes seront à réviser dans les 30 prochains jours, dont %2 aujourd&apos;hui (en comptant celles en retard).</translation>
-    </message>
-    <message>
-        <source>Hardest cards of %1</source>
-        <translation>Cartes les plus difficiles de %1</translation>
-    </message>
-    <message>
-        <source>Hardest cards</source>
-        <translation>Cartes les plus difficiles</translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation>Question</translation>
-    </message>
-    <message>
-        <source>List</source>
-        <translation>Liste</translation>
-    </message>
-    <message>
-        <source>Lapses</source>
-        <translation>Oublis</translation>
-    </message>
-    <message>
-        <source>Difficulty</source>
-        <translation>Difficulté</translation>
-    </message>
-    <message>
-        <source>No card of these lists has been reviewed yet.</source>
-        <translation>Aucune carte de ces listes n&apos;a encore été révisée.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The %n card(s) forgotten most often, then the hardest to learn (difficulty 1 to 10); the first: &quot;%1&quot;, forgotten %2 times.</source>
-        <translation>
-            <numerusform>Les cartes les plus souvent oubliées, puis les plus difficiles à apprendre (difficulté de 1 à 10), ici %n carte ; la première : « %1 », oubliée %2 fois.</numerusform>
-            <numerusform>Les cartes les plus souvent oubliées, puis les plus difficiles à apprendre (difficulté de 1 à 10), ici %n cartes ; la première : « %1 », oubliée %2 fois.</numerusform>
-        </translation>
+        <translation>%1 existe déjà.<byte value="xd"/>Voulez-vous le remplacer&#xa0;?</translation>
     </message>
 </context>
 </TS>

@@ -1033,6 +1033,154 @@ Wybierz inną nazwę.</translation>
         <source>%1: table</source>
         <translation>%1: tabela</translation>
     </message>
+    <message>
+        <source>Class average by week</source>
+        <translation>Średnia klasy w kolejnych tygodniach</translation>
+    </message>
+    <message>
+        <source>Week of</source>
+        <translation>Tydzień od</translation>
+    </message>
+    <message>
+        <source>All lists</source>
+        <translation>Wszystkie listy</translation>
+    </message>
+    <message numerus="yes">
+        <source>Correct answers in per cent among the class&apos;s graded answers, week by week, for %n list(s): %1 % of %2 answers in the period.</source>
+        <translation>
+            <numerusform>Odsetek poprawnych wśród ocenionych odpowiedzi klasy, tydzień po tygodniu, dla %n listy: %1 % z %2 odpowiedzi w tym okresie.</numerusform>
+            <numerusform>Odsetek poprawnych wśród ocenionych odpowiedzi klasy, tydzień po tygodniu, dla %n list: %1 % z %2 odpowiedzi w tym okresie.</numerusform>
+            <numerusform>Odsetek poprawnych wśród ocenionych odpowiedzi klasy, tydzień po tygodniu, dla %n list: %1 % z %2 odpowiedzi w tym okresie.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No answers were graded in this period.</source>
+        <translation>W tym okresie nie oceniono żadnej odpowiedzi.</translation>
+    </message>
+    <message>
+        <source>How well each list is known now</source>
+        <translation>Jak dobrze znane są teraz poszczególne listy</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation>Uczeń</translation>
+    </message>
+    <message>
+        <source>Mean chance of recall today of each list&apos;s cards, per student, in per cent (cards never reviewed count as 0). Highest %1 % (%2), lowest %3 % (%4).</source>
+        <translation>Średnia dzisiejsza szansa przypomnienia sobie kart każdej listy, dla każdego ucznia, w procentach (karty nigdy niepowtarzane liczą się jako 0). Najwyżej %1 % (%2), najniżej %3 % (%4).</translation>
+    </message>
+    <message>
+        <source>No student has reviewed these lists yet.</source>
+        <translation>Żaden uczeń nie powtarzał jeszcze tych list.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s marks</source>
+        <translation>Dzisiejsze oznaczenia</translation>
+    </message>
+    <message>
+        <source>Questions without a mistake mark, in per cent of each list&apos;s questions, as the results show them; on average %1 %.</source>
+        <translation>Pytania bez oznaczenia błędu, w procentach pytań każdej listy, tak jak pokazują je wyniki; średnio %1 %.</translation>
+    </message>
+    <message>
+        <source>No student has marks on these lists.</source>
+        <translation>Żaden uczeń nie ma oznaczeń na tych listach.</translation>
+    </message>
+    <message>
+        <source>Reviews per day</source>
+        <translation>Powtórki dziennie</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Dzień</translation>
+    </message>
+    <message>
+        <source>Reviews</source>
+        <translation>Powtórki</translation>
+    </message>
+    <message>
+        <source>%1 reviews on %2 of %3 days; at most %4 in a day.</source>
+        <translation>Powtórki: %1 w %2 z %3 dni; najwięcej %4 jednego dnia.</translation>
+    </message>
+    <message>
+        <source>Correct answers by week</source>
+        <translation>Poprawne odpowiedzi w kolejnych tygodniach</translation>
+    </message>
+    <message>
+        <source>Correct (%)</source>
+        <translation>Poprawne (%)</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Odpowiedzi</translation>
+    </message>
+    <message>
+        <source>%1 % of %2 answers were correct in the period.</source>
+        <translation>W tym okresie poprawnych było %1 % z %2 odpowiedzi.</translation>
+    </message>
+    <message>
+        <source>Cards by chance of recall today</source>
+        <translation>Karty według dzisiejszej szansy przypomnienia</translation>
+    </message>
+    <message>
+        <source>Chance of recall</source>
+        <translation>Szansa przypomnienia</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Karty</translation>
+    </message>
+    <message>
+        <source>Of %1 cards, %2 are not yet reviewed, %3 have a chance of recall below 70 % and %4 of 85 % or more.</source>
+        <translation>Kart: %1; jeszcze niepowtarzanych: %2, z szansą przypomnienia poniżej 70 %: %3, a 85 % lub więcej: %4.</translation>
+    </message>
+    <message>
+        <source>Cards falling due in the next 30 days</source>
+        <translation>Karty do powtórki w ciągu najbliższych 30 dni</translation>
+    </message>
+    <message>
+        <source>Cards due</source>
+        <translation>Karty do powtórki</translation>
+    </message>
+    <message>
+        <source>%1 cards fall due in the next 30 days, %2 of them today (with those overdue).</source>
+        <translation>Kart do powtórki w ciągu najbliższych 30 dni: %1, w tym dziś: %2 (razem z zaległymi).</translation>
+    </message>
+    <message>
+        <source>Hardest cards of %1</source>
+        <translation>Najtrudniejsze karty listy %1</translation>
+    </message>
+    <message>
+        <source>Hardest cards</source>
+        <translation>Najtrudniejsze karty</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pytanie</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source>Lapses</source>
+        <translation>Zapomnienia</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Trudność</translation>
+    </message>
+    <message>
+        <source>No card of these lists has been reviewed yet.</source>
+        <translation>Żadna karta z tych list nie była jeszcze powtarzana.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n card(s) forgotten most often, then the hardest to learn (difficulty 1 to 10); the first: &quot;%1&quot;, forgotten %2 times.</source>
+        <translation>
+            <numerusform>%n karta najczęściej zapominana, a potem najtrudniejsza do nauczenia (trudność od 1 do 10); pierwsza: „%1”, zapomniana razy: %2.</numerusform>
+            <numerusform>%n karty najczęściej zapominane, a potem najtrudniejsze do nauczenia (trudność od 1 do 10); pierwsza: „%1”, zapomniana razy: %2.</numerusform>
+            <numerusform>%n kart najczęściej zapominanych, a potem najtrudniejszych do nauczenia (trudność od 1 do 10); pierwsza: „%1”, zapomniana razy: %2.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QuizEngine</name>
@@ -1486,6 +1634,22 @@ Wybierz inną nazwę.</translation>
     <message>
         <source>Export Table</source>
         <translation>Eksportuj tabelę</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drukuj</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Zapisz</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Eksportuj</translation>
+    </message>
+    <message>
+        <source>&amp;Okay</source>
+        <translation>O&amp;K</translation>
     </message>
 </context>
 <context>
@@ -2368,157 +2532,6 @@ Wybierz inną nazwę.</translation>
     <message>
         <source>%1 already exists.<byte value="xd"/>Do you want to replace it?</source>
         <translation>%1 już istnieje.<byte value="xd"/>Czy chcesz go zastąpić?</translation>
-    </message>
-</context>
-<context>
-    <name>progress::ProgressData</name>
-    <message>
-        <source>Class average by week</source>
-        <translation>Średnia klasy w kolejnych tygodniach</translation>
-    </message>
-    <message>
-        <source>Week of</source>
-        <translation>Tydzień od</translation>
-    </message>
-    <message>
-        <source>All lists</source>
-        <translation>Wszystkie listy</translation>
-    </message>
-    <message numerus="yes">
-        <source>Correct answers in per cent among the class&apos;s graded answers, week by week, for %n list(s): %1 % of %2 answers in the period.</source>
-        <translation>
-            <numerusform>Odsetek poprawnych wśród ocenionych odpowiedzi klasy, tydzień po tygodniu, dla %n listy: %1 % z %2 odpowiedzi w tym okresie.</numerusform>
-            <numerusform>Odsetek poprawnych wśród ocenionych odpowiedzi klasy, tydzień po tygodniu, dla %n list: %1 % z %2 odpowiedzi w tym okresie.</numerusform>
-            <numerusform>Odsetek poprawnych wśród ocenionych odpowiedzi klasy, tydzień po tygodniu, dla %n list: %1 % z %2 odpowiedzi w tym okresie.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>No answers were graded in this period.</source>
-        <translation>W tym okresie nie oceniono żadnej odpowiedzi.</translation>
-    </message>
-    <message>
-        <source>How well each list is known now</source>
-        <translation>Jak dobrze znane są teraz poszczególne listy</translation>
-    </message>
-    <message>
-        <source>Student</source>
-        <translation>Uczeń</translation>
-    </message>
-    <message>
-        <source>Mean chance of recall today of each list&apos;s cards, per student, in per cent (cards never reviewed count as 0). Highest %1 % (%2), lowest %3 % (%4).</source>
-        <translation>Średnia dzisiejsza szansa przypomnienia sobie kart każdej listy, dla każdego ucznia, w procentach (karty nigdy niepowtarzane liczą się jako 0). Najwyżej %1 % (%2), najniżej %3 % (%4).</translation>
-    </message>
-    <message>
-        <source>No student has reviewed these lists yet.</source>
-        <translation>Żaden uczeń nie powtarzał jeszcze tych list.</translation>
-    </message>
-    <message>
-        <source>Today&apos;s marks</source>
-        <translation>Dzisiejsze oznaczenia</translation>
-    </message>
-    <message>
-        <source>Questions without a mistake mark, in per cent of each list&apos;s questions, as the results show them; on average %1 %.</source>
-        <translation>Pytania bez oznaczenia błędu, w procentach pytań każdej listy, tak jak pokazują je wyniki; średnio %1 %.</translation>
-    </message>
-    <message>
-        <source>No student has marks on these lists.</source>
-        <translation>Żaden uczeń nie ma oznaczeń na tych listach.</translation>
-    </message>
-    <message>
-        <source>Reviews per day</source>
-        <translation>Powtórki dziennie</translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation>Dzień</translation>
-    </message>
-    <message>
-        <source>Reviews</source>
-        <translation>Powtórki</translation>
-    </message>
-    <message>
-        <source>%1 reviews on %2 of %3 days; at most %4 in a day.</source>
-        <translation>Powtórki: %1 w %2 z %3 dni; najwięcej %4 jednego dnia.</translation>
-    </message>
-    <message>
-        <source>Correct answers by week</source>
-        <translation>Poprawne odpowiedzi w kolejnych tygodniach</translation>
-    </message>
-    <message>
-        <source>Correct (%)</source>
-        <translation>Poprawne (%)</translation>
-    </message>
-    <message>
-        <source>Answers</source>
-        <translation>Odpowiedzi</translation>
-    </message>
-    <message>
-        <source>%1 % of %2 answers were correct in the period.</source>
-        <translation>W tym okresie poprawnych było %1 % z %2 odpowiedzi.</translation>
-    </message>
-    <message>
-        <source>Cards by chance of recall today</source>
-        <translation>Karty według dzisiejszej szansy przypomnienia</translation>
-    </message>
-    <message>
-        <source>Chance of recall</source>
-        <translation>Szansa przypomnienia</translation>
-    </message>
-    <message>
-        <source>Cards</source>
-        <translation>Karty</translation>
-    </message>
-    <message>
-        <source>Of %1 cards, %2 are not yet reviewed, %3 have a chance of recall below 70 % and %4 of 85 % or more.</source>
-        <translation>Kart: %1; jeszcze niepowtarzanych: %2, z szansą przypomnienia poniżej 70 %: %3, a 85 % lub więcej: %4.</translation>
-    </message>
-    <message>
-        <source>Cards falling due in the next 30 days</source>
-        <translation>Karty do powtórki w ciągu najbliższych 30 dni</translation>
-    </message>
-    <message>
-        <source>Cards due</source>
-        <translation>Karty do powtórki</translation>
-    </message>
-    <message>
-        <source>%1 cards fall due in the next 30 days, %2 of them today (with those overdue).</source>
-        <translation>Kart do powtórki w ciągu najbliższych 30 dni: %1, w tym dziś: %2 (razem z zaległymi).</translation>
-    </message>
-    <message>
-        <source>Hardest cards of %1</source>
-        <translation>Najtrudniejsze karty listy %1</translation>
-    </message>
-    <message>
-        <source>Hardest cards</source>
-        <translation>Najtrudniejsze karty</translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation>Pytanie</translation>
-    </message>
-    <message>
-        <source>List</source>
-        <translation>Lista</translation>
-    </message>
-    <message>
-        <source>Lapses</source>
-        <translation>Zapomnienia</translation>
-    </message>
-    <message>
-        <source>Difficulty</source>
-        <translation>Trudność</translation>
-    </message>
-    <message>
-        <source>No card of these lists has been reviewed yet.</source>
-        <translation>Żadna karta z tych list nie była jeszcze powtarzana.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The %n card(s) forgotten most often, then the hardest to learn (difficulty 1 to 10); the first: &quot;%1&quot;, forgotten %2 times.</source>
-        <translation>
-            <numerusform>%n karta najczęściej zapominana, a potem najtrudniejsza do nauczenia (trudność od 1 do 10); pierwsza: „%1”, zapomniana razy: %2.</numerusform>
-            <numerusform>%n karty najczęściej zapominane, a potem najtrudniejsze do nauczenia (trudność od 1 do 10); pierwsza: „%1”, zapomniana razy: %2.</numerusform>
-            <numerusform>%n kart najczęściej zapominanych, a potem najtrudniejszych do nauczenia (trudność od 1 do 10); pierwsza: „%1”, zapomniana razy: %2.</numerusform>
-        </translation>
     </message>
 </context>
 </TS>

@@ -1033,6 +1033,154 @@ Choose another name.</source>
         <source>%1: table</source>
         <translation>%1: таблиця</translation>
     </message>
+    <message>
+        <source>Class average by week</source>
+        <translation>Середнє класу за тижнями</translation>
+    </message>
+    <message>
+        <source>Week of</source>
+        <translation>Тиждень від</translation>
+    </message>
+    <message>
+        <source>All lists</source>
+        <translation>Усі списки</translation>
+    </message>
+    <message numerus="yes">
+        <source>Correct answers in per cent among the class&apos;s graded answers, week by week, for %n list(s): %1 % of %2 answers in the period.</source>
+        <translation>
+            <numerusform>Частка правильних відповідей серед оцінених відповідей класу, у відсотках, тиждень за тижнем, для %n списку: за період правильних %1 %, усього відповідей — %2.</numerusform>
+            <numerusform>Частка правильних відповідей серед оцінених відповідей класу, у відсотках, тиждень за тижнем, для %n списків: за період правильних %1 %, усього відповідей — %2.</numerusform>
+            <numerusform>Частка правильних відповідей серед оцінених відповідей класу, у відсотках, тиждень за тижнем, для %n списків: за період правильних %1 %, усього відповідей — %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No answers were graded in this period.</source>
+        <translation>За цей період не оцінено жодної відповіді.</translation>
+    </message>
+    <message>
+        <source>How well each list is known now</source>
+        <translation>Наскільки добре знають кожен список зараз</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation>Учень</translation>
+    </message>
+    <message>
+        <source>Mean chance of recall today of each list&apos;s cards, per student, in per cent (cards never reviewed count as 0). Highest %1 % (%2), lowest %3 % (%4).</source>
+        <translation>Середня ймовірність пригадати сьогодні картки кожного списку, для кожного учня, у відсотках (картки, яких ще не повторювали, рахуються як 0). Найвища — %1 % (%2), найнижча — %3 % (%4).</translation>
+    </message>
+    <message>
+        <source>No student has reviewed these lists yet.</source>
+        <translation>Ще жоден учень не повторював ці списки.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s marks</source>
+        <translation>Позначки на сьогодні</translation>
+    </message>
+    <message>
+        <source>Questions without a mistake mark, in per cent of each list&apos;s questions, as the results show them; on average %1 %.</source>
+        <translation>Питання без позначки помилки, у відсотках від питань кожного списку, як їх показують результати; у середньому %1 %.</translation>
+    </message>
+    <message>
+        <source>No student has marks on these lists.</source>
+        <translation>Жоден учень не має позначок у цих списках.</translation>
+    </message>
+    <message>
+        <source>Reviews per day</source>
+        <translation>Повторень за день</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>День</translation>
+    </message>
+    <message>
+        <source>Reviews</source>
+        <translation>Повторення</translation>
+    </message>
+    <message>
+        <source>%1 reviews on %2 of %3 days; at most %4 in a day.</source>
+        <translation>Повторень: %1 за %2 з %3 днів; щонайбільше %4 за день.</translation>
+    </message>
+    <message>
+        <source>Correct answers by week</source>
+        <translation>Правильні відповіді за тижнями</translation>
+    </message>
+    <message>
+        <source>Correct (%)</source>
+        <translation>Правильно (%)</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Відповіді</translation>
+    </message>
+    <message>
+        <source>%1 % of %2 answers were correct in the period.</source>
+        <translation>За період правильних відповідей — %1 % з %2.</translation>
+    </message>
+    <message>
+        <source>Cards by chance of recall today</source>
+        <translation>Картки за ймовірністю пригадати сьогодні</translation>
+    </message>
+    <message>
+        <source>Chance of recall</source>
+        <translation>Ймовірність пригадати</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Картки</translation>
+    </message>
+    <message>
+        <source>Of %1 cards, %2 are not yet reviewed, %3 have a chance of recall below 70 % and %4 of 85 % or more.</source>
+        <translation>Усього карток: %1; ще не повторювали: %2; ймовірність пригадати нижча за 70 %: %3; 85 % і більше: %4.</translation>
+    </message>
+    <message>
+        <source>Cards falling due in the next 30 days</source>
+        <translation>Картки до повторення в найближчі 30 днів</translation>
+    </message>
+    <message>
+        <source>Cards due</source>
+        <translation>Картки до повторення</translation>
+    </message>
+    <message>
+        <source>%1 cards fall due in the next 30 days, %2 of them today (with those overdue).</source>
+        <translation>Карток до повторення в найближчі 30 днів: %1, з них сьогодні (разом із простроченими): %2.</translation>
+    </message>
+    <message>
+        <source>Hardest cards of %1</source>
+        <translation>Найважчі картки: %1</translation>
+    </message>
+    <message>
+        <source>Hardest cards</source>
+        <translation>Найважчі картки</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Питання</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Список</translation>
+    </message>
+    <message>
+        <source>Lapses</source>
+        <translation>Забування</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Складність</translation>
+    </message>
+    <message>
+        <source>No card of these lists has been reviewed yet.</source>
+        <translation>Жодну картку цих списків ще не повторювали.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n card(s) forgotten most often, then the hardest to learn (difficulty 1 to 10); the first: &quot;%1&quot;, forgotten %2 times.</source>
+        <translation>
+            <numerusform>Картки, які найчастіше забували, а далі найважчі для вивчення (складність від 1 до 10), усього %n; перша: «%1», забувань: %2.</numerusform>
+            <numerusform>Картки, які найчастіше забували, а далі найважчі для вивчення (складність від 1 до 10), усього %n; перша: «%1», забувань: %2.</numerusform>
+            <numerusform>Картки, які найчастіше забували, а далі найважчі для вивчення (складність від 1 до 10), усього %n; перша: «%1», забувань: %2.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QuizEngine</name>
@@ -1486,6 +1634,22 @@ Choose another name.</source>
     <message>
         <source>Export Table</source>
         <translation>Експорт таблиці</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Друк</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Зберегти</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Експорт</translation>
+    </message>
+    <message>
+        <source>&amp;Okay</source>
+        <translation>Г&amp;аразд</translation>
     </message>
 </context>
 <context>
@@ -2368,157 +2532,6 @@ Choose another name.</source>
     <message>
         <source>%1 already exists.<byte value="xd"/>Do you want to replace it?</source>
         <translation>%1 уже існує.<byte value="xd"/>Замінити його?</translation>
-    </message>
-</context>
-<context>
-    <name>progress::ProgressData</name>
-    <message>
-        <source>Class average by week</source>
-        <translation>Середнє класу за тижнями</translation>
-    </message>
-    <message>
-        <source>Week of</source>
-        <translation>Тиждень від</translation>
-    </message>
-    <message>
-        <source>All lists</source>
-        <translation>Усі списки</translation>
-    </message>
-    <message numerus="yes">
-        <source>Correct answers in per cent among the class&apos;s graded answers, week by week, for %n list(s): %1 % of %2 answers in the period.</source>
-        <translation>
-            <numerusform>Частка правильних відповідей серед оцінених відповідей класу, у відсотках, тиждень за тижнем, для %n списку: за період правильних %1 %, усього відповідей — %2.</numerusform>
-            <numerusform>Частка правильних відповідей серед оцінених відповідей класу, у відсотках, тиждень за тижнем, для %n списків: за період правильних %1 %, усього відповідей — %2.</numerusform>
-            <numerusform>Частка правильних відповідей серед оцінених відповідей класу, у відсотках, тиждень за тижнем, для %n списків: за період правильних %1 %, усього відповідей — %2.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>No answers were graded in this period.</source>
-        <translation>За цей період не оцінено жодної відповіді.</translation>
-    </message>
-    <message>
-        <source>How well each list is known now</source>
-        <translation>Наскільки добре знають кожен список зараз</translation>
-    </message>
-    <message>
-        <source>Student</source>
-        <translation>Учень</translation>
-    </message>
-    <message>
-        <source>Mean chance of recall today of each list&apos;s cards, per student, in per cent (cards never reviewed count as 0). Highest %1 % (%2), lowest %3 % (%4).</source>
-        <translation>Середня ймовірність пригадати сьогодні картки кожного списку, для кожного учня, у відсотках (картки, яких ще не повторювали, рахуються як 0). Найвища — %1 % (%2), найнижча — %3 % (%4).</translation>
-    </message>
-    <message>
-        <source>No student has reviewed these lists yet.</source>
-        <translation>Ще жоден учень не повторював ці списки.</translation>
-    </message>
-    <message>
-        <source>Today&apos;s marks</source>
-        <translation>Позначки на сьогодні</translation>
-    </message>
-    <message>
-        <source>Questions without a mistake mark, in per cent of each list&apos;s questions, as the results show them; on average %1 %.</source>
-        <translation>Питання без позначки помилки, у відсотках від питань кожного списку, як їх показують результати; у середньому %1 %.</translation>
-    </message>
-    <message>
-        <source>No student has marks on these lists.</source>
-        <translation>Жоден учень не має позначок у цих списках.</translation>
-    </message>
-    <message>
-        <source>Reviews per day</source>
-        <translation>Повторень за день</translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation>День</translation>
-    </message>
-    <message>
-        <source>Reviews</source>
-        <translation>Повторення</translation>
-    </message>
-    <message>
-        <source>%1 reviews on %2 of %3 days; at most %4 in a day.</source>
-        <translation>Повторень: %1 за %2 з %3 днів; щонайбільше %4 за день.</translation>
-    </message>
-    <message>
-        <source>Correct answers by week</source>
-        <translation>Правильні відповіді за тижнями</translation>
-    </message>
-    <message>
-        <source>Correct (%)</source>
-        <translation>Правильно (%)</translation>
-    </message>
-    <message>
-        <source>Answers</source>
-        <translation>Відповіді</translation>
-    </message>
-    <message>
-        <source>%1 % of %2 answers were correct in the period.</source>
-        <translation>За період правильних відповідей — %1 % з %2.</translation>
-    </message>
-    <message>
-        <source>Cards by chance of recall today</source>
-        <translation>Картки за ймовірністю пригадати сьогодні</translation>
-    </message>
-    <message>
-        <source>Chance of recall</source>
-        <translation>Ймовірність пригадати</translation>
-    </message>
-    <message>
-        <source>Cards</source>
-        <translation>Картки</translation>
-    </message>
-    <message>
-        <source>Of %1 cards, %2 are not yet reviewed, %3 have a chance of recall below 70 % and %4 of 85 % or more.</source>
-        <translation>Усього карток: %1; ще не повторювали: %2; ймовірність пригадати нижча за 70 %: %3; 85 % і більше: %4.</translation>
-    </message>
-    <message>
-        <source>Cards falling due in the next 30 days</source>
-        <translation>Картки до повторення в найближчі 30 днів</translation>
-    </message>
-    <message>
-        <source>Cards due</source>
-        <translation>Картки до повторення</translation>
-    </message>
-    <message>
-        <source>%1 cards fall due in the next 30 days, %2 of them today (with those overdue).</source>
-        <translation>Карток до повторення в найближчі 30 днів: %1, з них сьогодні (разом із простроченими): %2.</translation>
-    </message>
-    <message>
-        <source>Hardest cards of %1</source>
-        <translation>Найважчі картки: %1</translation>
-    </message>
-    <message>
-        <source>Hardest cards</source>
-        <translation>Найважчі картки</translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation>Питання</translation>
-    </message>
-    <message>
-        <source>List</source>
-        <translation>Список</translation>
-    </message>
-    <message>
-        <source>Lapses</source>
-        <translation>Забування</translation>
-    </message>
-    <message>
-        <source>Difficulty</source>
-        <translation>Складність</translation>
-    </message>
-    <message>
-        <source>No card of these lists has been reviewed yet.</source>
-        <translation>Жодну картку цих списків ще не повторювали.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The %n card(s) forgotten most often, then the hardest to learn (difficulty 1 to 10); the first: &quot;%1&quot;, forgotten %2 times.</source>
-        <translation>
-            <numerusform>Картки, які найчастіше забували, а далі найважчі для вивчення (складність від 1 до 10), усього %n; перша: «%1», забувань: %2.</numerusform>
-            <numerusform>Картки, які найчастіше забували, а далі найважчі для вивчення (складність від 1 до 10), усього %n; перша: «%1», забувань: %2.</numerusform>
-            <numerusform>Картки, які найчастіше забували, а далі найважчі для вивчення (складність від 1 до 10), усього %n; перша: «%1», забувань: %2.</numerusform>
-        </translation>
     </message>
 </context>
 </TS>

@@ -6,6 +6,8 @@
 # given to --settings-dir stay as typed.
 #   run_args_check.sh SOURCE_DIR
 set -euo pipefail
+# The checks look for the English window titles and texts.
+export LC_ALL=C.UTF-8 LANGUAGE=
 src=$(cd "$1" && pwd)
 here=$(mktemp -d)
 trap 'rm -rf "$here"' EXIT

@@ -5,6 +5,8 @@
 # start.
 #   session_check.sh BUILD_DIR
 set -euo pipefail
+# The checks look for the English window titles and texts.
+export LC_ALL=C.UTF-8 LANGUAGE=
 build=$(realpath "$1")
 prog=$build/app/cramdeck
 tool=$build/tool/cramdeck-tool

@@ -185,4 +185,74 @@ TEST(EnglishCatalog, SaysOneCardAndTwoCardsAndKeepsTheQuizCaptionAsItWas)
               QStringLiteral("Cramdeck Quiz : %1 (1 Questions)"));
 }
 
+// Each language's catalog as a translator leaves it: every text translated,
+// with the placeholders, line breaks and access key of its source, and as
+// many plural forms as the language has.
+int pluralForms(const QString& language)
+{
+    // Polish and Ukrainian tell one, few and many apart; the others here one and many.
+    return language == QLatin1String("pl") || language == QLatin1String("uk") ? 3 : 2;
+}
+
+QStringList placeholders(const QString& text)
+{
+    QStringList out;
+    static const QRegularExpression re(QStringLiteral("%(?:L?[1-9]|n)"));
+    for (auto it = re.globalMatch(text); it.hasNext();)
+        out << it.next().captured();
+    out.sort();
+    return out;
+}
+
+bool hasAccessKey(const QString& text)
+{
+    QString t = text;
+    t.remove(QStringLiteral("&&"));
+    static const QRegularExpression re(QStringLiteral("&[^\\s]"));
+    return t.contains(re);
+}
+
+TEST(Catalogs, EveryLanguageTranslatesEveryTextWithItsPlaceholdersAndAccessKey)
+{
+    for (const QString& file : catalogFiles()) {
+        if (file == QLatin1String("cramdeck_en.ts"))
+            continue;
+        SCOPED_TRACE(file.toStdString());
+        const QString language = file.mid(9, file.size() - 12);
+        for (const Message& m : readCatalog(QStringLiteral(CRAMDECK_CATALOG_FOLDER "/") + file)) {
+            const std::string where = (m.context + QStringLiteral(": ") + m.source).toStdString();
+            if (m.plural)
+                EXPECT_EQ(m.forms.size(), pluralForms(language)) << where;
+            for (const QString& form : m.forms) {
+                EXPECT_FALSE(form.trimmed().isEmpty()) << where << " is not translated";
+                EXPECT_EQ(placeholders(form), placeholders(m.source))
+                    << where << " -> " << form.toStdString();
+                EXPECT_EQ(form.count(QLatin1Char('\n')) + form.count(QLatin1Char('\r')),
+                          m.source.count(QLatin1Char('\n')) + m.source.count(QLatin1Char('\r')))
+                    << where << " -> " << form.toStdString();
+                if (m.context != QLatin1String("CramdeckHelp"))
+                    EXPECT_EQ(hasAccessKey(form), hasAccessKey(m.source))
+                        << where << " -> " << form.toStdString();
+            }
+        }
+    }
+}
+
+// Polish counts in three forms (here as the object of a sentence): 1 kartę,
+// 2 karty, 5 kart, 22 karty.
+TEST(PolishCatalog, CountsTakeTheirThreeForms)
+{
+    QTranslator polish;
+    ASSERT_TRUE(polish.load(Translations::builtInFolder() + QStringLiteral("/cramdeck_pl.qm")));
+    const auto say = [&polish](int n) {
+        return polish.translate("Cramdeck", "%n Card(s)", nullptr, n)
+            .replace(QLatin1String("%n"), QString::number(n));
+    };
+    EXPECT_EQ(say(1), QStringLiteral("1 kart\u0119"));
+    EXPECT_EQ(say(2), QStringLiteral("2 karty"));
+    EXPECT_EQ(say(5), QStringLiteral("5 kart"));
+    EXPECT_EQ(say(22), QStringLiteral("22 karty"));
+    EXPECT_EQ(say(0), QStringLiteral("0 kart"));
+}
+
 } // namespace

@@ -93,3 +93,51 @@ TEST(QtCatalog, ComesInTheDesktopsLanguage)
 }
 
 } // namespace
+
+// A message window shows the icon of its message's kind in every language,
+// whichever window's catalog texts the message comes from.
+#include "MessageWindow.h"
+
+namespace {
+
+struct KindCase {
+    const char* context;
+    const char* first; // the message's first line as the sources have it
+    const char* rest;  // what follows it on the same line, if anything
+    MessageKind kind;
+};
+
+const KindCase kKindCases[] = {
+    {"frmOpen", "File not Opened.", "", MessageKind::Error},
+    {"frmOptions", "Error Loading Help File!", "", MessageKind::Error},
+    {"QuizText", "You must finish", "", MessageKind::Warning},
+    {"Cramdeck", "The quiz file is in use on another computer. Try again.", "", MessageKind::Warning},
+    {"QuizText", "Congratulations!", "", MessageKind::Information},
+    {"frmOptions", "Password Deleted!", "", MessageKind::Information},
+};
+
+TEST(MessageKinds, EveryMessageHasItsKindInEveryLanguage)
+{
+    for (const char* language : {"en", "de", "pl", "uk"}) {
+        SCOPED_TRACE(language);
+        Translations::install(
+            *qApp, [](const char*) { return QByteArray(); }, QString::fromLatin1(language));
+        for (const KindCase& c : kKindCases) {
+            const QString shown = QCoreApplication::translate(c.context, c.first) + QLatin1String(c.rest) +
+                                  QStringLiteral("\r/home/teacher/quiz.cdk");
+            if (QLatin1String(language) != QLatin1String("en"))
+                ASSERT_NE(QCoreApplication::translate(c.context, c.first), QLatin1String(c.first))
+                    << c.first << " has no translation to look for";
+            EXPECT_EQ(messageKind(shown), c.kind) << shown.toStdString();
+        }
+        // A row's number stands inside its message.
+        const QString row = QCoreApplication::translate("Cramdeck", "Row %1 is too long for a Card.")
+                                .arg(QStringLiteral("12"));
+        EXPECT_EQ(messageKind(row), MessageKind::Warning) << row.toStdString();
+    }
+    Translations::install(
+        *qApp, [](const char*) { return QByteArray(); }, QStringLiteral("en"));
+    EXPECT_EQ(messageKind(QStringLiteral("Some note of the program.")), MessageKind::Information);
+}
+
+} // namespace

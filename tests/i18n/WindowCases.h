@@ -7,6 +7,7 @@
 #include "SharedState.h"
 #include "frmAbout.h"
 #include "frmAddStudent.h"
+#include "frmCharts.h"
 #include "frmChangePassword.h"
 #include "frmDel.h"
 #include "frmEdit.h"
@@ -52,6 +53,7 @@ inline const WindowCase kWindows[] = {
     {"NewStudent", [] { return new frmAddStudent(nullptr, 0); }},
     {"DeletePassword", [] { return new frmChangePassword(nullptr, frmOptions::tr("Enter Old Password.")); }},
     {"About", [] { return new frmAbout(nullptr); }},
+    {"Charts", [] { return new frmCharts(nullptr); }},
 };
 
 // What a window shows with no quiz open, and with one open and its list chosen.
@@ -105,8 +107,9 @@ inline std::vector<Case> allCases()
     std::vector<Case> out;
     for (const WindowCase& w : kWindows)
         for (State s : {State::NoQuiz, State::QuizOpen})
-            // The quiz window and the editor open only on a chosen list.
-            if (s == State::QuizOpen || (w.label != std::string("Quiz") && w.label != std::string("Editor")))
+            // The quiz window, the editor and the charts open only on a chosen list.
+            if (s == State::QuizOpen || (w.label != std::string("Quiz") && w.label != std::string("Editor") &&
+                                         w.label != std::string("Charts")))
                 out.push_back({w, s});
     return out;
 }
