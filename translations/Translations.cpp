@@ -128,6 +128,9 @@ QStringList availableLanguages()
 
 QString nativeName(const QString& language)
 {
+    // Qt names English after its American form.
+    if (language == QLatin1String("en"))
+        return QStringLiteral("English");
     const QLocale locale(language);
     QString name = locale.nativeLanguageName();
     if (name.isEmpty() || locale.language() == QLocale::C)

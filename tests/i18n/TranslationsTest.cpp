@@ -141,3 +141,52 @@ TEST(MessageKinds, EveryMessageHasItsKindInEveryLanguage)
 }
 
 } // namespace
+
+// The teacher's choice of language, in Options and at the next start.
+#include "SharedState.h"
+#include "Ui.h"
+#include "frmOptions.h"
+
+#include <QComboBox>
+
+TEST(LanguageChoice, OptionsOffersEachCatalogByItsOwnNameAndKeepsTheChoice)
+{
+    Module1& m = module1();
+    m.reset();
+    m.colours.fill();
+    frmOptions w(nullptr);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    auto* box = ui::child<QComboBox>(&w, QStringLiteral("cboLanguage"));
+    ASSERT_EQ(box->currentIndex(), 0) << "nothing chosen: the desktop's language";
+    QStringList names;
+    for (int i = 1; i < box->count(); ++i)
+        names << box->itemText(i);
+    for (const char* name :
+         {"Deutsch", "English", "Polski", "\u0443\u043a\u0440\u0430\u0457\u043d\u0441\u044c\u043a\u0430"})
+        EXPECT_TRUE(names.contains(QString::fromUtf8(name), Qt::CaseInsensitive)) << name;
+    const int polish = box->findData(QStringLiteral("pl"));
+    ASSERT_GT(polish, 0);
+    box->setFocus();
+    for (int i = 0; i < polish; ++i)
+        QTest::keyClick(box, Qt::Key_Down);
+    EXPECT_EQ(m.settings.strLanguage, QStringLiteral("pl"));
+    QTest::keyClick(box, Qt::Key_Home);
+    EXPECT_EQ(m.settings.strLanguage, QString()) << "back to the desktop's language";
+}
+
+TEST(LanguageChoice, AChosenLanguageOverridesTheDesktopAndANonsenseOneIsNoChoice)
+{
+    const auto german = [](const char* name) {
+        return QByteArray(qstrcmp(name, "LANG") == 0 ? "de_DE.UTF-8" : "");
+    };
+    const auto open = [] { return QCoreApplication::translate("frmMain", "&Open"); };
+    Translations::install(*qApp, german, QStringLiteral("pl"));
+    EXPECT_EQ(open(), QStringLiteral("&Otw\u00f3rz"));
+    Translations::install(*qApp, german, QStringLiteral("../../tmp/x"));
+    EXPECT_EQ(open(), QStringLiteral("\u00d6&ffnen"));
+    Translations::install(*qApp, german);
+    EXPECT_EQ(open(), QStringLiteral("\u00d6&ffnen"));
+    Translations::install(*qApp, german, QStringLiteral("en"));
+    EXPECT_EQ(open(), QStringLiteral("&Open"));
+}
