@@ -100,7 +100,14 @@ QStringList misfits(QWidget* window)
             continue;
         if (w->parentWidget() == window || qobject_cast<QGroupBox*>(w->parentWidget())) {
             if (!w->parentWidget()->rect().contains(w->geometry()))
-                report(w, QString(), QStringLiteral("reaches out of its window: %1,%2 %3x%4 in %5x%6").arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height()).arg(w->parentWidget()->width()).arg(w->parentWidget()->height()));
+                report(w, QString(),
+                       QStringLiteral("reaches out of its window: %1,%2 %3x%4 in %5x%6")
+                           .arg(w->x())
+                           .arg(w->y())
+                           .arg(w->width())
+                           .arg(w->height())
+                           .arg(w->parentWidget()->width())
+                           .arg(w->parentWidget()->height()));
         }
         if (auto* p = qobject_cast<PictureButton*>(w)) {
             if (!p->text().isEmpty())
