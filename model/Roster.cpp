@@ -46,8 +46,9 @@ NameCheck checkNewStudentName(const QString& name, const StudentRoster& roster)
         if (roster.strStudent[i] == stored || roster.shownName(i) == name)
             return NameCheck::Duplicate;
     // A longer name would make the whole settings file unreadable at the
-    // next start.
-    if (stored.size() > kMaxSettingsTextLength)
+    // next start; the real name, kept beside it, is held to the same length
+    // (marks dropped from it could otherwise make it any length).
+    if (stored.size() > kMaxSettingsTextLength || name.size() > kMaxSettingsTextLength)
         return NameCheck::TooLong;
     if (!isStorableSettingsText(stored))
         return NameCheck::NotStorable;

@@ -14,8 +14,10 @@
 #include <optional>
 
 inline constexpr char kExtraSettingsFileName[] = "cramdeck-extra.ini";
-// Larger than any file this program writes; a bigger one is not read.
-inline constexpr qsizetype kMaxExtraSettingsBytes = 1024 * 1024;
+// Larger than any file this program writes (50 real names of the longest a
+// student name may be, at up to 3 bytes a character, and the options); a
+// bigger one is not read.
+inline constexpr qsizetype kMaxExtraSettingsBytes = 16 * 1024 * 1024;
 
 // Sets the options of the second file from bytes; a key that is missing or
 // does not read as its form leaves that option at its default.

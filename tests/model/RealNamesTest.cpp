@@ -258,3 +258,41 @@ TEST(RealNamesInResults, TheCsvAndTheTableUseTheRealNames)
 }
 
 } // namespace
+
+// The longest names a roster can take are written and read back whole, and
+// a real name is no longer than a stored one may be.
+TEST_F(SettingsNames, AFullRosterOfTheLongestRealNamesReadsBack)
+{
+    StudentRoster roster;
+    // "Ж" is two letters in the stored form: the real name is the limit.
+    const QString longest(int(kMaxSettingsTextLength / 2), QChar(0x0416));
+    for (int slot = 0; slot < int(kStudentSlots); ++slot) {
+        const QString name = longest.left(longest.size() - slot - 1) + QString::number(slot);
+        ASSERT_EQ(checkNewStudentName(name, roster), NameCheck::Accept) << slot;
+        setStudentName(roster, slot, name);
+    }
+    Settings s;
+    s.strProgramDir = dir.path();
+    s.strQuizDir = dir.path();
+    s.strLanguage = QStringLiteral("uk");
+    ASSERT_TRUE(writeSettingsFile(dir.path(), s, roster.strStudent, {}, {}, &roster.studentName));
+    const SettingsReadResult r = readSettingsFile(dir.path());
+    ASSERT_EQ(r.code, SettingsRead::Ok);
+    for (int slot = 0; slot < int(kStudentSlots); ++slot)
+        ASSERT_EQ(r.values.studentNames[size_t(slot)], roster.studentName[size_t(slot)]) << slot;
+    Settings back{};
+    applyExtraSettings(readExtraSettingsFile(dir.path()), back);
+    EXPECT_EQ(back.strLanguage, QStringLiteral("uk")) << "the options of the second file are read too";
+}
+
+TEST(StudentNameChecks, ARealNameLongerThanAStoredOneMayBeIsRefused)
+{
+    const StudentRoster roster;
+    // Whatever its stored form, the name as typed is held to the limit too.
+    for (const QChar c : {QChar(u'a'), QChar(0x0416), QChar(0x200B)}) {
+        const QString name = QStringLiteral("a") + QString(int(kMaxSettingsTextLength), c);
+        EXPECT_EQ(checkNewStudentName(name, roster), NameCheck::TooLong) << int(c.unicode());
+    }
+    EXPECT_EQ(checkNewStudentName(QString(int(kMaxSettingsTextLength), QChar(u'a')), roster),
+              NameCheck::Accept);
+}
