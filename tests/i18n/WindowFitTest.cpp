@@ -16,6 +16,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyleOptionButton>
 
 #include <gtest/gtest.h>
@@ -224,6 +225,82 @@ TEST_P(WindowFit, AccessKeysAreUniqueWhereTheyAreInEnglish)
         });
         EXPECT_TRUE(asInEnglish) << "one access key for " << joined(shared).toStdString();
     }
+}
+
+// What each control of a window shows and says: its caption, label, frame
+// title, hint and accessible name and description, and its list entries.
+std::map<QString, QStringList> shownTexts(QWidget* window)
+{
+    std::map<QString, QStringList> out;
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    for (QWidget* w : widgets) {
+        if (w != window && !w->isVisibleTo(window))
+            continue;
+        QStringList& texts = out[w->objectName()];
+        if (w == window)
+            texts << w->windowTitle();
+        texts << w->toolTip() << w->accessibleName() << w->accessibleDescription();
+        if (auto* l = qobject_cast<QLabel*>(w))
+            texts << l->text();
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            texts << b->text();
+        if (auto* g = qobject_cast<QGroupBox*>(w))
+            texts << g->title();
+    }
+    return out;
+}
+
+// Words that are the same in English and in a language (or are names).
+bool sameInBothLanguages(const QString& text, const QString& language)
+{
+    static const std::map<QString, QStringList> same = {
+        {QStringLiteral("de"),
+         {QStringLiteral("Quiz"), QStringLiteral("Editor"), QStringLiteral("Start"), QStringLiteral("Export"),
+          QStringLiteral("Info"), QStringLiteral("Name"), QStringLiteral("Student"),
+          QStringLiteral("WordPad"), QStringLiteral("Version"), QStringLiteral("Normal")}},
+        {QStringLiteral("fr"),
+         {QStringLiteral("Quiz"), QStringLiteral("Question"), QStringLiteral("Date"), QStringLiteral("Note"),
+          QStringLiteral("Correct"), QStringLiteral("WordPad"), QStringLiteral("Version"),
+          QStringLiteral("Normal"), QStringLiteral("Options"), QStringLiteral("Incorrect")}},
+        {QStringLiteral("es"), {QStringLiteral("WordPad"), QStringLiteral("No"), QStringLiteral("Normal")}},
+        {QStringLiteral("pl"), {QStringLiteral("Quiz"), QStringLiteral("WordPad")}},
+        {QStringLiteral("uk"), {QStringLiteral("WordPad")}},
+    };
+    QString plain = plainCaption(text);
+    for (const QString& name :
+         {kList, kStudent, QStringLiteral("zqxquiz.cdk"), QStringLiteral("/tmp/"), QStringLiteral("Open:"),
+          QStringLiteral("No speech engine in this test."), QStringLiteral("Cramdeck"), QStringLiteral("CSV"),
+          QStringLiteral("PNG"), QStringLiteral("PDF"), QStringLiteral("FSRS")})
+        plain.remove(name);
+    const auto it = same.find(language);
+    if (it != same.end())
+        for (const QString& word : it->second)
+            plain.remove(QRegularExpression(QStringLiteral("\\b%1\\b").arg(word)));
+    return !plain.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2}")));
+}
+
+TEST_P(WindowFit, NoTextIsLeftInEnglish)
+{
+    if (GetParam().language == QLatin1String("en"))
+        GTEST_SKIP() << "English is the source language";
+    speak(QStringLiteral("en"));
+    std::map<QString, QStringList> english;
+    {
+        auto window = openWindow(GetParam().window);
+        english = shownTexts(window.get());
+    }
+    speak(GetParam().language);
+    auto window = openWindow(GetParam().window);
+    QStringList left;
+    for (const auto& [name, texts] : shownTexts(window.get())) {
+        const QStringList& before = english[name];
+        for (const QString& text : texts)
+            if (!text.isEmpty() && before.contains(text) && !sameInBothLanguages(text, GetParam().language))
+                left << name + QStringLiteral(": \"") + text + QLatin1Char('"');
+    }
+    left.removeDuplicates();
+    EXPECT_TRUE(left.isEmpty()) << left.join(QLatin1Char('\n')).toStdString();
 }
 
 std::vector<FitCase> fitCases()
