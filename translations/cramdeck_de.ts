@@ -946,6 +946,54 @@ Wählen Sie einen anderen Namen.</translation>
         <source>&lt;b&gt;cramdeck.hlp&lt;/b&gt;: this help is built into Cramdeck. A school can replace it with its own: put an HTML file named &lt;code&gt;cramdeck.hlp&lt;/code&gt; in the folder where Cramdeck keeps &lt;code&gt;cramdeck.ini&lt;/code&gt;, and Help shows that file instead.</source>
         <translation>&lt;b&gt;cramdeck.hlp&lt;/b&gt;: Diese Hilfe ist in Cramdeck eingebaut. Eine Schule kann sie durch ihre eigene ersetzen: Legen Sie eine HTML-Datei namens &lt;code&gt;cramdeck.hlp&lt;/code&gt; in den Ordner, in dem Cramdeck &lt;code&gt;cramdeck.ini&lt;/code&gt; aufbewahrt, und Hilfe zeigt dann diese Datei.</translation>
     </message>
+    <message>
+        <source>&lt;a name=&quot;more&quot;&gt;&lt;/a&gt;Reviews, charts and reading aloud</source>
+        <translation>&lt;a name=&quot;more&quot;&gt;&lt;/a&gt;Wiederholungen, Grafiken und Vorlesen</translation>
+    </message>
+    <message>
+        <source>Due cards</source>
+        <translation>Fällige Karten</translation>
+    </message>
+    <message>
+        <source>With a student picked, Cramdeck remembers every graded answer and works out, card by card, when the student should see it again: soon for a card that was hard, weeks later for one that is known well. &lt;b&gt;Due&lt;/b&gt; in the quiz window runs the cards whose day has come, with a few cards never seen before (&lt;b&gt;New Cards a Day per List&lt;/b&gt; in Options). The line under the cards says how many are due; tick &lt;b&gt;Due in the Whole Quiz&lt;/b&gt; to take them from every list. In Options the teacher sets how sure a student should be of a card when it comes back (&lt;b&gt;Retention Target&lt;/b&gt;).</source>
+        <translation>Wenn ein Schüler gewählt ist, merkt sich Cramdeck jede bewertete Antwort und berechnet Karte für Karte, wann der Schüler sie wiedersehen sollte: bald bei einer Karte, die schwer war, erst Wochen später bei einer, die er gut kann. &lt;b&gt;Fällig&lt;/b&gt; im Quizfenster fragt die Karten ab, deren Tag gekommen ist, dazu einige noch nie gesehene Karten (&lt;b&gt;Neue Karten je Tag und Liste&lt;/b&gt; in den Optionen). Die Zeile unter den Karten sagt, wie viele fällig sind; kreuzen Sie &lt;b&gt;Fällig im ganzen Quiz&lt;/b&gt; an, um sie aus allen Listen zu nehmen. In den Optionen legt die Lehrkraft fest, wie sicher ein Schüler eine Karte können soll, wenn sie wiederkommt (&lt;b&gt;Behaltensziel&lt;/b&gt;).</translation>
+    </message>
+    <message>
+        <source>Charts</source>
+        <translation>Grafiken</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Charts&lt;/b&gt; in the quiz window shows the student&apos;s own progress; &lt;b&gt;Charts&lt;/b&gt; in the results shows the whole class: the class average by week, how well each list is known, today&apos;s marks, reviews per day and the hardest cards. Every chart has its table beside it, and can be printed, saved as a picture or exported as CSV.</source>
+        <translation>&lt;b&gt;Grafik&lt;/b&gt; im Quizfenster zeigt den eigenen Fortschritt des Schülers; &lt;b&gt;Grafik&lt;/b&gt; in den Quizergebnissen zeigt die ganze Klasse: den Klassendurchschnitt nach Wochen, wie gut jede Liste gekonnt wird, die heutigen Ergebnisse, die Wiederholungen pro Tag und die schwierigsten Karten. Jede Grafik hat ihre Tabelle daneben und kann gedruckt, als Bild gespeichert oder als CSV exportiert werden.</translation>
+    </message>
+    <message>
+        <source>Reading aloud</source>
+        <translation>Vorlesen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Speak&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;F5&lt;/span&gt;) reads the shown side of the card aloud; with &lt;b&gt;Read aloud&lt;/b&gt; ticked, every question and answer is read as it appears. The teacher chooses the language each list is read in, in the editor (&lt;b&gt;Read-aloud language&lt;/b&gt;).</source>
+        <translation>&lt;b&gt;Hören&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;F5&lt;/span&gt;) liest die gezeigte Seite der Karte vor; ist &lt;b&gt;Vorlesen&lt;/b&gt; angekreuzt, wird jede Frage und jede Antwort vorgelesen, sobald sie erscheint. Die Lehrkraft wählt im Editor, in welcher Sprache jede Liste vorgelesen wird (&lt;b&gt;Vorlesesprache&lt;/b&gt;).</translation>
+    </message>
+    <message>
+        <source>Spreadsheets</source>
+        <translation>Tabellen</translation>
+    </message>
+    <message>
+        <source>Right-click the lists in the Quiz Loader to import cards from a spreadsheet (CSV, ODS or XLSX: the question in the first column, the answer in the second), to export a list as CSV, or to print a worksheet. &lt;b&gt;Export&lt;/b&gt; in the results saves the scores as CSV.</source>
+        <translation>Klicken Sie in der Quizauswahl mit der rechten Maustaste auf die Listen, um Karten aus einer Tabelle zu importieren (CSV, ODS oder XLSX: die Frage in der ersten Spalte, die Antwort in der zweiten), eine Liste als CSV zu exportieren oder ein Arbeitsblatt zu drucken. &lt;b&gt;Export&lt;/b&gt; in den Quizergebnissen speichert die Ergebnisse als CSV.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Cramdeck speaks the language of the desktop when it knows it (English, German, French, Spanish, Polish and Ukrainian). To choose another, pick it under &lt;b&gt;Language&lt;/b&gt; at the bottom of Options; it is used from the next start.</source>
+        <translation>Cramdeck spricht die Sprache des Desktops, wenn es sie kennt (Englisch, Deutsch, Französisch, Spanisch, Polnisch und Ukrainisch). Um eine andere zu wählen, stellen Sie sie unten in den Optionen unter &lt;b&gt;Sprache&lt;/b&gt; ein; sie gilt ab dem nächsten Start.</translation>
+    </message>
+    <message>
+        <source>read the shown side aloud</source>
+        <translation>gezeigte Seite vorlesen</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>

@@ -946,6 +946,54 @@ Elige otro nombre.</translation>
         <source>&lt;b&gt;cramdeck.hlp&lt;/b&gt;: this help is built into Cramdeck. A school can replace it with its own: put an HTML file named &lt;code&gt;cramdeck.hlp&lt;/code&gt; in the folder where Cramdeck keeps &lt;code&gt;cramdeck.ini&lt;/code&gt;, and Help shows that file instead.</source>
         <translation>&lt;b&gt;cramdeck.hlp&lt;/b&gt;: esta ayuda viene incorporada en Cramdeck. Un centro escolar puede sustituirla por la suya: pon un archivo HTML llamado &lt;code&gt;cramdeck.hlp&lt;/code&gt; en la carpeta donde Cramdeck guarda &lt;code&gt;cramdeck.ini&lt;/code&gt;, y Ayuda mostrará ese archivo en su lugar.</translation>
     </message>
+    <message>
+        <source>&lt;a name=&quot;more&quot;&gt;&lt;/a&gt;Reviews, charts and reading aloud</source>
+        <translation>&lt;a name=&quot;more&quot;&gt;&lt;/a&gt;Repasos, gráficos y lectura en voz alta</translation>
+    </message>
+    <message>
+        <source>Due cards</source>
+        <translation>Tarjetas pendientes</translation>
+    </message>
+    <message>
+        <source>With a student picked, Cramdeck remembers every graded answer and works out, card by card, when the student should see it again: soon for a card that was hard, weeks later for one that is known well. &lt;b&gt;Due&lt;/b&gt; in the quiz window runs the cards whose day has come, with a few cards never seen before (&lt;b&gt;New Cards a Day per List&lt;/b&gt; in Options). The line under the cards says how many are due; tick &lt;b&gt;Due in the Whole Quiz&lt;/b&gt; to take them from every list. In Options the teacher sets how sure a student should be of a card when it comes back (&lt;b&gt;Retention Target&lt;/b&gt;).</source>
+        <translation>Con un estudiante elegido, Cramdeck recuerda cada respuesta corregida y calcula, tarjeta por tarjeta, cuándo debería verla de nuevo el estudiante: pronto si la tarjeta le resultó difícil, semanas después si la conoce bien. &lt;b&gt;Pendientes&lt;/b&gt; en la ventana del cuestionario hace una ronda con las tarjetas a las que les ha llegado el día, más algunas tarjetas nunca vistas (&lt;b&gt;Nuevas al día por lista&lt;/b&gt; en Opciones). La línea bajo las tarjetas dice cuántas están pendientes; marca &lt;b&gt;Pendientes en todas&lt;/b&gt; para tomarlas de todas las listas. En Opciones el docente fija lo seguro que debe estar un estudiante de una tarjeta cuando vuelve (&lt;b&gt;Objetivo de retención&lt;/b&gt;).</translation>
+    </message>
+    <message>
+        <source>Charts</source>
+        <translation>Gráficos</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Charts&lt;/b&gt; in the quiz window shows the student&apos;s own progress; &lt;b&gt;Charts&lt;/b&gt; in the results shows the whole class: the class average by week, how well each list is known, today&apos;s marks, reviews per day and the hardest cards. Every chart has its table beside it, and can be printed, saved as a picture or exported as CSV.</source>
+        <translation>&lt;b&gt;Gráficos&lt;/b&gt; en la ventana del cuestionario muestra el progreso del propio estudiante; &lt;b&gt;Gráficos&lt;/b&gt; en los resultados muestra toda la clase: la media de la clase por semana, lo bien que se conoce cada lista, las marcas de hoy, los repasos por día y las tarjetas más difíciles. Cada gráfico tiene su tabla al lado y se puede imprimir, guardar como imagen o exportar como CSV.</translation>
+    </message>
+    <message>
+        <source>Reading aloud</source>
+        <translation>Lectura en voz alta</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Speak&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;F5&lt;/span&gt;) reads the shown side of the card aloud; with &lt;b&gt;Read aloud&lt;/b&gt; ticked, every question and answer is read as it appears. The teacher chooses the language each list is read in, in the editor (&lt;b&gt;Read-aloud language&lt;/b&gt;).</source>
+        <translation>&lt;b&gt;Leer&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;F5&lt;/span&gt;) lee en voz alta la cara mostrada de la tarjeta; con &lt;b&gt;Voz alta&lt;/b&gt; marcado, cada pregunta y cada respuesta se lee en cuanto aparece. El docente elige en el editor el idioma en que se lee cada lista (&lt;b&gt;Idioma de lectura en voz alta&lt;/b&gt;).</translation>
+    </message>
+    <message>
+        <source>Spreadsheets</source>
+        <translation>Hojas de cálculo</translation>
+    </message>
+    <message>
+        <source>Right-click the lists in the Quiz Loader to import cards from a spreadsheet (CSV, ODS or XLSX: the question in the first column, the answer in the second), to export a list as CSV, or to print a worksheet. &lt;b&gt;Export&lt;/b&gt; in the results saves the scores as CSV.</source>
+        <translation>Haz clic con el botón derecho en las listas del Cargador de cuestionarios para importar tarjetas de una hoja de cálculo (CSV, ODS o XLSX: la pregunta en la primera columna, la respuesta en la segunda), para exportar una lista como CSV o para imprimir una ficha de ejercicios. &lt;b&gt;Exportar&lt;/b&gt; en los resultados guarda las puntuaciones como CSV.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Cramdeck speaks the language of the desktop when it knows it (English, German, French, Spanish, Polish and Ukrainian). To choose another, pick it under &lt;b&gt;Language&lt;/b&gt; at the bottom of Options; it is used from the next start.</source>
+        <translation>Cramdeck habla el idioma del escritorio cuando lo conoce (inglés, alemán, francés, español, polaco y ucraniano). Para elegir otro, selecciónalo en &lt;b&gt;Idioma&lt;/b&gt;, al final de Opciones; se usa a partir del próximo inicio.</translation>
+    </message>
+    <message>
+        <source>read the shown side aloud</source>
+        <translation>leer en voz alta la cara mostrada</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>

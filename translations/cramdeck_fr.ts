@@ -946,6 +946,54 @@ Choisissez un autre nom.</translation>
         <source>&lt;b&gt;cramdeck.hlp&lt;/b&gt;: this help is built into Cramdeck. A school can replace it with its own: put an HTML file named &lt;code&gt;cramdeck.hlp&lt;/code&gt; in the folder where Cramdeck keeps &lt;code&gt;cramdeck.ini&lt;/code&gt;, and Help shows that file instead.</source>
         <translation>&lt;b&gt;cramdeck.hlp&lt;/b&gt;&#xa0;: cette aide est intégrée à Cramdeck. Une école peut la remplacer par la sienne&#xa0;: mettez un fichier HTML nommé &lt;code&gt;cramdeck.hlp&lt;/code&gt; dans le dossier où Cramdeck garde &lt;code&gt;cramdeck.ini&lt;/code&gt;, et l&apos;Aide affiche ce fichier à la place.</translation>
     </message>
+    <message>
+        <source>&lt;a name=&quot;more&quot;&gt;&lt;/a&gt;Reviews, charts and reading aloud</source>
+        <translation>&lt;a name=&quot;more&quot;&gt;&lt;/a&gt;Révisions, graphiques et lecture à voix haute</translation>
+    </message>
+    <message>
+        <source>Due cards</source>
+        <translation>Cartes à réviser</translation>
+    </message>
+    <message>
+        <source>With a student picked, Cramdeck remembers every graded answer and works out, card by card, when the student should see it again: soon for a card that was hard, weeks later for one that is known well. &lt;b&gt;Due&lt;/b&gt; in the quiz window runs the cards whose day has come, with a few cards never seen before (&lt;b&gt;New Cards a Day per List&lt;/b&gt; in Options). The line under the cards says how many are due; tick &lt;b&gt;Due in the Whole Quiz&lt;/b&gt; to take them from every list. In Options the teacher sets how sure a student should be of a card when it comes back (&lt;b&gt;Retention Target&lt;/b&gt;).</source>
+        <translation>Quand un élève est choisi, Cramdeck retient chaque réponse corrigée et calcule, carte par carte, quand l&apos;élève devrait la revoir&#xa0;: bientôt pour une carte qui a été difficile, des semaines plus tard pour une carte bien connue. &lt;b&gt;Réviser&lt;/b&gt; dans la fenêtre du quiz fait une série avec les cartes dont le jour est venu, plus quelques cartes jamais vues (&lt;b&gt;Nouvelles cartes par jour&lt;/b&gt; dans les Options). La ligne sous les cartes indique combien sont à réviser&#xa0;; cochez &lt;b&gt;Réviser tout le quiz&lt;/b&gt; pour les prendre dans toutes les listes. Dans les Options, l&apos;enseignant fixe à quel point un élève doit être sûr d&apos;une carte quand elle revient (&lt;b&gt;Rétention souhaitée&lt;/b&gt;).</translation>
+    </message>
+    <message>
+        <source>Charts</source>
+        <translation>Graphiques</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Charts&lt;/b&gt; in the quiz window shows the student&apos;s own progress; &lt;b&gt;Charts&lt;/b&gt; in the results shows the whole class: the class average by week, how well each list is known, today&apos;s marks, reviews per day and the hardest cards. Every chart has its table beside it, and can be printed, saved as a picture or exported as CSV.</source>
+        <translation>&lt;b&gt;Progrès&lt;/b&gt; dans la fenêtre du quiz montre les progrès de l&apos;élève lui-même&#xa0;; &lt;b&gt;Progrès&lt;/b&gt; dans les résultats montre toute la classe&#xa0;: la moyenne de la classe par semaine, à quel point chaque liste est connue, les marques d&apos;aujourd&apos;hui, les révisions par jour et les cartes les plus difficiles. Chaque graphique a son tableau à côté et peut être imprimé, enregistré comme image ou exporté en CSV.</translation>
+    </message>
+    <message>
+        <source>Reading aloud</source>
+        <translation>Lecture à voix haute</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Speak&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;F5&lt;/span&gt;) reads the shown side of the card aloud; with &lt;b&gt;Read aloud&lt;/b&gt; ticked, every question and answer is read as it appears. The teacher chooses the language each list is read in, in the editor (&lt;b&gt;Read-aloud language&lt;/b&gt;).</source>
+        <translation>&lt;b&gt;Écouter&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;F5&lt;/span&gt;) lit à voix haute le côté affiché de la carte&#xa0;; quand &lt;b&gt;À voix haute&lt;/b&gt; est coché, chaque question et chaque réponse est lue dès qu&apos;elle apparaît. L&apos;enseignant choisit dans l&apos;éditeur la langue dans laquelle chaque liste est lue (&lt;b&gt;Langue de lecture à voix haute&lt;/b&gt;).</translation>
+    </message>
+    <message>
+        <source>Spreadsheets</source>
+        <translation>Feuilles de calcul</translation>
+    </message>
+    <message>
+        <source>Right-click the lists in the Quiz Loader to import cards from a spreadsheet (CSV, ODS or XLSX: the question in the first column, the answer in the second), to export a list as CSV, or to print a worksheet. &lt;b&gt;Export&lt;/b&gt; in the results saves the scores as CSV.</source>
+        <translation>Faites un clic droit sur les listes du Chargeur de quiz pour importer des cartes d&apos;une feuille de calcul (CSV, ODS ou XLSX&#xa0;: la question dans la première colonne, la réponse dans la deuxième), pour exporter une liste en CSV ou pour imprimer une fiche d&apos;exercices. &lt;b&gt;Exporter&lt;/b&gt; dans les résultats enregistre les scores en CSV.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Cramdeck speaks the language of the desktop when it knows it (English, German, French, Spanish, Polish and Ukrainian). To choose another, pick it under &lt;b&gt;Language&lt;/b&gt; at the bottom of Options; it is used from the next start.</source>
+        <translation>Cramdeck parle la langue du système quand il la connaît (anglais, allemand, français, espagnol, polonais et ukrainien). Pour en choisir une autre, sélectionnez-la sous &lt;b&gt;Langue&lt;/b&gt; en bas des Options&#xa0;; elle est utilisée dès le prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>read the shown side aloud</source>
+        <translation>lire à voix haute le côté affiché</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>

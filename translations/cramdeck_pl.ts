@@ -948,6 +948,54 @@ Wybierz inną nazwę.</translation>
         <source>&lt;b&gt;cramdeck.hlp&lt;/b&gt;: this help is built into Cramdeck. A school can replace it with its own: put an HTML file named &lt;code&gt;cramdeck.hlp&lt;/code&gt; in the folder where Cramdeck keeps &lt;code&gt;cramdeck.ini&lt;/code&gt;, and Help shows that file instead.</source>
         <translation>&lt;b&gt;cramdeck.hlp&lt;/b&gt;: ta pomoc jest wbudowana w Cramdeck. Szkoła może ją zastąpić własną: umieść plik HTML o nazwie &lt;code&gt;cramdeck.hlp&lt;/code&gt; w folderze, w którym Cramdeck przechowuje &lt;code&gt;cramdeck.ini&lt;/code&gt;, a Pomoc pokaże ten plik zamiast wbudowanej pomocy.</translation>
     </message>
+    <message>
+        <source>&lt;a name=&quot;more&quot;&gt;&lt;/a&gt;Reviews, charts and reading aloud</source>
+        <translation>&lt;a name=&quot;more&quot;&gt;&lt;/a&gt;Powtórki, wykresy i czytanie na głos</translation>
+    </message>
+    <message>
+        <source>Due cards</source>
+        <translation>Karty do powtórki</translation>
+    </message>
+    <message>
+        <source>With a student picked, Cramdeck remembers every graded answer and works out, card by card, when the student should see it again: soon for a card that was hard, weeks later for one that is known well. &lt;b&gt;Due&lt;/b&gt; in the quiz window runs the cards whose day has come, with a few cards never seen before (&lt;b&gt;New Cards a Day per List&lt;/b&gt; in Options). The line under the cards says how many are due; tick &lt;b&gt;Due in the Whole Quiz&lt;/b&gt; to take them from every list. In Options the teacher sets how sure a student should be of a card when it comes back (&lt;b&gt;Retention Target&lt;/b&gt;).</source>
+        <translation>Gdy uczeń jest wybrany, Cramdeck zapamiętuje każdą ocenioną odpowiedź i wylicza, karta po karcie, kiedy uczeń powinien zobaczyć ją znowu: wkrótce, jeśli karta była trudna, a po kilku tygodniach, jeśli jest dobrze znana. Przycisk &lt;b&gt;Powtórz&lt;/b&gt; w oknie quizu uruchamia rundę z kartami, na które przyszedł czas, oraz z kilkoma jeszcze niewidzianymi kartami (&lt;b&gt;Nowe karty dziennie na listę&lt;/b&gt; w Opcjach). Wiersz pod kartami podaje, ile kart jest do powtórki; zaznacz &lt;b&gt;Powtórki z całego quizu&lt;/b&gt;, aby brać je ze wszystkich list. W Opcjach nauczyciel ustala, jak pewnie uczeń ma znać kartę, gdy ta wraca (&lt;b&gt;Cel zapamiętania&lt;/b&gt;).</translation>
+    </message>
+    <message>
+        <source>Charts</source>
+        <translation>Wykresy</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Charts&lt;/b&gt; in the quiz window shows the student&apos;s own progress; &lt;b&gt;Charts&lt;/b&gt; in the results shows the whole class: the class average by week, how well each list is known, today&apos;s marks, reviews per day and the hardest cards. Every chart has its table beside it, and can be printed, saved as a picture or exported as CSV.</source>
+        <translation>Przycisk &lt;b&gt;Wykresy&lt;/b&gt; w oknie quizu pokazuje postępy samego ucznia, a przycisk &lt;b&gt;Wykresy&lt;/b&gt; w oknie wyników – całą klasę: średnią klasy w kolejnych tygodniach, jak dobrze znana jest każda lista, dzisiejsze oznaczenia, powtórki dziennie i najtrudniejsze karty. Każdy wykres ma obok swoją tabelę i można go wydrukować, zapisać jako obraz albo wyeksportować do CSV.</translation>
+    </message>
+    <message>
+        <source>Reading aloud</source>
+        <translation>Czytanie na głos</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Speak&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;F5&lt;/span&gt;) reads the shown side of the card aloud; with &lt;b&gt;Read aloud&lt;/b&gt; ticked, every question and answer is read as it appears. The teacher chooses the language each list is read in, in the editor (&lt;b&gt;Read-aloud language&lt;/b&gt;).</source>
+        <translation>&lt;b&gt;Słuchaj&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;F5&lt;/span&gt;) czyta na głos widoczną stronę karty; gdy opcja &lt;b&gt;Czytaj na głos&lt;/b&gt; jest zaznaczona, każde pytanie i każda odpowiedź są czytane, gdy tylko się pojawią. Nauczyciel wybiera w edytorze, w jakim języku jest czytana każda lista (&lt;b&gt;Język czytania na głos&lt;/b&gt;).</translation>
+    </message>
+    <message>
+        <source>Spreadsheets</source>
+        <translation>Arkusze kalkulacyjne</translation>
+    </message>
+    <message>
+        <source>Right-click the lists in the Quiz Loader to import cards from a spreadsheet (CSV, ODS or XLSX: the question in the first column, the answer in the second), to export a list as CSV, or to print a worksheet. &lt;b&gt;Export&lt;/b&gt; in the results saves the scores as CSV.</source>
+        <translation>Kliknij prawym przyciskiem myszy listy w oknie wyboru quizu, aby zaimportować karty z arkusza (CSV, ODS albo XLSX: pytanie w pierwszej kolumnie, odpowiedź w drugiej), wyeksportować listę do CSV albo wydrukować kartę pracy. &lt;b&gt;Eksportuj&lt;/b&gt; w oknie wyników zapisuje wyniki do CSV.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>Cramdeck speaks the language of the desktop when it knows it (English, German, French, Spanish, Polish and Ukrainian). To choose another, pick it under &lt;b&gt;Language&lt;/b&gt; at the bottom of Options; it is used from the next start.</source>
+        <translation>Cramdeck mówi w języku systemu, jeśli go zna (angielski, niemiecki, francuski, hiszpański, polski i ukraiński). Aby wybrać inny, wskaż go w polu &lt;b&gt;Język&lt;/b&gt; na dole Opcji; zostanie użyty od następnego uruchomienia.</translation>
+    </message>
+    <message>
+        <source>read the shown side aloud</source>
+        <translation>czyta na głos widoczną stronę</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>

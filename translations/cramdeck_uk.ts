@@ -948,6 +948,54 @@ Choose another name.</source>
         <source>&lt;b&gt;cramdeck.hlp&lt;/b&gt;: this help is built into Cramdeck. A school can replace it with its own: put an HTML file named &lt;code&gt;cramdeck.hlp&lt;/code&gt; in the folder where Cramdeck keeps &lt;code&gt;cramdeck.ini&lt;/code&gt;, and Help shows that file instead.</source>
         <translation>&lt;b&gt;cramdeck.hlp&lt;/b&gt;: ця довідка вбудована в Cramdeck. Школа може замінити її власною: покладіть HTML-файл із назвою &lt;code&gt;cramdeck.hlp&lt;/code&gt; у теку, де Cramdeck зберігає &lt;code&gt;cramdeck.ini&lt;/code&gt;, і кнопка «Довідка» показуватиме цей файл.</translation>
     </message>
+    <message>
+        <source>&lt;a name=&quot;more&quot;&gt;&lt;/a&gt;Reviews, charts and reading aloud</source>
+        <translation>&lt;a name=&quot;more&quot;&gt;&lt;/a&gt;Повторення, графіки й читання вголос</translation>
+    </message>
+    <message>
+        <source>Due cards</source>
+        <translation>Картки до повторення</translation>
+    </message>
+    <message>
+        <source>With a student picked, Cramdeck remembers every graded answer and works out, card by card, when the student should see it again: soon for a card that was hard, weeks later for one that is known well. &lt;b&gt;Due&lt;/b&gt; in the quiz window runs the cards whose day has come, with a few cards never seen before (&lt;b&gt;New Cards a Day per List&lt;/b&gt; in Options). The line under the cards says how many are due; tick &lt;b&gt;Due in the Whole Quiz&lt;/b&gt; to take them from every list. In Options the teacher sets how sure a student should be of a card when it comes back (&lt;b&gt;Retention Target&lt;/b&gt;).</source>
+        <translation>Коли вибрано учня, Cramdeck запам’ятовує кожну оцінену відповідь і обчислює для кожної картки, коли учневі слід побачити її знову: скоро — для картки, яка була важкою, через кілька тижнів — для добре відомої. &lt;b&gt;Повтор&lt;/b&gt; у вікні тесту запускає проходження з картками, чий день настав, і кількома ще не баченими картками (&lt;b&gt;Нових карток на день&lt;/b&gt; у параметрах). Рядок під картками показує, скільки карток до повторення; позначте &lt;b&gt;Повтор з усього тесту&lt;/b&gt;, щоб брати їх з усіх списків. У параметрах вчитель задає, наскільки впевнено учень має знати картку, коли вона повертається (&lt;b&gt;Ціль запам’ятовування&lt;/b&gt;).</translation>
+    </message>
+    <message>
+        <source>Charts</source>
+        <translation>Графіки</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Charts&lt;/b&gt; in the quiz window shows the student&apos;s own progress; &lt;b&gt;Charts&lt;/b&gt; in the results shows the whole class: the class average by week, how well each list is known, today&apos;s marks, reviews per day and the hardest cards. Every chart has its table beside it, and can be printed, saved as a picture or exported as CSV.</source>
+        <translation>&lt;b&gt;Графіки&lt;/b&gt; у вікні тесту показують власні успіхи учня; &lt;b&gt;Графіки&lt;/b&gt; в результатах показують увесь клас: середнє класу за тижнями, наскільки добре знають кожен список, позначки на сьогодні, повторення за день і найважчі картки. Кожен графік має поруч свою таблицю, і його можна надрукувати, зберегти як зображення або експортувати в CSV.</translation>
+    </message>
+    <message>
+        <source>Reading aloud</source>
+        <translation>Читання вголос</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Speak&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;F5&lt;/span&gt;) reads the shown side of the card aloud; with &lt;b&gt;Read aloud&lt;/b&gt; ticked, every question and answer is read as it appears. The teacher chooses the language each list is read in, in the editor (&lt;b&gt;Read-aloud language&lt;/b&gt;).</source>
+        <translation>&lt;b&gt;Читати&lt;/b&gt; (&lt;span class=&quot;key&quot;&gt;F5&lt;/span&gt;) читає вголос показаний бік картки; коли позначено &lt;b&gt;Вголос&lt;/b&gt;, кожне питання й кожна відповідь читаються, щойно з’являються. Вчитель вибирає в редакторі, якою мовою читати кожен список (&lt;b&gt;Мова читання вголос&lt;/b&gt;).</translation>
+    </message>
+    <message>
+        <source>Spreadsheets</source>
+        <translation>Електронні таблиці</translation>
+    </message>
+    <message>
+        <source>Right-click the lists in the Quiz Loader to import cards from a spreadsheet (CSV, ODS or XLSX: the question in the first column, the answer in the second), to export a list as CSV, or to print a worksheet. &lt;b&gt;Export&lt;/b&gt; in the results saves the scores as CSV.</source>
+        <translation>Клацніть правою кнопкою миші на списках у завантажувачі тестів, щоб імпортувати картки з електронної таблиці (CSV, ODS або XLSX: питання в першому стовпці, відповідь у другому), експортувати список у CSV або надрукувати робочий аркуш. &lt;b&gt;Експорт&lt;/b&gt; у результатах зберігає оцінки в CSV.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Мова</translation>
+    </message>
+    <message>
+        <source>Cramdeck speaks the language of the desktop when it knows it (English, German, French, Spanish, Polish and Ukrainian). To choose another, pick it under &lt;b&gt;Language&lt;/b&gt; at the bottom of Options; it is used from the next start.</source>
+        <translation>Cramdeck розмовляє мовою системи, якщо знає її (англійська, німецька, французька, іспанська, польська та українська). Щоб вибрати іншу, виберіть її в полі &lt;b&gt;Мова&lt;/b&gt; внизу параметрів; її буде застосовано з наступного запуску.</translation>
+    </message>
+    <message>
+        <source>read the shown side aloud</source>
+        <translation>прочитати вголос показаний бік</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
