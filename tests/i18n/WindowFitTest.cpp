@@ -280,10 +280,10 @@ bool sameInBothLanguages(const QString& text, const QString& language)
     return !plain.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2}")));
 }
 
-TEST_P(WindowFit, NoTextIsLeftInEnglish)
+class NoEnglishLeft : public WindowFit {};
+
+TEST_P(NoEnglishLeft, NoTextIsLeftInEnglish)
 {
-    if (GetParam().language == QLatin1String("en"))
-        GTEST_SKIP() << "English is the source language";
     speak(QStringLiteral("en"));
     std::map<QString, QStringList> english;
     {
@@ -312,8 +312,23 @@ std::vector<FitCase> fitCases()
     return out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, WindowFit, ::testing::ValuesIn(fitCases()), [](const auto& info) {
+std::string fitCaseName(const ::testing::TestParamInfo<FitCase>& info)
+{
     return caseName(info.param.window) + "_" + info.param.language.toStdString();
-});
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, WindowFit, ::testing::ValuesIn(fitCases()), fitCaseName);
+
+// English is the source language: the others only.
+std::vector<FitCase> translatedCases()
+{
+    std::vector<FitCase> out;
+    for (const FitCase& c : fitCases())
+        if (c.language != QLatin1String("en"))
+            out.push_back(c);
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, NoEnglishLeft, ::testing::ValuesIn(translatedCases()), fitCaseName);
 
 } // namespace

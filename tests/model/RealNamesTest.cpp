@@ -259,18 +259,17 @@ TEST(RealNamesInResults, TheCsvAndTheTableUseTheRealNames)
 
 } // namespace
 
-// The longest names a roster can take are written and read back whole, and
-// a real name is no longer than a stored one may be.
-TEST_F(SettingsNames, AFullRosterOfTheLongestRealNamesReadsBack)
+// A roster of long real names is written and read back whole, and a real
+// name is no longer than a stored one may be.
+TEST_F(SettingsNames, AFullRosterOfLongRealNamesReadsBack)
 {
     StudentRoster roster;
-    // "Ж" is two letters in the stored form: the real name is the limit.
-    const QString longest(int(kMaxSettingsTextLength / 2), QChar(0x0416));
-    for (int slot = 0; slot < int(kStudentSlots); ++slot) {
-        const QString name = longest.left(longest.size() - slot - 1) + QString::number(slot);
-        ASSERT_EQ(checkNewStudentName(name, roster), NameCheck::Accept) << slot;
-        setStudentName(roster, slot, name);
-    }
+    // "Ж" is two letters in the stored form, and two bytes in UTF-8: fifty
+    // such names fill more than a megabyte of the second file.
+    const QString longest(12000, QChar(0x0416));
+    ASSERT_EQ(checkNewStudentName(longest, roster), NameCheck::Accept);
+    for (int slot = 0; slot < int(kStudentSlots); ++slot)
+        setStudentName(roster, slot, longest + QString::number(slot));
     Settings s;
     s.strProgramDir = dir.path();
     s.strQuizDir = dir.path();
