@@ -3,6 +3,7 @@
 
 #include "SheetCommands.h"
 
+#include "Announcer.h"
 #include "CommonDialog.h"
 #include "EditorCards.h"
 #include "EditorSession.h"
@@ -97,6 +98,11 @@ protected:
                                                          : nullptr;
             if (style) {
                 style->click();
+                // The focus stays in the box, so a screen reader hears the
+                // new state only if it is told.
+                m_window->m_announcer->say(style->isChecked()
+                                               ? frmEdit::tr("%1 on").arg(style->accessibleName())
+                                               : frmEdit::tr("%1 off").arg(style->accessibleName()));
                 return true;
             }
         }
@@ -350,11 +356,14 @@ frmEdit::frmEdit(QWidget* owner) : CramdeckDialog(owner, tr("Cramdeck Quiz Edito
     for (QComboBox* list :
          std::initializer_list<QComboBox*>{cboFontName, cboFontSize, cboFontColor, cboBackGround})
         list->setToolTip(list->accessibleName());
+    for (QComboBox* list : std::initializer_list<QComboBox*>{cboFontSize, cboFontColor, cboBackGround})
+        readValueWithName(list);
     // The style buttons show the style at the caret.
     for (QPushButton* b : {cmdBold, cmdItalics, cmdUnderline, cmdStrikethrough})
         b->setCheckable(true);
     CommonDialog1 = std::make_unique<CommonDialog>(this);
     CommonDialog1->FontSize = 12;
+    m_announcer = new Announcer(this);
 
     setUpToolbar();
 
@@ -613,8 +622,13 @@ void frmEdit::cmdNext_Click()
     // number in the box's name (filled first, it would take the box as
     // focused already and say nothing).
     setCaption();
+    // Its key pressed in the question box leaves the focus there, and a
+    // screen reader does not read a box that keeps the focus again.
+    const bool stays = rtbA->textEdit()->hasFocus();
     rtbA->SetFocus();
     showCurrentCard();
+    if (stays)
+        m_announcer->say(rtbA->accessibleName());
 }
 
 void frmEdit::cmdPrevious_Click()
@@ -627,8 +641,13 @@ void frmEdit::cmdPrevious_Click()
     // number in the box's name (filled first, it would take the box as
     // focused already and say nothing).
     setCaption();
+    // Its key pressed in the question box leaves the focus there, and a
+    // screen reader does not read a box that keeps the focus again.
+    const bool stays = rtbA->textEdit()->hasFocus();
     rtbA->SetFocus();
     showCurrentCard();
+    if (stays)
+        m_announcer->say(rtbA->accessibleName());
 }
 
 void frmEdit::cmdNextList_Click()

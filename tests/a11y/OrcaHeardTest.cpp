@@ -1,15 +1,20 @@
 // What a student and a teacher hear: Orca runs over the real windows and
 // every utterance it sends to the speech server is recorded.
 #include "A11yFixture.h"
+#include "HelpWindow.h"
 #include "MessageWindow.h"
 #include "RichTextBox.h"
 #include "frmEdit.h"
 #include "frmMain.h"
+#include "frmOptions.h"
 #include "frmQuiz.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
+#include <QRadioButton>
+#include <QTextBrowser>
 #include <QTextEdit>
 
 namespace {
@@ -207,6 +212,82 @@ TEST_F(OrcaHeard, SteppingCardsInTheEditorSaysTheCardNumber)
     };
     press(editor->cmdNext, "Question, card 1 of 2");
     press(editor->cmdPrevious, "Question, info card");
+}
+
+// The toolbar's lists have no caption beside them: reaching one says its value.
+TEST_F(OrcaHeard, TheEditorsSizeAndColourListsAreHeardWithTheirValues)
+{
+    auto* editor = show(std::make_unique<frmEdit>(nullptr));
+    (void)speech.heard(QStringLiteral("dialog"), 10000);
+    speech.settle();
+    for (QComboBox* list :
+         {static_cast<QComboBox*>(editor->cboFontSize), static_cast<QComboBox*>(editor->cboFontColor)}) {
+        speech.mark();
+        list->setFocus(Qt::TabFocusReason);
+        const QString heard = list->accessibleName() + QLatin1Char(' ') + list->currentText();
+        EXPECT_TRUE(speech.heard(heard))
+            << "not heard: " << heard.toStdString() << "\nheard: " << speech.said();
+    }
+}
+
+// Entering a frame, its title is heard once, as the group of the button.
+TEST_F(OrcaHeard, AFramesTitleIsReadOnce)
+{
+    auto* options = show(std::make_unique<frmOptions>(nullptr));
+    (void)speech.heard(QStringLiteral("dialog"), 10000);
+    speech.settle();
+    options->cmdHelp->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(speech.heard(QStringLiteral("Help"))) << speech.said();
+    speech.settle();
+    speech.mark();
+    QRadioButton* option =
+        options->optOverUnder->isChecked() ? options->optOverUnder : options->optSideBySide;
+    option->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(speech.heard(QStringLiteral("radio button"))) << speech.said();
+    QTest::qWait(1500);
+    const QString all = speech.since().join(QLatin1Char('\n'));
+    EXPECT_EQ(all.count(QLatin1String("Quiz Style")), 1) << all.toStdString();
+}
+
+// Tab from link to link in the help: the link reached is heard, not again
+// the link left.
+TEST_F(OrcaHeard, EachTabInTheHelpSaysOnlyTheLinkReached)
+{
+    show(std::make_unique<HelpWindow>(QString{}));
+    auto* text = ui::child<QTextBrowser>(window.get(), QStringLiteral("txtHelp"));
+    ASSERT_TRUE(QTest::qWaitFor([text] { return text->hasFocus(); }, 5000));
+    (void)speech.heard(QStringLiteral("Help text"), 10000);
+    speech.settle();
+    realKey(text, "Tab");
+    ASSERT_TRUE(speech.heard(QStringLiteral("What Cramdeck is"))) << speech.said();
+    speech.settle();
+    speech.mark();
+    realKey(text, "Tab");
+    ASSERT_TRUE(speech.heard(QStringLiteral("The main window"))) << speech.said();
+    QTest::qWait(1500);
+    EXPECT_FALSE(speech.since().join(QLatin1Char('\n')).contains(QLatin1String("What Cramdeck is")))
+        << speech.said();
+}
+
+// Keys pressed in the question box, where the focus stays: the style they
+// toggle and the card they step to are heard.
+TEST_F(OrcaHeard, StyleKeysAndStepsInTheQuestionBoxAreHeard)
+{
+    auto* editor = show(std::make_unique<frmEdit>(nullptr));
+    (void)speech.heard(QStringLiteral("dialog"), 10000);
+    editor->rtbA->SetFocus();
+    ASSERT_TRUE(QTest::qWaitFor([editor] { return editor->rtbA->textEdit()->hasFocus(); }, 5000));
+    speech.settle();
+    const auto press = [&](const char* keys, const char* heard) {
+        speech.mark();
+        realKey(editor, keys);
+        EXPECT_TRUE(speech.heard(QString::fromLatin1(heard))) << keys << " heard: " << speech.said();
+    };
+    press("ctrl+b", "Bold on");
+    press("ctrl+b", "Bold off");
+    press("ctrl+u", "Underline on");
+    press("alt+n", "Question, card 1 of 2");
+    EXPECT_TRUE(editor->rtbA->textEdit()->hasFocus());
 }
 
 } // namespace

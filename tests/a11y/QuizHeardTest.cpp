@@ -108,4 +108,29 @@ TEST_F(EditorHeard, BoldReadsAsCheckedAtABoldCaret)
     EXPECT_TRUE(boldState()) << "caret after bold text";
 }
 
+// While the focus stays in the question box, a step by the window's key is
+// told as a notification that appears (the style keys: in a11y.orca).
+TEST_F(EditorHeard, AStepByItsKeyInTheBoxIsAnnounced)
+{
+    auto* editor = show(std::make_unique<frmEdit>(nullptr));
+    QTextEdit* box = editor->rtbA->textEdit();
+    editor->rtbA->SetFocus();
+    ASSERT_TRUE(QTest::qWaitFor([box] { return box->hasFocus(); }, 2000));
+    atspi::Listener listener({QStringLiteral("object:state-changed:showing")});
+    ASSERT_TRUE(listener.ready()) << "the AT-SPI listener did not start";
+    const auto announced = [&listener](const char* text) {
+        return listener.waitFor(
+                   [text](const atspi::Node& e) {
+                       return e.role == QLatin1String("notification") && e.name == QLatin1String(text);
+                   },
+                   5000) != nullptr;
+    };
+    QTest::keyClick(box, Qt::Key_N, Qt::AltModifier);
+    ASSERT_TRUE(box->hasFocus());
+    EXPECT_TRUE(announced("Question, card 1 of 2"));
+    for (const atspi::Node& e : listener.events())
+        EXPECT_FALSE(e.role == QLatin1String("notification") && e.has("focusable"))
+            << "a notification takes no focus";
+}
+
 } // namespace
