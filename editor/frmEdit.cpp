@@ -18,6 +18,7 @@
 #include "frmRenameList.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QKeyEvent>
@@ -423,6 +424,15 @@ void frmEdit::setUpToolbar()
     for (QComboBox* list : {static_cast<QComboBox*>(cboFontSize), static_cast<QComboBox*>(cboFontColor),
                             static_cast<QComboBox*>(cboBackGround)})
         connect(list, &QComboBox::activated, this, [this, list] { runListHandler(list); });
+    // A value stepped to on the keyboard: the list keeps the focus, and a
+    // screen reader does not read its new name.
+    for (QComboBox* list : {static_cast<QComboBox*>(cboFontSize), static_cast<QComboBox*>(cboFontColor),
+                            static_cast<QComboBox*>(cboBackGround)})
+        connect(list, &QComboBox::currentIndexChanged, this, [this, list] {
+            if (list->hasFocus() && !list->view()->isVisible())
+                if (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(list))
+                    m_announcer->say(i->text(QAccessible::Name));
+        });
     connect(cboFontColor, &EditorComboBox::DropDown, this, &frmEdit::cboFontColor_DropDown);
     connect(cboFontName, &FontNameBox::Picked, this, &frmEdit::reformatSelection);
 

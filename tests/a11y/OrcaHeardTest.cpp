@@ -228,6 +228,14 @@ TEST_F(OrcaHeard, TheEditorsSizeAndColourListsAreHeardWithTheirValues)
         EXPECT_TRUE(speech.heard(heard))
             << "not heard: " << heard.toStdString() << "\nheard: " << speech.said();
     }
+    // A value chosen by an arrow key while the list keeps the focus.
+    speech.settle();
+    speech.mark();
+    const int before = editor->cboFontColor->currentIndex();
+    realKey(editor, "Down");
+    const QString changed = editor->cboFontColor->accessibleName() + QLatin1Char(' ');
+    EXPECT_TRUE(QTest::qWaitFor([&] { return editor->cboFontColor->currentIndex() != before; }, 5000));
+    EXPECT_TRUE(speech.heard(changed + editor->cboFontColor->currentText())) << "heard: " << speech.said();
 }
 
 // Entering a frame, its title is heard once, as the group of the button.

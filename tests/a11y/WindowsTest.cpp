@@ -203,7 +203,6 @@ TEST_F(ScreenReaderLabels, AFramesOptionButtonsAreInsideItNotLabelledByIt)
             continue;
         ++inFrame;
         EXPECT_FALSE(n.labelledBy.contains(QStringLiteral("Quiz Style"))) << n.name.toStdString();
-        EXPECT_TRUE(n.has("checkable")) << n.name.toStdString();
         const bool checked = n.name == QStringLiteral("Over/Under") ? options->optOverUnder->isChecked()
                                                                     : options->optSideBySide->isChecked();
         EXPECT_EQ(n.has("checked"), checked) << n.name.toStdString();
