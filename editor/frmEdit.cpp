@@ -902,7 +902,9 @@ void frmEdit::mirrorBox(RichTextBox* box)
         ::mirrorSelection(module1().colours, box->SelColor(), box->SelFontName(), box->SelFontSize());
     if (lists.colourEntry)
         selectEntry(cboFontColor, *lists.colourEntry);
-    if (lists.fontName)
+    // Set only when it differs: each setting tells a screen reader of a
+    // replaced text, and one caret move after another floods it.
+    if (lists.fontName && cboFontName->currentText() != *lists.fontName)
         cboFontName->setEditText(*lists.fontName);
     if (lists.sizeEntry)
         selectEntry(cboFontSize, *lists.sizeEntry);

@@ -232,7 +232,9 @@ void startScreenReader(const std::string& recorder)
         g_readerUnavailable = "speech-dispatcher did not start (package speech-dispatcher)";
         return;
     }
-    std::vector<std::string> orca = {"orca", "--replace"};
+    // Without a braille display: Orca would try to reach one and lay out
+    // every line for it at each event, and fall behind a busy machine.
+    std::vector<std::string> orca = {"orca", "--replace", "--disable", "braille"};
     // A trace of what Orca made of each event, for a test being written.
     if (const char* trace = std::getenv("CRAMDECK_ORCA_DEBUG"))
         orca.insert(orca.end(), {"--debug-file", trace});

@@ -1,6 +1,7 @@
 // What a student and a teacher hear: Orca runs over the real windows and
 // every utterance it sends to the speech server is recorded.
 #include "A11yFixture.h"
+#include "Announcer.h"
 #include "HelpWindow.h"
 #include "MessageWindow.h"
 #include "RichTextBox.h"
@@ -12,6 +13,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QRadioButton>
 #include <QTextBrowser>
@@ -40,6 +42,19 @@ public:
             QTest::qWait(1000);
         }
     }
+    // Waits until Orca has handled every event sent so far: a notification
+    // shown in window now is read only after them. A check that something
+    // was not said sees all Orca made of what came before, and a busy
+    // machine only makes the wait longer. The mark stays where it was.
+    bool sync(QWidget* window, int timeoutMs = 90000)
+    {
+        static int count = 0;
+        if (!m_announcer || m_announcer->window() != window->window())
+            m_announcer = new Announcer(window->window());
+        const QString token = QStringLiteral("Orca caught up %1 times").arg(++count);
+        m_announcer->say(token);
+        return heard(token, timeoutMs);
+    }
     QStringList since() const { return all().mid(m_seen); }
     // Waits, answering Orca meanwhile, until an utterance after the mark
     // contains text; the utterances heard so far go to the failure message.
@@ -55,6 +70,7 @@ public:
 
 private:
     qsizetype m_seen = 0;
+    QPointer<Announcer> m_announcer;
 };
 
 // A key pressed on the X server, as a user presses it: Orca learns of it
@@ -143,13 +159,13 @@ TEST_F(OrcaHeard, AMessageIsReadOnce)
 {
     frmQuiz* quiz = show(std::make_unique<frmQuiz>(nullptr));
     ASSERT_TRUE(speech.heard(QStringLiteral("Begin push button"))) << speech.said();
-    speech.settle();
+    ASSERT_TRUE(speech.sync(quiz)) << speech.said();
     speech.mark();
     QStringList said;
     ui::expectModal(QStringLiteral("Cramdeck"), [&](QWidget* w) {
         // The focused button is the last thing read with the window.
         EXPECT_TRUE(speech.heard(QStringLiteral("Okay"))) << speech.said();
-        QTest::qWait(1500);
+        EXPECT_TRUE(speech.sync(w)) << speech.said();
         said = speech.since();
         ui::click(w, QStringLiteral("cmdOkay"));
     });
@@ -180,7 +196,7 @@ TEST_F(OrcaHeard, AHintIsReadOnceWithItsWindow)
     ui::verifyModals();
     QApplication::setActiveWindow(main);
     ASSERT_TRUE(speech.heard(QStringLiteral("push button"))) << speech.said();
-    QTest::qWait(1500);
+    ASSERT_TRUE(speech.sync(main)) << speech.said();
     const QString all = speech.since().join(QLatin1Char('\n'));
     EXPECT_EQ(all.count(hint), 1) << all.toStdString();
 }
@@ -196,16 +212,12 @@ TEST_F(OrcaHeard, TheQuizWindowOpensWithItsInstructions)
 TEST_F(OrcaHeard, SteppingCardsInTheEditorSaysTheCardNumber)
 {
     auto* editor = show(std::make_unique<frmEdit>(nullptr));
-    // Whatever Orca reads of the new window first (its title, which says
-    // the card shown, unless a later event overtakes it).
-    (void)speech.heard(QStringLiteral("dialog"), 10000);
-    speech.settle();
+    ASSERT_TRUE(speech.sync(editor)) << speech.said();
     // Next and Previous pressed on the keyboard: the focus goes on into the
     // question box, which says the card's number.
-    const auto press = [this](QPushButton* b, const char* heard) {
+    const auto press = [this, editor](QPushButton* b, const char* heard) {
         b->setFocus(Qt::TabFocusReason);
-        (void)speech.heard(b->accessibleName(), 10000);
-        speech.settle();
+        ASSERT_TRUE(speech.sync(editor)) << speech.said();
         speech.mark();
         QTest::keyClick(b, Qt::Key_Space);
         EXPECT_TRUE(speech.heard(QString::fromLatin1(heard))) << speech.said();
@@ -214,12 +226,12 @@ TEST_F(OrcaHeard, SteppingCardsInTheEditorSaysTheCardNumber)
     press(editor->cmdPrevious, "Question, info card");
 }
 
-// The toolbar's lists have no caption beside them: reaching one says its value.
+// The toolbar's lists have no caption beside them: reaching one says its
+// value, and a value stepped to while the list keeps the focus is heard.
 TEST_F(OrcaHeard, TheEditorsSizeAndColourListsAreHeardWithTheirValues)
 {
     auto* editor = show(std::make_unique<frmEdit>(nullptr));
-    (void)speech.heard(QStringLiteral("dialog"), 10000);
-    speech.settle();
+    ASSERT_TRUE(speech.sync(editor)) << speech.said();
     for (QComboBox* list :
          {static_cast<QComboBox*>(editor->cboFontSize), static_cast<QComboBox*>(editor->cboFontColor)}) {
         speech.mark();
@@ -228,31 +240,32 @@ TEST_F(OrcaHeard, TheEditorsSizeAndColourListsAreHeardWithTheirValues)
         EXPECT_TRUE(speech.heard(heard))
             << "not heard: " << heard.toStdString() << "\nheard: " << speech.said();
     }
-    // A value chosen by an arrow key while the list keeps the focus.
-    speech.settle();
-    speech.mark();
-    const int before = editor->cboFontColor->currentIndex();
-    realKey(editor, "Down");
-    const QString changed = editor->cboFontColor->accessibleName() + QLatin1Char(' ');
-    EXPECT_TRUE(QTest::qWaitFor([&] { return editor->cboFontColor->currentIndex() != before; }, 5000));
-    EXPECT_TRUE(speech.heard(changed + editor->cboFontColor->currentText())) << "heard: " << speech.said();
+    for (QComboBox* list :
+         {static_cast<QComboBox*>(editor->cboFontColor), static_cast<QComboBox*>(editor->cboFontSize)}) {
+        list->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(speech.sync(editor)) << speech.said();
+        speech.mark();
+        const int before = list->currentIndex();
+        realKey(editor, "Down");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return list->currentIndex() != before; }, 10000));
+        const QString heard = list->accessibleName() + QLatin1Char(' ') + list->currentText();
+        EXPECT_TRUE(speech.heard(heard))
+            << "not heard: " << heard.toStdString() << "\nheard: " << speech.said();
+    }
 }
 
 // Entering a frame, its title is heard once, as the group of the button.
 TEST_F(OrcaHeard, AFramesTitleIsReadOnce)
 {
     auto* options = show(std::make_unique<frmOptions>(nullptr));
-    (void)speech.heard(QStringLiteral("dialog"), 10000);
-    speech.settle();
     options->cmdHelp->setFocus(Qt::TabFocusReason);
-    ASSERT_TRUE(speech.heard(QStringLiteral("Help"))) << speech.said();
-    speech.settle();
+    ASSERT_TRUE(speech.sync(options)) << speech.said();
     speech.mark();
     QRadioButton* option =
         options->optOverUnder->isChecked() ? options->optOverUnder : options->optSideBySide;
     option->setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(speech.heard(QStringLiteral("radio button"))) << speech.said();
-    QTest::qWait(1500);
+    ASSERT_TRUE(speech.sync(options)) << speech.said();
     const QString all = speech.since().join(QLatin1Char('\n'));
     EXPECT_EQ(all.count(QLatin1String("Quiz Style")), 1) << all.toStdString();
 }
@@ -263,16 +276,16 @@ TEST_F(OrcaHeard, EachTabInTheHelpSaysOnlyTheLinkReached)
 {
     show(std::make_unique<HelpWindow>(QString{}));
     auto* text = ui::child<QTextBrowser>(window.get(), QStringLiteral("txtHelp"));
-    ASSERT_TRUE(QTest::qWaitFor([text] { return text->hasFocus(); }, 5000));
-    (void)speech.heard(QStringLiteral("Help text"), 10000);
-    speech.settle();
+    ASSERT_TRUE(QTest::qWaitFor([text] { return text->hasFocus(); }, 10000));
+    ASSERT_TRUE(speech.sync(text)) << speech.said();
+    speech.mark();
     realKey(text, "Tab");
     ASSERT_TRUE(speech.heard(QStringLiteral("What Cramdeck is"))) << speech.said();
-    speech.settle();
+    ASSERT_TRUE(speech.sync(text)) << speech.said();
     speech.mark();
     realKey(text, "Tab");
     ASSERT_TRUE(speech.heard(QStringLiteral("The main window"))) << speech.said();
-    QTest::qWait(1500);
+    ASSERT_TRUE(speech.sync(text)) << speech.said();
     EXPECT_FALSE(speech.since().join(QLatin1Char('\n')).contains(QLatin1String("What Cramdeck is")))
         << speech.said();
 }
@@ -282,17 +295,17 @@ TEST_F(OrcaHeard, EachTabInTheHelpSaysOnlyTheLinkReached)
 TEST_F(OrcaHeard, StyleKeysAndStepsInTheQuestionBoxAreHeard)
 {
     auto* editor = show(std::make_unique<frmEdit>(nullptr));
-    (void)speech.heard(QStringLiteral("dialog"), 10000);
     editor->rtbA->SetFocus();
-    ASSERT_TRUE(QTest::qWaitFor([editor] { return editor->rtbA->textEdit()->hasFocus(); }, 5000));
-    speech.settle();
+    ASSERT_TRUE(QTest::qWaitFor([editor] { return editor->rtbA->textEdit()->hasFocus(); }, 10000));
+    ASSERT_TRUE(speech.sync(editor)) << speech.said();
     const auto press = [&](const char* keys, const char* heard) {
         speech.mark();
         realKey(editor, keys);
-        EXPECT_TRUE(speech.heard(QString::fromLatin1(heard))) << keys << " heard: " << speech.said();
+        EXPECT_TRUE(speech.heard(QString::fromLatin1(heard), 60000)) << keys << " heard: " << speech.said();
     };
     press("ctrl+b", "Bold on");
     press("ctrl+b", "Bold off");
+    press("ctrl+i", "Italic on");
     press("ctrl+u", "Underline on");
     press("alt+n", "Question, card 1 of 2");
     EXPECT_TRUE(editor->rtbA->textEdit()->hasFocus());
