@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeySequence>
@@ -205,7 +206,9 @@ public:
     }
 };
 
-// What an announcer says, as a notification.
+// What an announcer says, as a notification. It stands beside the windows,
+// not in one: Orca reads a notification inside a dialog after the dialog's
+// title and description, on every style key and step.
 class AnnouncerAccessible : public QAccessibleWidget {
 public:
     explicit AnnouncerAccessible(Announcer* a) : QAccessibleWidget(a, QAccessible::Notification) {}
@@ -213,6 +216,7 @@ public:
     {
         return t == QAccessible::Name ? static_cast<Announcer*>(object())->text() : QString();
     }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(qApp); }
 };
 
 QAccessibleInterface* cramdeckInterfaces(const QString& className, QObject* object)

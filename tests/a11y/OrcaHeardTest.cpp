@@ -4,14 +4,18 @@
 #include "Announcer.h"
 #include "HelpWindow.h"
 #include "MessageWindow.h"
+#include "QuizFile.h"
 #include "RichTextBox.h"
 #include "frmEdit.h"
 #include "frmMain.h"
+#include "frmOpen.h"
 #include "frmOptions.h"
 #include "frmQuiz.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProcess>
@@ -110,6 +114,8 @@ protected:
     void answer(const QString& typed)
     {
         EXPECT_TRUE(QTest::qWaitFor([this] { return quiz->txtTypeInAnswer->hasFocus(); }, 10000));
+        // A user answers after hearing the card out: Orca is done with it.
+        EXPECT_TRUE(speech.sync(quiz)) << speech.said();
         QTest::keyClicks(quiz->txtTypeInAnswer, typed);
         realKey(quiz, "Return");
         EXPECT_TRUE(QTest::qWaitFor([this] { return quiz->engine().boolAnswerShown(); }, 10000));
@@ -130,10 +136,13 @@ TEST_F(QuizSpoken, EveryQuestionTheVerdictAndTheAnswerAreSpoken)
     answer(QStringLiteral("Berlin"));
     expectHeard(QStringLiteral("Berlin INCORRECT"));
     expectHeard(QStringLiteral("Oslo"));
+    // Heard to the end, as a user listens before going on.
+    ASSERT_TRUE(speech.sync(quiz)) << speech.said();
     speech.mark();
     // Space on the focused Incorrect button: the next card.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     expectHeard(QStringLiteral("What is the capital of Italy?"));
+    EXPECT_TRUE(speech.sync(quiz)) << speech.said();
     EXPECT_FALSE(speech.since().join(QLatin1Char(' ')).contains(QLatin1String("colon")))
         << "a prefix is pronounced: " << speech.said();
 }
@@ -147,6 +156,7 @@ TEST_F(QuizSpoken, UnderTheForceRuleTheAnswerAndTheNextQuestionAreSpoken)
     answer(QStringLiteral("Bergen"));
     expectHeard(QStringLiteral("Bergen INCORRECT"));
     expectHeard(QStringLiteral("Answer, Oslo"));
+    ASSERT_TRUE(speech.sync(quiz)) << speech.said();
     speech.mark();
     // Enter in the box applies the verdict; the box keeps the focus.
     realKey(quiz, "Return");
@@ -309,6 +319,54 @@ TEST_F(OrcaHeard, StyleKeysAndStepsInTheQuestionBoxAreHeard)
     press("ctrl+u", "Underline on");
     press("alt+n", "Question, card 1 of 2");
     EXPECT_TRUE(editor->rtbA->textEdit()->hasFocus());
+}
+
+// Enter in the file dialog opens the quiz, and the loader takes the keys
+// again: Tab goes on from the focused control, and the lists are heard.
+TEST_F(OrcaHeard, AfterTheFileDialogTheLoaderTakesTheKeys)
+{
+    Module1& m = module1();
+    m.doc.boolNewFile = true;
+    ASSERT_EQ(writeQuizFile(m.doc), QuizWrite::Ok);
+    const QString path = m.doc.strQuizFile;
+    m.doc = QuizDocument{};
+    m.settings.strQuizDir = dir.path();
+    auto* loader = show(std::make_unique<frmOpen>(nullptr));
+    ASSERT_TRUE(QTest::qWaitFor([loader] { return loader->cmdOpenFile->hasFocus(); }, 10000));
+    ASSERT_TRUE(speech.sync(loader)) << speech.said();
+    ui::expectModal(QStringLiteral("Get Cramdeck Quiz"), [&](QWidget* d) {
+        auto* name = ui::child<QLineEdit>(d, QStringLiteral("fileNameEdit"));
+        ASSERT_TRUE(QTest::qWaitFor([name] { return name->hasFocus(); }, 10000));
+        ASSERT_TRUE(speech.sync(d)) << speech.said();
+        // The name is put in whole: typed, each letter floods Orca with
+        // the folder view's updates. Enter is the key that matters.
+        name->setText(QFileInfo(path).fileName());
+        realKey(d, "Return");
+        ASSERT_TRUE(QTest::qWaitFor([d] { return !d->isVisible(); }, 20000));
+    });
+    realKey(loader, "Return");
+    ui::verifyModals(60000);
+    ASSERT_TRUE(QTest::qWaitFor([&m] { return m.doc.boolFileOpen; }, 20000));
+    // Nobody gives the loader the focus: the keys go where the closed
+    // dialog left them.
+    ASSERT_TRUE(QTest::qWaitFor([loader] { return loader->isActiveWindow(); }, 10000))
+        << "the loader is not the active window again";
+    ASSERT_TRUE(speech.sync(loader)) << speech.said();
+    QWidget* before = QApplication::focusWidget();
+    ASSERT_NE(before, nullptr);
+    speech.mark();
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Tab")});
+    ASSERT_TRUE(QTest::qWaitFor(
+        [before, loader] {
+            QWidget* now = QApplication::focusWidget();
+            return now && now != before && now->window() == loader;
+        },
+        20000))
+        << "Tab did not move on from " << before->objectName().toStdString();
+    QAccessibleInterface* reached = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+    ASSERT_NE(reached, nullptr);
+    EXPECT_TRUE(speech.heard(reached->text(QAccessible::Name), 60000))
+        << "not heard: " << reached->text(QAccessible::Name).toStdString() << "\nheard: " << speech.said();
 }
 
 } // namespace
