@@ -308,10 +308,13 @@ TEST_F(OrcaHeard, StyleKeysAndStepsInTheQuestionBoxAreHeard)
     editor->rtbA->SetFocus();
     ASSERT_TRUE(QTest::qWaitFor([editor] { return editor->rtbA->textEdit()->hasFocus(); }, 10000));
     ASSERT_TRUE(speech.sync(editor)) << speech.said();
+    QStringList said;
     const auto press = [&](const char* keys, const char* heard) {
         speech.mark();
         realKey(editor, keys);
         EXPECT_TRUE(speech.heard(QString::fromLatin1(heard), 60000)) << keys << " heard: " << speech.said();
+        ASSERT_TRUE(speech.sync(editor)) << speech.said();
+        said << speech.since();
     };
     press("ctrl+b", "Bold on");
     press("ctrl+b", "Bold off");
@@ -319,6 +322,9 @@ TEST_F(OrcaHeard, StyleKeysAndStepsInTheQuestionBoxAreHeard)
     press("ctrl+u", "Underline on");
     press("alt+n", "Question, card 1 of 2");
     EXPECT_TRUE(editor->rtbA->textEdit()->hasFocus());
+    // Each is heard alone, not after the window's title.
+    EXPECT_FALSE(said.join(QLatin1Char('\n')).contains(QLatin1String("Quiz Editor")))
+        << said.join(QStringLiteral(" | ")).toStdString();
 }
 
 // Enter in the file dialog opens the quiz, and the loader takes the keys
