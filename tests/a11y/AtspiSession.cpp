@@ -11,6 +11,7 @@
 #include <functional>
 #include <spawn.h>
 #include <sstream>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -230,6 +231,15 @@ void startScreenReader(const std::string& recorder)
     if (!spawn({"speech-dispatcher", "--run-single", "--timeout", "0"}) ||
         !waitUntil([&socket] { return fs::exists(socket); }, 20)) {
         g_readerUnavailable = "speech-dispatcher did not start (package speech-dispatcher)";
+        return;
+    }
+    // One Orca per user and machine: a second one started with --replace
+    // kills the first, and without it refuses to start. Test runs in other
+    // build folders wait here for the one under way instead of killing its
+    // screen reader. The lock is held until this program ends.
+    const int lock = open("/tmp/cramdeck-orca-test.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (lock < 0 || !waitUntil([lock] { return flock(lock, LOCK_EX | LOCK_NB) == 0; }, 900)) {
+        g_readerUnavailable = "another test run kept Orca for 15 minutes";
         return;
     }
     // Without a braille display: Orca would try to reach one and lay out
