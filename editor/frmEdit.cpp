@@ -3,6 +3,7 @@
 
 #include "SheetCommands.h"
 
+#include "Announcer.h"
 #include "CommonDialog.h"
 #include "EditorCards.h"
 #include "EditorSession.h"
@@ -17,6 +18,7 @@
 #include "frmRenameList.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QKeyEvent>
@@ -97,6 +99,11 @@ protected:
                                                          : nullptr;
             if (style) {
                 style->click();
+                // The focus stays in the box, so a screen reader hears the
+                // new state only if it is told.
+                m_window->m_announcer->say(style->isChecked()
+                                               ? frmEdit::tr("%1 on").arg(style->accessibleName())
+                                               : frmEdit::tr("%1 off").arg(style->accessibleName()));
                 return true;
             }
         }
@@ -350,11 +357,14 @@ frmEdit::frmEdit(QWidget* owner) : CramdeckDialog(owner, tr("Cramdeck Quiz Edito
     for (QComboBox* list :
          std::initializer_list<QComboBox*>{cboFontName, cboFontSize, cboFontColor, cboBackGround})
         list->setToolTip(list->accessibleName());
+    for (QComboBox* list : std::initializer_list<QComboBox*>{cboFontSize, cboFontColor, cboBackGround})
+        readValueWithName(list);
     // The style buttons show the style at the caret.
     for (QPushButton* b : {cmdBold, cmdItalics, cmdUnderline, cmdStrikethrough})
         b->setCheckable(true);
     CommonDialog1 = std::make_unique<CommonDialog>(this);
     CommonDialog1->FontSize = 12;
+    m_announcer = new Announcer(this);
 
     setUpToolbar();
 
@@ -414,6 +424,15 @@ void frmEdit::setUpToolbar()
     for (QComboBox* list : {static_cast<QComboBox*>(cboFontSize), static_cast<QComboBox*>(cboFontColor),
                             static_cast<QComboBox*>(cboBackGround)})
         connect(list, &QComboBox::activated, this, [this, list] { runListHandler(list); });
+    // A value stepped to on the keyboard: the list keeps the focus, and a
+    // screen reader does not read its new name.
+    for (QComboBox* list : {static_cast<QComboBox*>(cboFontSize), static_cast<QComboBox*>(cboFontColor),
+                            static_cast<QComboBox*>(cboBackGround)})
+        connect(list, &QComboBox::currentIndexChanged, this, [this, list] {
+            if (list->hasFocus() && !list->view()->isVisible())
+                if (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(list))
+                    m_announcer->say(i->text(QAccessible::Name));
+        });
     connect(cboFontColor, &EditorComboBox::DropDown, this, &frmEdit::cboFontColor_DropDown);
     connect(cboFontName, &FontNameBox::Picked, this, &frmEdit::reformatSelection);
 
@@ -613,8 +632,13 @@ void frmEdit::cmdNext_Click()
     // number in the box's name (filled first, it would take the box as
     // focused already and say nothing).
     setCaption();
+    // Its key pressed in the question box leaves the focus there, and a
+    // screen reader does not read a box that keeps the focus again.
+    const bool stays = rtbA->textEdit()->hasFocus();
     rtbA->SetFocus();
     showCurrentCard();
+    if (stays)
+        m_announcer->say(rtbA->accessibleName());
 }
 
 void frmEdit::cmdPrevious_Click()
@@ -627,8 +651,13 @@ void frmEdit::cmdPrevious_Click()
     // number in the box's name (filled first, it would take the box as
     // focused already and say nothing).
     setCaption();
+    // Its key pressed in the question box leaves the focus there, and a
+    // screen reader does not read a box that keeps the focus again.
+    const bool stays = rtbA->textEdit()->hasFocus();
     rtbA->SetFocus();
     showCurrentCard();
+    if (stays)
+        m_announcer->say(rtbA->accessibleName());
 }
 
 void frmEdit::cmdNextList_Click()
@@ -873,7 +902,9 @@ void frmEdit::mirrorBox(RichTextBox* box)
         ::mirrorSelection(module1().colours, box->SelColor(), box->SelFontName(), box->SelFontSize());
     if (lists.colourEntry)
         selectEntry(cboFontColor, *lists.colourEntry);
-    if (lists.fontName)
+    // Set only when it differs: each setting tells a screen reader of a
+    // replaced text, and one caret move after another floods it.
+    if (lists.fontName && cboFontName->currentText() != *lists.fontName)
         cboFontName->setEditText(*lists.fontName);
     if (lists.sizeEntry)
         selectEntry(cboFontSize, *lists.sizeEntry);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+class Announcer;
 class CommonDialog;
 class QLabel;
 class RichTextBox;
@@ -124,6 +125,8 @@ private:
 
     KeyPreview* m_keyPreview = nullptr;
     ReadAloudLanguageBox* m_readAloudLanguage = nullptr;
+    // Tells a screen reader what changes while the focus stays put.
+    Announcer* m_announcer = nullptr;
     int m_intRecord = 0;
     bool m_boolLoaded = false;
     bool m_mirroring = false;    // lists follow the card and caret; nothing goes back into the box

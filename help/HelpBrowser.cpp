@@ -187,17 +187,22 @@ public:
         return QAccessible::accessibleInterface(m_linkIds[i]);
     }
 
-    // Text.
+    // Text. A link that Tab selects has the focus; it is not selected text,
+    // or a screen reader reads the link left as unselected on every Tab.
+    bool hasTextSelection() const
+    {
+        return browser()->textCursor().hasSelection() && browser()->focusedLink() < 0;
+    }
     void selection(int index, int* start, int* end) const override
     {
         const QTextCursor c = browser()->textCursor();
         *start = *end = 0;
-        if (index == 0 && c.hasSelection()) {
+        if (index == 0 && hasTextSelection()) {
             *start = c.selectionStart();
             *end = c.selectionEnd();
         }
     }
-    int selectionCount() const override { return browser()->textCursor().hasSelection() ? 1 : 0; }
+    int selectionCount() const override { return hasTextSelection() ? 1 : 0; }
     void addSelection(int start, int end) override { setSelection(0, start, end); }
     void removeSelection(int index) override
     {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CommonDialog.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -12,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -111,6 +113,28 @@ QColor toQColor(int32_t c)
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 
+// Runs dlg over its owner's window and gives that window the keyboard back
+// afterwards. When a chooser closes, X11 leaves the keyboard focus where
+// the window manager (or, without one, the server) puts it; with Orca
+// passing each key on, the owner was left showing but inactive, and Tab and
+// the arrows reached nothing. Activated again, it gets the control that
+// had the focus back, and a screen reader hears that control.
+int execOver(QDialog& dlg, QWidget* owner)
+{
+    const QPointer<QWidget> window = owner ? owner->window() : nullptr;
+    const int result = dlg.exec();
+    if (!window || !window->isVisible())
+        return result;
+    // Only the window the user returns to: a chooser that opened another
+    // window modally leaves that one to itself.
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != window)
+        return result;
+    if (QApplication::activeWindow() != window)
+        window->activateWindow();
+    return result;
+}
+
 } // namespace
 
 CommonDialog::CommonDialog(QWidget* owner) : m_owner(owner) {}
@@ -188,7 +212,7 @@ bool CommonDialog::showFile(bool save)
         dlg.selectFile(previous.fileName());
     }
 
-    if (dlg.exec() != QDialog::Accepted)
+    if (execOver(dlg, m_owner) != QDialog::Accepted)
         return false;
     const QStringList chosen = dlg.selectedFiles();
     if (chosen.isEmpty() || chosen.first().isEmpty())
@@ -276,7 +300,7 @@ bool CommonDialog::ShowFont()
     layout->addLayout(colourRow);
     layout->addWidget(buttons);
 
-    if (dlg.exec() != QDialog::Accepted)
+    if (execOver(dlg, m_owner) != QDialog::Accepted)
         return false;
 
     const QFont f = fonts->currentFont();
@@ -318,7 +342,7 @@ bool CommonDialog::ShowPrinter()
                                             : QAbstractPrintDialog::AllPages);
 
     m_selectionOnly = false;
-    if (dlg.exec() != QDialog::Accepted)
+    if (execOver(dlg, m_owner) != QDialog::Accepted)
         return false;
     Copies = std::max(1, m_printer->copyCount());
     // The caller prints one job per copy; the printer itself prints one each.

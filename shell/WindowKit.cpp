@@ -491,6 +491,7 @@ namespace kit {
 namespace {
 
 constexpr char kHiddenProperty[] = "cramdeckHiddenFromScreenReaders";
+constexpr char kValueInNameProperty[] = "cramdeckValueInName";
 constexpr char kHintedProperty[] = "cramdeckHintedControls";
 constexpr char kHintLabelProperty[] = "cramdeckHintLabel";
 
@@ -696,6 +697,16 @@ void hideFromScreenReaders(QWidget* w)
 bool hiddenFromScreenReaders(const QWidget* w)
 {
     return w && w->property(kHiddenProperty).toBool();
+}
+
+void readValueWithName(QComboBox* list)
+{
+    list->setProperty(kValueInNameProperty, true);
+}
+
+bool readsValueWithName(const QComboBox* list)
+{
+    return list && list->property(kValueInNameProperty).toBool();
 }
 
 void setAccessibleName(QWidget* w, const QString& name)

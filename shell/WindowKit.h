@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+class QComboBox;
 class QLabel;
 class CramdeckDialog;
 
@@ -213,6 +214,10 @@ void addHintedControl(QLabel* label, QWidget* control);
 std::vector<QWidget*> hintedControls(const QLabel* label);
 bool isHintLabel(const QLabel* label);
 bool hiddenFromScreenReaders(const QWidget* w);
+// A list without a caption beside it is read with its value in its name
+// ("Font size 12"): a screen reader reads a focused list by its name alone.
+void readValueWithName(QComboBox* list);
+bool readsValueWithName(const QComboBox* list);
 // Sets the accessible name or description of w and of the box that takes
 // its focus, so that a screen reader hears the same on both.
 void setAccessibleName(QWidget* w, const QString& name);

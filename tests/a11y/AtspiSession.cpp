@@ -11,6 +11,7 @@
 #include <functional>
 #include <spawn.h>
 #include <sstream>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -232,7 +233,18 @@ void startScreenReader(const std::string& recorder)
         g_readerUnavailable = "speech-dispatcher did not start (package speech-dispatcher)";
         return;
     }
-    std::vector<std::string> orca = {"orca", "--replace"};
+    // One Orca per user and machine: a second one started with --replace
+    // kills the first, and without it refuses to start. Test runs in other
+    // build folders wait here for the one under way instead of killing its
+    // screen reader. The lock is held until this program ends.
+    const int lock = open("/tmp/cramdeck-orca-test.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (lock < 0 || !waitUntil([lock] { return flock(lock, LOCK_EX | LOCK_NB) == 0; }, 900)) {
+        g_readerUnavailable = "another test run kept Orca for 15 minutes";
+        return;
+    }
+    // Without a braille display: Orca would try to reach one and lay out
+    // every line for it at each event, and fall behind a busy machine.
+    std::vector<std::string> orca = {"orca", "--replace", "--disable", "braille"};
     // A trace of what Orca made of each event, for a test being written.
     if (const char* trace = std::getenv("CRAMDECK_ORCA_DEBUG"))
         orca.insert(orca.end(), {"--debug-file", trace});

@@ -71,12 +71,19 @@ TEST_F(HelpHeard, TabAndShiftTabFocusEachLinkByItsText)
 
     QTest::keyClick(text, Qt::Key_Tab);
     ASSERT_NE(focusOnLink(listener, kContents[1]), nullptr) << "the second Tab";
-    // The text says the same: the selection is the link.
-    const atspi::Node* selection = listener.waitFor([](const atspi::Node& e) {
-        return e.event == QLatin1String("object:text-selection-changed") && e.selected == kContents[1];
-    });
-    ASSERT_NE(selection, nullptr) << "the selection did not follow the link";
-    EXPECT_EQ(selection->role, QStringLiteral("document frame"));
+    // The link has the focus; it is not selected text, which a screen reader
+    // would read, with the link left, as unselected and selected.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] {
+            const std::vector<atspi::Node> nodes = read();
+            const auto doc = std::find_if(nodes.begin(), nodes.end(), [](const atspi::Node& n) {
+                return n.name == QLatin1String("Help text");
+            });
+            return doc != nodes.end() && doc->selected.isEmpty() && doc->text.contains(kContents[1]);
+        },
+        5000))
+        << "the focused link is reported as selected text";
+    EXPECT_TRUE(text->textCursor().hasSelection()) << "the browser marks the link it will open";
 
     QTest::keyClick(text, Qt::Key_Backtab);
     ASSERT_NE(focusOnLink(listener, kContents[0]), nullptr) << "Shift+Tab back";

@@ -108,4 +108,64 @@ TEST_F(EditorHeard, BoldReadsAsCheckedAtABoldCaret)
     EXPECT_TRUE(boldState()) << "caret after bold text";
 }
 
+// While the focus stays in the question box, a style key and a step by the
+// window's key are told as a notification that appears.
+TEST_F(EditorHeard, AStepByItsKeyInTheBoxIsAnnounced)
+{
+    auto* editor = show(std::make_unique<frmEdit>(nullptr));
+    QTextEdit* box = editor->rtbA->textEdit();
+    editor->rtbA->SetFocus();
+    ASSERT_TRUE(QTest::qWaitFor([box] { return box->hasFocus(); }, 2000));
+    atspi::Listener listener({QStringLiteral("object:state-changed:showing")});
+    ASSERT_TRUE(listener.ready()) << "the AT-SPI listener did not start";
+    const auto announced = [&listener](const char* text) {
+        return listener.waitFor(
+                   [text](const atspi::Node& e) {
+                       return e.role == QLatin1String("notification") && e.name == QLatin1String(text);
+                   },
+                   5000) != nullptr;
+    };
+    QTest::keyClick(box, Qt::Key_B, Qt::ControlModifier);
+    EXPECT_TRUE(announced("Bold on"));
+    QTest::keyClick(box, Qt::Key_B, Qt::ControlModifier);
+    EXPECT_TRUE(announced("Bold off"));
+    QTest::keyClick(box, Qt::Key_N, Qt::AltModifier);
+    ASSERT_TRUE(box->hasFocus());
+    EXPECT_TRUE(announced("Question, card 1 of 2"));
+    for (const atspi::Node& e : listener.events())
+        EXPECT_FALSE(e.role == QLatin1String("notification") && e.has("focusable"))
+            << "a notification takes no focus";
+}
+
+// The caret moving through text of one font leaves the font name list as it
+// is: set again, it told a screen reader of a replaced text at every move,
+// and the flood made Orca fall behind and drop what mattered.
+TEST_F(EditorHeard, TheCaretMovingInOneFontLeavesTheFontNameAlone)
+{
+    auto* editor = show(std::make_unique<frmEdit>(nullptr));
+    QTextEdit* box = editor->rtbA->textEdit();
+    editor->rtbA->SetFocus();
+    ASSERT_TRUE(QTest::qWaitFor([box] { return box->hasFocus(); }, 2000));
+    const QString font = editor->cboFontName->currentText();
+    ASSERT_FALSE(font.isEmpty());
+    atspi::Listener listener(
+        {QStringLiteral("object:text-changed:insert"), QStringLiteral("object:text-changed:delete")});
+    ASSERT_TRUE(listener.ready()) << "the AT-SPI listener did not start";
+    for (Qt::Key key : {Qt::Key_End, Qt::Key_Home, Qt::Key_Right, Qt::Key_Right, Qt::Key_End})
+        QTest::keyClick(box, key);
+    QTest::keyClick(editor->cmdNext, Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitFor([box] { return box->hasFocus(); }, 2000));
+    QTest::keyClicks(box, QStringLiteral("x"));
+    // The typed letter comes after every event of the moves.
+    ASSERT_NE(listener.waitFor([](const atspi::Node& e) {
+        return e.event.startsWith(QLatin1String("object:text-changed:insert")) &&
+               e.data == QLatin1String("x");
+    }),
+              nullptr);
+    EXPECT_EQ(editor->cboFontName->currentText(), font);
+    for (const atspi::Node& e : listener.events())
+        EXPECT_NE(e.name, QStringLiteral("Font name"))
+            << e.event.toStdString() << " " << e.data.toStdString();
+}
+
 } // namespace

@@ -18,6 +18,8 @@
 #include "frmRenameList.h"
 #include "frmResults.h"
 
+#include <QComboBox>
+#include <QRadioButton>
 #include <QSet>
 
 #include <functional>
@@ -136,18 +138,36 @@ INSTANTIATE_TEST_SUITE_P(Windows, ScreenReaderView, ::testing::ValuesIn(kWindows
 
 class ScreenReaderLabels : public A11yFixture {};
 
-TEST_F(ScreenReaderLabels, TheEditorListsAreReadByWhatTheyChooseNotByTheirValue)
+// A focused list is read by its name alone: the toolbar's lists, which have
+// no caption beside them, say what they choose and their value.
+TEST_F(ScreenReaderLabels, TheEditorListsAreReadByWhatTheyChooseAndTheirValue)
 {
-    show(std::make_unique<frmEdit>(nullptr));
-    const std::vector<atspi::Node> nodes = read();
-    QStringList lists;
-    for (const atspi::Node& n : nodes)
-        if (n.role == QStringLiteral("combo box"))
-            lists << n.name;
-    lists.sort();
-    EXPECT_EQ(lists, QStringList({QStringLiteral("Background colour"), QStringLiteral("Font name"),
-                                  QStringLiteral("Font size"), QStringLiteral("Read-aloud language"),
-                                  QStringLiteral("Text colour")}));
+    auto* editor = show(std::make_unique<frmEdit>(nullptr));
+    const auto listNames = [this] {
+        QStringList lists;
+        for (const atspi::Node& n : read())
+            if (n.role == QStringLiteral("combo box"))
+                lists << n.name;
+        lists.sort();
+        return lists;
+    };
+    const auto valued = [](const char* name, const QComboBox* list) {
+        EXPECT_FALSE(list->currentText().isEmpty()) << name;
+        return QString::fromLatin1(name) + QLatin1Char(' ') + list->currentText();
+    };
+    const auto expected = [&] {
+        return QStringList({valued("Background colour", editor->cboBackGround), QStringLiteral("Font name"),
+                            valued("Font size", editor->cboFontSize), QStringLiteral("Read-aloud language"),
+                            valued("Text colour", editor->cboFontColor)});
+    };
+    EXPECT_EQ(listNames(), expected());
+    // A value chosen on the keyboard is in the name a screen reader reads next.
+    const QString before = editor->cboFontSize->currentText();
+    editor->cboFontSize->setFocus();
+    QTest::keyClick(editor->cboFontSize, Qt::Key_Down);
+    ASSERT_NE(editor->cboFontSize->currentText(), before);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return listNames() == expected(); }, 5000))
+        << listNames().join(u'|').toStdString();
 }
 
 TEST_F(ScreenReaderLabels, TheOptionsListsAreNamedAndTheStudentBoxByItsCaption)
@@ -164,6 +184,30 @@ TEST_F(ScreenReaderLabels, TheOptionsListsAreNamedAndTheStudentBoxByItsCaption)
     ASSERT_NE(students, nodes.end());
     EXPECT_TRUE(students->labelledBy.contains(QStringLiteral("Student Name")))
         << "the caption labels the box";
+}
+
+// A screen reader names the frame as the group the focus enters; a button
+// labelled by its frame as well had the frame's title read twice.
+TEST_F(ScreenReaderLabels, AFramesOptionButtonsAreInsideItNotLabelledByIt)
+{
+    auto* options = show(std::make_unique<frmOptions>(nullptr));
+    const std::vector<atspi::Node> nodes = read();
+    const auto frame = std::find_if(nodes.begin(), nodes.end(), [](const atspi::Node& n) {
+        return n.name == QStringLiteral("Quiz Style");
+    });
+    ASSERT_NE(frame, nodes.end());
+    int inFrame = 0;
+    for (const atspi::Node& n : nodes) {
+        if (n.role != QStringLiteral("radio button") || n.path.size() <= frame->path.size() ||
+            !std::equal(frame->path.begin(), frame->path.end(), n.path.begin()))
+            continue;
+        ++inFrame;
+        EXPECT_FALSE(n.labelledBy.contains(QStringLiteral("Quiz Style"))) << n.name.toStdString();
+        const bool checked = n.name == QStringLiteral("Over/Under") ? options->optOverUnder->isChecked()
+                                                                    : options->optSideBySide->isChecked();
+        EXPECT_EQ(n.has("checked"), checked) << n.name.toStdString();
+    }
+    EXPECT_EQ(inFrame, 2) << "Over/Under and Side by Side are in the frame";
 }
 
 TEST_F(ScreenReaderLabels, HintLabelsAreReadByTheHintTheyShow)

@@ -355,11 +355,27 @@ TEST_F(HelpKeys, TheTextReadsAsADocumentWhoseLinksTakeTheFocus)
     EXPECT_FALSE(keys->rect().isEmpty()) << "a link on screen has a place";
     EXPECT_EQ(doc->childAt(keys->rect().center().x(), keys->rect().center().y()), keys);
 
-    // Tab: the selection of the text is the link, and the link has the focus.
+    // Tab: the link has the focus, and the text reports no selected text (a
+    // screen reader would read the link left as unselected on the next Tab).
     press(Qt::Key_Tab);
+    EXPECT_EQ(t->selectionCount(), 0);
     int start = -1, end = -1;
     t->selection(0, &start, &end);
-    EXPECT_EQ(t->text(start, end), QStringLiteral("What Cramdeck is"));
+    EXPECT_EQ(start, end);
+    EXPECT_EQ(text->textCursor().selectedText(), QStringLiteral("What Cramdeck is"));
+    {
+        // Text selected that is not a link is reported as selected.
+        const int at = int(all.indexOf(QStringLiteral("flash-card")));
+        QTextCursor c(text->document());
+        c.setPosition(at);
+        c.setPosition(at + 10, QTextCursor::KeepAnchor);
+        const QTextCursor link = text->textCursor();
+        text->setTextCursor(c);
+        ASSERT_EQ(t->selectionCount(), 1);
+        t->selection(0, &start, &end);
+        EXPECT_EQ(t->text(start, end), QStringLiteral("flash-card"));
+        text->setTextCursor(link);
+    }
     QAccessibleInterface* first = doc->child(doc->childCount() - int(names.size()));
     EXPECT_EQ(first->text(QAccessible::Name), QStringLiteral("What Cramdeck is"));
     EXPECT_TRUE(first->state().focused);

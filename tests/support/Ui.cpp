@@ -78,7 +78,9 @@ private:
             take(active);
             return;
         }
-        if (m_since.elapsed() > kStuckMs)
+        // A window whose action still runs (waiting for a screen reader,
+        // say) is being answered, not left open.
+        if (active != m_answering && m_since.elapsed() > kStuckMs)
             closeStuck(active);
     }
 
@@ -95,8 +97,12 @@ private:
         QMetaObject::invokeMethod(
             this,
             [this, target, action = std::move(e.action)] {
-                if (target)
+                if (target) {
+                    const QPointer<QWidget> outer = m_answering;
+                    m_answering = target;
                     action(target);
+                    m_answering = outer;
+                }
                 --m_running;
                 // The window gets its own time to close after the action.
                 m_since.start();
@@ -125,6 +131,7 @@ private:
     std::deque<Expectation> m_queue;
     QPointer<QWidget> m_last;
     QPointer<QWidget> m_seen;
+    QPointer<QWidget> m_answering; // the window whose action is running
     QElapsedTimer m_since;
     size_t m_running = 0;
 };
