@@ -1874,6 +1874,14 @@ Wählen Sie einen anderen Namen.</translation>
         <source>You must select text first.</source>
         <translation>Markieren Sie zuerst Text.</translation>
     </message>
+    <message>
+        <source>%1 on</source>
+        <translation>%1 an</translation>
+    </message>
+    <message>
+        <source>%1 off</source>
+        <translation>%1 aus</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>

@@ -1874,6 +1874,14 @@ Elige otro nombre.</translation>
         <source>You must select text first.</source>
         <translation>Primero tienes que seleccionar texto.</translation>
     </message>
+    <message>
+        <source>%1 on</source>
+        <translation>%1: activado</translation>
+    </message>
+    <message>
+        <source>%1 off</source>
+        <translation>%1: desactivado</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>

@@ -1874,6 +1874,14 @@ Choisissez un autre nom.</translation>
         <source>You must select text first.</source>
         <translation>Vous devez d&apos;abord sélectionner du texte.</translation>
     </message>
+    <message>
+        <source>%1 on</source>
+        <translation>%1 activé</translation>
+    </message>
+    <message>
+        <source>%1 off</source>
+        <translation>%1 désactivé</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>

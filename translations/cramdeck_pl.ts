@@ -1881,6 +1881,14 @@ Wybierz inną nazwę.</translation>
         <source>You must select text first.</source>
         <translation>Najpierw zaznacz tekst.</translation>
     </message>
+    <message>
+        <source>%1 on</source>
+        <translation>%1: włączone</translation>
+    </message>
+    <message>
+        <source>%1 off</source>
+        <translation>%1: wyłączone</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>

@@ -1881,6 +1881,14 @@ Choose another name.</source>
         <source>You must select text first.</source>
         <translation>Спершу виділіть текст.</translation>
     </message>
+    <message>
+        <source>%1 on</source>
+        <translation>%1: увімкнено</translation>
+    </message>
+    <message>
+        <source>%1 off</source>
+        <translation>%1: вимкнено</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>
