@@ -2,6 +2,7 @@
 #include "AppWiring.h"
 #include "MessageWindow.h"
 #include "Program.h"
+#include "ProgramStart.h"
 #include "QuizHandoff.h"
 #include "SessionEnd.h"
 #include "SettingsExtra.h"
@@ -60,18 +61,6 @@ CommandLine parseCommandLine(const QCoreApplication& app)
     }
     return {parser.value(settingsDir),
             files.isEmpty() ? QString() : QFileInfo(files.first()).absoluteFilePath()};
-}
-
-bool asksForHelpOrVersion(int argc, char** argv)
-{
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray a(argv[i]);
-        if (a == "--")
-            return false;
-        if (a == "-h" || a == "--help" || a == "--help-all" || a == "-v" || a == "--version")
-            return true;
-    }
-    return false;
 }
 
 } // namespace

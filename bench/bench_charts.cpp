@@ -6,18 +6,16 @@
 // that student's schedule.
 #include "LargestQuiz.h"
 #include "ProgressCharts.h"
+#include "ReviewYear.h"
 #include "SharedState.h"
 #include "frmCharts.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-
-#include <random>
 
 namespace {
 
@@ -41,30 +39,9 @@ struct Fixture {
         doc.boolFileOpen = true;
         folder = reviewFolderFor(doc.strQuizFile);
         QDir().mkpath(folder);
-        std::mt19937_64 random(42);
-        for (int s = 0; s < kStudents; ++s) {
-            const QString name = QStringLiteral("Student %1").arg(s);
-            roster.strStudent[size_t(s)] = name;
-            QByteArray files[kMachines];
-            const int each = kReviews / kStudents;
-            for (int k = 0; k < each; ++k) {
-                const int64_t t = kStart + int64_t(k) * (300LL * 86400000 / each);
-                const int list = int(random() % 100);
-                const int card = 1 + int(random() % 99);
-                const Review r{{t, 3600},
-                               ids.id(list, card),
-                               uint8_t(random() % 5 == 0 ? 1 : 3),
-                               uint32_t(800 + random() % 9000),
-                               RunKind::Begin};
-                files[(t / 86400000) % kMachines] += reviewLine(r);
-            }
-            for (int m = 0; m < kMachines; ++m) {
-                QFile f(folder + QStringLiteral("/pc%1-00000000000%1.").arg(m) + studentFileKey(name) +
-                        QStringLiteral(".log"));
-                f.open(QIODevice::WriteOnly);
-                f.write(files[m]);
-            }
-        }
+        for (int s = 0; s < kStudents; ++s)
+            roster.strStudent[size_t(s)] = QStringLiteral("Student %1").arg(s);
+        writeYearOfReviews(folder, ids, kStudents, kReviews, kMachines, kStart);
     }
 };
 

@@ -6,6 +6,7 @@
 #include "LargestQuiz.h"
 #include "QuizFile.h"
 #include "ReviewSchedule.h"
+#include "ReviewYear.h"
 #include "ScheduleCache.h"
 
 #include <QDir>
@@ -16,7 +17,6 @@
 
 #include <cstring>
 #include <fcntl.h>
-#include <random>
 #include <string>
 #include <unistd.h>
 
@@ -38,32 +38,7 @@ struct Fixture {
         doc.boolNewFile = false;
         folder = reviewFolderFor(doc.strQuizFile);
         QDir().mkpath(folder);
-        std::mt19937_64 random(42);
-        const int64_t start = 1788000000000; // September 2026
-        for (int s = 0; s < kStudents; ++s) {
-            const QString name = QStringLiteral("Student %1").arg(s);
-            QByteArray files[kMachines];
-            // A student works through the lists in order over the year, with
-            // cards coming back as a spaced schedule would bring them.
-            const int each = kReviews / kStudents;
-            for (int k = 0; k < each; ++k) {
-                const int64_t t = start + int64_t(k) * (300LL * 86400000 / each);
-                const int list = int(random() % 100);
-                const int card = 1 + int(random() % 99);
-                const Review r{{t, 3600},
-                               ids.id(list, card),
-                               uint8_t(random() % 5 == 0 ? 1 : 3),
-                               uint32_t(800 + random() % 9000),
-                               RunKind::Begin};
-                files[(t / 86400000) % kMachines] += reviewLine(r);
-            }
-            for (int m = 0; m < kMachines; ++m) {
-                QFile f(folder + QStringLiteral("/pc%1-00000000000%1.").arg(m) + studentFileKey(name) +
-                        QStringLiteral(".log"));
-                f.open(QIODevice::WriteOnly);
-                f.write(files[m]);
-            }
-        }
+        writeYearOfReviews(folder, ids, kStudents, kReviews, kMachines, 1788000000000); // September 2026
     }
 };
 

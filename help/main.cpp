@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "HelpWindow.h"
+#include "ProgramStart.h"
 #include "Translations.h"
 
 #include <QApplication>
@@ -28,20 +29,6 @@ QString parseCommandLine(const QCoreApplication& app)
     return parser.positionalArguments().value(0);
 }
 
-// Whether the command line asks only for the help or the version text, which
-// a terminal without a display must get as well.
-bool asksForHelpOrVersion(int argc, char** argv)
-{
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray a(argv[i]);
-        if (a == "--")
-            return false;
-        if (a == "-h" || a == "--help" || a == "--help-all" || a == "-v" || a == "--version")
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 // cramdeck-help [PATH]: shows the help file at PATH, or the built-in help
@@ -51,6 +38,7 @@ int main(int argc, char** argv)
     if (asksForHelpOrVersion(argc, argv)) {
         QCoreApplication plain(argc, argv);
         nameApplication();
+        Translations::install(plain);
         parseCommandLine(plain);
     }
 

@@ -396,15 +396,19 @@ const CramdeckDialog::Hover* CramdeckDialog::hintFor(const QWidget* w) const
 void CramdeckDialog::refreshHints()
 {
     // Every control a hint speaks for, described by that hint.
+    bool changed = false;
     for (QWidget* w : findChildren<QWidget*>()) {
         if (w->focusPolicy() == Qt::NoFocus && !qobject_cast<QGroupBox*>(w) && !qobject_cast<QLabel*>(w))
             continue;
-        if (const Hover* h = hintFor(w))
-            kit::setAccessibleDescription(w, h->text());
+        if (const Hover* h = hintFor(w)) {
+            const QString text = h->text();
+            changed = changed || w->accessibleDescription() != text;
+            kit::setAccessibleDescription(w, text);
+        }
     }
-    // The hints of the new state may be longer than those the window was
+    // The hints of a new state may be longer than those the window was
     // fitted to.
-    if (m_fittedOnce)
+    if (m_fittedOnce && changed)
         fitTexts();
 }
 

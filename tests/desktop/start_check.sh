@@ -5,33 +5,11 @@
 # quiz file on its command line.
 #   start_check.sh BUILD_DIR
 set -euo pipefail
-# The checks look for the English window titles and texts.
-export LC_ALL=C.UTF-8 LANGUAGE=
 build=$(realpath "$1")
 prog=$build/app/cramdeck
 sample=$build/samples/sample.cdk
-fail() { echo "FAIL: $*" >&2; exit 1; }
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || fail "$tool is missing (scripts/deps.sh installs it)"
-done
-
-work=$(mktemp -d)
-xpid='' pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  [ -n "$xpid" ] && kill "$xpid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# The server picks a free display itself and names it when it is ready, so
-# two checks started at once never meet on one display.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xpid=$!
-for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "the virtual X server did not start"
-export DISPLAY=:$(head -n 1 "$work/display")
-for _ in $(seq 200); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+# shellcheck source=xsession.sh
+. "$(dirname "$0")/xsession.sh"
 
 # A user of our own: configuration folder, runtime folder (the single-instance
 # lock) and two folders to start from.
@@ -42,22 +20,6 @@ mkdir "$work/a" "$work/b"
 unset CRAMDECK_SETTINGS_DIR QT_QPA_PLATFORM
 ini=$XDG_CONFIG_HOME/cramdeck/cramdeck.ini
 
-window() {
-  local id=''
-  # Up to 30 s: a full test run keeps every core busy.
-  for _ in $(seq 300); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -n 1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
-press() {
-  local id
-  id=$(window "$1") || fail "no window '$1' appeared"
-  sleep 0.3
-  xdotool windowfocus --sync "$id" key --clearmodifiers "$2"
-}
 # Starts Cramdeck in folder $1 with the arguments after it; sets $pid.
 start() {
   local dir=$1; shift
